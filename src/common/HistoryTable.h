@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/Cell.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// One draw as numbers: five front numbers and two back numbers in their
+// stored order (never sorted). Empty cells read 0.
+struct Draw
+{
+    std::array<int, 5> front{};
+    std::array<int, 2> back{};
+};
+
+// The draw history as a table: column 0 the issue, 1..5 the front numbers,
+// 6..7 the back numbers. Row 0 is never written; rows outside the table and
+// cells never written read as empty, so callers need no bounds checks of
+// their own to stay safe.
+class HistoryTable
+{
+public:
+    static constexpr int Columns = 8;
+    static constexpr int IssueColumn = 0;
+
+    // Rows 0..lastRow, all empty.
+    explicit HistoryTable(int lastRow = 0);
+
+    int lastRow() const { return int(m_rows.size()) - 1; }
+    bool hasRow(int row) const { return row >= 0 && row <= lastRow(); }
+
+    Cell cell(int row, int column) const;
+    void set(int row, int column, double value);
+
+    double value(int row, int column) const { return cell(row, column).value(); }
+    int number(int row, int column) const { return cell(row, column).number(); }
+    QString text(int row, int column) const { return cell(row, column).text(); }
+    QString issueText(int row) const { return text(row, IssueColumn); }
+
+    Draw draw(int row) const;
+
+private:
+    std::vector<std::array<Cell, Columns>> m_rows;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How the program reads a number out of text and writes one back: every box,
+// file field and cell goes through these two.
+
+// The leading number of a text: blanks, tabs and line feeds are skipped
+// anywhere, then an optional sign, digits, a decimal point and an exponent;
+// reading stops at the first other character. No number at the start gives 0.
+double numberFromText(QStringView text);
+
+// numberFromText rounded to a whole number (halves to even).
+int intFromText(QStringView text);
+
+// The shortest decimal form: 2005001, 7, 0.5, -3.25.
+QString numberToText(double value);

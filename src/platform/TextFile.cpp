@@ -1,0 +1,78 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextFile {
+
+QString decodeGbk(const QByteArray &bytes)
+{
+    QStringDecoder decoder("GBK");
+    return decoder(bytes);
+}
+
+QByteArray encodeGbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    return encoder(text);
+}
+
+QList<QByteArray> splitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] != '\r')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+static bool readBytes(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return true;
+}
+
+QStringList readLines(const QString &path, bool *opened)
+{
+    QByteArray bytes;
+    const bool ok = readBytes(path, &bytes);
+    if (opened)
+        *opened = ok;
+    QStringList lines;
+    for (const QByteArray &line : splitLines(bytes))
+        lines.append(decodeGbk(line));
+    return lines;
+}
+
+QString readAll(const QString &path, bool *opened)
+{
+    QByteArray bytes;
+    const bool ok = readBytes(path, &bytes);
+    if (opened)
+        *opened = ok;
+    return decodeGbk(bytes);
+}
+
+bool write(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = encodeGbk(text);
+    return file.write(bytes) == bytes.size();
+}
+
+}

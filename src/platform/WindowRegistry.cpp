@@ -1,0 +1,65 @@
+#include "platform/WindowRegistry.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+WindowRegistry &WindowRegistry::instance()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::registerWindow(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowRegistry::isRegistered(const QString &name) const
+{
+    return m_factories.contains(name);
+}
+
+static QWidget *placeholderWindow(const QString &name)
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(name);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(name));
+    window->resize(400, 200);
+    return window;
+}
+
+QWidget *WindowRegistry::load(const QString &name)
+{
+    if (QWidget *window = loaded(name))
+        return window;
+    const auto factory = m_factories.value(name);
+    QWidget *window = factory ? factory() : placeholderWindow(name);
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows.insert(name, window);
+    return window;
+}
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    QWidget *window = load(name);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+QWidget *WindowRegistry::loaded(const QString &name) const
+{
+    return m_windows.value(name).data();
+}
+
+void WindowRegistry::unload(const QString &name)
+{
+    QPointer<QWidget> window = m_windows.take(name);
+    if (!window)
+        return;
+    window->close();
+    delete window.data();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// Every window exists at most once, under its name ("Form21", "xzdm").
+// The first show creates ("loads") it, later shows bring the same instance
+// forward; closing a window deletes it ("unloads"), so the next show loads
+// it afresh. Names without a registered factory get a plain placeholder
+// window, so that callers can show windows that are not built yet.
+class WindowRegistry
+{
+public:
+    using Factory = std::function<QWidget *()>;
+
+    static WindowRegistry &instance();
+
+    void registerWindow(const QString &name, Factory factory);
+    bool isRegistered(const QString &name) const;
+
+    // Creates the window hidden when it is not loaded (a first reference).
+    QWidget *load(const QString &name);
+    // Loads when needed, shows without blocking and brings it forward.
+    QWidget *show(const QString &name);
+    // The loaded instance, or nullptr.
+    QWidget *loaded(const QString &name) const;
+    // Closes and deletes a loaded window; its close handling runs.
+    void unload(const QString &name);
+
+private:
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<QWidget>> m_windows;
+};

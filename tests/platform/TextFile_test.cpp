@@ -1,0 +1,75 @@
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TextFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitsAtCarriageReturns_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("cr only") << QByteArray("a\rb") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("lone lf stays") << QByteArray("a\nb\r\nc") << QList<QByteArray>{"a\nb", "c"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\nx") << QList<QByteArray>{"", "", "x"};
+        QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+    }
+    void splitsAtCarriageReturns()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, lines);
+        QCOMPARE(TextFile::splitLines(bytes), lines);
+    }
+
+    void roundTripsGbk()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.txt"));
+        const QString text = QStringLiteral("第2005001期\r\n冷温热");
+        QVERIFY(TextFile::write(path, text));
+        QFile raw(path);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        // 第 in GBK is B5 DA.
+        QCOMPARE(raw.readAll().left(2), QByteArray("\xB5\xDA"));
+        bool opened = false;
+        QCOMPARE(TextFile::readLines(path, &opened), (QStringList{"第2005001期", "冷温热"}));
+        QVERIFY(opened);
+    }
+
+    void missingFileReadsNothing()
+    {
+        bool opened = true;
+        QVERIFY(TextFile::readLines(QStringLiteral("/nonexistent/x.txt"), &opened).isEmpty());
+        QVERIFY(!opened);
+    }
+
+    void programFolderPaths()
+    {
+        QTemporaryDir dir;
+        ProgramFolder::setRoot(dir.path());
+        QCOMPARE(ProgramFolder::file({"temp", "history_dlt.xml"}), dir.filePath("temp/history_dlt.xml"));
+        // An empty or missing work folder falls back to the program folder.
+        QCOMPARE(ProgramFolder::fileIn(QString(), {"TEMP.RND"}), dir.filePath("TEMP.RND"));
+        QCOMPARE(ProgramFolder::fileIn(QStringLiteral("/no/such/folder"), {"TEMP.RND"}), dir.filePath("TEMP.RND"));
+        ProgramFolder::setRoot(QString());
+    }
+
+    void settingsRoundTrip()
+    {
+        SettingsStore::save("qvnr_dlt", "Startup", "path", "/x/y");
+        QCOMPARE(SettingsStore::get("qvnr_dlt", "Startup", "path"), QStringLiteral("/x/y"));
+        QCOMPARE(SettingsStore::get("qvnr_dlt", "Startup", "missing", "d"), QStringLiteral("d"));
+        // The store lives in the test's own configuration folder.
+        QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/qvnr_dlt/qvnr_dlt.conf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TextFileTest)
+#include "TextFile_test.moc"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs (only those missing), then
+# configures and builds it in build/. The program folder is build/bin.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
+          libxlsxwriter-dev zlib1g-dev fonts-wqy-microhei qt6-translations-l10n
+          xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$root/build" -G Ninja
+cmake --build "$root/build"
