@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's message boxes. Tests put their own in place to answer
+// questions and to see what would have been shown.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+    // A message with the button OK.
+    virtual void inform(QWidget *parent, const QString &title, const QString &text);
+
+    static MessageBoxes &current();
+    // Puts boxes in place of the real ones; nullptr brings the real ones back.
+    static void replace(MessageBoxes *boxes);
+};

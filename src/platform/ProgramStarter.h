@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Starting other programs, opening web pages in the browser and ending this
+// program. Tests put their own in place to see what would have been started.
+class ProgramStarter
+{
+public:
+    virtual ~ProgramStarter() = default;
+
+    // Starts a program file with no arguments, without a shell, and does not
+    // wait for it. False when it did not start.
+    virtual bool startProgram(const QString &program, const QString &workingFolder);
+    // Opens an address in the user's browser. False when nothing opened it.
+    virtual bool openUrl(const QUrl &url);
+    // Ends the program at once: no window is closed first.
+    virtual void endProgram();
+
+    static ProgramStarter &current();
+    // Puts a starter in place of the real one; nullptr brings the real one back.
+    static void replace(ProgramStarter *starter);
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
+
+#include <QStringList>
+
+// Message boxes that answer questions with a set answer and keep what they
+// were asked to show; in place for their lifetime.
+class RecordingMessageBoxes : public MessageBoxes
+{
+public:
+    struct Shown
+    {
+        QString title;
+        QString text;
+    };
+
+    explicit RecordingMessageBoxes(bool answerYes = true)
+        : answer(answerYes)
+    {
+        MessageBoxes::replace(this);
+    }
+    ~RecordingMessageBoxes() override { MessageBoxes::replace(nullptr); }
+
+    bool askYesNo(QWidget *, const QString &title, const QString &text) override
+    {
+        questions.append({title, text});
+        return answer;
+    }
+    void inform(QWidget *, const QString &title, const QString &text) override
+    {
+        messages.append({title, text});
+    }
+
+    bool answer;
+    QList<Shown> questions;
+    QList<Shown> messages;
+};
+
+// A program starter that starts nothing and keeps what it was asked to do;
+// in place for its lifetime.
+class RecordingProgramStarter : public ProgramStarter
+{
+public:
+    explicit RecordingProgramStarter(bool succeeds = true)
+        : succeed(succeeds)
+    {
+        ProgramStarter::replace(this);
+    }
+    ~RecordingProgramStarter() override { ProgramStarter::replace(nullptr); }
+
+    bool startProgram(const QString &program, const QString &) override
+    {
+        started << program;
+        return succeed;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url.toString();
+        return succeed;
+    }
+    void endProgram() override { ++ended; }
+
+    bool succeed;
+    QStringList started;
+    QStringList opened;
+    int ended = 0;
+};
