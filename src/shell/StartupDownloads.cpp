@@ -29,6 +29,8 @@ StartupDownloads::StartupDownloads(QWidget *window)
 
 void StartupDownloads::start()
 {
+    if (!MakerSite::hasServer())
+        return;
     const QString downloaded = ProgramFolder::file({QStringLiteral("temp"), QStringLiteral("pmd.txt")});
     if (QFile::exists(downloaded))
         QFile::remove(downloaded);
