@@ -1,5 +1,6 @@
 #include "platform/Downloader.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +32,17 @@ struct EventLog
     int ends = 0;
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 const QByteArray liveText = "the draw history in use\r\n";
+
+// The file in use in the target folder before the download.
+QString writeLiveFile(const QTemporaryDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(liveText);
+    return path;
+}
 }
 
 class DownloaderTest : public QObject
@@ -78,11 +83,7 @@ private slots:
         LoopbackHttpServer server;
         server.answer(QStringLiteral("/ssc/ht/lottery/history_dlt.xml"), {status, body, sentBytes});
         QTemporaryDir folder;
-        const QString live = folder.filePath(QStringLiteral("history_dlt.xml"));
-        QFile file(live);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(liveText);
-        file.close();
+        const QString live = writeLiveFile(folder, QStringLiteral("history_dlt.xml"));
 
         Downloader dl;
         EventLog log(dl);
@@ -107,11 +108,7 @@ private slots:
         LoopbackHttpServer server;
         server.answer(QStringLiteral("/dlt/pmd.txt"), {200, QByteArray(4000, 'x'), 1000, true});
         QTemporaryDir folder;
-        const QString live = folder.filePath(QStringLiteral("pmd.txt"));
-        QFile file(live);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(liveText);
-        file.close();
+        const QString live = writeLiveFile(folder, QStringLiteral("pmd.txt"));
 
         Downloader dl;
         EventLog log(dl);

@@ -9,14 +9,6 @@
 #include <QTest>
 #include <QWidget>
 
-namespace {
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-}
-
 class StartupDownloadsTest : public QObject
 {
     Q_OBJECT

@@ -16,6 +16,12 @@ QString shippedFile(const QString &relative)
     return QDir(QStringLiteral(SHIPPED_DIR)).filePath(relative);
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 TestProgramFolder::TestProgramFolder(Option option)
 {
     const QDir root(m_dir.path());

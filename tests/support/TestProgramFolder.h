@@ -25,3 +25,5 @@ private:
 // Where the test fixtures and the shipped resources are.
 QString testData(const QString &name);
 QString shippedFile(const QString &relative);
+// The bytes of a file; "<missing>" when it cannot be read.
+QByteArray fileBytes(const QString &path);
