@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 
 #include <QString>
+#include <algorithm>
 
 int ticketNumber(QByteArrayView text)
 {
@@ -16,7 +17,9 @@ int ticketNumber(QByteArrayView text)
         return 0;
     // Everything else by the system's rule; bytes above 127 end a number
     // there just as the characters they encode would.
-    return intFromText(QString::fromLatin1(text.data(), size));
+    // Far beyond any ticket number, but kept small enough that sums and
+    // differences of five of them stay exact.
+    return std::clamp(intFromText(QString::fromLatin1(text.data(), size)), -99999999, 99999999);
 }
 
 namespace {

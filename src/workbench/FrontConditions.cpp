@@ -1,0 +1,480 @@
+#include "workbench/FrontConditions.h"
+
+#include "common/NumberAttributes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace NA = NumberAttributes;
+
+FilterContext filterContext(const AppState &state, int referenceRow,
+                            const WorkbenchReference::OmissionTable &omission,
+                            const NumberAttributes::HeatClasses &heat)
+{
+    FilterContext context;
+    context.ReferenceDraw = state.DrawTable.draw(referenceRow);
+    context.CurrentOmission = omission;
+    context.HeatClassTable = heat;
+    context.DrawTable = &state.DrawTable;
+    context.RangeFirst = state.RangeFirst;
+    context.ReferenceRow = referenceRow;
+    return context;
+}
+
+// The five numbers of a ticket with their facts.
+struct FrontConditions::Ticket
+{
+    const int *a;
+    std::array<const NumberFacts *, 5> f;
+    NumberFacts spare[5]; // facts of numbers outside the table, filled only for them
+};
+
+namespace {
+
+enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddSum, EvenSum, BigCount,
+                   BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
+
+// The ticked rows of a list, each with its bounds.
+template<class Row>
+std::vector<std::pair<int, Bounds>> tickedRows(const ControlValues &values, const QList<Row> &rows)
+{
+    std::vector<std::pair<int, Bounds>> ticked;
+    for (int k = 0; k < rows.size(); ++k) {
+        if (values.checked(rows[k].switchName))
+            ticked.push_back({k, boundsOf(values.text(rows[k].lower), values.text(rows[k].upper))});
+    }
+    return ticked;
+}
+
+bool packs(int n)
+{
+    return n >= 0 && n < 4096;
+}
+
+quint64 pack(const int *a)
+{
+    quint64 key = 0;
+    for (int i = 0; i < 5; ++i)
+        key = key << 12 | quint64(a[i]);
+    return key;
+}
+
+// Pass or fail of the pattern part for each split: with 与 the ticked
+// splits are excluded, with 或 only they pass; with neither the part passes.
+std::array<bool, 216> patternVerdicts(const ControlValues &values, const std::array<QString, 16> &boxes,
+                                      const QString &andOption, const QString &orOption,
+                                      int (*letter)(int, int, int))
+{
+    std::array<bool, 216> verdicts;
+    const bool andMode = values.checked(andOption);
+    const bool orMode = !andMode && values.checked(orOption);
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b)
+            for (int c = 0; c < 6; ++c) {
+                const int index = letter(a, b, c);
+                const bool ticked = index > 0 && values.checked(boxes[size_t(index - 1)]);
+                verdicts[size_t(a * 36 + b * 6 + c)] = andMode ? !ticked : (orMode ? ticked : true);
+            }
+    return verdicts;
+}
+
+int countsIndex(int a, int b, int c)
+{
+    return a * 36 + b * 6 + c;
+}
+}
+
+FrontConditions::FrontConditions(const ControlValues &values, const FilterContext &context)
+    : m_groups(values.checked(frontTestSwitches()[size_t(FrontTest::Groups)].switchName)
+                   ? values.text(conditionRows().groupList) : QString(),
+               ConditionList::GroupTest::Match::Number),
+      m_tailGroups(values.checked(frontTestSwitches()[size_t(FrontTest::TailGroups)].switchName)
+                       ? values.text(conditionRows().tailGroupList) : QString(),
+                   ConditionList::GroupTest::Match::Tail),
+      m_relations(values.checked(frontTestSwitches()[size_t(FrontTest::Relations)].switchName)
+                      ? values.text(conditionRows().relationList) : QString())
+{
+    const ConditionRows &rows = conditionRows();
+    for (int t = 0; t < FrontTestCount; ++t) {
+        m_on[size_t(t)] = values.checked(frontTestSwitches()[size_t(t)].switchName);
+        if (m_on[size_t(t)])
+            m_order.push_back(FrontTest(t));
+    }
+
+    for (size_t i = 0; i < 5; ++i)
+        m_reference[i] = context.ReferenceDraw.front[i];
+    for (int n = 0; n < int(m_facts.size()); ++n) {
+        NumberFacts f{};
+        f.odd = NA::isOdd(n);
+        f.big = NA::isBigFront(n);
+        f.prime = NA::isPrime(n);
+        f.tail = NA::tail(n);
+        f.zone = NA::fiveZone(n);
+        f.road = NA::road201(n);
+        for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
+            f.remainder[size_t(d)] = n % d;
+        f.hasOmission = NA::isFrontNumber(n);
+        f.omission = f.hasOmission ? context.CurrentOmission[size_t(n)] : 0;
+        f.heat = NA::isFrontNumber(n) ? int(context.HeatClassTable[size_t(n)]) : -1;
+        m_facts[size_t(n)] = f;
+    }
+
+    const auto checks = [&](const auto &list) {
+        std::vector<Check> result;
+        for (const auto &[what, bounds] : tickedRows(values, list))
+            result.push_back({what, bounds});
+        return result;
+    };
+    m_common = checks(rows.common);
+    m_zones = checks(rows.zones);
+    // The tail sum comes first in the list (what = 0), then tails 0..9.
+    m_tails = checks(rows.tails);
+    m_sameTails = boundsOf(values.text(rows.sameTailGroups.lower), values.text(rows.sameTailGroups.upper));
+    m_omissions = checks(rows.omissions);
+    m_positions = checks(rows.positions);
+    m_diffs = checks(rows.neighbourDiffs);
+    m_roads = checks(rows.roads201);
+    m_heat = checks(rows.heat);
+
+    for (int p = 0; p < 5; ++p) {
+        const PositionChoice &parity = rows.parity[p];
+        if (values.checked(parity.switchName))
+            m_parity.push_back({p, values.checked(parity.firstOption), values.checked(parity.secondOption)});
+        const PositionChoice &prime = rows.prime[p];
+        if (values.checked(prime.switchName))
+            m_prime.push_back({p, values.checked(prime.firstOption), values.checked(prime.secondOption)});
+    }
+
+    // Remainder classes in the order (3,0) .. (9,0), (3,1) .. (9,1), ... (9,8).
+    for (int r = 0; r < NA::LastDivisor; ++r)
+        for (int d = std::max(NA::FirstDivisor, r + 1); d <= NA::LastDivisor; ++d) {
+            const RangeRow &row = rows.remainders[size_t(d)][r];
+            if (values.checked(row.switchName))
+                m_remainders.push_back({d, r, boundsOf(values.text(row.lower), values.text(row.upper))});
+        }
+
+    m_roadPatterns = patternVerdicts(values, rows.patterns201, rows.and201, rows.or201, [](int a, int b, int c) {
+        return NA::pattern201Index({a, b, c});
+    });
+    m_heatPatterns = patternVerdicts(values, rows.heatPatterns, rows.andHeat, rows.orHeat, [](int a, int b, int c) {
+        return NA::heatPatternIndex({a, b, c});
+    });
+
+    // Past draws compared position by position, gathered once per run.
+    if (m_on[size_t(FrontTest::History)] && context.DrawTable) {
+        const NA::RowStretch stretch = NA::tableRows(*context.DrawTable, context.RangeFirst, context.ReferenceRow);
+        for (int r = stretch.first; r <= stretch.last; ++r) {
+            const Draw draw = context.DrawTable->draw(r);
+            if (std::all_of(draw.front.begin(), draw.front.end(), packs))
+                m_pastDraws.push_back(pack(draw.front.data()));
+            else
+                m_oddPastDraws.push_back(draw.front);
+        }
+        std::sort(m_pastDraws.begin(), m_pastDraws.end());
+    }
+}
+
+FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
+{
+    if (n >= 0 && n < int(m_facts.size()))
+        return m_facts[size_t(n)];
+    NumberFacts f{};
+    f.odd = NA::isOdd(n);
+    f.big = NA::isBigFront(n);
+    f.prime = NA::isPrime(n);
+    f.tail = NA::tail(n);
+    f.zone = NA::fiveZone(n);
+    f.road = NA::road201(n);
+    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
+        f.remainder[size_t(d)] = n % d;
+    f.hasOmission = false;
+    f.omission = 0;
+    f.heat = -1;
+    return f;
+}
+
+bool FrontConditions::common(const Ticket &t) const
+{
+    const int *a = t.a;
+    for (const Check &check : m_common) {
+        int value = 0;
+        switch (check.what) {
+        case Sum:
+            value = a[0] + a[1] + a[2] + a[3] + a[4];
+            break;
+        case Repeats:
+            // Each ticket number walks the reference numbers in stored order
+            // and stops at the first greater one.
+            for (int i = 0; i < 5; ++i)
+                for (int r : m_reference) {
+                    if (r == a[i])
+                        ++value;
+                    if (r > a[i])
+                        break;
+                }
+            break;
+        case IntervalPairs:
+            // Position k counts when it is 2 above k-1 but not 1 above k-2
+            // (a0 reads 0).
+            for (int k = 1; k < 5; ++k)
+                if (a[k] - a[k - 1] == 2 && a[k] - (k >= 2 ? a[k - 2] : 0) != 1)
+                    ++value;
+            break;
+        case ConsecutivePairs:
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j)
+                    value += a[j] - a[i] == 1;
+            break;
+        case OddCount:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->odd;
+            break;
+        case OddSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->odd ? a[i] : 0;
+            break;
+        case EvenSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->odd ? 0 : a[i];
+            break;
+        case BigCount:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->big;
+            break;
+        case BigSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->big ? a[i] : 0;
+            break;
+        case SmallSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->big ? 0 : a[i];
+            break;
+        case AcValue: {
+            // Signed differences, later minus earlier as the ticket lists them.
+            quint64 low = 0, high = 0;
+            int distinct = 0;
+            std::array<int, 10> seen{};
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    const int d = a[j] - a[i] + 64;
+                    if (d >= 0 && d < 64)
+                        low |= quint64(1) << d;
+                    else if (d >= 64 && d < 128)
+                        high |= quint64(1) << (d - 64);
+                    else if (std::find(seen.begin(), seen.begin() + distinct, d) == seen.begin() + distinct)
+                        seen[size_t(distinct++)] = d;
+                }
+            value = std::popcount(low) + std::popcount(high) + distinct - 4;
+            break;
+        }
+        case LargestNeighbourDiff:
+            for (int k = 0; k < 4; ++k)
+                value = std::max(value, std::abs(a[k + 1] - a[k]));
+            break;
+        case Span:
+            value = std::abs(a[4] - a[0]);
+            break;
+        case PrimeCount:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->prime;
+            break;
+        case PrimeSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->prime ? a[i] : 0;
+            break;
+        case CompositeSum:
+            for (int i = 0; i < 5; ++i)
+                value += t.f[size_t(i)]->prime ? 0 : a[i];
+            break;
+        }
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::tails(const Ticket &t) const
+{
+    std::array<int, 10> counts{};
+    unsigned distinct = 0;
+    for (int i = 0; i < 5; ++i) {
+        ++counts[size_t(t.f[size_t(i)]->tail)];
+        distinct |= 1u << t.f[size_t(i)]->tail;
+    }
+    for (const Check &check : m_tails) {
+        int value = 0;
+        if (check.what == 0) {
+            for (int tail = 1; tail < 10; ++tail)
+                value += (distinct >> tail & 1u) ? tail : 0;
+        } else {
+            value = counts[size_t(check.what - 1)];
+        }
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::sameTailGroups(const Ticket &t) const
+{
+    std::array<int, 10> counts{};
+    for (int i = 0; i < 5; ++i)
+        ++counts[size_t(t.f[size_t(i)]->tail)];
+    return m_sameTails.holds(int(std::count_if(counts.begin(), counts.end(), [](int c) { return c >= 2; })));
+}
+
+bool FrontConditions::omissions(const Ticket &t) const
+{
+    std::array<int, 11> classes{};
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const NumberFacts &f = *t.f[size_t(i)];
+        if (!f.hasOmission)
+            continue;
+        sum += f.omission;
+        ++classes[size_t(NA::omissionClass(f.omission))];
+    }
+    for (const Check &check : m_omissions) {
+        const int value = check.what == 0 ? sum : classes[size_t(check.what - 1)];
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::history(const int *a) const
+{
+    if (std::all_of(a, a + 5, packs))
+        return !std::binary_search(m_pastDraws.begin(), m_pastDraws.end(), pack(a));
+    return std::none_of(m_oddPastDraws.begin(), m_oddPastDraws.end(),
+                        [a](const std::array<int, 5> &draw) { return std::equal(draw.begin(), draw.end(), a); });
+}
+
+bool FrontConditions::run(FrontTest test, const Ticket &t) const
+{
+    const int *a = t.a;
+    switch (test) {
+    case FrontTest::Common:
+        return common(t);
+    case FrontTest::Zones: {
+        std::array<int, 6> counts{};
+        for (int i = 0; i < 5; ++i)
+            ++counts[size_t(t.f[size_t(i)]->zone)];
+        for (const Check &check : m_zones)
+            if (!check.bounds.holds(counts[size_t(check.what + 1)]))
+                return false;
+        return true;
+    }
+    case FrontTest::Tails:
+        return tails(t);
+    case FrontTest::SameTailGroups:
+        return sameTailGroups(t);
+    case FrontTest::Omissions:
+        return omissions(t);
+    case FrontTest::PositionRanges:
+        for (const Check &check : m_positions)
+            if (!check.bounds.holds(a[check.what]))
+                return false;
+        return true;
+    case FrontTest::PositionParity:
+        for (const PositionRule &rule : m_parity) {
+            const bool odd = t.f[size_t(rule.position)]->odd;
+            if ((rule.first && !odd) || (!rule.first && rule.second && odd))
+                return false;
+        }
+        return true;
+    case FrontTest::PositionPrime:
+        for (const PositionRule &rule : m_prime)
+            if (t.f[size_t(rule.position)]->prime != rule.first)
+                return false;
+        return true;
+    case FrontTest::NeighbourDiffs:
+        for (const Check &check : m_diffs) {
+            int value = 0;
+            if (check.what < 4)
+                value = std::abs(a[check.what + 1] - a[check.what]);
+            else
+                for (int k = 0; k < 4; ++k)
+                    value += std::abs(a[k + 1] - a[k]);
+            if (!check.bounds.holds(value))
+                return false;
+        }
+        return true;
+    case FrontTest::Remainders:
+        for (const RemainderCheck &check : m_remainders) {
+            int count = 0;
+            for (int i = 0; i < 5; ++i)
+                count += t.f[size_t(i)]->remainder[size_t(check.divisor)] == check.remainder;
+            if (!check.bounds.holds(count))
+                return false;
+        }
+        return true;
+    case FrontTest::Roads201: {
+        // Counts in the order 2路, 0路, 1路.
+        std::array<int, 3> byRoad{};
+        for (int i = 0; i < 5; ++i)
+            ++byRoad[size_t(t.f[size_t(i)]->road)];
+        const std::array<int, 3> counts{byRoad[2], byRoad[0], byRoad[1]};
+        for (const Check &check : m_roads)
+            if (!check.bounds.holds(counts[size_t(check.what)]))
+                return false;
+        return m_roadPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+    }
+    case FrontTest::Heat: {
+        std::array<int, 3> counts{};
+        for (int i = 0; i < 5; ++i) {
+            const int heat = t.f[size_t(i)]->heat;
+            if (heat >= 0)
+                ++counts[size_t(heat)];
+        }
+        for (const Check &check : m_heat)
+            if (!check.bounds.holds(counts[size_t(check.what)]))
+                return false;
+        return m_heatPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+    }
+    case FrontTest::Groups:
+        return m_groups.passes(a);
+    case FrontTest::Relations:
+        return m_relations.passes(a);
+    case FrontTest::History:
+        return history(a);
+    case FrontTest::TailGroups:
+        return m_tailGroups.passes(a);
+    }
+    return true;
+}
+
+void FrontConditions::lookUp(Ticket &t) const
+{
+    for (int i = 0; i < 5; ++i) {
+        const int n = t.a[i];
+        if (n >= 0 && n < int(m_facts.size())) {
+            t.f[size_t(i)] = &m_facts[size_t(n)];
+        } else {
+            t.spare[i] = factsOf(n);
+            t.f[size_t(i)] = &t.spare[i];
+        }
+    }
+}
+
+bool FrontConditions::test(FrontTest test, const TicketNumbers &ticket) const
+{
+    Ticket t;
+    t.a = ticket.front();
+    lookUp(t);
+    return run(test, t);
+}
+
+int FrontConditions::firstFailure(const TicketNumbers &ticket) const
+{
+    if (m_order.empty())
+        return -1;
+    Ticket t;
+    t.a = ticket.front();
+    lookUp(t);
+    for (FrontTest test : m_order)
+        if (!run(test, t))
+            return int(test);
+    return -1;
+}
