@@ -27,10 +27,8 @@ void PieceCounts::add(double value)
         m_other.push_back(n);
 }
 
-int PieceCounts::count(int value) const
+int PieceCounts::countOther(int value) const
 {
-    if (value >= 0 && value < int(m_small.size()))
-        return m_small[size_t(value)];
     return int(std::count(m_other.begin(), m_other.end(), value));
 }
 

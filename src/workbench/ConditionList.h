@@ -21,10 +21,17 @@ class PieceCounts
 {
 public:
     void add(double value);
-    int count(int value) const;
+    int count(int value) const
+    {
+        if (value >= 0 && value < int(m_small.size()))
+            return m_small[size_t(value)];
+        return countOther(value);
+    }
     int pieces() const { return m_pieces; }
 
 private:
+    int countOther(int value) const;
+
     std::array<unsigned char, 64> m_small{};
     std::vector<int> m_other;
     int m_pieces = 0;

@@ -28,12 +28,35 @@ struct FrontConditions::Ticket
     const int *a;
     std::array<const NumberFacts *, 5> f;
     NumberFacts spare[5]; // facts of numbers outside the table, filled only for them
+    bool inTable;         // all five numbers have facts in the table
 };
 
 namespace {
 
 enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddSum, EvenSum, BigCount,
                    BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
+
+// The common values that are sums over the five numbers of a value per number.
+constexpr std::array<CommonValue, 10> Additive{Sum, OddCount, OddSum, EvenSum, BigCount,
+                                               BigSum, SmallSum, PrimeCount, PrimeSum, CompositeSum};
+// Position of a common value in Additive, or -1.
+constexpr int additiveIndex(int value)
+{
+    for (size_t k = 0; k < Additive.size(); ++k)
+        if (Additive[k] == value)
+            return int(k);
+    return -1;
+}
+
+// The common checks of an additive value carry AdditiveBase + its index.
+constexpr int AdditiveBase = 100;
+
+// One number's share of each additive value.
+std::array<int, 10> shareOf(const FrontConditions::NumberFacts &f, int n)
+{
+    return {n, f.odd, f.odd ? n : 0, f.odd ? 0 : n, f.big, f.big ? n : 0, f.big ? 0 : n,
+            f.prime, f.prime ? n : 0, f.prime ? 0 : n};
+}
 
 // The ticked rows of a list, each with its bounds.
 template<class Row>
@@ -83,6 +106,35 @@ int countsIndex(int a, int b, int c)
 {
     return a * 36 + b * 6 + c;
 }
+
+// Lane of remainder class (d, r): the classes of divisor 3 first, then 4 ...
+int remainderLane(int divisor, int remainder)
+{
+    int lane = 0;
+    for (int d = NA::FirstDivisor; d < divisor; ++d)
+        lane += d;
+    return lane + remainder;
+}
+
+constexpr quint64 TopBits = 0x8888888888888888ull;
+
+quint64 laneValue(int lane, quint64 value)
+{
+    return value << (4 * (lane % 16));
+}
+
+std::array<quint64, 3> remainderClasses(int n)
+{
+    std::array<quint64, 3> lanes{};
+    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d) {
+        const int r = n % d; // negative for a negative number: no class
+        if (r >= 0) {
+            const int lane = remainderLane(d, r);
+            lanes[size_t(lane / 16)] |= laneValue(lane, 1);
+        }
+    }
+    return lanes;
+}
 }
 
 FrontConditions::FrontConditions(const ControlValues &values, const FilterContext &context)
@@ -112,11 +164,13 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         f.tail = NA::tail(n);
         f.zone = NA::fiveZone(n);
         f.road = NA::road201(n);
-        for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
-            f.remainder[size_t(d)] = n % d;
+        f.remainderClasses = remainderClasses(n);
         f.hasOmission = NA::isFrontNumber(n);
         f.omission = f.hasOmission ? context.CurrentOmission[size_t(n)] : 0;
         f.heat = NA::isFrontNumber(n) ? int(context.HeatClassTable[size_t(n)]) : -1;
+        const std::array<int, 10> share = shareOf(f, n);
+        for (size_t k = 0; k < share.size(); ++k)
+            f.shares[k / 4] |= quint64(share[k]) << (16 * (k % 4));
         m_facts[size_t(n)] = f;
     }
 
@@ -127,6 +181,9 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         return result;
     };
     m_common = checks(rows.common);
+    for (Check &check : m_common)
+        if (const int k = additiveIndex(check.what); k >= 0)
+            check.what = AdditiveBase + k;
     m_zones = checks(rows.zones);
     // The tail sum comes first in the list (what = 0), then tails 0..9.
     m_tails = checks(rows.tails);
@@ -146,12 +203,22 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
             m_prime.push_back({p, values.checked(prime.firstOption), values.checked(prime.secondOption)});
     }
 
-    // Remainder classes in the order (3,0) .. (9,0), (3,1) .. (9,1), ... (9,8).
-    for (int r = 0; r < NA::LastDivisor; ++r)
-        for (int d = std::max(NA::FirstDivisor, r + 1); d <= NA::LastDivisor; ++d) {
+    // A class count is 0..5: an upper bound from 7 and a lower bound up to 0
+    // admit every count, an upper bound below 0 and a lower bound from 6 none.
+    // The order in which the classes are checked cannot change the result.
+    for (size_t word = 0; word < 3; ++word)
+        m_remainders.atLower[word] = TopBits;
+    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
+        for (int r = 0; r < d; ++r) {
             const RangeRow &row = rows.remainders[size_t(d)][r];
-            if (values.checked(row.switchName))
-                m_remainders.push_back({d, r, boundsOf(values.text(row.lower), values.text(row.upper))});
+            if (!values.checked(row.switchName))
+                continue;
+            const Bounds bounds = boundsOf(values.text(row.lower), values.text(row.upper));
+            const int lane = remainderLane(d, r);
+            const size_t word = size_t(lane / 16);
+            m_remainders.aboveUpper[word] |= laneValue(lane, quint64(7 - std::clamp(bounds.upper, -1, 7)));
+            m_remainders.atLower[word] &= ~laneValue(lane, 0xf);
+            m_remainders.atLower[word] |= laneValue(lane, quint64(8 - std::clamp(bounds.lower, 0, 6)));
         }
 
     m_roadPatterns = patternVerdicts(values, rows.patterns201, rows.and201, rows.or201, [](int a, int b, int c) {
@@ -186,8 +253,7 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
     f.tail = NA::tail(n);
     f.zone = NA::fiveZone(n);
     f.road = NA::road201(n);
-    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
-        f.remainder[size_t(d)] = n % d;
+    f.remainderClasses = remainderClasses(n);
     f.hasOmission = false;
     f.omission = 0;
     f.heat = -1;
@@ -197,12 +263,37 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
 bool FrontConditions::common(const Ticket &t) const
 {
     const int *a = t.a;
+    // The additive values all at once, when the first of them is needed.
+    std::array<int, 10> sums{};
+    bool summed = false;
+    const auto sum = [&](int k) {
+        if (!summed) {
+            if (t.inTable) {
+                std::array<quint64, 3> lanes{};
+                for (int i = 0; i < 5; ++i)
+                    for (size_t w = 0; w < 3; ++w)
+                        lanes[w] += t.f[size_t(i)]->shares[w];
+                for (size_t j = 0; j < sums.size(); ++j)
+                    sums[j] = int(lanes[j / 4] >> (16 * (j % 4)) & 0xffff);
+            } else {
+                for (int i = 0; i < 5; ++i) {
+                    const std::array<int, 10> share = shareOf(*t.f[size_t(i)], a[i]);
+                    for (size_t j = 0; j < sums.size(); ++j)
+                        sums[j] += share[j];
+                }
+            }
+            summed = true;
+        }
+        return sums[size_t(k)];
+    };
     for (const Check &check : m_common) {
         int value = 0;
+        if (check.what >= AdditiveBase) {
+            if (!check.bounds.holds(sum(check.what - AdditiveBase)))
+                return false;
+            continue;
+        }
         switch (check.what) {
-        case Sum:
-            value = a[0] + a[1] + a[2] + a[3] + a[4];
-            break;
         case Repeats:
             // Each ticket number walks the reference numbers in stored order
             // and stops at the first greater one.
@@ -225,30 +316,6 @@ bool FrontConditions::common(const Ticket &t) const
             for (int i = 0; i < 5; ++i)
                 for (int j = i + 1; j < 5; ++j)
                     value += a[j] - a[i] == 1;
-            break;
-        case OddCount:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->odd;
-            break;
-        case OddSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->odd ? a[i] : 0;
-            break;
-        case EvenSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->odd ? 0 : a[i];
-            break;
-        case BigCount:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->big;
-            break;
-        case BigSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->big ? a[i] : 0;
-            break;
-        case SmallSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->big ? 0 : a[i];
             break;
         case AcValue: {
             // Signed differences, later minus earlier as the ticket lists them.
@@ -275,17 +342,7 @@ bool FrontConditions::common(const Ticket &t) const
         case Span:
             value = std::abs(a[4] - a[0]);
             break;
-        case PrimeCount:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->prime;
-            break;
-        case PrimeSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->prime ? a[i] : 0;
-            break;
-        case CompositeSum:
-            for (int i = 0; i < 5; ++i)
-                value += t.f[size_t(i)]->prime ? 0 : a[i];
+        default:
             break;
         }
         if (!check.bounds.holds(value))
@@ -402,11 +459,12 @@ bool FrontConditions::run(FrontTest test, const Ticket &t) const
         }
         return true;
     case FrontTest::Remainders:
-        for (const RemainderCheck &check : m_remainders) {
-            int count = 0;
+        for (size_t word = 0; word < 3; ++word) {
+            quint64 counts = 0;
             for (int i = 0; i < 5; ++i)
-                count += t.f[size_t(i)]->remainder[size_t(check.divisor)] == check.remainder;
-            if (!check.bounds.holds(count))
+                counts += t.f[size_t(i)]->remainderClasses[word];
+            if (((counts + m_remainders.aboveUpper[word]) & TopBits) != 0
+                || ((counts + m_remainders.atLower[word]) & TopBits) != TopBits)
                 return false;
         }
         return true;
@@ -447,6 +505,7 @@ bool FrontConditions::run(FrontTest test, const Ticket &t) const
 
 void FrontConditions::lookUp(Ticket &t) const
 {
+    t.inTable = true;
     for (int i = 0; i < 5; ++i) {
         const int n = t.a[i];
         if (n >= 0 && n < int(m_facts.size())) {
@@ -454,6 +513,7 @@ void FrontConditions::lookUp(Ticket &t) const
         } else {
             t.spare[i] = factsOf(n);
             t.f[size_t(i)] = &t.spare[i];
+            t.inTable = false;
         }
     }
 }

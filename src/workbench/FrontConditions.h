@@ -54,7 +54,11 @@ public:
     {
         bool odd, big, prime, hasOmission;
         int tail, zone, road, heat, omission;
-        std::array<int, 10> remainder; // index = divisor 3..9
+        // One count per remainder class (divisor 3..9, remainder), 4 bits each.
+        std::array<quint64, 3> remainderClasses;
+        // The number's share of the common sums and counts, 16 bits each;
+        // kept for the numbers of the table only.
+        std::array<quint64, 3> shares;
     };
 
 private:
@@ -64,11 +68,14 @@ private:
         int what;
         Bounds bounds;
     };
-    struct RemainderCheck
+    // The 42 remainder classes are checked together: the five numbers'
+    // class counts are added lane by lane (4 bits a class), then one addition
+    // per word moves a count above its upper bound, or at or above its lower
+    // bound, into the lane's top bit.
+    struct LaneBounds
     {
-        int divisor;
-        int remainder;
-        Bounds bounds;
+        std::array<quint64, 3> aboveUpper{};
+        std::array<quint64, 3> atLower{};
     };
     struct PositionRule
     {
@@ -97,7 +104,7 @@ private:
     std::vector<Check> m_common, m_zones, m_tails, m_omissions, m_positions, m_diffs, m_roads, m_heat;
     Bounds m_sameTails;
     std::vector<PositionRule> m_parity, m_prime;
-    std::vector<RemainderCheck> m_remainders;
+    LaneBounds m_remainders;
     PatternVerdicts m_roadPatterns{}, m_heatPatterns{};
     ConditionList::GroupTest m_groups, m_tailGroups;
     ConditionList::RelationTest m_relations;

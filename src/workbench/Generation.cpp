@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Generation {
@@ -184,7 +185,7 @@ GenerationResult positional(WorkbenchState &state, const std::array<QString, 6> 
     // breaks either rule is left at once rather than completed.
     qint64 count = 0;
     std::array<size_t, 5> index{};
-    QByteArray record;
+    std::string record;
     const auto descend = [&](auto &&self, size_t p, double previous) -> void {
         const PositionList &list = parsed[p];
         for (size_t i = 0; i < list.pieces.size(); ++i) {
@@ -202,10 +203,10 @@ GenerationResult positional(WorkbenchState &state, const std::array<QString, 6> 
             for (size_t q = 0; q < 5; ++q) {
                 if (q > 0)
                     record += ' ';
-                record += parsed[q].pieces[index[q]];
+                record.append(parsed[q].pieces[index[q]].constData(), size_t(parsed[q].pieces[index[q]].size()));
             }
-            record += backPart;
-            file->write(++count, record);
+            record.append(backPart.constData(), size_t(backPart.size()));
+            file->write(++count, QByteArrayView(record.data(), qsizetype(record.size())));
         }
     };
     descend(descend, 0, 0);
