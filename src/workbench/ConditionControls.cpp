@@ -12,6 +12,13 @@ QString element(const QString &array, int index)
     return array + u'_' + QString::number(index);
 }
 
+QString splitCaption(int index, const NumberAttributes::LetterSplits &splits)
+{
+    const auto &s = splits[size_t(index)];
+    return NumberAttributes::letterOfIndex(index + 1) + u':' + QString::number(s[0])
+        + QString::number(s[1]) + QString::number(s[2]);
+}
+
 struct Builder
 {
     QList<ConditionControl> controls;
@@ -40,6 +47,20 @@ struct Builder
         box(upper, upperDesign, page);
         return {switchName, lower, upper};
     }
+    // Sixteen pattern boxes captioned by their letters and splits, then the
+    // "与" (selected) and "或" buttons that say how the ticked ones count.
+    void patterns(const QString &array, const NumberAttributes::LetterSplits &splits, const QString &suffix,
+                  int page, std::array<QString, 16> &boxes, QString &andOption, QString &orOption)
+    {
+        for (int k = 0; k < 16; ++k) {
+            boxes[size_t(k)] = element(array, k);
+            check(boxes[size_t(k)], splitCaption(k, splits), page);
+        }
+        andOption = QStringLiteral("与") + suffix;
+        orOption = QStringLiteral("或") + suffix;
+        option(andOption, QStringLiteral("与"), page, array, true);
+        option(orOption, QStringLiteral("或"), page, array, false);
+    }
     RangeRow boundLists(const QString &switchName, const QString &lower, const QString &lowerDesign,
                         const QString &upper, const QString &upperDesign, int first, int last)
     {
@@ -49,13 +70,6 @@ struct Builder
         return {switchName, lower, upper};
     }
 };
-
-QString splitCaption(int index, const NumberAttributes::LetterSplits &splits)
-{
-    const auto &s = splits[size_t(index)];
-    return NumberAttributes::letterOfIndex(index + 1) + u':' + QString::number(s[0])
-        + QString::number(s[1]) + QString::number(s[2]);
-}
 
 Builder build()
 {
@@ -180,14 +194,8 @@ Builder build()
         rows.roads201.append(b.range(element(QStringLiteral("Check13"), k), QString::fromUtf16(roads[k]),
                                      element(QStringLiteral("Text20"), 2 * k), QStringLiteral("0"),
                                      element(QStringLiteral("Text20"), 2 * k + 1), QStringLiteral("4"), RoadsPage));
-    for (int k = 0; k < 16; ++k) {
-        rows.patterns201[size_t(k)] = element(QStringLiteral("Check18"), k);
-        b.check(rows.patterns201[size_t(k)], splitCaption(k, NumberAttributes::Pattern201Splits), RoadsPage);
-    }
-    rows.and201 = QStringLiteral("与_201");
-    rows.or201 = QStringLiteral("或_201");
-    b.option(rows.and201, QStringLiteral("与"), RoadsPage, QStringLiteral("201"), true);
-    b.option(rows.or201, QStringLiteral("或"), RoadsPage, QStringLiteral("201"), false);
+    b.patterns(QStringLiteral("Check18"), NumberAttributes::Pattern201Splits, QStringLiteral("_201"), RoadsPage,
+               rows.patterns201, rows.and201, rows.or201);
 
     // Page "按位".
     testSwitch(FrontTest::PositionRanges, PositionsPage);
@@ -199,28 +207,26 @@ Builder build()
                                       QString::fromUtf16(positionBounds[p][0]),
                                       element(QStringLiteral("Text%1").arg(28 + p), 1),
                                       QString::fromUtf16(positionBounds[p][1]), PositionsPage));
-    testSwitch(FrontTest::PositionParity, PositionsPage);
-    for (int p = 1; p <= 5; ++p) {
-        const QString options = QStringLiteral("Option%1").arg(p);
-        const PositionChoice choice{QStringLiteral("第%1位奇偶判断").arg(p), element(options, 0), element(options, 1)};
-        b.check(choice.switchName, choice.switchName, PositionsPage);
-        const QString group = QStringLiteral("奇偶%1").arg(p);
-        b.option(choice.firstOption, QStringLiteral("奇数"), PositionsPage, group, true);
-        b.option(choice.secondOption, QStringLiteral("偶数"), PositionsPage, group, false);
-        rows.parity.append(choice);
-    }
-    testSwitch(FrontTest::PositionPrime, PositionsPage);
-    for (int p = 1; p <= 5; ++p) {
-        const QString options = QStringLiteral("Option%1").arg(p);
-        // Position 1 has its composite button at element 2, the others at 4.
-        const PositionChoice choice{QStringLiteral("第%1位质合判断").arg(p), element(options, 3),
-                                    element(options, p == 1 ? 2 : 4)};
-        b.check(choice.switchName, choice.switchName, PositionsPage);
-        const QString group = QStringLiteral("质合%1").arg(p);
-        b.option(choice.firstOption, QStringLiteral("质数"), PositionsPage, group, true);
-        b.option(choice.secondOption, QStringLiteral("合数"), PositionsPage, group, false);
-        rows.prime.append(choice);
-    }
+    // Position p's check box and its pair of option buttons, the first selected.
+    const auto choices = [&](FrontTest test, const QString &what, const QString &first, const QString &second,
+                             int firstElement, const auto &secondElement, QList<PositionChoice> &list) {
+        testSwitch(test, PositionsPage);
+        for (int p = 1; p <= 5; ++p) {
+            const QString options = QStringLiteral("Option%1").arg(p);
+            const PositionChoice choice{QStringLiteral("第%1位").arg(p) + what, element(options, firstElement),
+                                        element(options, secondElement(p))};
+            b.check(choice.switchName, choice.switchName, PositionsPage);
+            const QString group = what + QString::number(p);
+            b.option(choice.firstOption, first, PositionsPage, group, true);
+            b.option(choice.secondOption, second, PositionsPage, group, false);
+            list.append(choice);
+        }
+    };
+    choices(FrontTest::PositionParity, QStringLiteral("奇偶判断"), QStringLiteral("奇数"), QStringLiteral("偶数"), 0,
+            [](int) { return 1; }, rows.parity);
+    // Position 1 has its composite button at element 2, the others at 4.
+    choices(FrontTest::PositionPrime, QStringLiteral("质合判断"), QStringLiteral("质数"), QStringLiteral("合数"), 3,
+            [](int p) { return p == 1 ? 2 : 4; }, rows.prime);
 
     // Page "冷温热".
     testSwitch(FrontTest::Heat, HeatPage);
@@ -230,14 +236,8 @@ Builder build()
                              QStringLiteral("0"), QStringLiteral("Text15_14"), QStringLiteral("3"), HeatPage));
     rows.heat.append(b.range(QStringLiteral("热码个数"), QStringLiteral("热码个数"), QStringLiteral("Text18_3"),
                              QStringLiteral("0"), QStringLiteral("Text18_2"), QStringLiteral("3"), HeatPage));
-    for (int k = 0; k < 16; ++k) {
-        rows.heatPatterns[size_t(k)] = element(QStringLiteral("Check17"), k);
-        b.check(rows.heatPatterns[size_t(k)], splitCaption(k, NumberAttributes::HeatPatternSplits), HeatPage);
-    }
-    rows.andHeat = QStringLiteral("与");
-    rows.orHeat = QStringLiteral("或");
-    b.option(rows.andHeat, QStringLiteral("与"), HeatPage, QStringLiteral("冷温热"), true);
-    b.option(rows.orHeat, QStringLiteral("或"), HeatPage, QStringLiteral("冷温热"), false);
+    b.patterns(QStringLiteral("Check17"), NumberAttributes::HeatPatternSplits, QString(), HeatPage,
+               rows.heatPatterns, rows.andHeat, rows.orHeat);
 
     // The back-zone frame, in the order sh_hq tests them.
     rows.backZone.append(b.boundLists(QStringLiteral("js"), QStringLiteral("jsgs_1"), QStringLiteral("0"),

@@ -135,6 +135,24 @@ std::array<quint64, 3> remainderClasses(int n)
     }
     return lanes;
 }
+
+// Omission and heat class come from the workbench's tables, for front
+// numbers only.
+FrontConditions::NumberFacts numberFacts(int n, const FilterContext *context)
+{
+    FrontConditions::NumberFacts f{};
+    f.odd = NA::isOdd(n);
+    f.big = NA::isBigFront(n);
+    f.prime = NA::isPrime(n);
+    f.tail = NA::tail(n);
+    f.zone = NA::fiveZone(n);
+    f.road = NA::road201(n);
+    f.remainderClasses = remainderClasses(n);
+    f.hasOmission = context && NA::isFrontNumber(n);
+    f.omission = f.hasOmission ? context->CurrentOmission[size_t(n)] : 0;
+    f.heat = f.hasOmission ? int(context->HeatClassTable[size_t(n)]) : -1;
+    return f;
+}
 }
 
 FrontConditions::FrontConditions(const ControlValues &values, const FilterContext &context)
@@ -157,17 +175,7 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
     for (size_t i = 0; i < 5; ++i)
         m_reference[i] = context.ReferenceDraw.front[i];
     for (int n = 0; n < int(m_facts.size()); ++n) {
-        NumberFacts f{};
-        f.odd = NA::isOdd(n);
-        f.big = NA::isBigFront(n);
-        f.prime = NA::isPrime(n);
-        f.tail = NA::tail(n);
-        f.zone = NA::fiveZone(n);
-        f.road = NA::road201(n);
-        f.remainderClasses = remainderClasses(n);
-        f.hasOmission = NA::isFrontNumber(n);
-        f.omission = f.hasOmission ? context.CurrentOmission[size_t(n)] : 0;
-        f.heat = NA::isFrontNumber(n) ? int(context.HeatClassTable[size_t(n)]) : -1;
+        NumberFacts f = numberFacts(n, &context);
         const std::array<int, 10> share = shareOf(f, n);
         for (size_t k = 0; k < share.size(); ++k)
             f.shares[k / 4] |= quint64(share[k]) << (16 * (k % 4));
@@ -246,18 +254,8 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
 {
     if (n >= 0 && n < int(m_facts.size()))
         return m_facts[size_t(n)];
-    NumberFacts f{};
-    f.odd = NA::isOdd(n);
-    f.big = NA::isBigFront(n);
-    f.prime = NA::isPrime(n);
-    f.tail = NA::tail(n);
-    f.zone = NA::fiveZone(n);
-    f.road = NA::road201(n);
-    f.remainderClasses = remainderClasses(n);
-    f.hasOmission = false;
-    f.omission = 0;
-    f.heat = -1;
-    return f;
+    // Not a front number: no omission and no heat class to look up.
+    return numberFacts(n, nullptr);
 }
 
 bool FrontConditions::common(const Ticket &t) const

@@ -7,36 +7,9 @@
 #include <QDir>
 #include <QTest>
 
+#include "WorkbenchTestHelpers.h"
+
 namespace {
-QStringList records(WorkbenchState &state)
-{
-    QStringList texts;
-    for (qint64 k = 1; k <= state.SetSize; ++k)
-        texts << state.currentSet()->readText(k);
-    return texts;
-}
-
-void makeSet(WorkbenchState &state, const QString &path, const QStringList &texts)
-{
-    auto file = std::make_unique<TicketFile>();
-    QVERIFY(file->create(path, 30));
-    for (int k = 0; k < texts.size(); ++k)
-        file->writeText(k + 1, texts[k]);
-    state.adopt(std::move(file), texts.size());
-}
-
-ControlValues tick(const QStringList &changes)
-{
-    ControlValues values = ControlValues::design();
-    for (const QString &change : changes) {
-        if (change.contains(u'='))
-            values.setText(change.section(u'=', 0, 0), change.section(u'=', 1));
-        else
-            values.setChecked(change, true);
-    }
-    return values;
-}
-
 Draw front(std::array<int, 5> numbers)
 {
     Draw draw;
@@ -60,15 +33,15 @@ private slots:
         WorkbenchState state;
         state.mode = WorkbenchMode::Front;
         const QStringList set{"01 02 03 04 05 + 0 0", "01 02 03 04 05", "03 11 18 25 31 + 04 12", ""};
-        makeSet(state, input(), set);
+        QVERIFY(makeSet(state, input(), set));
         qint64 maximum = 0;
         QList<qint64> values;
         const Progress progress{[&](qint64 m) { maximum = m; }, [&](qint64 v) { values << v; }};
-        const RunResult result = FilterRuns::front(state, FrontConditions(tick({}), {}), progress);
+        const RunResult result = FilterRuns::front(state, FrontConditions(controlValues({}), {}), progress);
         QVERIFY(result.written);
         QCOMPARE(state.SetSize, 4);
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT.RND"));
-        QCOMPARE(records(state), (QStringList{"01 02 03 04 05 + 0 0", "01 02 03 04 05 +  ",
+        QCOMPARE(setRecords(state), (QStringList{"01 02 03 04 05 + 0 0", "01 02 03 04 05 +  ",
                                               "03 11 18 25 31 + 04 12", "     +  "}));
         QCOMPARE(maximum, 4);
         QCOMPARE(values, (QList<qint64>{1, 2, 3, 4, 4}));
@@ -88,17 +61,17 @@ private slots:
         const QStringList second{"尾数选号", "尾数_1", "Text36_3=1", "Check_201判断", "Check18_3"};
 
         Generation::front(state, true, QString());
-        FilterRuns::front(state, FrontConditions(tick(first), {}));
+        FilterRuns::front(state, FrontConditions(controlValues(first), {}));
         const qint64 afterFirst = state.SetSize;
-        FilterRuns::front(state, FrontConditions(tick(second), {}));
+        FilterRuns::front(state, FrontConditions(controlValues(second), {}));
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT.RND"));
         QVERIFY(state.SetSize < afterFirst);
-        const QStringList twoRuns = records(state);
+        const QStringList twoRuns = setRecords(state);
 
         Generation::front(state, true, QString());
-        FilterRuns::front(state, FrontConditions(tick(first + second), {}));
+        FilterRuns::front(state, FrontConditions(controlValues(first + second), {}));
         QCOMPARE(twoRuns.size(), state.SetSize);
-        QCOMPARE(twoRuns, records(state));
+        QCOMPARE(twoRuns, setRecords(state));
     }
 
     void sameConsecutiveTail_data()
@@ -115,17 +88,17 @@ private slots:
         QFETCH(QString, ticket);
         QFETCH(bool, kept);
         WorkbenchState state;
-        makeSet(state, input(), {ticket});
+        QVERIFY(makeSet(state, input(), {ticket}));
         FilterRuns::sameConsecutiveTail(state, front({11, 20, 24, 32, 34}));
-        QCOMPARE(records(state), kept ? QStringList{ticket} : QStringList{});
+        QCOMPARE(setRecords(state), kept ? QStringList{ticket} : QStringList{});
     }
 
     void outOfZoneOrder()
     {
         WorkbenchState state;
-        makeSet(state, input(), {"01 08 15 22 29 + 01 02", "01 08 15 22 28 + 01 02", "08 09 15 22 29 + 01 02"});
+        QVERIFY(makeSet(state, input(), {"01 08 15 22 29 + 01 02", "01 08 15 22 28 + 01 02", "08 09 15 22 29 + 01 02"}));
         FilterRuns::outOfZoneOrder(state);
-        QCOMPARE(records(state), (QStringList{"01 08 15 22 28 + 01 02", "08 09 15 22 29 + 01 02"}));
+        QCOMPARE(setRecords(state), (QStringList{"01 08 15 22 28 + 01 02", "08 09 15 22 29 + 01 02"}));
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT.RND"));
     }
 
@@ -134,9 +107,9 @@ private slots:
         WorkbenchState state;
         state.BackSelection[3] = state.BackSelection[4] = state.BackSelection[12] = true;
         Generation::backPairs(state);
-        ControlValues values = tick({"js", "jsgs_2=0"});
+        ControlValues values = controlValues({"js", "jsgs_2=0"});
         FilterRuns::backZone(state, QuickFilters::BackZoneTest(values));
-        QCOMPARE(records(state), QStringList{"4 12"});
+        QCOMPARE(setRecords(state), QStringList{"4 12"});
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT_H.RND"));
         QCOMPARE(state.mode, WorkbenchMode::Pair);
     }
@@ -160,13 +133,13 @@ private slots:
         QFETCH(int, p1);
         QFETCH(int, p2);
         QFETCH(bool, pass);
-        QCOMPARE(QuickFilters::BackZoneTest(tick(changes)).passes(p1, p2), pass);
+        QCOMPARE(QuickFilters::BackZoneTest(controlValues(changes)).passes(p1, p2), pass);
     }
 
     void emptySetMakesAnEmptyFilteredSet()
     {
         WorkbenchState state;
-        QCOMPARE(FilterRuns::front(state, FrontConditions(tick({}), {})).count, 0);
+        QCOMPARE(FilterRuns::front(state, FrontConditions(controlValues({}), {})).count, 0);
         QCOMPARE(state.SetSize, 0);
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT.RND"));
     }
@@ -175,13 +148,13 @@ private slots:
     void unopenableSurvivorsFileKeepsTheSet()
     {
         WorkbenchState state;
-        makeSet(state, input(), {"01 02 03 04 05 + 01 02"});
+        QVERIFY(makeSet(state, input(), {"01 02 03 04 05 + 01 02"}));
         QFile::remove(m_folder.file("FLT_H.RND"));
         QVERIFY(QDir(m_folder.path()).mkdir("FLT_H.RND"));
-        const RunResult result = FilterRuns::backZone(state, QuickFilters::BackZoneTest(tick({})));
+        const RunResult result = FilterRuns::backZone(state, QuickFilters::BackZoneTest(controlValues({})));
         QVERIFY(!result.written);
         QCOMPARE(state.currentSet()->path(), input());
-        QCOMPARE(records(state), QStringList{"01 02 03 04 05 + 01 02"});
+        QCOMPARE(setRecords(state), QStringList{"01 02 03 04 05 + 01 02"});
         QDir(m_folder.path()).rmdir("FLT_H.RND");
     }
 };

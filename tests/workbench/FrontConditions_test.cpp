@@ -2,23 +2,9 @@
 
 #include <QTest>
 
-namespace {
-// "name" ticks a switch, "name=text" sets a box, "select:name" selects an
-// option button of its group.
-ControlValues settings(const QStringList &changes)
-{
-    ControlValues values = ControlValues::design();
-    for (const QString &change : changes) {
-        if (change.startsWith(u"select:"))
-            values.select(change.mid(7));
-        else if (change.contains(u'='))
-            values.setText(change.section(u'=', 0, 0), change.section(u'=', 1));
-        else
-            values.setChecked(change, true);
-    }
-    return values;
-}
+#include "WorkbenchTestHelpers.h"
 
+namespace {
 FilterContext baseContext()
 {
     FilterContext context;
@@ -29,7 +15,7 @@ FilterContext baseContext()
 bool passes(FrontTest test, const QStringList &changes, const QByteArray &record,
             const FilterContext &context = baseContext())
 {
-    const FrontConditions conditions(settings(changes), context);
+    const FrontConditions conditions(controlValues(changes), context);
     return conditions.test(test, splitRecord(record));
 }
 
@@ -307,13 +293,13 @@ private slots:
         context.DrawTable = &table;
         context.RangeFirst = 1;
         context.ReferenceRow = 3;
-        const FrontConditions conditions(settings({"Che_cqls"}), context);
+        const FrontConditions conditions(controlValues({"Che_cqls"}), context);
         QVERIFY(!conditions.test(FrontTest::History, splitRecord("01 02 03 04 05 + 01 02")));
         QVERIFY(!conditions.test(FrontTest::History, splitRecord("06 07 08 09 10")));
         QVERIFY(conditions.test(FrontTest::History, splitRecord("11 12 13 14 15")));
         QVERIFY(conditions.test(FrontTest::History, splitRecord("01 02 03 04 06")));
         context.ReferenceRow = 1;
-        const FrontConditions older(settings({"Che_cqls"}), context);
+        const FrontConditions older(controlValues({"Che_cqls"}), context);
         QVERIFY(older.test(FrontTest::History, splitRecord("06 07 08 09 10")));
         QVERIFY(!older.test(FrontTest::History, splitRecord("01 02 03 04 05")));
     }
@@ -323,7 +309,7 @@ private slots:
     void fixedOrder()
     {
         const TicketNumbers ticket = splitRecord("01 02 03 04 05");
-        ControlValues values = settings({"hz", "Check11_0", "Text10_1=0", "Text40=1:0-0;"});
+        ControlValues values = controlValues({"hz", "Check11_0", "Text10_1=0", "Text40=1:0-0;"});
         const auto firstFailure = [&] { return FrontConditions(values, baseContext()).firstFailure(ticket); };
         QCOMPARE(firstFailure(), -1);
         values.setChecked("Che_wsgl", true);

@@ -8,15 +8,9 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-QStringList records(WorkbenchState &state)
-{
-    QStringList texts;
-    for (qint64 k = 1; k <= state.SetSize; ++k)
-        texts << state.currentSet()->readText(k);
-    return texts;
-}
+#include "WorkbenchTestHelpers.h"
 
+namespace {
 void tick(WorkbenchState &state, const QList<int> &front, const QList<int> &back)
 {
     state.FrontSelection = {};
@@ -73,7 +67,7 @@ private slots:
         const GenerationResult result = Generation::front(state, bankerOption, banker, progress);
         QVERIFY(result.written);
         QCOMPARE(maximum, 6);
-        QCOMPARE(records(state), withBack(expected, QStringLiteral("02 05")));
+        QCOMPARE(setRecords(state), withBack(expected, QStringLiteral("02 05")));
         QCOMPARE(state.SetSize, expected.size());
         QCOMPARE(state.mode, WorkbenchMode::Front);
         QCOMPARE(state.PageCount, 1);
@@ -95,7 +89,7 @@ private slots:
         WorkbenchState state;
         tick(state, {2, 4, 6, 8, 10}, back);
         Generation::front(state, true, QString());
-        QCOMPARE(records(state), QStringList{QStringLiteral("02 04 06 08 10 + ") + backText});
+        QCOMPARE(setRecords(state), QStringList{QStringLiteral("02 04 06 08 10 + ") + backText});
     }
 
     void fullPoolAndSmallPools()
@@ -158,7 +152,7 @@ private slots:
         state.mode = WorkbenchMode::Pair;
         const std::array<QString, 6> boxes{lists[0], lists[1], lists[2], lists[3], lists[4], lists[5]};
         Generation::positional(state, boxes);
-        QCOMPARE(records(state), expected);
+        QCOMPARE(setRecords(state), expected);
         QCOMPARE(state.mode, WorkbenchMode::Front);
     }
 
@@ -167,7 +161,7 @@ private slots:
         WorkbenchState state;
         tick(state, {}, {1, 5, 9});
         QCOMPARE(Generation::backPairs(state).count, 3);
-        QCOMPARE(records(state), (QStringList{"01 05", "01 09", "05 09"}));
+        QCOMPARE(setRecords(state), (QStringList{"01 05", "01 09", "05 09"}));
         QCOMPARE(state.mode, WorkbenchMode::Pair);
         QCOMPARE(state.currentSet()->path(), m_folder.file(QStringLiteral("TEMP1.RND")));
         tick(state, {}, {4});
@@ -200,7 +194,7 @@ private slots:
         tick(state, {1, 2, 3, 4, 5}, {1, 2});
         Generation::front(state, true, QString());
         QVERIFY(QFile::exists(m_folder.file("FLT.RND")));
-        QCOMPARE(records(state), QStringList{"01 02 03 04 05 + 01 02"});
+        QCOMPARE(setRecords(state), QStringList{"01 02 03 04 05 + 01 02"});
     }
 };
 

@@ -4,13 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-}
+#include "WorkbenchTestHelpers.h"
 
 class TicketFileTest : public QObject
 {

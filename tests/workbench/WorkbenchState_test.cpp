@@ -6,16 +6,10 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-QStringList records(WorkbenchState &state)
-{
-    QStringList texts;
-    for (qint64 k = 1; k <= state.SetSize; ++k)
-        texts << state.currentSet()->readText(k);
-    return texts;
-}
+#include "WorkbenchTestHelpers.h"
 
-void makeSet(WorkbenchState &state, const QString &path, qint64 size)
+namespace {
+void makeNumberedSet(WorkbenchState &state, const QString &path, qint64 size)
 {
     auto file = std::make_unique<TicketFile>();
     QVERIFY(file->create(path, 30));
@@ -24,11 +18,6 @@ void makeSet(WorkbenchState &state, const QString &path, qint64 size)
     state.adopt(std::move(file), size);
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 }
 
 class WorkbenchStateTest : public QObject
@@ -53,7 +42,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, pages);
         WorkbenchState state;
-        makeSet(state, m_folder.file("set.rnd"), size);
+        makeNumberedSet(state, m_folder.file("set.rnd"), size);
         QCOMPARE(state.PageCount, pages);
         QCOMPARE(state.CurrentPage, 1);
         QCOMPARE(state.page().size(), std::min(size, 1000));
@@ -64,7 +53,7 @@ private slots:
     void paging()
     {
         WorkbenchState state;
-        makeSet(state, m_folder.file("set.rnd"), 2500);
+        makeNumberedSet(state, m_folder.file("set.rnd"), 2500);
         QVERIFY(state.nextPage());
         QVERIFY(state.nextPage());
         QCOMPARE(state.CurrentPage, 3);
@@ -90,7 +79,7 @@ private slots:
         QCOMPARE(state.PageStart, 1000);
 
         // A single page is shown again by "next".
-        makeSet(state, m_folder.file("small.rnd"), 3);
+        makeNumberedSet(state, m_folder.file("small.rnd"), 3);
         QVERIFY(state.nextPage());
         QCOMPARE(state.CurrentPage, 1);
     }
@@ -114,7 +103,7 @@ private slots:
         const TicketListImport imported = state.importTicketList(list);
         QVERIFY(imported.readable && imported.created);
         QCOMPARE(imported.lines, 4);
-        QCOMPARE(records(state), texts);
+        QCOMPARE(setRecords(state), texts);
         QCOMPARE(state.currentSet()->path(), m_folder.file("TEMP.RND"));
         QCOMPARE(state.mode, WorkbenchMode::Pair);
     }
@@ -122,10 +111,10 @@ private slots:
     void saveEmptySetCreatesNothing()
     {
         WorkbenchState state;
-        makeSet(state, m_folder.file("set.rnd"), 0);
+        makeNumberedSet(state, m_folder.file("set.rnd"), 0);
         QCOMPARE(state.saveTicketList(m_folder.file("none.txt")), TicketListSave::EmptySet);
         QVERIFY(!QFile::exists(m_folder.file("none.txt")));
-        makeSet(state, m_folder.file("set.rnd"), 1);
+        makeNumberedSet(state, m_folder.file("set.rnd"), 1);
         QCOMPARE(state.saveTicketList(m_folder.file("missing/x.txt")), TicketListSave::CannotWrite);
     }
 
@@ -138,7 +127,7 @@ private slots:
                                    "123456789012345678901234567890\r\n11 12 13 14 15 + 01 02");
         const TicketListImport imported = state.importTicketList(m_folder.file("long.txt"));
         QCOMPARE(imported.tooLongLines, QList<qint64>{3});
-        QCOMPARE(records(state), (QStringList{"01 02 03 04 05 + 01 02", "06 07 08 09 10 + 01 02", "",
+        QCOMPARE(setRecords(state), (QStringList{"01 02 03 04 05 + 01 02", "06 07 08 09 10 + 01 02", "",
                                               "11 12 13 14 15 + 01 02"}));
     }
 
@@ -146,11 +135,11 @@ private slots:
     void unreadableImportKeepsTheSet()
     {
         WorkbenchState state;
-        makeSet(state, m_folder.file("TEMP.RND"), 5);
+        makeNumberedSet(state, m_folder.file("TEMP.RND"), 5);
         const TicketListImport imported = state.importTicketList(m_folder.file("no such file.txt"));
         QVERIFY(!imported.readable);
         QCOMPARE(state.SetSize, 5);
-        QCOMPARE(records(state).last(), QStringLiteral("t5"));
+        QCOMPARE(setRecords(state).last(), QStringLiteral("t5"));
         QCOMPARE(state.currentSet()->path(), m_folder.file("TEMP.RND"));
     }
 
@@ -165,7 +154,7 @@ private slots:
         QVERIFY(state.takeOverTempSet(2));
         QCOMPARE(state.SetFileNo, QStringLiteral("2"));
         QCOMPARE(state.currentSet()->recordLength(), 128);
-        QCOMPARE(records(state), (QStringList{"01 02", "03 04"}));
+        QCOMPARE(setRecords(state), (QStringList{"01 02", "03 04"}));
         QCOMPARE(state.PageCount, 1);
     }
 };
