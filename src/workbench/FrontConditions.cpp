@@ -37,7 +37,7 @@ enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddS
                    BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
 
 // The common values that are sums over the five numbers of a value per number.
-constexpr std::array<CommonValue, 10> Additive{Sum, OddCount, OddSum, EvenSum, BigCount,
+constexpr std::array<CommonValue, 11> Additive{Sum, Repeats, OddCount, OddSum, EvenSum, BigCount,
                                                BigSum, SmallSum, PrimeCount, PrimeSum, CompositeSum};
 // Position of a common value in Additive, or -1.
 constexpr int additiveIndex(int value)
@@ -52,9 +52,9 @@ constexpr int additiveIndex(int value)
 constexpr int AdditiveBase = 100;
 
 // One number's share of each additive value.
-std::array<int, 10> shareOf(const FrontConditions::NumberFacts &f, int n)
+std::array<int, 11> shareOf(const FrontConditions::NumberFacts &f, int n)
 {
-    return {n, f.odd, f.odd ? n : 0, f.odd ? 0 : n, f.big, f.big ? n : 0, f.big ? 0 : n,
+    return {n, f.repeats, f.odd, f.odd ? n : 0, f.odd ? 0 : n, f.big, f.big ? n : 0, f.big ? 0 : n,
             f.prime, f.prime ? n : 0, f.prime ? 0 : n};
 }
 
@@ -138,9 +138,17 @@ std::array<quint64, 3> remainderClasses(int n)
 
 // Omission and heat class come from the workbench's tables, for front
 // numbers only.
-FrontConditions::NumberFacts numberFacts(int n, const FilterContext *context)
+FrontConditions::NumberFacts numberFacts(int n, const std::array<int, 5> &reference, const FilterContext *context)
 {
     FrontConditions::NumberFacts f{};
+    // The number walks the reference numbers in their stored order: each
+    // equal one is a repeat, the first greater one ends the walk.
+    for (int r : reference) {
+        if (r == n)
+            ++f.repeats;
+        if (r > n)
+            break;
+    }
     f.odd = NA::isOdd(n);
     f.big = NA::isBigFront(n);
     f.prime = NA::isPrime(n);
@@ -156,14 +164,9 @@ FrontConditions::NumberFacts numberFacts(int n, const FilterContext *context)
 }
 
 FrontConditions::FrontConditions(const ControlValues &values, const FilterContext &context)
-    : m_groups(values.checked(frontTestSwitches()[size_t(FrontTest::Groups)].switchName)
-                   ? values.text(conditionRows().groupList) : QString(),
-               ConditionList::GroupTest::Match::Number),
-      m_tailGroups(values.checked(frontTestSwitches()[size_t(FrontTest::TailGroups)].switchName)
-                       ? values.text(conditionRows().tailGroupList) : QString(),
-                   ConditionList::GroupTest::Match::Tail),
-      m_relations(values.checked(frontTestSwitches()[size_t(FrontTest::Relations)].switchName)
-                      ? values.text(conditionRows().relationList) : QString())
+    : m_groups(values.text(conditionRows().groupList), ConditionList::GroupTest::Match::Number),
+      m_tailGroups(values.text(conditionRows().tailGroupList), ConditionList::GroupTest::Match::Tail),
+      m_relations(values.text(conditionRows().relationList))
 {
     const ConditionRows &rows = conditionRows();
     for (int t = 0; t < FrontTestCount; ++t) {
@@ -175,8 +178,8 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
     for (size_t i = 0; i < 5; ++i)
         m_reference[i] = context.ReferenceDraw.front[i];
     for (int n = 0; n < int(m_facts.size()); ++n) {
-        NumberFacts f = numberFacts(n, &context);
-        const std::array<int, 10> share = shareOf(f, n);
+        NumberFacts f = numberFacts(n, m_reference, &context);
+        const std::array<int, 11> share = shareOf(f, n);
         for (size_t k = 0; k < share.size(); ++k)
             f.shares[k / 4] |= quint64(share[k]) << (16 * (k % 4));
         m_facts[size_t(n)] = f;
@@ -237,7 +240,7 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
     });
 
     // Past draws compared position by position, gathered once per run.
-    if (m_on[size_t(FrontTest::History)] && context.DrawTable) {
+    if (context.DrawTable) {
         const NA::RowStretch stretch = NA::tableRows(*context.DrawTable, context.RangeFirst, context.ReferenceRow);
         for (int r = stretch.first; r <= stretch.last; ++r) {
             const Draw draw = context.DrawTable->draw(r);
@@ -255,14 +258,14 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
     if (n >= 0 && n < int(m_facts.size()))
         return m_facts[size_t(n)];
     // Not a front number: no omission and no heat class to look up.
-    return numberFacts(n, nullptr);
+    return numberFacts(n, m_reference, nullptr);
 }
 
 bool FrontConditions::common(const Ticket &t) const
 {
     const int *a = t.a;
     // The additive values all at once, when the first of them is needed.
-    std::array<int, 10> sums{};
+    std::array<int, 11> sums{};
     bool summed = false;
     const auto sum = [&](int k) {
         if (!summed) {
@@ -275,7 +278,7 @@ bool FrontConditions::common(const Ticket &t) const
                     sums[j] = int(lanes[j / 4] >> (16 * (j % 4)) & 0xffff);
             } else {
                 for (int i = 0; i < 5; ++i) {
-                    const std::array<int, 10> share = shareOf(*t.f[size_t(i)], a[i]);
+                    const std::array<int, 11> share = shareOf(*t.f[size_t(i)], a[i]);
                     for (size_t j = 0; j < sums.size(); ++j)
                         sums[j] += share[j];
                 }
@@ -292,17 +295,6 @@ bool FrontConditions::common(const Ticket &t) const
             continue;
         }
         switch (check.what) {
-        case Repeats:
-            // Each ticket number walks the reference numbers in stored order
-            // and stops at the first greater one.
-            for (int i = 0; i < 5; ++i)
-                for (int r : m_reference) {
-                    if (r == a[i])
-                        ++value;
-                    if (r > a[i])
-                        break;
-                }
-            break;
         case IntervalPairs:
             // Position k counts when it is 2 above k-1 but not 1 above k-2
             // (a0 reads 0).

@@ -54,6 +54,7 @@ public:
     {
         bool odd, big, prime, hasOmission;
         int tail, zone, road, heat, omission;
+        int repeats; // how often the number repeats the reference draw
         // One count per remainder class (divisor 3..9, remainder), 4 bits each.
         std::array<quint64, 3> remainderClasses;
         // The number's share of the common sums and counts, 16 bits each;
