@@ -83,6 +83,12 @@ quint64 pack(const int *a)
     return key;
 }
 
+// Index of a split of five numbers into three counts, each 0..5.
+int countsIndex(int a, int b, int c)
+{
+    return a * 36 + b * 6 + c;
+}
+
 // Pass or fail of the pattern part for each split: with 与 the ticked
 // splits are excluded, with 或 only they pass; with neither the part passes.
 std::array<bool, 216> patternVerdicts(const ControlValues &values, const std::array<QString, 16> &boxes,
@@ -97,14 +103,9 @@ std::array<bool, 216> patternVerdicts(const ControlValues &values, const std::ar
             for (int c = 0; c < 6; ++c) {
                 const int index = letter(a, b, c);
                 const bool ticked = index > 0 && values.checked(boxes[size_t(index - 1)]);
-                verdicts[size_t(a * 36 + b * 6 + c)] = andMode ? !ticked : (orMode ? ticked : true);
+                verdicts[size_t(countsIndex(a, b, c))] = andMode ? !ticked : (orMode ? ticked : true);
             }
     return verdicts;
-}
-
-int countsIndex(int a, int b, int c)
-{
-    return a * 36 + b * 6 + c;
 }
 
 // Lane of remainder class (d, r): the classes of divisor 3 first, then 4 ...

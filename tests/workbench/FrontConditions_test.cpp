@@ -235,6 +235,12 @@ private slots:
         QTest::newRow("9 rest 8") << Changes{"Check8_8", "Text9_16=2", "Text9_17=2"} << QByteArray("08 17 20 30 34")
                                   << true;
         QTest::newRow("unticked classes") << Changes{} << QByteArray("03 06 09 12 15") << true;
+        QTest::newRow("lower above upper") << Changes{"Check14_0", "Text33_0=1", "Text33_1=0"}
+                                           << QByteArray("01 02 04 05 07") << false;
+        QTest::newRow("wide bounds") << Changes{"Check14_0", "Text33_0=-5", "Text33_1=9"}
+                                     << QByteArray("03 06 09 12 15") << true;
+        QTest::newRow("lower above every count") << Changes{"Check8_0", "Text9_0=6", "Text9_1=9"}
+                                                 << QByteArray("09 18 27 30 35") << false;
     }
     void remainders() { check(FrontTest::Remainders); }
 
