@@ -1,0 +1,116 @@
+#include "workbench/ConditionList.h"
+
+#include "common/NumberAttributes.h"
+#include "common/NumberText.h"
+#include "workbench/Bounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ConditionList {
+
+QStringList items(const QString &listText)
+{
+    return listText.split(u';', Qt::SkipEmptyParts);
+}
+
+void PieceCounts::add(double value)
+{
+    ++m_pieces;
+    // A piece that is not a whole number equals no ticket number.
+    if (value != std::floor(value) || std::abs(value) > 1e9)
+        return;
+    const int n = int(value);
+    if (n >= 0 && n < int(m_small.size()))
+        ++m_small[size_t(n)];
+    else
+        m_other.push_back(n);
+}
+
+int PieceCounts::countOther(int value) const
+{
+    return int(std::count(m_other.begin(), m_other.end(), value));
+}
+
+namespace {
+// The number pieces of a number part; an empty part has none.
+PieceCounts piecesOf(const QString &numberPart)
+{
+    PieceCounts pieces;
+    if (!numberPart.isEmpty())
+        for (const QString &piece : numberPart.split(u' '))
+            pieces.add(numberFromText(piece));
+    return pieces;
+}
+
+int hits(const PieceCounts &pieces, const int *front, GroupTest::Match match)
+{
+    int total = 0;
+    for (int i = 0; i < 5; ++i)
+        total += pieces.count(match == GroupTest::Match::Tail ? NumberAttributes::tail(front[i]) : front[i]);
+    return total;
+}
+}
+
+GroupTest::GroupTest(const QString &listText, Match match) : m_match(match)
+{
+    for (const QString &text : items(listText)) {
+        Item item;
+        const QStringList parts = text.split(u':');
+        const QStringList counts = parts.size() > 1 ? parts[1].split(u'-') : QStringList();
+        if (counts.size() < 2) {
+            item.malformed = true;
+            m_items.push_back(std::move(item));
+            break;
+        }
+        item.pieces = piecesOf(parts[0]);
+        const Bounds bounds = boundsOf(counts[0], counts[1]);
+        item.lower = bounds.lower;
+        item.upper = bounds.upper;
+        m_items.push_back(std::move(item));
+    }
+}
+
+bool GroupTest::passes(const int *front) const
+{
+    for (const Item &item : m_items) {
+        if (item.malformed)
+            return true;
+        const int h = hits(item.pieces, front, m_match);
+        if (h < item.lower || h > item.upper)
+            return false;
+    }
+    return true;
+}
+
+RelationTest::RelationTest(const QString &listText)
+{
+    for (const QString &text : items(listText)) {
+        Item item;
+        const QStringList parts = text.split(u'|');
+        if (parts.size() < 2) {
+            item.kind = Kind::Malformed;
+            m_items.push_back(std::move(item));
+            break;
+        }
+        item.kind = parts[0] == u"S" ? Kind::Together : parts[0] == u"K" ? Kind::Apart : Kind::Other;
+        item.pieces = piecesOf(parts[1]);
+        m_items.push_back(std::move(item));
+    }
+}
+
+bool RelationTest::passes(const int *front) const
+{
+    for (const Item &item : m_items) {
+        if (item.kind == Kind::Malformed)
+            return true;
+        if (item.kind == Kind::Other)
+            continue;
+        const bool complete = hits(item.pieces, front, GroupTest::Match::Number) == item.pieces.pieces();
+        if (complete != (item.kind == Kind::Together))
+            return false;
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+// The condition lists of the workbench's list boxes ("01 02 03:1-2;",
+// "0 5:2-2;", "S|01 02;K|02 03;"), parsed once per filter run. Items are
+// the non-empty pieces between ";". An item that lacks its separators (":"
+// and "-" of a group, "|" of a relation) ends the test there: the ticket
+// passes unless an earlier item failed it.
+namespace ConditionList {
+
+// The items of a list text.
+QStringList items(const QString &listText);
+
+// How often each value occurs among an item's number pieces, so that the
+// hits of a ticket are one look-up per ticket number.
+class PieceCounts
+{
+public:
+    void add(double value);
+    int count(int value) const
+    {
+        if (value >= 0 && value < int(m_small.size()))
+            return m_small[size_t(value)];
+        return countOther(value);
+    }
+    int pieces() const { return m_pieces; }
+
+private:
+    int countOther(int value) const;
+
+    std::array<unsigned char, 64> m_small{};
+    std::vector<int> m_other;
+    int m_pieces = 0;
+};
+
+// fzgl_ss (numbers) and Wsgl_ss (tail digits): each item names numbers and
+// how many of the ticket's front numbers must hit them.
+class GroupTest
+{
+public:
+    enum class Match { Number, Tail };
+    GroupTest(const QString &listText, Match match);
+    bool passes(const int *front) const;
+
+private:
+    struct Item
+    {
+        PieceCounts pieces;
+        int lower = 0;
+        int upper = 0;
+        bool malformed = false;
+    };
+    std::vector<Item> m_items;
+    Match m_match;
+};
+
+// Xsxk_ss: "S|" items must be held completely, "K|" items must not.
+class RelationTest
+{
+public:
+    explicit RelationTest(const QString &listText);
+    bool passes(const int *front) const;
+
+private:
+    enum class Kind { Together, Apart, Other, Malformed };
+    struct Item
+    {
+        PieceCounts pieces;
+        Kind kind = Kind::Other;
+    };
+    std::vector<Item> m_items;
+};
+
+}

@@ -1,0 +1,531 @@
+#include "workbench/FrontConditions.h"
+
+#include "common/NumberAttributes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace NA = NumberAttributes;
+
+FilterContext filterContext(const AppState &state, int referenceRow,
+                            const WorkbenchReference::OmissionTable &omission,
+                            const NumberAttributes::HeatClasses &heat)
+{
+    FilterContext context;
+    context.ReferenceDraw = state.DrawTable.draw(referenceRow);
+    context.CurrentOmission = omission;
+    context.HeatClassTable = heat;
+    context.DrawTable = &state.DrawTable;
+    context.RangeFirst = state.RangeFirst;
+    context.ReferenceRow = referenceRow;
+    return context;
+}
+
+// The five numbers of a ticket with their facts.
+struct FrontConditions::Ticket
+{
+    const int *a;
+    std::array<const NumberFacts *, 5> f;
+    NumberFacts spare[5]; // facts of numbers outside the table, filled only for them
+    bool inTable;         // all five numbers have facts in the table
+};
+
+namespace {
+
+enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddSum, EvenSum, BigCount,
+                   BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
+
+// The common values that are sums over the five numbers of a value per number.
+constexpr std::array<CommonValue, 11> Additive{Sum, Repeats, OddCount, OddSum, EvenSum, BigCount,
+                                               BigSum, SmallSum, PrimeCount, PrimeSum, CompositeSum};
+// Position of a common value in Additive, or -1.
+constexpr int additiveIndex(int value)
+{
+    for (size_t k = 0; k < Additive.size(); ++k)
+        if (Additive[k] == value)
+            return int(k);
+    return -1;
+}
+
+// The common checks of an additive value carry AdditiveBase + its index.
+constexpr int AdditiveBase = 100;
+
+// One number's share of each additive value.
+std::array<int, 11> shareOf(const FrontConditions::NumberFacts &f, int n)
+{
+    return {n, f.repeats, f.odd, f.odd ? n : 0, f.odd ? 0 : n, f.big, f.big ? n : 0, f.big ? 0 : n,
+            f.prime, f.prime ? n : 0, f.prime ? 0 : n};
+}
+
+// The ticked rows of a list, each with its bounds.
+template<class Row>
+std::vector<std::pair<int, Bounds>> tickedRows(const ControlValues &values, const QList<Row> &rows)
+{
+    std::vector<std::pair<int, Bounds>> ticked;
+    for (int k = 0; k < rows.size(); ++k) {
+        if (values.checked(rows[k].switchName))
+            ticked.push_back({k, boundsOf(values.text(rows[k].lower), values.text(rows[k].upper))});
+    }
+    return ticked;
+}
+
+bool packs(int n)
+{
+    return n >= 0 && n < 4096;
+}
+
+quint64 pack(const int *a)
+{
+    quint64 key = 0;
+    for (int i = 0; i < 5; ++i)
+        key = key << 12 | quint64(a[i]);
+    return key;
+}
+
+// Index of a split of five numbers into three counts, each 0..5.
+int countsIndex(int a, int b, int c)
+{
+    return a * 36 + b * 6 + c;
+}
+
+// Pass or fail of the pattern part for each split: with 与 the ticked
+// splits are excluded, with 或 only they pass; with neither the part passes.
+std::array<bool, 216> patternVerdicts(const ControlValues &values, const std::array<QString, 16> &boxes,
+                                      const QString &andOption, const QString &orOption,
+                                      int (*letter)(int, int, int))
+{
+    std::array<bool, 216> verdicts;
+    const bool andMode = values.checked(andOption);
+    const bool orMode = !andMode && values.checked(orOption);
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b)
+            for (int c = 0; c < 6; ++c) {
+                const int index = letter(a, b, c);
+                const bool ticked = index > 0 && values.checked(boxes[size_t(index - 1)]);
+                verdicts[size_t(countsIndex(a, b, c))] = andMode ? !ticked : (orMode ? ticked : true);
+            }
+    return verdicts;
+}
+
+// Lane of remainder class (d, r): the classes of divisor 3 first, then 4 ...
+int remainderLane(int divisor, int remainder)
+{
+    int lane = 0;
+    for (int d = NA::FirstDivisor; d < divisor; ++d)
+        lane += d;
+    return lane + remainder;
+}
+
+constexpr quint64 TopBits = 0x8888888888888888ull;
+
+quint64 laneValue(int lane, quint64 value)
+{
+    return value << (4 * (lane % 16));
+}
+
+std::array<quint64, 3> remainderClasses(int n)
+{
+    std::array<quint64, 3> lanes{};
+    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d) {
+        const int r = n % d; // negative for a negative number: no class
+        if (r >= 0) {
+            const int lane = remainderLane(d, r);
+            lanes[size_t(lane / 16)] |= laneValue(lane, 1);
+        }
+    }
+    return lanes;
+}
+
+// Omission and heat class come from the workbench's tables, for front
+// numbers only.
+FrontConditions::NumberFacts numberFacts(int n, const std::array<int, 5> &reference, const FilterContext *context)
+{
+    FrontConditions::NumberFacts f{};
+    // The number walks the reference numbers in their stored order: each
+    // equal one is a repeat, the first greater one ends the walk.
+    for (int r : reference) {
+        if (r == n)
+            ++f.repeats;
+        if (r > n)
+            break;
+    }
+    f.odd = NA::isOdd(n);
+    f.big = NA::isBigFront(n);
+    f.prime = NA::isPrime(n);
+    f.tail = NA::tail(n);
+    f.zone = NA::fiveZone(n);
+    f.road = NA::road201(n);
+    f.remainderClasses = remainderClasses(n);
+    f.hasOmission = context && NA::isFrontNumber(n);
+    f.omission = f.hasOmission ? context->CurrentOmission[size_t(n)] : 0;
+    f.heat = f.hasOmission ? int(context->HeatClassTable[size_t(n)]) : -1;
+    return f;
+}
+}
+
+FrontConditions::FrontConditions(const ControlValues &values, const FilterContext &context)
+    : m_groups(values.text(conditionRows().groupList), ConditionList::GroupTest::Match::Number),
+      m_tailGroups(values.text(conditionRows().tailGroupList), ConditionList::GroupTest::Match::Tail),
+      m_relations(values.text(conditionRows().relationList))
+{
+    const ConditionRows &rows = conditionRows();
+    for (int t = 0; t < FrontTestCount; ++t) {
+        m_on[size_t(t)] = values.checked(frontTestSwitches()[size_t(t)].switchName);
+        if (m_on[size_t(t)])
+            m_order.push_back(FrontTest(t));
+    }
+
+    for (size_t i = 0; i < 5; ++i)
+        m_reference[i] = context.ReferenceDraw.front[i];
+    for (int n = 0; n < int(m_facts.size()); ++n) {
+        NumberFacts f = numberFacts(n, m_reference, &context);
+        const std::array<int, 11> share = shareOf(f, n);
+        for (size_t k = 0; k < share.size(); ++k)
+            f.shares[k / 4] |= quint64(share[k]) << (16 * (k % 4));
+        m_facts[size_t(n)] = f;
+    }
+
+    const auto checks = [&](const auto &list) {
+        std::vector<Check> result;
+        for (const auto &[what, bounds] : tickedRows(values, list))
+            result.push_back({what, bounds});
+        return result;
+    };
+    m_common = checks(rows.common);
+    for (Check &check : m_common)
+        if (const int k = additiveIndex(check.what); k >= 0)
+            check.what = AdditiveBase + k;
+    m_zones = checks(rows.zones);
+    // The tail sum comes first in the list (what = 0), then tails 0..9.
+    m_tails = checks(rows.tails);
+    m_sameTails = boundsOf(values.text(rows.sameTailGroups.lower), values.text(rows.sameTailGroups.upper));
+    m_omissions = checks(rows.omissions);
+    m_positions = checks(rows.positions);
+    m_diffs = checks(rows.neighbourDiffs);
+    m_roads = checks(rows.roads201);
+    m_heat = checks(rows.heat);
+
+    for (int p = 0; p < 5; ++p) {
+        const PositionChoice &parity = rows.parity[p];
+        if (values.checked(parity.switchName))
+            m_parity.push_back({p, values.checked(parity.firstOption), values.checked(parity.secondOption)});
+        const PositionChoice &prime = rows.prime[p];
+        if (values.checked(prime.switchName))
+            m_prime.push_back({p, values.checked(prime.firstOption), values.checked(prime.secondOption)});
+    }
+
+    // A class count is 0..5: an upper bound from 7 and a lower bound up to 0
+    // admit every count, an upper bound below 0 and a lower bound from 6 none.
+    // The order in which the classes are checked cannot change the result.
+    for (size_t word = 0; word < 3; ++word)
+        m_remainders.atLower[word] = TopBits;
+    for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
+        for (int r = 0; r < d; ++r) {
+            const RangeRow &row = rows.remainders[size_t(d)][r];
+            if (!values.checked(row.switchName))
+                continue;
+            const Bounds bounds = boundsOf(values.text(row.lower), values.text(row.upper));
+            const int lane = remainderLane(d, r);
+            const size_t word = size_t(lane / 16);
+            m_remainders.aboveUpper[word] |= laneValue(lane, quint64(7 - std::clamp(bounds.upper, -1, 7)));
+            m_remainders.atLower[word] &= ~laneValue(lane, 0xf);
+            m_remainders.atLower[word] |= laneValue(lane, quint64(8 - std::clamp(bounds.lower, 0, 6)));
+        }
+
+    m_roadPatterns = patternVerdicts(values, rows.patterns201, rows.and201, rows.or201, [](int a, int b, int c) {
+        return NA::pattern201Index({a, b, c});
+    });
+    m_heatPatterns = patternVerdicts(values, rows.heatPatterns, rows.andHeat, rows.orHeat, [](int a, int b, int c) {
+        return NA::heatPatternIndex({a, b, c});
+    });
+
+    // Past draws compared position by position, gathered once per run.
+    if (context.DrawTable) {
+        const NA::RowStretch stretch = NA::tableRows(*context.DrawTable, context.RangeFirst, context.ReferenceRow);
+        for (int r = stretch.first; r <= stretch.last; ++r) {
+            const Draw draw = context.DrawTable->draw(r);
+            if (std::all_of(draw.front.begin(), draw.front.end(), packs))
+                m_pastDraws.push_back(pack(draw.front.data()));
+            else
+                m_oddPastDraws.push_back(draw.front);
+        }
+        std::sort(m_pastDraws.begin(), m_pastDraws.end());
+    }
+}
+
+FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
+{
+    if (n >= 0 && n < int(m_facts.size()))
+        return m_facts[size_t(n)];
+    // Not a front number: no omission and no heat class to look up.
+    return numberFacts(n, m_reference, nullptr);
+}
+
+bool FrontConditions::common(const Ticket &t) const
+{
+    const int *a = t.a;
+    // The additive values all at once, when the first of them is needed.
+    std::array<int, 11> sums{};
+    bool summed = false;
+    const auto sum = [&](int k) {
+        if (!summed) {
+            if (t.inTable) {
+                std::array<quint64, 3> lanes{};
+                for (int i = 0; i < 5; ++i)
+                    for (size_t w = 0; w < 3; ++w)
+                        lanes[w] += t.f[size_t(i)]->shares[w];
+                for (size_t j = 0; j < sums.size(); ++j)
+                    sums[j] = int(lanes[j / 4] >> (16 * (j % 4)) & 0xffff);
+            } else {
+                for (int i = 0; i < 5; ++i) {
+                    const std::array<int, 11> share = shareOf(*t.f[size_t(i)], a[i]);
+                    for (size_t j = 0; j < sums.size(); ++j)
+                        sums[j] += share[j];
+                }
+            }
+            summed = true;
+        }
+        return sums[size_t(k)];
+    };
+    for (const Check &check : m_common) {
+        int value = 0;
+        if (check.what >= AdditiveBase) {
+            if (!check.bounds.holds(sum(check.what - AdditiveBase)))
+                return false;
+            continue;
+        }
+        switch (check.what) {
+        case IntervalPairs:
+            // Position k counts when it is 2 above k-1 but not 1 above k-2
+            // (a0 reads 0).
+            for (int k = 1; k < 5; ++k)
+                if (a[k] - a[k - 1] == 2 && a[k] - (k >= 2 ? a[k - 2] : 0) != 1)
+                    ++value;
+            break;
+        case ConsecutivePairs:
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j)
+                    value += a[j] - a[i] == 1;
+            break;
+        case AcValue: {
+            // Signed differences, later minus earlier as the ticket lists them.
+            quint64 low = 0, high = 0;
+            int distinct = 0;
+            std::array<int, 10> seen{};
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    const int d = a[j] - a[i] + 64;
+                    if (d >= 0 && d < 64)
+                        low |= quint64(1) << d;
+                    else if (d >= 64 && d < 128)
+                        high |= quint64(1) << (d - 64);
+                    else if (std::find(seen.begin(), seen.begin() + distinct, d) == seen.begin() + distinct)
+                        seen[size_t(distinct++)] = d;
+                }
+            value = std::popcount(low) + std::popcount(high) + distinct - 4;
+            break;
+        }
+        case LargestNeighbourDiff:
+            for (int k = 0; k < 4; ++k)
+                value = std::max(value, std::abs(a[k + 1] - a[k]));
+            break;
+        case Span:
+            value = std::abs(a[4] - a[0]);
+            break;
+        default:
+            break;
+        }
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::tails(const Ticket &t) const
+{
+    std::array<int, 10> counts{};
+    unsigned distinct = 0;
+    for (int i = 0; i < 5; ++i) {
+        ++counts[size_t(t.f[size_t(i)]->tail)];
+        distinct |= 1u << t.f[size_t(i)]->tail;
+    }
+    for (const Check &check : m_tails) {
+        int value = 0;
+        if (check.what == 0) {
+            for (int tail = 1; tail < 10; ++tail)
+                value += (distinct >> tail & 1u) ? tail : 0;
+        } else {
+            value = counts[size_t(check.what - 1)];
+        }
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::sameTailGroups(const Ticket &t) const
+{
+    std::array<int, 10> counts{};
+    for (int i = 0; i < 5; ++i)
+        ++counts[size_t(t.f[size_t(i)]->tail)];
+    return m_sameTails.holds(int(std::count_if(counts.begin(), counts.end(), [](int c) { return c >= 2; })));
+}
+
+bool FrontConditions::omissions(const Ticket &t) const
+{
+    std::array<int, 11> classes{};
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const NumberFacts &f = *t.f[size_t(i)];
+        if (!f.hasOmission)
+            continue;
+        sum += f.omission;
+        ++classes[size_t(NA::omissionClass(f.omission))];
+    }
+    for (const Check &check : m_omissions) {
+        const int value = check.what == 0 ? sum : classes[size_t(check.what - 1)];
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::history(const int *a) const
+{
+    if (std::all_of(a, a + 5, packs))
+        return !std::binary_search(m_pastDraws.begin(), m_pastDraws.end(), pack(a));
+    return std::none_of(m_oddPastDraws.begin(), m_oddPastDraws.end(),
+                        [a](const std::array<int, 5> &draw) { return std::equal(draw.begin(), draw.end(), a); });
+}
+
+bool FrontConditions::run(FrontTest test, const Ticket &t) const
+{
+    const int *a = t.a;
+    switch (test) {
+    case FrontTest::Common:
+        return common(t);
+    case FrontTest::Zones: {
+        std::array<int, 6> counts{};
+        for (int i = 0; i < 5; ++i)
+            ++counts[size_t(t.f[size_t(i)]->zone)];
+        for (const Check &check : m_zones)
+            if (!check.bounds.holds(counts[size_t(check.what + 1)]))
+                return false;
+        return true;
+    }
+    case FrontTest::Tails:
+        return tails(t);
+    case FrontTest::SameTailGroups:
+        return sameTailGroups(t);
+    case FrontTest::Omissions:
+        return omissions(t);
+    case FrontTest::PositionRanges:
+        for (const Check &check : m_positions)
+            if (!check.bounds.holds(a[check.what]))
+                return false;
+        return true;
+    case FrontTest::PositionParity:
+        for (const PositionRule &rule : m_parity) {
+            const bool odd = t.f[size_t(rule.position)]->odd;
+            if ((rule.first && !odd) || (!rule.first && rule.second && odd))
+                return false;
+        }
+        return true;
+    case FrontTest::PositionPrime:
+        for (const PositionRule &rule : m_prime)
+            if (t.f[size_t(rule.position)]->prime != rule.first)
+                return false;
+        return true;
+    case FrontTest::NeighbourDiffs:
+        for (const Check &check : m_diffs) {
+            int value = 0;
+            if (check.what < 4)
+                value = std::abs(a[check.what + 1] - a[check.what]);
+            else
+                for (int k = 0; k < 4; ++k)
+                    value += std::abs(a[k + 1] - a[k]);
+            if (!check.bounds.holds(value))
+                return false;
+        }
+        return true;
+    case FrontTest::Remainders:
+        for (size_t word = 0; word < 3; ++word) {
+            quint64 counts = 0;
+            for (int i = 0; i < 5; ++i)
+                counts += t.f[size_t(i)]->remainderClasses[word];
+            if (((counts + m_remainders.aboveUpper[word]) & TopBits) != 0
+                || ((counts + m_remainders.atLower[word]) & TopBits) != TopBits)
+                return false;
+        }
+        return true;
+    case FrontTest::Roads201: {
+        // Counts in the order 2路, 0路, 1路.
+        std::array<int, 3> byRoad{};
+        for (int i = 0; i < 5; ++i)
+            ++byRoad[size_t(t.f[size_t(i)]->road)];
+        const std::array<int, 3> counts{byRoad[2], byRoad[0], byRoad[1]};
+        for (const Check &check : m_roads)
+            if (!check.bounds.holds(counts[size_t(check.what)]))
+                return false;
+        return m_roadPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+    }
+    case FrontTest::Heat: {
+        std::array<int, 3> counts{};
+        for (int i = 0; i < 5; ++i) {
+            const int heat = t.f[size_t(i)]->heat;
+            if (heat >= 0)
+                ++counts[size_t(heat)];
+        }
+        for (const Check &check : m_heat)
+            if (!check.bounds.holds(counts[size_t(check.what)]))
+                return false;
+        return m_heatPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+    }
+    case FrontTest::Groups:
+        return m_groups.passes(a);
+    case FrontTest::Relations:
+        return m_relations.passes(a);
+    case FrontTest::History:
+        return history(a);
+    case FrontTest::TailGroups:
+        return m_tailGroups.passes(a);
+    }
+    return true;
+}
+
+void FrontConditions::lookUp(Ticket &t) const
+{
+    t.inTable = true;
+    for (int i = 0; i < 5; ++i) {
+        const int n = t.a[i];
+        if (n >= 0 && n < int(m_facts.size())) {
+            t.f[size_t(i)] = &m_facts[size_t(n)];
+        } else {
+            t.spare[i] = factsOf(n);
+            t.f[size_t(i)] = &t.spare[i];
+            t.inTable = false;
+        }
+    }
+}
+
+bool FrontConditions::test(FrontTest test, const TicketNumbers &ticket) const
+{
+    Ticket t;
+    t.a = ticket.front();
+    lookUp(t);
+    return run(test, t);
+}
+
+int FrontConditions::firstFailure(const TicketNumbers &ticket) const
+{
+    if (m_order.empty())
+        return -1;
+    Ticket t;
+    t.a = ticket.front();
+    lookUp(t);
+    for (FrontTest test : m_order)
+        if (!run(test, t))
+            return int(test);
+    return -1;
+}

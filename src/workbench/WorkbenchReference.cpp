@@ -1,0 +1,54 @@
+#include "workbench/WorkbenchReference.h"
+
+namespace WorkbenchReference {
+
+QStringList issueList(const AppState &state)
+{
+    QStringList issues;
+    if (state.DrawCount == 0)
+        return issues;
+    for (int row = state.RangeLast; row >= state.RangeFirst; --row)
+        issues << state.issueText(row);
+    return issues;
+}
+
+int rowOfIssue(const AppState &state, const QString &issue)
+{
+    for (int row = state.RangeFirst; row <= state.RangeLast; ++row) {
+        if (state.DrawTable.hasRow(row) && state.issueText(row) == issue)
+            return row;
+    }
+    return 0;
+}
+
+QString referenceDrawText(const AppState &state, int row)
+{
+    const HistoryTable &table = state.DrawTable;
+    QString text = state.issueText(row) + QStringLiteral("开奖号码：");
+    for (int c = 1; c <= 5; ++c) {
+        if (c > 1)
+            text += u' ';
+        text += table.text(row, c);
+    }
+    return text + QStringLiteral(" + ") + table.text(row, 6) + u' ' + table.text(row, 7);
+}
+
+OmissionTable currentOmission(const AppState &state, int referenceRow)
+{
+    OmissionTable table{};
+    // Row RangeFirst itself is not searched.
+    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
+        table[size_t(n)] = NumberAttributes::currentOmission(state.DrawTable, state.RangeFirst + 1, referenceRow,
+                                                             [n](const Draw &draw) {
+                                                                 return NumberAttributes::holds(draw.front, n);
+                                                             })
+                               .value_or(0);
+    return table;
+}
+
+NumberAttributes::HeatClasses heatClassTable(const AppState &state, int referenceRow)
+{
+    return NumberAttributes::comingHeatClasses(state.DrawTable, referenceRow, HeatWindow);
+}
+
+}
