@@ -46,11 +46,17 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         return result;
 
     result.extent = chartExtent(series, range, first, last, style.floor);
+    double margin = style.margin;
+    if (result.extent.maximum == result.extent.minimum && style.flatExtent) {
+        result.extent = *style.flatExtent;
+        margin = style.flatMargin.value_or(margin);
+    }
     const ChartExtent &e = result.extent;
-    picture.setScale(style.left, e.maximum + style.margin, style.right, e.minimum - style.margin);
+    picture.setScale(style.left, e.maximum + margin, style.right, e.minimum - margin);
 
     if (style.guides == LineChartStyle::Guides::AtEachValue) {
-        for (int r = std::max(first, range.first); r <= last; ++r)
+        const int lastGuide = style.guideAtCurrent ? last : last - 1;
+        for (int r = std::max(first, range.first); r <= lastGuide; ++r)
             picture.line({style.left, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
     } else if (style.guides == LineChartStyle::Guides::AtWholeNumbers) {
         for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)

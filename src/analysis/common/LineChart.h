@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class PictureBox;
 
@@ -32,8 +33,14 @@ struct LineChartStyle
     double radius = 0.4;
     QColor pointColor{0, 100, 255};
     QColor segmentColor{255, 0, 0};
+    // A chart whose values are all equal may take a fixed extent instead
+    // (1 .. 100), with a margin of its own.
+    std::optional<ChartExtent> flatExtent;
+    std::optional<double> flatMargin;
     enum class Guides { AtEachValue, AtWholeNumbers, None };
     Guides guides = Guides::AtEachValue;
+    // AtEachValue: whether the current draw's value gets a guide too.
+    bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};
     // The label set of the value labels, one element per draw row; the label
     // of row r carries the value of row r + 1 at that point plus the offset.

@@ -69,3 +69,9 @@ std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValue
         row.percent = percentText(row.count, total);
     return rows;
 }
+
+QueryResult runLatestQuery(const QueryRows &rows, const AnalysisRange &range,
+                           const std::function<QueryValue(int row)> &valueOf, EndRow endRow)
+{
+    return runQuery(rows, range, valueOf(range.last), valueOf, endRow);
+}

@@ -63,3 +63,8 @@ struct NextValueRow
 // shares of all hits. A value of 0 gets its row like any other, so that the
 // shares always add up to 100%.
 std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues);
+
+// QueryLatest: the query with the current draw's value of the series as its
+// key (the value box is not read).
+QueryResult runLatestQuery(const QueryRows &rows, const AnalysisRange &range,
+                           const std::function<QueryValue(int row)> &valueOf, EndRow endRow = EndRow::Excluded);

@@ -140,6 +140,20 @@ private slots:
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 89), QPointF(149, 91)));
     }
 
+    void flatChartsMayTakeAFixedExtent()
+    {
+        const Fixture f = fixture({3, 3, 3});
+        PictureBox box;
+        LineChartStyle style;
+        style.flatExtent = ChartExtent{100, 1};
+        style.flatMargin = 0;
+        style.guideAtCurrent = false;
+        const LineChartResult result = drawLineChart(box, f.series, f.range, 2, style);
+        QCOMPARE(result.extent.maximum, 100.0);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 1), QPointF(149, 100)));
+        QCOMPARE(itemsOf(box, DrawItem::Line, true).size(), size_t(2)); // none at the current draw
+    }
+
     void wholeNumberGuidesAndExtras()
     {
         const Fixture f = fixture({1, 3, 2});

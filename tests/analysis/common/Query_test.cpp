@@ -74,6 +74,14 @@ private slots:
             QCOMPARE(result.nextValues[i], sumOf(hits[i] + 1));
     }
 
+    void latestQueryTakesTheCurrentDrawsValue()
+    {
+        const std::vector<double> values{0, 5, 7, 5, 5};
+        const QueryResult result = runLatestQuery({1, 4}, {1, 4, 4}, [&](int row) { return QueryValue(values[size_t(row)]); });
+        QCOMPARE(result.hitRows, (std::vector<int>{1, 3}));
+        QCOMPARE(result.nextValues, (std::vector<QueryValue>{7.0, 5.0}));
+    }
+
     void endRowIncludedWhereAWindowTestsIt()
     {
         const auto hits = queryHits({1, 5}, wholeRange, [](int row) { return row == 5; }, EndRow::Included);
