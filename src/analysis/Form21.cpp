@@ -106,7 +106,9 @@ void Form21::sjlb()
 void Form21::xb()
 {
     if (ViewMode == 1) {
-        showCountTable(*MSFlexGrid2, {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, false},
+        // Emptied first, so that no red value cell of a next-value table is
+        // left over among the counts.
+        showCountTable(*MSFlexGrid2, {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
                        CountedFrom, CountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
         showFollowUpTable(*MSFlexGrid2, {QStringLiteral("以往和数尾出现种类"), 1700, 1000},

@@ -236,6 +236,7 @@ private slots:
         window.chooseTab(1);
         QCOMPARE(side.rows(), 101);
         QCOMPARE(side.text(11, 1), QStringLiteral("4"));
+        QCOMPARE(side.cellForeColor(1, 1), QColor()); // nothing red left from the query
         window.chooseTab(4);
         QVERIFY(!child<QWidget>(window, "MSFlexGrid3")->isHidden());
         QVERIFY(child<QWidget>(window, "MSFlexGrid1")->isHidden());
