@@ -32,8 +32,9 @@ struct ToolButton
 {
     const char *name;
     const char *caption;
-    QColor color;     // invalid: the control's own
+    QColor color;      // invalid: the control's own
     const char *shows; // empty: the button does nothing
+    bool hidden = false;
 };
 
 // Top tool bar, left to right.
@@ -48,7 +49,7 @@ const ToolButton TopButtons[] = {
     {"生肖号码全息图", "生肖号码全息图", Blue, "Form_z"},
     {"生肖K线", "生肖K线", Brown, "Form8"},
     {"Plorix杀码", "Plorix公式", Brown, ""},
-    {"TolvekCoolButton1", "Plorix排序", Brown, ""},
+    {"TolvekCoolButton1", "Plorix排序", Brown, "", true},
 };
 
 // Bottom tool bar, left to right.
@@ -72,22 +73,28 @@ const ToolButton BottomButtons[] = {
     {"间隔", "间隔", DarkRed, "Form3"},
 };
 
-QToolButton *addButton(QToolBar *bar, const ToolButton &spec, const QFont &font)
+template<size_t N>
+QToolBar *toolBar(const QString &name, const ToolButton (&buttons)[N], const QFont &font, QWidget *parent)
 {
-    auto *button = new QToolButton(bar);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setText(QString::fromUtf8(spec.caption));
-    button->setFont(font);
-    if (spec.color.isValid()) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, spec.color);
-        button->setPalette(palette);
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    for (const ToolButton &spec : buttons) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QString::fromUtf8(spec.name));
+        button->setText(QString::fromUtf8(spec.caption));
+        button->setFont(font);
+        if (spec.color.isValid()) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, spec.color);
+            button->setPalette(palette);
+        }
+        const QString window = QString::fromUtf8(spec.shows);
+        if (!window.isEmpty())
+            QObject::connect(button, &QToolButton::clicked, bar, [window] { WindowRegistry::instance().show(window); });
+        bar->addWidget(button)->setVisible(!spec.hidden);
     }
-    const QString window = QString::fromUtf8(spec.shows);
-    if (!window.isEmpty())
-        QObject::connect(button, &QToolButton::clicked, bar, [window] { WindowRegistry::instance().show(window); });
-    bar->addWidget(button);
-    return button;
+    return bar;
 }
 
 QString timeFormatWithoutZone(const QLocale &locale)
@@ -103,8 +110,10 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     resize(Design::pixels(15345), Design::pixels(8760));
     Design::centreOnScreen(this);
 
-    m_toolbar2 = buildTopToolBar();
+    m_toolbar2 = toolBar(QStringLiteral("Toolbar2"), TopButtons, Design::songti(10.5, true), this);
     addToolBar(Qt::TopToolBarArea, m_toolbar2);
+    QToolBar *bottom = toolBar(QStringLiteral("Toolbar1"), BottomButtons, Design::songti(9, true), this);
+    bottom->setFixedHeight(Design::pixels(525));
 
     // The client area with the bottom tool bar and the status strip below it.
     auto *central = new QWidget(this);
@@ -115,7 +124,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(client, 1);
-    layout->addWidget(buildBottomToolBar());
+    layout->addWidget(bottom);
     layout->addWidget(buildStatusStrip());
     setCentralWidget(central);
     buildMenu();
@@ -128,32 +137,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, &Form1::tickerRefreshTick);
-}
-
-QToolBar *Form1::buildTopToolBar()
-{
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("Toolbar2"));
-    bar->setMovable(false);
-    const QFont font = Design::songti(10.5, true);
-    for (const ToolButton &spec : TopButtons) {
-        QToolButton *button = addButton(bar, spec, font);
-        if (button->objectName() == QStringLiteral("TolvekCoolButton1"))
-            bar->actions().constLast()->setVisible(false);
-    }
-    return bar;
-}
-
-QToolBar *Form1::buildBottomToolBar()
-{
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setMovable(false);
-    bar->setFixedHeight(Design::pixels(525));
-    const QFont font = Design::songti(9, true);
-    for (const ToolButton &spec : BottomButtons)
-        addButton(bar, spec, font);
-    return bar;
 }
 
 QWidget *Form1::buildStatusStrip()

@@ -42,8 +42,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QToolBar *buildTopToolBar();
-    QToolBar *buildBottomToolBar();
     QWidget *buildStatusStrip();
     void buildMenu();
     void readTicker(const QString &key);
