@@ -79,20 +79,20 @@ QToolBar *toolBar(const QString &name, const ToolButton (&buttons)[N], const QFo
     auto *bar = new QToolBar(parent);
     bar->setObjectName(name);
     bar->setMovable(false);
-    for (const ToolButton &spec : buttons) {
+    for (const ToolButton &entry : buttons) {
         auto *button = new QToolButton(bar);
-        button->setObjectName(QString::fromUtf8(spec.name));
-        button->setText(QString::fromUtf8(spec.caption));
+        button->setObjectName(QString::fromUtf8(entry.name));
+        button->setText(QString::fromUtf8(entry.caption));
         button->setFont(font);
-        if (spec.color.isValid()) {
+        if (entry.color.isValid()) {
             QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, spec.color);
+            palette.setColor(QPalette::ButtonText, entry.color);
             button->setPalette(palette);
         }
-        const QString window = QString::fromUtf8(spec.shows);
+        const QString window = QString::fromUtf8(entry.shows);
         if (!window.isEmpty())
             QObject::connect(button, &QToolButton::clicked, bar, [window] { WindowRegistry::instance().show(window); });
-        bar->addWidget(button)->setVisible(!spec.hidden);
+        bar->addWidget(button)->setVisible(!entry.hidden);
     }
     return bar;
 }
