@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -21,22 +21,30 @@ constexpr int DefaultColumnPixels = 64;
 struct CellFormat
 {
     Qt::Alignment alignment;
-    QRgb back = 0;
-    QRgb fore = 0;
-    bool hasBack = false;
-    bool hasFore = false;
+    std::optional<QRgb> back;
+    std::optional<QRgb> fore;
     bool bold = false;
 
     bool operator==(const CellFormat &o) const
     {
-        return alignment.toInt() == o.alignment.toInt() && back == o.back && fore == o.fore
-            && hasBack == o.hasBack && hasFore == o.hasFore && bold == o.bold;
+        return alignment.toInt() == o.alignment.toInt() && back == o.back && fore == o.fore && bold == o.bold;
     }
 };
 
 size_t qHash(const CellFormat &f, size_t seed = 0)
 {
-    return qHashMulti(seed, f.alignment.toInt(), f.back, f.fore, f.hasBack, f.hasFore, f.bold);
+    return qHashMulti(seed, f.alignment.toInt(), f.back.has_value(), f.back.value_or(0), f.fore.has_value(),
+                      f.fore.value_or(0), f.bold);
+}
+
+QColor colorOf(std::optional<QRgb> rgba)
+{
+    return rgba ? QColor::fromRgba(*rgba) : QColor();
+}
+
+std::optional<QRgb> rgbaOf(const QColor &color)
+{
+    return color.isValid() ? std::optional<QRgb>(color.rgba()) : std::nullopt;
 }
 
 int twipsToPixels(int twips)
@@ -78,13 +86,13 @@ public:
         case Qt::TextAlignmentRole:
             return int((f.alignment ? f.alignment : DefaultAlignment).toInt());
         case Qt::BackgroundRole:
-            if (f.hasBack)
-                return QColor::fromRgba(f.back);
+            if (f.back)
+                return colorOf(f.back);
             if (row < fixedRows || col < fixedCols)
                 return fixedBack;
             return {};
         case Qt::ForegroundRole:
-            return f.hasFore ? QVariant(QColor::fromRgba(f.fore)) : QVariant();
+            return f.fore ? QVariant(colorOf(f.fore)) : QVariant();
         case Qt::FontRole:
             if (f.bold) {
                 QFont bold = font;
@@ -177,6 +185,14 @@ public:
             m_formatOf.assign(m_text.size(), 0);
         }
         m_formatOf[at(row, col)] = id;
+    }
+
+    template<typename Change>
+    void changeFormat(int row, int col, Change change)
+    {
+        CellFormat f = format(row, col);
+        change(f);
+        setFormat(row, col, f);
     }
 
     qint64 rowData(int row) const { return row >= 0 && row < m_rows ? m_rowData[size_t(row)] : 0; }
@@ -557,39 +573,29 @@ Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
 
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 {
-    CellFormat f = m_model->format(row, col);
-    f.alignment = alignment;
-    m_model->setFormat(row, col, f);
+    m_model->changeFormat(row, col, [&](CellFormat &f) { f.alignment = alignment; });
     scheduleRefresh();
 }
 
 QColor FlexGrid::cellBackColor(int row, int col) const
 {
-    const CellFormat &f = m_model->format(row, col);
-    return f.hasBack ? QColor::fromRgba(f.back) : QColor();
+    return colorOf(m_model->format(row, col).back);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor &color)
 {
-    CellFormat f = m_model->format(row, col);
-    f.hasBack = color.isValid();
-    f.back = color.isValid() ? color.rgba() : 0;
-    m_model->setFormat(row, col, f);
+    m_model->changeFormat(row, col, [&](CellFormat &f) { f.back = rgbaOf(color); });
     scheduleRefresh();
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
-    const CellFormat &f = m_model->format(row, col);
-    return f.hasFore ? QColor::fromRgba(f.fore) : QColor();
+    return colorOf(m_model->format(row, col).fore);
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor &color)
 {
-    CellFormat f = m_model->format(row, col);
-    f.hasFore = color.isValid();
-    f.fore = color.isValid() ? color.rgba() : 0;
-    m_model->setFormat(row, col, f);
+    m_model->changeFormat(row, col, [&](CellFormat &f) { f.fore = rgbaOf(color); });
     scheduleRefresh();
 }
 
@@ -600,9 +606,7 @@ bool FlexGrid::cellFontBold(int row, int col) const
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold)
 {
-    CellFormat f = m_model->format(row, col);
-    f.bold = bold;
-    m_model->setFormat(row, col, f);
+    m_model->changeFormat(row, col, [&](CellFormat &f) { f.bold = bold; });
     scheduleRefresh();
 }
 
