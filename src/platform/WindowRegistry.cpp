@@ -38,6 +38,8 @@ QWidget *WindowRegistry::load(const QString &name)
     window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_windows.insert(name, window);
+    if (auto *loadable = dynamic_cast<LoadableWindow *>(window))
+        loadable->load();
     return window;
 }
 
@@ -62,4 +64,13 @@ void WindowRegistry::unload(const QString &name)
         return;
     window->close();
     delete window.data();
+}
+
+QStringList WindowRegistry::loadedNames() const
+{
+    QStringList names;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        if (it.value())
+            names << it.key();
+    return names;
 }

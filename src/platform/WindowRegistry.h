@@ -3,8 +3,19 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+
+// A window whose load must run once it is registered under its name (so
+// that what the load calls can already find it, as the history loader sets
+// the main window's caption during the main window's own start-up).
+class LoadableWindow
+{
+public:
+    virtual ~LoadableWindow() = default;
+    virtual void load() = 0;
+};
 
 // Every window exists at most once, under its name ("Form21", "xzdm").
 // The first show creates ("loads") it, later shows bring the same instance
@@ -21,7 +32,8 @@ public:
     void registerWindow(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const;
 
-    // Creates the window hidden when it is not loaded (a first reference).
+    // Creates the window hidden when it is not loaded (a first reference),
+    // registers it and then runs its load when it is a LoadableWindow.
     QWidget *load(const QString &name);
     // Loads when needed, shows without blocking and brings it forward.
     QWidget *show(const QString &name);
@@ -29,6 +41,8 @@ public:
     QWidget *loaded(const QString &name) const;
     // Closes and deletes a loaded window; its close handling runs.
     void unload(const QString &name);
+    // The names of the loaded windows.
+    QStringList loadedNames() const;
 
 private:
     QHash<QString, Factory> m_factories;

@@ -1,0 +1,30 @@
+#include "analysis/SumFigures.h"
+
+#include <cmath>
+
+int frontSum(const HistoryTable &table, int row, int frontCount)
+{
+    int sum = 0;
+    for (int c = 1; c <= frontCount && c < HistoryTable::Columns; ++c)
+        sum += table.number(row, c);
+    return sum;
+}
+
+SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount)
+{
+    SumFigures figures;
+    figures.DrawSums = DrawSeries(range.drawCount);
+    figures.SumTails = DrawSeries(range.drawCount);
+    figures.SumFrequency.assign(SumFigures::LargestSum + 1, 0);
+    for (int r = range.first; r <= range.last; ++r) {
+        const int sum = frontSum(table, r, frontCount);
+        figures.DrawSums.set(r, sum);
+        figures.SumTails.set(r, ((sum % 10) + 10) % 10);
+        figures.total += sum;
+        if (sum >= 0 && sum <= SumFigures::LargestSum)
+            ++figures.SumFrequency[size_t(sum)];
+    }
+    if (range.size() >= 2)
+        figures.referenceValue = int(std::floor(figures.total / range.span()));
+    return figures;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analysis/common/AnalysisRange.h"
+#include "analysis/common/DrawSeries.h"
+#include "common/HistoryTable.h"
+
+#include <optional>
+#include <vector>
+
+// What the sum window computes once at load (jsgc): the sum of the front
+// numbers of every draw of the range, its tail, how many draws have each
+// sum, and the reference value its line chart marks.
+struct SumFigures
+{
+    static constexpr int LargestSum = 200;
+
+    DrawSeries DrawSums;
+    DrawSeries SumTails;
+    std::vector<int> SumFrequency; // indexed by sum 0 .. LargestSum
+    double total = 0;
+    // total / RangeSpan, whole part; RangeSpan is one less than the number
+    // of draws, so this lies a little above the mean. None below two draws.
+    std::optional<int> referenceValue;
+
+    int frequencyOf(int sum) const
+    {
+        return sum >= 0 && sum <= LargestSum ? SumFrequency[size_t(sum)] : 0;
+    }
+};
+
+SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);
+
+// The sum of the front numbers of one row (columns 1 .. frontCount).
+int frontSum(const HistoryTable &table, int row, int frontCount);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "history/AppState.h"
+
+// The analysed range as a window saw it when it loaded: the rows it
+// computes over and the history size. Later changes of the shared state do
+// not reach a loaded window.
+struct AnalysisRange
+{
+    int first = 1;     // RangeFirst
+    int last = 0;      // RangeLast
+    int drawCount = 0; // DrawCount
+
+    // The shared range held to the rows the table has; a reversed or empty
+    // range holds no rows.
+    static AnalysisRange fromState(const AppState &state);
+
+    bool isEmpty() const { return last < first; }
+    int size() const { return isEmpty() ? 0 : last - first + 1; }
+    bool contains(int row) const { return row >= first && row <= last; }
+    // RangeSpan: one less than the number of draws.
+    int span() const { return last - first; }
+};

@@ -1,0 +1,65 @@
+#include "analysis/common/DataList.h"
+
+#include "common/DrawText.h"
+
+#include <QHash>
+
+void fillDataList(FlexGrid &grid, const DataListSpec &spec, const AnalysisRange &range)
+{
+    const int columns = int(spec.columns.size());
+    grid.setScrollBars(spec.scrollBars);
+    grid.setCols(columns);
+    grid.setRows(range.size() + 1);
+    for (int c = 0; c < columns; ++c) {
+        const DataListColumn &column = spec.columns[size_t(c)];
+        if (column.width >= 0)
+            grid.setColumnWidth(c, column.width);
+        grid.setText(0, c, column.header);
+        grid.setCellAlignment(0, c, CellAlignment);
+    }
+    for (int k = 1; k <= range.size(); ++k) {
+        const int row = range.first + k - 1;
+        grid.setRowData(k, row);
+        for (int c = 0; c < columns; ++c) {
+            const DataListColumn &column = spec.columns[size_t(c)];
+            grid.setText(k, c, column.text ? column.text(row) : QString());
+            grid.setCellAlignment(k, c, CellAlignment);
+        }
+    }
+}
+
+DataListColumn issueColumn(const HistoryTable &table, const QString &header, int width)
+{
+    return {header, width, [&table](int row) { return table.issueText(row); }};
+}
+
+DataListColumn drawTextColumn(const HistoryTable &table, int width)
+{
+    return {QStringLiteral("开奖号码"), width, [&table](int row) { return drawText(table.draw(row)); }};
+}
+
+void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order)
+{
+    QObject::connect(&grid, &FlexGrid::cellClicked, &grid, [&grid, order](int, int col) { grid.sort(col, order); });
+}
+
+void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
+{
+    QHash<qint64, int> rowOfDraw;
+    for (int r = list.fixedRows(); r < list.rows(); ++r)
+        rowOfDraw.insert(list.rowData(r), r);
+    auto paint = [&](const std::vector<int> &which, int cols, const QColor &color) {
+        const int last = cols < 0 ? list.cols() : std::min(cols, list.cols());
+        for (int draw : which) {
+            const auto it = rowOfDraw.constFind(draw);
+            if (it == rowOfDraw.cend())
+                continue;
+            for (int c = 0; c < last; ++c)
+                list.setCellBackColor(*it, c, color);
+        }
+    };
+    paint(m_draws, m_columns, QColor());
+    paint(draws, columns, MarkColor);
+    m_draws = draws;
+    m_columns = columns;
+}

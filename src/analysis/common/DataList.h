@@ -1,0 +1,58 @@
+#pragma once
+
+#include "analysis/common/AnalysisRange.h"
+#include "common/HistoryTable.h"
+#include "platform/FlexGrid.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Every cell the trend windows write is centred at its top.
+inline constexpr Qt::Alignment CellAlignment = Qt::AlignHCenter | Qt::AlignTop;
+
+// One column of a data list: its header, width (twips) and the text it
+// shows for a draw row.
+struct DataListColumn
+{
+    QString header;
+    int width = -1; // -1: the grid's default width
+    std::function<QString(int row)> text;
+};
+
+struct DataListSpec
+{
+    std::vector<DataListColumn> columns;
+    FlexGrid::ScrollBars scrollBars = FlexGrid::ScrollBars::Vertical;
+};
+
+// The data list (sjlb): a header row and one row per draw of the range,
+// oldest first, data row k showing draw row RangeFirst + k - 1 in every
+// column. Each data row keeps its draw row as its key, so that a query
+// finds the row of a draw after the user has sorted the list.
+void fillDataList(FlexGrid &grid, const DataListSpec &spec, const AnalysisRange &range);
+
+// The issue column and the draw-text column (DrawTexts) of a data list.
+DataListColumn issueColumn(const HistoryTable &table, const QString &header = QStringLiteral("期数"),
+                           int width = 1200);
+DataListColumn drawTextColumn(const HistoryTable &table, int width = 2500);
+
+// A click anywhere on the grid sorts its data rows on the clicked column.
+void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order);
+
+// The rows a query marked in a data list, by draw: the next query clears
+// exactly those draws' rows wherever a sort has moved them.
+class QueryMarks
+{
+public:
+    static inline const QColor MarkColor{0, 200, 200};
+
+    // Clears the previous marks, then marks the rows of the given draws in
+    // the columns 0 .. columns - 1 (every column when columns is -1).
+    void mark(FlexGrid &list, const std::vector<int> &draws, int columns = -1);
+    const std::vector<int> &markedDraws() const { return m_draws; }
+
+private:
+    std::vector<int> m_draws;
+    int m_columns = -1;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "analysis/common/AnalysisRange.h"
+#include "common/HistoryTable.h"
+#include "platform/FlexGrid.h"
+
+#include <QColor>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A distribution grid (fbt): a row for every draw of the history, filled
+// for the draws of the range, and one column per value or class; the cell
+// of the draw's class is coloured and labelled, the other cells count the
+// draws since their column was last hit.
+struct DistributionGridSpec
+{
+    QStringList headers;       // row 0, column 0 ("期数") included
+    QStringList secondHeaders; // a second header row, when not empty
+    int valueWidth = 700;      // columns 1 ..
+    // The text of a hit cell for a draw row and a value column (1 ..);
+    // nothing when the draw misses the column.
+    std::function<std::optional<QString>(int row, int column)> hit;
+    std::function<QColor(int row, int column)> hitBack = [](int, int) { return QColor(255, 0, 0); };
+    QColor hitFore{255, 255, 255};
+    bool hitBold = true;
+    // Misses show the column's running omission in this colour.
+    bool countMisses = true;
+    QColor missFore{200, 200, 200};
+    // Row DrawCount + 1: "统计" and each column's hits (empty when none).
+    bool totalsRow = true;
+    QColor totalsBack; // invalid: the grid's default
+    QColor totalsFore;
+};
+
+// The grid row of draw row r is r + (number of header rows - 1).
+void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &spec, const HistoryTable &table,
+                          const AnalysisRange &range);

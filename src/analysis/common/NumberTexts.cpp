@@ -1,0 +1,25 @@
+#include "analysis/common/NumberTexts.h"
+
+#include "common/NumberText.h"
+
+#include <cmath>
+
+QString blankNumber(double value)
+{
+    QString text = numberToText(value);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return u' ' + text;
+}
+
+QString percentText(int count, int total)
+{
+    if (total <= 0)
+        return QString();
+    const double share = double(count) * 100.0 / double(total);
+    // Two decimals, halves away from zero as the display format rounds.
+    const double rounded = std::round(share * 100.0) / 100.0;
+    return blankNumber(rounded) + u'%';
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "analysis/common/AnalysisRange.h"
+#include "common/HistoryTable.h"
+
+#include <QString>
+#include <functional>
+#include <variant>
+#include <vector>
+
+// A value as a query compares it: a number, or a text compared character
+// for character (a ratio text such as "3 : 2", never taken for a number).
+using QueryValue = std::variant<double, QString>;
+
+QString queryValueText(const QueryValue &value);
+
+// The rows a query looks at, found from the texts of the start and end
+// issue lists.
+struct QueryRows
+{
+    int start = 0; // 0: no start row
+    int end = 0;   // 0: no end row
+};
+
+// What a start issue that names no row of the range means.
+enum class MissingStart { RangeFirst, NoRow };
+
+// Searches the range in row order; a row is taken for the start before it is
+// tested for the end, so the same issue in both lists gives no end row.
+QueryRows findQueryRows(const HistoryTable &table, const AnalysisRange &range, const QString &startText,
+                        const QString &endText, MissingStart missingStart = MissingStart::RangeFirst);
+
+// Whether the end row itself is tested.
+enum class EndRow { Excluded, Included };
+
+// The rows start .. end - 1 (or .. end) of the range that the test accepts,
+// ascending. Nothing without an end row or when the start is not before it.
+std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
+                           const std::function<bool(int row)> &isHit, EndRow endRow = EndRow::Excluded);
+
+// The result of a query: its hits and, for each, the value of the draw after
+// it, which the next-value table tabulates.
+struct QueryResult
+{
+    std::vector<int> hitRows;
+    std::vector<QueryValue> nextValues;
+};
+
+// The common query over one series: a hit is a row whose value equals the
+// key; the next value is the series' value one row later.
+QueryResult runQuery(const QueryRows &rows, const AnalysisRange &range, const QueryValue &key,
+                     const std::function<QueryValue(int row)> &valueOf, EndRow endRow = EndRow::Excluded);
+
+// One row of the next-value table.
+struct NextValueRow
+{
+    QueryValue value;
+    int count = 0;
+    QString percent; // " 33.33%"
+};
+
+// The distinct next values in first-seen order with their counts and their
+// shares of all hits. A value of 0 gets its row like any other, so that the
+// shares always add up to 100%.
+std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues);
+
+// QueryLatest: the query with the current draw's value of the series as its
+// key (the value box is not read).
+QueryResult runLatestQuery(const QueryRows &rows, const AnalysisRange &range,
+                           const std::function<QueryValue(int row)> &valueOf, EndRow endRow = EndRow::Excluded);

@@ -1,0 +1,83 @@
+#include "analysis/common/SideTables.h"
+
+#include "analysis/common/DataList.h"
+
+namespace {
+void writeCell(FlexGrid &grid, int row, int col, const QString &text)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, CellAlignment);
+}
+QString countText(int count)
+{
+    return count ? QString::number(count) : QString();
+}
+}
+
+void showCountTable(FlexGrid &grid, const CountTableStyle &style, int lo, int hi,
+                    const std::function<int(int value)> &countOf)
+{
+    if (style.clearFirst)
+        grid.clear();
+    grid.setCols(2);
+    grid.setRows(std::max(hi - lo + 1, 0) + 1);
+    grid.setColumnWidth(0, style.valueWidth);
+    grid.setColumnWidth(1, style.countWidth);
+    writeCell(grid, 0, 0, style.valueHeader);
+    writeCell(grid, 0, 1, style.countHeader);
+    for (int value = lo; value <= hi; ++value) {
+        const int row = value - lo + 1;
+        writeCell(grid, row, 0, QString::number(value));
+        writeCell(grid, row, 1, countText(countOf(value)));
+    }
+}
+
+void showFollowUpTable(FlexGrid &grid, const FollowUpTableStyle &style, const FollowUp &followUp)
+{
+    grid.clear();
+    grid.setCols(2);
+    grid.setRows(int(followUp.counts.size()) + 1);
+    grid.setColumnWidth(0, style.patternWidth);
+    grid.setColumnWidth(1, style.countWidth);
+    writeCell(grid, 0, 0, style.patternHeader);
+    writeCell(grid, 0, 1, QStringLiteral("出现个数"));
+    for (int t = 0; t < int(followUp.counts.size()); ++t) {
+        writeCell(grid, t + 1, 0, followUp.patternText(t));
+        writeCell(grid, t + 1, 1, countText(followUp.counts[size_t(t)]));
+    }
+}
+
+NextValueTableStyle NextValueTableStyle::forQuery(const QString &attributeName)
+{
+    return {{QStringLiteral("种类"), attributeName, QStringLiteral("出现次数"), QStringLiteral("出现概率")},
+            {500, 500, 800, 870},
+            true};
+}
+
+NextValueTableStyle NextValueTableStyle::forLatest(const QString &seriesName)
+{
+    return {{QStringLiteral("种类"), seriesName, QStringLiteral("次数"), QStringLiteral("百分比")},
+            {600, 700, 700, 870},
+            false};
+}
+
+void showNextValueTable(FlexGrid &grid, const NextValueTableStyle &style, const std::vector<NextValueRow> &rows)
+{
+    grid.clear();
+    grid.setRows(int(rows.size()) + 1);
+    grid.setCols(4);
+    for (int c = 0; c < 4; ++c) {
+        if (c < int(style.widths.size()))
+            grid.setColumnWidth(c, style.widths[size_t(c)]);
+        writeCell(grid, 0, c, style.headers.value(c));
+    }
+    for (int k = 1; k <= int(rows.size()); ++k) {
+        const NextValueRow &row = rows[size_t(k - 1)];
+        writeCell(grid, k, 0, QString::number(k));
+        writeCell(grid, k, 1, queryValueText(row.value));
+        grid.setCellForeColor(k, 1, QColor(255, 0, 0));
+        grid.setCellFontBold(k, 1, style.valueBold);
+        writeCell(grid, k, 2, QString::number(row.count));
+        writeCell(grid, k, 3, row.percent);
+    }
+}

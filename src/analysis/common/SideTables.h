@@ -1,0 +1,49 @@
+#pragma once
+
+#include "analysis/common/FollowUp.h"
+#include "analysis/common/Query.h"
+#include "platform/FlexGrid.h"
+
+#include <QString>
+#include <functional>
+
+// The tables the side grid (SideTable) shows.
+
+// The count of each value lo .. hi: one row per value, its count empty when
+// no draw has it.
+struct CountTableStyle
+{
+    QString valueHeader;
+    QString countHeader;
+    int valueWidth = 1000;
+    int countWidth = 1500;
+    // The table is emptied first (otherwise every cell it uses is rewritten).
+    bool clearFirst = false;
+};
+void showCountTable(FlexGrid &grid, const CountTableStyle &style, int lo, int hi,
+                    const std::function<int(int value)> &countOf);
+
+// The follow-up table of the two latest values: one row per follow-up value
+// 0 .. the largest met, " a b t" and its count (empty when never).
+struct FollowUpTableStyle
+{
+    QString patternHeader;
+    int patternWidth = 1000;
+    int countWidth = 2000;
+};
+void showFollowUpTable(FlexGrid &grid, const FollowUpTableStyle &style, const FollowUp &followUp);
+
+// The next-value table after a query: running number, value (red), count
+// and share.
+struct NextValueTableStyle
+{
+    QStringList headers;
+    std::vector<int> widths;
+    bool valueBold = true;
+
+    // After the query button: "种类", the name, "出现次数", "出现概率".
+    static NextValueTableStyle forQuery(const QString &attributeName);
+    // After a tab's query of the current value: "种类", the name, "次数", "百分比".
+    static NextValueTableStyle forLatest(const QString &seriesName);
+};
+void showNextValueTable(FlexGrid &grid, const NextValueTableStyle &style, const std::vector<NextValueRow> &rows);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class PictureBox;
+
+// The trend table drawn into a picture: one row per draw (oldest at the
+// top), an issue column, a value column and groups of value columns in which
+// a filled disc marks the draw's class and carries it as text; the discs of
+// a group are joined row to row. Scale (0, 0) - (width, 24): band 0 holds
+// the group titles, band 1 the column titles, draw k the band k + 1 .. k + 2.
+struct TableChartLayout
+{
+    struct Rule
+    {
+        double x;
+        double fromY; // 0 where a group begins or ends, 1 between its columns
+    };
+    struct Title
+    {
+        QString text;
+        double left;
+        double top;
+    };
+    // One disc per row; nothing when centreX gives no value for the row.
+    struct Group
+    {
+        std::function<std::optional<double>(int row)> centreX;
+        std::function<QColor(int row)> color;
+        std::function<QString(int row)> text;
+        std::function<QString(int row)> labelSet; // the set carrying the disc's text
+        double textShift = 0.15;                  // the text's left edge, left of the centre
+    };
+
+    double width = 25;
+    double rulesEnd = 22.1; // x where the horizontal rules end
+    std::vector<Rule> rules;
+    std::vector<double> separators; // left edges of the 0.1 wide bars
+    QColor ruleColor{200, 200, 200};
+    QColor separatorColor{200, 200, 200};
+
+    QString titleSet; // titles use its elements 1, 2, ...
+    std::vector<Title> titles;
+
+    QString issueSet;
+    double issueLeft = 0.3;
+    QString valueSet;
+    double valueLeft = 3.4;
+    std::function<QString(int row)> valueText;
+
+    std::vector<Group> groups;
+
+    // The chart stays hidden when its first row lies before row 1.
+    bool hiddenWhenShort = true;
+};
+
+// Rows of the table that lie inside the picture.
+inline constexpr int VisibleTableRows = 22;
+
+// Draws the draws RangeLast - tableRows .. RangeLast (at most the visible 22
+// rows) with the issues of the table. Row k's texts use element k of their
+// label sets, the texts on its discs element k - 1. Returns whether rows
+// were drawn (the picture is then shown).
+bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
+                    const std::function<QString(int row)> &issueText);

@@ -1,0 +1,16 @@
+#include "shell/WindowCatalog.h"
+
+#include "history/Form19.h"
+#include "platform/WindowRegistry.h"
+#include "shell/Form1.h"
+
+namespace WindowCatalog {
+
+void registerWindows()
+{
+    WindowRegistry &registry = WindowRegistry::instance();
+    registry.registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
+    registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
+}
+
+}

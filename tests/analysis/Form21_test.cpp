@@ -1,0 +1,425 @@
+#include "analysis/Form21.h"
+#include "history/HistoryLoader.h"
+#include "platform/DigitDisplay.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/WindowRegistry.h"
+#include "support/HandMadeHistory.h"
+#include "support/TestProgramFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// Ten draws, sums 60 75 60 75 130 60 148 95 75 60 (tails 0 5 0 5 0 0 8 5 5 0).
+void useTenDraws()
+{
+    useHistory(tableWithSums({60, 75, 60, 75, 130, 60, 148, 95, 75, 60}));
+}
+
+void useShippedHistory(int first = 0, int last = 0)
+{
+    HistoryLoader::apply(appState(),
+                         HistoryLoader::readHistoryFile(HistoryLoader::historyFilePath(), QStringLiteral("500")),
+                         HistoryLoader::BlanksAfterLoad);
+    if (first)
+        appState().RangeFirst = first;
+    if (last)
+        appState().RangeLast = last;
+}
+
+template <typename T>
+T *child(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QStringList gridRow(const FlexGrid &grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid.cols(); ++c)
+        cells << grid.text(row, c);
+    return cells;
+}
+
+QStringList gridColumn(const FlexGrid &grid, int col)
+{
+    QStringList cells;
+    for (int r = 0; r < grid.rows(); ++r)
+        cells << grid.text(r, col);
+    return cells;
+}
+
+const ChartLabel *label(const QWidget &window, const char *set, int index)
+{
+    const LabelSet *labels = child<PictureBox>(window, "Picture1")->findLabels(QString::fromLatin1(set));
+    return labels ? labels->at(index) : nullptr;
+}
+
+QString shownLabel(const QWidget &window, const char *set, int index)
+{
+    const ChartLabel *l = label(window, set, index);
+    return l && l->visible ? l->text : QStringLiteral("<hidden>");
+}
+
+std::vector<DrawItem> itemsOf(const QWidget &window, DrawItem::Kind kind)
+{
+    std::vector<DrawItem> found;
+    for (const DrawItem &item : child<PictureBox>(window, "Picture1")->items())
+        if (item.kind == kind)
+            found.push_back(item);
+    return found;
+}
+
+void click(QWidget &window, const char *button)
+{
+    child<QAbstractButton>(window, button)->click();
+}
+}
+
+class Form21Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadShowsTheDataListAndTheSumCounts()
+    {
+        useTenDraws();
+        Form21 window;
+        QCOMPARE(window.objectName(), QStringLiteral("Form21"));
+        QVERIFY(window.windowTitle().startsWith(QStringLiteral("和值分析--第2005010期(总第10期)          ")));
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("60"));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("2005001"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2005010"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->count(), 10);
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
+        QVERIFY(!child<QWidget>(window, "MSFlexGrid1")->isHidden());
+        QVERIFY(child<QWidget>(window, "Picture1")->isHidden());
+        QVERIFY(child<QWidget>(window, "MSFlexGrid3")->isHidden());
+
+        const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        QCOMPARE(list.rows(), 11);
+        QCOMPARE(gridRow(list, 0), (QStringList{"期数", "开奖号码", "和值", "出现次数", "和值尾"}));
+        QCOMPARE(gridRow(list, 1), (QStringList{"2005001", "01 02 03 04 50  + 01 02 ", "60", "4", "0"}));
+        QCOMPARE(gridRow(list, 5), (QStringList{"2005005", "01 02 03 04 120  + 01 02 ", "130", "1", "0"}));
+        QCOMPARE(list.cellAlignment(3, 2), Qt::AlignHCenter | Qt::AlignTop);
+
+        // The side table counts the sums 50 .. 149; 130 has a row, 61 an empty count.
+        const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
+        QCOMPARE(side.rows(), 101);
+        QCOMPARE(gridRow(side, 0), (QStringList{"和值", "出现次数"}));
+        QCOMPARE(gridRow(side, 1), (QStringList{"50", ""}));
+        QCOMPARE(gridRow(side, 11), (QStringList{"60", "4"}));
+        QCOMPARE(gridRow(side, 12), (QStringList{"61", ""}));
+        QCOMPARE(gridRow(side, 81), (QStringList{"130", "1"}));
+        QCOMPARE(gridRow(side, 100), (QStringList{"149", ""}));
+    }
+
+    void distributionGridCountsOmissions()
+    {
+        useTenDraws();
+        Form21 window;
+        const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
+        QCOMPARE(grid.rows(), 12);
+        QCOMPARE(gridRow(grid, 0), (QStringList{"期数", "50以下", "51-61", "62-72", "73-83", "84-94", "95-105",
+                                                 "106-116", "117-127", "137-147", "148以上"}));
+        QCOMPARE(gridRow(grid, 1), (QStringList{"2005001", "1", "60", "1", "1", "1", "1", "1", "1", "1", "1"}));
+        // A sum of 130 falls in no column: every column counts a miss.
+        QCOMPARE(gridRow(grid, 5), (QStringList{"2005005", "5", "2", "5", "1", "5", "5", "5", "5", "5", "5"}));
+        QCOMPARE(gridRow(grid, 7), (QStringList{"2005007", "7", "1", "7", "3", "7", "7", "7", "7", "7", "148"}));
+        QCOMPARE(gridRow(grid, 11), (QStringList{"统计", "", "4", "", "3", "", "1", "", "", "", "1"}));
+        QCOMPARE(grid.cellBackColor(1, 2), QColor(255, 0, 0));
+        QCOMPARE(grid.cellForeColor(1, 2), QColor(255, 255, 255));
+        QVERIFY(grid.cellFontBold(1, 2));
+        QCOMPARE(grid.cellForeColor(1, 1), QColor(200, 200, 200));
+    }
+
+    void queryCountsEarlierDrawsAndTabulatesWhatFollowed()
+    {
+        useTenDraws();
+        Form21 window;
+        click(window, "查询");
+        // Sum 60 before the current draw: rows 1, 3 and 6, followed by 75, 75, 148.
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 3);
+        const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
+        QCOMPARE(side.rows(), 3);
+        QCOMPARE(gridRow(side, 0), (QStringList{"种类", "和值", "出现次数", "出现概率"}));
+        QCOMPARE(gridRow(side, 1), (QStringList{"1", "75", "2", " 66.67%"}));
+        QCOMPARE(gridRow(side, 2), (QStringList{"2", "148", "1", " 33.33%"}));
+        QCOMPARE(side.cellForeColor(1, 1), QColor(255, 0, 0));
+        const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        for (int row = 1; row <= 10; ++row)
+            QCOMPARE(list.cellBackColor(row, 4) == QColor(0, 200, 200), row == 1 || row == 3 || row == 6);
+
+        // The same issue in both lists gives no end row: nothing is counted.
+        child<QComboBox>(window, "Combo1")->setEditText(QStringLiteral("2005004"));
+        child<QComboBox>(window, "Combo2")->setEditText(QStringLiteral("2005004"));
+        click(window, "查询");
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
+        QCOMPARE(side.rows(), 1);
+        QCOMPARE(list.cellBackColor(1, 0), QColor());
+    }
+
+    void marksOfASortedListAreClearedByDraw()
+    {
+        useTenDraws();
+        Form21 window;
+        FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        click(window, "查询"); // draws 1, 3, 6 (sum 60)
+        list.sort(2, FlexGrid::SortOrder::GenericDescending);
+        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("75"));
+        click(window, "查询"); // draws 2, 4, 9
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 3);
+        for (int row = 1; row <= 10; ++row) {
+            const int draw = int(list.rowData(row));
+            const bool marked = list.cellBackColor(row, 0) == QColor(0, 200, 200);
+            QVERIFY2(marked == (draw == 2 || draw == 4 || draw == 9), qPrintable(QString::number(draw)));
+        }
+    }
+
+    void lineChartForAChartSpan()
+    {
+        useTenDraws();
+        Form21 window;
+        QCOMPARE(window.ChartSpan, 10);
+        window.chooseTab(2);
+        // Ten draws and a span of ten: the chart would start before row 1.
+        QVERIFY(child<QWidget>(window, "Picture1")->isHidden());
+        QVERIFY(itemsOf(window, DrawItem::Circle).empty());
+        for (int i = 0; i < 6; ++i)
+            click(window, "left");
+        QCOMPARE(window.ChartSpan, 4);
+        // Rows 6 .. 10: sums 60 148 95 75 60.
+        PictureBox &picture = *child<PictureBox>(window, "Picture1");
+        QVERIFY(!picture.isHidden());
+        QCOMPARE(picture.scaleRect(), QRectF(QPointF(1, 59), QPointF(149, 149)));
+        const auto circles = itemsOf(window, DrawItem::Circle);
+        QCOMPARE(circles.size(), size_t(4));
+        QCOMPARE(circles[1].from, QPointF(3, 148));
+        QCOMPARE(shownLabel(window, "Label16", 6), QStringLiteral("148"));
+        QCOMPARE(label(window, "Label16", 9)->position, QPointF(12, 60));
+        QCOMPARE(shownLabel(window, "Label16", 5), QStringLiteral("<hidden>"));
+        // The reference line: 838 / 9 = 93.1.
+        bool reference = false;
+        for (const DrawItem &line : itemsOf(window, DrawItem::Line))
+            reference |= !line.dotted && line.from == QPointF(1, 93) && line.to == QPointF(149, 93);
+        QVERIFY(reference);
+        // The tab's query fills the side table with what followed sum 60.
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 3);
+        QCOMPARE(child<FlexGrid>(window, "MSFlexGrid2")->text(0, 1), QStringLiteral("和值"));
+    }
+
+    void tailTabShowsTheFollowUpTable()
+    {
+        useTenDraws();
+        Form21 window;
+        window.chooseTab(3);
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("0"));
+        // Fewer than 22 draws: the tail chart's area stays empty.
+        QVERIFY(child<QWidget>(window, "Picture1")->isHidden());
+        // Tails 5, 0 of the two latest draws followed 5, 0 twice: by 5 and by 0.
+        const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
+        QCOMPARE(gridColumn(side, 0), (QStringList{"以往和数尾出现种类", " 5 0 0", " 5 0 1", " 5 0 2", " 5 0 3",
+                                                   " 5 0 4", " 5 0 5"}));
+        QCOMPARE(gridColumn(side, 1), (QStringList{"出现个数", "1", "", "", "", "", "1"}));
+        // On this tab the query counts tails: tail 0 before the current draw.
+        click(window, "查询");
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
+        QCOMPARE(side.text(0, 1), QStringLiteral("和值尾"));
+        // Back to the data list: the count table grows back to 101 rows.
+        window.chooseTab(1);
+        QCOMPARE(side.rows(), 101);
+        QCOMPARE(side.text(11, 1), QStringLiteral("4"));
+        QCOMPARE(side.cellForeColor(1, 1), QColor()); // nothing red left from the query
+        window.chooseTab(4);
+        QVERIFY(!child<QWidget>(window, "MSFlexGrid3")->isHidden());
+        QVERIFY(child<QWidget>(window, "MSFlexGrid1")->isHidden());
+        QCOMPARE(side.rows(), 101);
+    }
+
+    void arrowLimits()
+    {
+        useTenDraws();
+        Form21 window;
+        // ChartSpan starts at DrawCount (10) and cannot pass RangeLast.
+        click(window, "right");
+        QCOMPARE(window.ChartSpan, 10);
+        for (int i = 0; i < 12; ++i)
+            click(window, "left");
+        QCOMPARE(window.ChartSpan, 0);
+        click(window, "right");
+        QCOMPARE(window.ChartSpan, 1);
+        // TableRows: never below 21, never beyond RangeLast - 1.
+        click(window, "up");
+        QCOMPARE(window.TableRows, 21);
+        click(window, "down");
+        QCOMPARE(window.TableRows, 21);
+    }
+
+    void keysAAndDMoveTheChartAndStillType()
+    {
+        useTenDraws();
+        Form21 window;
+        window.chooseTab(2);
+        click(window, "left");
+        QLineEdit *text = child<QLineEdit>(window, "Text1");
+        text->setText(QString());
+        QTest::keyClick(text, Qt::Key_D);
+        QCOMPARE(window.ChartSpan, 10);
+        QCOMPARE(text->text(), QStringLiteral("d"));
+        QTest::keyClick(child<QComboBox>(window, "Combo1"), Qt::Key_A, Qt::ShiftModifier);
+        QCOMPARE(window.ChartSpan, 9);
+        QVERIFY(!child<QWidget>(window, "Picture1")->isHidden()); // redrawn on tab 2
+        QTest::keyClick(text, Qt::Key_X);
+        QCOMPARE(window.ChartSpan, 9);
+        // A key the button does not take travels on to the window: one step.
+        QTest::keyClick(child<QPushButton>(window, "查询"), Qt::Key_A);
+        QCOMPARE(window.ChartSpan, 8);
+    }
+
+    void shippedHistory()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form21 window;
+        QVERIFY(window.windowTitle().startsWith(QStringLiteral("和值分析--第2020003期(总第499期)")));
+        QCOMPARE(window.ChartSpan, 40);
+        // The newest draw 23 25 26 30 34 + 03 07.
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("138"));
+        const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        QCOMPARE(list.rows(), 500);
+        const QStringList newest = gridRow(list, 499);
+        QCOMPARE(newest.mid(0, 3), (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", "138"}));
+        QCOMPARE(newest[4], QStringLiteral("8"));
+        // 出现次数 agrees with the side table's count of the same sum.
+        const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
+        QCOMPARE(side.text(138 - 49, 0), QStringLiteral("138"));
+        QCOMPARE(side.text(138 - 49, 1), newest[3]);
+        // The distribution grid's totals add up to the draws outside 128 .. 136.
+        const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
+        int counted = 0, outside = 0;
+        for (int c = 1; c <= 10; ++c)
+            counted += grid.text(500, c).toInt();
+        for (int r = 1; r <= 499; ++r) {
+            const int sum = window.figures().DrawSums.number(r);
+            outside += sum >= 128 && sum <= 136;
+        }
+        QCOMPARE(counted + outside, 499);
+        QCOMPARE(grid.text(499, 9), QStringLiteral("138"));
+
+        // The tail chart: the 22 newest draws, the current one at the bottom.
+        window.chooseTab(3);
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8"));
+        QVERIFY(!child<QWidget>(window, "Picture1")->isHidden());
+        QCOMPARE(shownLabel(window, "Label16", 22), QStringLiteral("2020003"));
+        QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(478));
+        QCOMPARE(shownLabel(window, "Label12", 22), QStringLiteral("138"));
+        QCOMPARE(shownLabel(window, "Label15", 21), QStringLiteral("8")); // the disc of row 22
+        click(window, "down");
+        QCOMPARE(window.TableRows, 22);
+        QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(477));
+        QCOMPARE(shownLabel(window, "Label16", 22), window.table().issueText(498));
+        click(window, "up");
+        click(window, "up");
+        QCOMPARE(window.TableRows, 21);
+
+        // The line chart of 40 draws: the last label at x = 120.
+        window.chooseTab(2);
+        QCOMPARE(shownLabel(window, "Label16", 498), QStringLiteral("138"));
+        QCOMPARE(label(window, "Label16", 498)->position, QPointF(120, 138));
+        QCOMPARE(itemsOf(window, DrawItem::Circle).size(), size_t(40));
+        int earlier138 = 0;
+        for (int r = 1; r < 499; ++r)
+            earlier138 += window.figures().DrawSums.number(r) == 138;
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), earlier138);
+    }
+
+    void narrowedRange()
+    {
+        TestProgramFolder folder;
+        useShippedHistory(101, 480);
+        Form21 window;
+        QCOMPARE(window.RangeSpan, 379);
+        QVERIFY(window.windowTitle().contains(QStringLiteral("第") + window.table().issueText(480) + u'期'));
+        const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        QCOMPARE(list.rows(), 381);
+        QCOMPARE(list.text(1, 0), window.table().issueText(101));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), window.table().issueText(1));
+        const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
+        QCOMPARE(gridRow(grid, 100), QStringList(11, QString()));
+        QCOMPARE(grid.text(101, 0), window.table().issueText(101));
+        QCOMPARE(grid.text(481, 0), QString());
+        // A window already open keeps its figures when the range changes.
+        appState().RangeLast = 499;
+        window.chooseTab(3);
+        QCOMPARE(shownLabel(window, "Label16", 22), window.table().issueText(480));
+    }
+
+    void opensOnEmptyAndOneDrawHistories_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one draw") << 1;
+        QTest::newRow("two draws") << 2;
+        QTest::newRow("reversed range") << -1;
+    }
+    void opensOnEmptyAndOneDrawHistories()
+    {
+        QFETCH(int, draws);
+        if (draws == 0)
+            useHistory(HistoryTable(0));
+        else if (draws == 1)
+            useHistory(tableWithSums({90}));
+        else if (draws == 2)
+            useHistory(tableWithSums({60, 100}));
+        else {
+            useHistory(tableWithSums({60, 100, 80}));
+            appState().RangeFirst = 3;
+            appState().RangeLast = 2;
+        }
+        Form21 window;
+        for (int tab = 1; tab <= 4; ++tab) {
+            window.chooseTab(tab);
+            for (const char *arrow : {"left", "right", "up", "down", "查询"})
+                click(window, arrow);
+        }
+        window.chooseTab(2);
+        QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), std::max(draws, 0) + 1);
+        if (draws == 2) {
+            // Two draws: the reference value 160 / 1 lies outside the chart.
+            QCOMPARE(window.figures().referenceValue, std::optional(160));
+        }
+    }
+
+    void closeButtonUnloadsAndBringsTheMainWindow()
+    {
+        useTenDraws();
+        WindowRegistry &registry = WindowRegistry::instance();
+        registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+        QWidget *main = registry.load(QStringLiteral("Form1"));
+        QPointer<QWidget> window = registry.show(QStringLiteral("Form21"));
+        click(*window, "left");
+        QCOMPARE(child<QPushButton>(*window, "Command1")->text(), QStringLiteral("关闭"));
+        click(*window, "Command1");
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(main->isVisible());
+        // Shown again, the window is fresh.
+        auto *again = static_cast<Form21 *>(registry.show(QStringLiteral("Form21")));
+        QCOMPARE(again->ChartSpan, 10);
+        QCOMPARE(again->ViewMode, 1);
+        QCOMPARE(child<DigitDisplay>(*again, "Digital1")->value(), 0);
+        registry.unload(QStringLiteral("Form21"));
+        registry.unload(QStringLiteral("Form1"));
+    }
+};
+
+QTEST_MAIN(Form21Test)
+#include "Form21_test.moc"
