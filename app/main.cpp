@@ -1,3 +1,5 @@
+#include "platform/ConnectionCheck.h"
+#include "platform/MakerSite.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 
@@ -6,6 +8,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));
     return app.exec();

@@ -2,10 +2,14 @@
 
 #include "common/DrawText.h"
 #include "common/NumberText.h"
+#include "platform/BuildInfo.h"
 #include "platform/Design.h"
+#include "platform/Downloader.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WebPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +30,12 @@ QPalette coloured(QPalette palette, QPalette::ColorRole role, const QColor &colo
 {
     palette.setColor(role, color);
     return palette;
+}
+
+// A download's byte count in the log's short form.
+QString downloadSize(qint64 bytes)
+{
+    return Form19::SizeText(qint32(std::min<qint64>(bytes, INT32_MAX)));
 }
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
@@ -148,7 +158,10 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
         menuColours.setColor(role, QApplication::palette().color(role));
     menu->setPalette(menuColours);
     menu->setAutoFillBackground(true);
-    menu->addAction(QStringLiteral("Quenvar网开奖数据"));
+    QAction *results = menu->addAction(QStringLiteral("Quenvar网开奖数据"));
+    results->setObjectName(QStringLiteral("Quenvar网开奖数据"));
+    connect(results, &QAction::triggered, this,
+            [this] { OpenWebPage(this, MakerSite::url(MakerSite::resultsPagePath)); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setMenuBar(menu);
@@ -160,6 +173,49 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(reload, &QPushButton::clicked, this, &Form19::refresh);
     connect(import, &QPushButton::clicked, this, &Form19::importDraws);
     connect(modify, &QPushButton::clicked, this, &Form19::modifyData);
+
+    m_dl = new Downloader(this);
+    m_dl->setObjectName(QStringLiteral("DL"));
+    connectDownload();
+    connect(m_cmdBegin, &QPushButton::clicked, this, &Form19::beginUpdate);
+    connect(m_cmdCancel, &QPushButton::clicked, m_dl, &Downloader::CancelDownload);
+}
+
+void Form19::beginUpdate()
+{
+    m_dl->DownloadUrl = MakerSite::url(MakerSite::historyPath);
+    m_dl->DownloadFolder = ProgramFolder::file({QStringLiteral("temp")});
+    WriteLog(QString::fromUtf8(BuildInfo::appTitle) + QStringLiteral("版数据文件") + QStringLiteral("下载"));
+    m_dl->StartDownload();
+}
+
+void Form19::connectDownload()
+{
+    connect(m_dl, &Downloader::DownloadStarted, this, [this] { WriteLog(QStringLiteral("开始下载")); });
+    connect(m_dl, &Downloader::DownloadConnected, this, [this] { WriteLog(QStringLiteral("连接成功")); });
+    connect(m_dl, &Downloader::DownloadSize, this, [this](qint64 bytes) {
+        WriteLog(QStringLiteral("文件大小为") + downloadSize(bytes) + QStringLiteral(" (")
+                 + QString::number(bytes) + QStringLiteral(" bytes)"));
+    });
+    connect(m_dl, &Downloader::DownloadCancelled, this, [this] { WriteLog(QStringLiteral("取消下载")); });
+    connect(m_dl, &Downloader::DownloadProgress, this, [this](double fraction, qint64 received, qint64 total) {
+        m_lblProg->setText(QString::number(qRound(fraction * 100)) + QStringLiteral("% of ")
+                           + downloadSize(total > 0 ? total : received));
+    });
+    connect(m_dl, &Downloader::DownloadComplete, this, [this](qint64 bytes) {
+        m_cmdCancel->setEnabled(false);
+        if (bytes <= 0)
+            return;
+        WriteLog(QStringLiteral("完成") + downloadSize(bytes));
+        loaddata();
+        sjlb();
+    });
+    // The history file in use stays as it was; the log says why.
+    connect(m_dl, &Downloader::DownloadFailed, this, [this](int code) {
+        const QString text = Downloader::failureText(code);
+        if (!text.isEmpty())
+            WriteLog(text);
+    });
 }
 
 void Form19::load()

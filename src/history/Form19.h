@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class Downloader;
 class FlexGrid;
 class QComboBox;
 class QLabel;
@@ -45,6 +46,8 @@ private:
     void refresh();
     void importDraws();
     void modifyData();
+    void beginUpdate();
+    void connectDownload();
 
     std::array<QLineEdit *, 9> m_text5{};
     QLineEdit *m_text1;
@@ -56,4 +59,5 @@ private:
     QPushButton *m_cmdBegin;
     QPushButton *m_cmdCancel;
     QListWidget *m_lstOut;
+    Downloader *m_dl;
 };

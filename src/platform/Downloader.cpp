@@ -63,13 +63,13 @@ void Downloader::StartDownload()
     m_total = -1;
     m_connected = false;
     m_writeFailed = false;
-    emit DownloadStarted();
-
+    // Without an address (no server set) nothing starts.
     const QString target = targetPath();
     if (!DownloadUrl.isValid() || target.isEmpty() || DownloadFolder.isEmpty()) {
         emit DownloadFailed(NotDownloadable);
         return;
     }
+    emit DownloadStarted();
     QDir().mkpath(DownloadFolder);
     m_file = std::make_unique<QSaveFile>(target);
     if (!m_file->open(QIODevice::WriteOnly)) {

@@ -2,6 +2,8 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QNetworkInformation>
+
 namespace {
 const QString application = QStringLiteral("qvnr_dlt");
 }
@@ -31,6 +33,15 @@ void setServer(const QString &value)
 {
     SettingsStore::save(application, QString::fromLatin1(settingsSection),
                         QString::fromLatin1(settingsKey), value);
+}
+
+bool online()
+{
+    if (!hasServer())
+        return false;
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+        return true; // the platform cannot tell; a failed download harms nothing
+    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 QUrl url(const char *path)

@@ -23,6 +23,11 @@ QString address();
 bool hasServer();
 void setServer(const QString &address);
 
+// The connection check of the start: false without a server, without
+// asking the platform; otherwise false only when the platform reports the
+// machine disconnected (a server on the local network counts too).
+bool online();
+
 // The site's address followed by a path; an empty URL when no server is set.
 QUrl url(const char *path);
 QUrl homePage();

@@ -1,5 +1,6 @@
 #include "platform/MsgScroller.h"
 
+#include "platform/Design.h"
 #include "platform/MakerSite.h"
 
 #include <QLabel>
@@ -60,6 +61,11 @@ QString MsgScroller::message(const QString &key) const
     return QString();
 }
 
+int MsgScroller::innerHeight() const
+{
+    return contentsRect().height() * Design::TwipsPerPixel;
+}
+
 QString MsgScroller::shownText() const
 {
     return m_label->text();
@@ -95,16 +101,16 @@ void MsgScroller::showMessage(int index)
     m_current = index;
     m_label->setText(m_messages.at(index - 1).second);
     const int width = contentsRect().width();
-    m_textHeight = m_label->heightForWidth(width) * TwipsPerPixel;
+    m_textHeight = m_label->heightForWidth(width) * Design::TwipsPerPixel;
     placeText();
 }
 
 void MsgScroller::placeText()
 {
     const QRect inside = contentsRect();
-    const int top = int(std::floor(double(m_top) / TwipsPerPixel));
+    const int top = int(std::floor(double(m_top) / Design::TwipsPerPixel));
     m_label->setGeometry(inside.x(), inside.y() + top, inside.width(),
-                         std::max(m_textHeight / TwipsPerPixel, 0));
+                         std::max(m_textHeight / Design::TwipsPerPixel, 0));
 }
 
 void MsgScroller::Scroll()
@@ -152,6 +158,6 @@ void MsgScroller::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     if (m_current > 0)
-        m_textHeight = m_label->heightForWidth(contentsRect().width()) * TwipsPerPixel;
+        m_textHeight = m_label->heightForWidth(contentsRect().width()) * Design::TwipsPerPixel;
     placeText();
 }

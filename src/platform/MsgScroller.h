@@ -18,8 +18,6 @@ class MsgScroller : public QFrame
 {
     Q_OBJECT
 public:
-    static constexpr int TwipsPerPixel = 15;
-
     explicit MsgScroller(QWidget *parent = nullptr);
 
     // Adds MsgText under MsgKey at the end; false when the key is in use.
@@ -58,7 +56,7 @@ public:
     // Top of the text relative to the inside of the box, and its height.
     int textTop() const { return m_top; }
     int textHeight() const { return m_textHeight; }
-    int innerHeight() const { return contentsRect().height() * TwipsPerPixel; }
+    int innerHeight() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -5,13 +5,18 @@
 #include "platform/BuildInfo.h"
 #include "platform/ConnectionCheck.h"
 #include "platform/Design.h"
+#include "platform/MakerSite.h"
+#include "platform/MsgScroller.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/WebPage.h"
 #include "shell/ParameterRows.h"
+#include "shell/StartupDownloads.h"
+#include "shell/TickerFeed.h"
+#include "shell/VersionCheck.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -133,6 +138,11 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
     connect(m_timer1, &QTimer::timeout, this, &Form1::clockTick);
+    m_downloads = new StartupDownloads(this);
+    m_readTicker = [this](const QString &key) {
+        TickerFeed::ReadTickerFile(*m_ticker, key, this, &m_tickerErrorShown);
+    };
+
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(1000);
@@ -152,11 +162,19 @@ QWidget *Form1::buildStatusStrip()
     m_logo->setAlignment(Qt::AlignCenter);
     strip->addWidget(m_logo);
 
-    // The ticker's place in the strip.
-    auto *ticker = new QFrame(strip);
-    ticker->setObjectName(QStringLiteral("MsgScroller1"));
-    ticker->setFixedWidth(Design::pixels(6975));
-    strip->addWidget(ticker);
+    auto *tickerBox = new QFrame(strip);
+    tickerBox->setFixedWidth(Design::pixels(6975));
+    m_ticker = new MsgScroller(tickerBox);
+    m_ticker->setObjectName(QStringLiteral("MsgScroller1"));
+    m_ticker->setFixedSize(Design::pixels(6615), Design::pixels(495));
+    m_ticker->setBackColor(m_ticker->palette().color(QPalette::Shadow));
+    m_ticker->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    m_ticker->setFont(Design::songti(10.5, true));
+    m_ticker->setScrollSpeed(10);
+    auto *tickerLayout = new QHBoxLayout(tickerBox);
+    tickerLayout->setContentsMargins(0, 0, 0, 0);
+    tickerLayout->addWidget(m_ticker, 0, Qt::AlignCenter);
+    strip->addWidget(tickerBox);
 
     auto *clockFrame = new QFrame(strip);
     clockFrame->setFixedWidth(Design::pixels(3975));
@@ -188,8 +206,10 @@ void Form1::buildMenu()
 
     QAction *upgrade = menuBar()->addAction(QStringLiteral("在线升级"));
     upgrade->setObjectName(QStringLiteral("zxsj"));
+    connect(upgrade, &QAction::triggered, this, [] { VersionCheck::startUpdater(); });
     QAction *site = menuBar()->addAction(QStringLiteral("Quenvar网"));
     site->setObjectName(QStringLiteral("fwwz"));
+    connect(site, &QAction::triggered, this, [this] { OpenWebPage(this, MakerSite::homePage()); });
     QAction *about = menuBar()->addAction(QStringLiteral("关于Quenvar"));
     about->setObjectName(QStringLiteral("关于"));
     connect(about, &QAction::triggered, this, [] { WindowRegistry::instance().show(QStringLiteral("frmAbout")); });
@@ -219,11 +239,12 @@ void Form1::load()
     SettingsStore::save(app, section, QStringLiteral("ver"), state.VersionText);
     state.WorkPath = SettingsStore::get(app, section, QStringLiteral("path"));
 
-    if (ConnectionCheck::isOnline()) {
-        QFile::remove(ProgramFolder::file({QStringLiteral("temp"), QStringLiteral("pmd.txt")}));
-        startDownloads();
-    }
+    TickerFeed::startTicker(*m_ticker);
+    if (ConnectionCheck::isOnline())
+        m_downloads->start();
+    // The read ends with a Scroll, which pauses the ticker; this one runs it.
     readTicker(QStringLiteral("1"));
+    m_ticker->Scroll();
 
     ParameterRows::readDatabase(state);
 
@@ -236,11 +257,6 @@ void Form1::load()
 
     m_timer1->start();
     m_timer2->start();
-}
-
-void Form1::startDownloads()
-{
-    // The ticker-text and version-file downloads start from here.
 }
 
 void Form1::setTickerReader(std::function<void(const QString &key)> reader)
@@ -269,11 +285,16 @@ QString Form1::clockText(const QDateTime &now, const QLocale &locale)
 
 void Form1::tickerRefreshTick()
 {
-    if (!m_tickerRefreshed)
+    // Each read ends with a Scroll; the second Scroll leaves the ticker
+    // running or paused as it was.
+    if (!m_tickerRefreshed) {
         readTicker(QStringLiteral("2"));
+        m_ticker->Scroll();
+    }
     m_tickerRefreshed = true;
     if (++m_tickerTicks == 30) {
         readTicker(QStringLiteral("2"));
+        m_ticker->Scroll();
         m_tickerTicks = 0;
     }
 }

@@ -7,8 +7,10 @@
 #include <QMainWindow>
 #include <functional>
 
+class MsgScroller;
 class QLabel;
 class QTimer;
+class StartupDownloads;
 class QToolBar;
 
 // The main window: the start-up, the two tool bars that show the other
@@ -29,7 +31,8 @@ public:
     // tick after it.
     void tickerRefreshTick();
 
-    // What a ticker read does with its key ("1" at start, "2" from Timer2).
+    // What a ticker read does with its key ("1" at start, "2" from Timer2);
+    // ReadTickerFile unless a test puts something else in its place.
     void setTickerReader(std::function<void(const QString &key)> reader);
 
     // Date, full weekday name and time in the locale's formats.
@@ -45,11 +48,13 @@ private:
     QWidget *buildStatusStrip();
     void buildMenu();
     void readTicker(const QString &key);
-    void startDownloads();
 
     QToolBar *m_toolbar2 = nullptr;
     QLabel *m_logo = nullptr;
     QLabel *m_clock = nullptr;
+    MsgScroller *m_ticker = nullptr;
+    StartupDownloads *m_downloads = nullptr;
+    bool m_tickerErrorShown = false;
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     std::function<void(const QString &)> m_readTicker;

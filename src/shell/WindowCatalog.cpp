@@ -3,6 +3,7 @@
 #include "history/Form19.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Form1.h"
+#include "shell/frmAbout.h"
 
 namespace WindowCatalog {
 
@@ -11,6 +12,7 @@ void registerWindows()
     WindowRegistry &registry = WindowRegistry::instance();
     registry.registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
+    registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
 }

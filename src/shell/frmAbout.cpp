@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "platform/BuildInfo.h"
+#include "platform/Design.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
@@ -13,8 +14,6 @@
 #include <QStyle>
 
 namespace {
-constexpr int twips = 15;
-
 QFrame *separator(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -95,8 +94,10 @@ frmAbout::frmAbout(QWidget *parent)
     layout->addWidget(cmdSysInfo, 6, 2);
     layout->setColumnStretch(1, 1);
 
-    setFixedWidth(5730 / twips);
-    setMinimumHeight(3555 / twips);
+    // The texts may need more height than the design in the fonts at hand.
+    setFixedWidth(Design::pixels(5730));
+    setMinimumHeight(Design::pixels(3555));
+    Design::centreOnScreen(this);
 }
 
 void frmAbout::StartSysInfo()

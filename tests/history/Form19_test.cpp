@@ -1,9 +1,14 @@
 #include "history/Form19.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/MakerSite.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +42,15 @@ T *control(const char *name)
 FlexGrid *grid()
 {
     return control<FlexGrid>("MSFlexGrid1");
+}
+
+QStringList logLines()
+{
+    QStringList lines;
+    auto *log = control<QListWidget>("lstOut");
+    for (int i = 0; i < log->count(); ++i)
+        lines << log->item(i)->text().mid(2); // past "> "
+    return lines;
 }
 
 QStringList latestDraw()
@@ -89,6 +103,7 @@ private slots:
     void cleanup()
     {
         FileDialogs::setOpenProvider({});
+        MakerSite::setServer(QString());
         for (const QString &name : registry().loadedNames())
             registry().unload(name);
     }
@@ -279,6 +294,103 @@ private slots:
         QCOMPARE(log->count(), 40);
         QCOMPARE(log->item(0)->text(), QStringLiteral("> 完成0b"));
         QCOMPARE(log->item(39)->text(), QStringLiteral("> 完成38k"));
+    }
+
+    // The online update replaces the history file and reloads it only after
+    // a whole successful download; otherwise the file and the draws stay
+    // and the log says why.
+    void onlineUpdate_data()
+    {
+        const QByteArray history = "<?xml version=\"1.0\"?><xml>\r\n"
+                                   "<row expect=\"2020006\" opencode=\"01,02,03,04,05,06,07\"/>\r\n"
+                                   "<row expect=\"2020005\" opencode=\"08,09,10,11,12,01,02\"/>\r\n"
+                                   "<row expect=\"2020004\" opencode=\"13,14,15,16,17,03,04\"/>\r\n";
+        const QString size = QStringLiteral("文件大小为%1b (%1 bytes)").arg(history.size());
+        const QString title = QStringLiteral("Quenvar超级大乐透版数据文件下载");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("sentBytes");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<int>("draws");
+        QTest::newRow("new history") << 200 << history << -1
+                                     << QStringList{title, "开始下载", "连接成功", size,
+                                                    QStringLiteral("完成%1b").arg(history.size())}
+                                     << 3;
+        QTest::newRow("not found") << 404 << QByteArray("<html>404</html>") << -1
+                                   << QStringList{title, "开始下载", "不可下载文件"} << 499;
+        QTest::newRow("empty") << 200 << QByteArray() << -1
+                               << QStringList{title, "开始下载", "连接成功", "文件大小为0b (0 bytes)", "没有字节返回"}
+                               << 499;
+        QTest::newRow("cut off") << 200 << history << 40
+                                 << QStringList{title, "开始下载", "连接成功", size, "不明错误"} << 499;
+    }
+    void onlineUpdate()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, sentBytes);
+        QFETCH(QStringList, log);
+        QFETCH(int, draws);
+        TestProgramFolder folder;
+        const QByteArray before = fileBytes(folder.file(QStringLiteral("temp/history_dlt.xml")));
+        LoopbackHttpServer server;
+        server.answer(QStringLiteral("/ssc/ht/lottery/history_dlt.xml"), {status, body, sentBytes});
+        MakerSite::setServer(server.address());
+        registry().load(QStringLiteral("Form19"));
+
+        click("cmdBegin");
+        QTRY_COMPARE(logLines().size(), log.size());
+        QTest::qWait(50);
+        QCOMPARE(logLines(), log);
+        QCOMPARE(appState().DrawCount, draws);
+        QCOMPARE(grid()->rows(), draws + 1);
+        const bool replaced = draws != 499;
+        QCOMPARE(fileBytes(folder.file(QStringLiteral("temp/history_dlt.xml"))), replaced ? body : before);
+        QCOMPARE(control<QPushButton>("cmdCancel")->isEnabled(), !replaced);
+        if (replaced) {
+            QCOMPARE(control<QLabel>("lblProg")->text(), QStringLiteral("100% of %1b").arg(body.size()));
+            QCOMPARE(grid()->text(1, 0), QStringLiteral("2020004"));
+            QCOMPARE(latestDraw().first(), QStringLiteral("2020"));
+        }
+    }
+
+    void cancelledUpdate()
+    {
+        TestProgramFolder folder;
+        const QByteArray before = fileBytes(folder.file(QStringLiteral("temp/history_dlt.xml")));
+        LoopbackHttpServer server;
+        server.answer(QStringLiteral("/ssc/ht/lottery/history_dlt.xml"), {200, QByteArray(3000, 'x'), 1500, true});
+        MakerSite::setServer(server.address());
+        registry().load(QStringLiteral("Form19"));
+
+        click("cmdBegin");
+        QTRY_COMPARE(control<QLabel>("lblProg")->text(), QStringLiteral("50% of 2k"));
+        click("cmdCancel");
+        QCOMPARE(logLines().last(), QStringLiteral("取消下载"));
+        QTest::qWait(50);
+        QCOMPARE(logLines().size(), 5);
+        QCOMPARE(fileBytes(folder.file(QStringLiteral("temp/history_dlt.xml"))), before);
+        QCOMPARE(appState().DrawCount, 499);
+    }
+
+    void withoutServerNothingIsFetched()
+    {
+        TestProgramFolder folder;
+        MakerSite::setServer(QString());
+        registry().load(QStringLiteral("Form19"));
+        click("cmdBegin");
+        QCOMPARE(logLines(), (QStringList{QStringLiteral("Quenvar超级大乐透版数据文件下载"), QStringLiteral("不可下载文件")}));
+        QCOMPARE(appState().DrawCount, 499);
+    }
+
+    void resultsPageOpensInTheBrowser()
+    {
+        TestProgramFolder folder;
+        MakerSite::setServer(QStringLiteral("http://127.0.0.1:8080"));
+        RecordingProgramStarter starter;
+        registry().load(QStringLiteral("Form19"));
+        manager()->findChild<QAction *>(QStringLiteral("Quenvar网开奖数据"))->trigger();
+        QCOMPARE(starter.opened, QStringList{QStringLiteral("http://127.0.0.1:8080/DATA/dlt/showdata.asp")});
     }
 
 private:

@@ -31,6 +31,8 @@ private slots:
         MakerSite::setServer(setting);
         QCOMPARE(MakerSite::hasServer(), !ticker.isEmpty());
         QCOMPARE(MakerSite::url(MakerSite::tickerPath).toString(), ticker);
+        if (ticker.isEmpty())
+            QVERIFY(!MakerSite::online());
     }
 
     void opensPagesOnlyWithAServer()

@@ -3,9 +3,13 @@
 #include "platform/ConnectionCheck.h"
 #include "platform/Database.h"
 #include "platform/FlexGrid.h"
+#include "platform/MakerSite.h"
+#include "platform/MsgScroller.h"
 #include "platform/SettingsStore.h"
 #include "shell/Form1.h"
 #include "shell/WindowCatalog.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
 #include <QAction>
@@ -57,6 +61,7 @@ private slots:
     void cleanup()
     {
         ConnectionCheck::setProvider({});
+        MakerSite::setServer(QString());
         for (const QString &name : registry().loadedNames())
             registry().unload(name);
         deleteClosedWindows();
@@ -127,21 +132,69 @@ private slots:
         QCOMPARE(appState().DrawCount, 499);
     }
 
-    void onlineStartRemovesTheOldTickerDownload_data()
+    // Online with a server set, the start fetches the ticker text (shown
+    // data/pmd.txt replaced) and the version file (a newer one is offered);
+    // offline, or without a server, nothing is asked of the network and
+    // temp/pmd.txt stays.
+    void startDownloads_data()
     {
-        QTest::addColumn<bool>("online");
-        QTest::newRow("online") << true;
-        QTest::newRow("offline") << false;
+        QTest::addColumn<bool>("serverSet");
+        QTest::addColumn<bool>("platformOnline");
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("online") << true << true << true;
+        QTest::newRow("offline") << true << false << false;
+        QTest::newRow("no server") << false << true << false;
     }
-    void onlineStartRemovesTheOldTickerDownload()
+    void startDownloads()
     {
-        QFETCH(bool, online);
+        QFETCH(bool, serverSet);
+        QFETCH(bool, platformOnline);
+        QFETCH(bool, fetched);
         TestProgramFolder folder;
         folder.write("temp/pmd.txt", "old ticker");
-        ConnectionCheck::setProvider([online] { return online; });
-        start();
-        QCOMPARE(QFile::exists(folder.file("temp/pmd.txt")), !online);
-        QVERIFY(QFile::exists(folder.file("data/pmd.txt")));
+        const QByteArray shownTicker = fileBytes(folder.file("data/pmd.txt"));
+        LoopbackHttpServer server;
+        server.serve("/dlt/pmd.txt", "\xD0\xC2\xCF\xFB\xCF\xA2"); // 新消息
+        server.serve("/dlt/ver.txt", "9.9.9");
+        MakerSite::setServer(serverSet ? server.address() : QString());
+        ConnectionCheck::setProvider([platformOnline] { return platformOnline; });
+        RecordingMessageBoxes boxes(true);
+        RecordingProgramStarter starter;
+
+        Form1 *form = start();
+        auto *ticker = form->findChild<MsgScroller *>("MsgScroller1");
+        QVERIFY(ticker->isRunning());
+        QCOMPARE(ticker->keys(), (QStringList{"0", "1"}));
+        if (fetched) {
+            QTRY_COMPARE(boxes.questions.size(), 1);
+            QTRY_COMPARE(fileBytes(folder.file("data/pmd.txt")), QByteArray("\xD0\xC2\xCF\xFB\xCF\xA2"));
+            QCOMPARE(server.requestedPaths().size(), 2);
+            // No updater in the folder: nothing starts, the program goes on.
+            QVERIFY(starter.started.isEmpty());
+            QCOMPARE(starter.ended, 0);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(server.requestedPaths().isEmpty());
+            QCOMPARE(fileBytes(folder.file("temp/pmd.txt")), QByteArray("old ticker"));
+            QCOMPARE(fileBytes(folder.file("data/pmd.txt")), shownTicker);
+            QVERIFY(boxes.questions.isEmpty());
+        }
+    }
+
+    void menuStartsUpdaterAndOpensHomePage()
+    {
+        TestProgramFolder folder;
+        MakerSite::setServer("http://127.0.0.1:8080");
+        RecordingProgramStarter starter;
+        Form1 *form = start();
+        form->findChild<QAction *>("zxsj")->trigger();
+        QVERIFY(starter.started.isEmpty()); // no updater in the folder
+        folder.write("sj", "#!/bin/sh\n");
+        form->findChild<QAction *>("zxsj")->trigger();
+        QCOMPARE(starter.started, QStringList{folder.file("sj")});
+        QCOMPARE(starter.ended, 0);
+        form->findChild<QAction *>("fwwz")->trigger();
+        QCOMPARE(starter.opened, QStringList{"http://127.0.0.1:8080"});
     }
 
     void toolBarButtons_data()
