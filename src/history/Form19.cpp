@@ -3,12 +3,12 @@
 #include "common/DrawText.h"
 #include "common/NumberText.h"
 #include "platform/BuildInfo.h"
-#include "platform/Design.h"
 #include "platform/Downloader.h"
 #include "platform/FileDialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
 #include "platform/WebPage.h"
 
 #include <QApplication>
@@ -53,8 +53,8 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     setPalette(coloured(palette(), QPalette::Window, Qt::black));
-    resize(Design::pixels(9915), Design::pixels(6585));
-    Design::centreOnScreen(this);
+    resize(Twips::toPixels(9915), Twips::toPixels(6585));
+    Twips::centreOnScreen(this);
 
     // Left: the latest draw, the line-count box and the history grid.
     auto *left = new QFrame(this);
@@ -66,9 +66,9 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     for (int i = 0; i < 9; ++i) {
         auto *box = new QLineEdit(left);
         box->setObjectName(QStringLiteral("Text5_%1").arg(i));
-        box->setFixedWidth(Design::pixels(widths[i]));
+        box->setFixedWidth(Twips::toPixels(widths[i]));
         box->setAlignment(Qt::AlignCenter);
-        box->setFont(Design::songti(i < 2 ? 12 : 10.5, true));
+        box->setFont(songtiFont(i < 2 ? 12 : 10.5, true));
         QPalette p = box->palette();
         if (i < 2) {
             p.setColor(QPalette::Base, Qt::red);
@@ -86,7 +86,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     }
     m_text1 = new QLineEdit(QStringLiteral("500"), left);
     m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setFixedWidth(Design::pixels(735));
+    m_text1->setFixedWidth(Twips::toPixels(735));
     latest->addWidget(m_text1);
     latest->addStretch();
 
@@ -110,7 +110,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
         list->setObjectName(name);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
-        list->setFont(Design::songti(10.5, true));
+        list->setFont(songtiFont(10.5, true));
         list->setPalette(coloured(list->palette(), QPalette::Text, Qt::red));
         return list;
     };
@@ -118,7 +118,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     m_combo2 = makeList(QStringLiteral("Combo2"));
     auto *joint = new QFrame(right);
     joint->setFrameShape(QFrame::HLine);
-    joint->setFixedWidth(Design::pixels(240));
+    joint->setFixedWidth(Twips::toPixels(240));
     auto *range = new QHBoxLayout;
     range->addWidget(m_combo1);
     range->addWidget(joint);
@@ -146,7 +146,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     rightLayout->addLayout(range);
     rightLayout->addLayout(files);
     rightLayout->addWidget(reload);
-    rightLayout->addSpacing(Design::pixels(240));
+    rightLayout->addSpacing(Twips::toPixels(240));
     rightLayout->addWidget(m_lblProg);
     rightLayout->addLayout(update);
     rightLayout->addWidget(m_lstOut, 1);

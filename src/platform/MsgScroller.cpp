@@ -1,7 +1,7 @@
 #include "platform/MsgScroller.h"
 
-#include "platform/Design.h"
 #include "platform/MakerSite.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -63,7 +63,7 @@ QString MsgScroller::message(const QString &key) const
 
 int MsgScroller::innerHeight() const
 {
-    return contentsRect().height() * Design::TwipsPerPixel;
+    return contentsRect().height() * Twips::PerPixel;
 }
 
 QString MsgScroller::shownText() const
@@ -101,16 +101,16 @@ void MsgScroller::showMessage(int index)
     m_current = index;
     m_label->setText(m_messages.at(index - 1).second);
     const int width = contentsRect().width();
-    m_textHeight = m_label->heightForWidth(width) * Design::TwipsPerPixel;
+    m_textHeight = m_label->heightForWidth(width) * Twips::PerPixel;
     placeText();
 }
 
 void MsgScroller::placeText()
 {
     const QRect inside = contentsRect();
-    const int top = int(std::floor(double(m_top) / Design::TwipsPerPixel));
+    const int top = int(std::floor(double(m_top) / Twips::PerPixel));
     m_label->setGeometry(inside.x(), inside.y() + top, inside.width(),
-                         std::max(m_textHeight / Design::TwipsPerPixel, 0));
+                         std::max(m_textHeight / Twips::PerPixel, 0));
 }
 
 void MsgScroller::Scroll()
@@ -158,6 +158,6 @@ void MsgScroller::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     if (m_current > 0)
-        m_textHeight = m_label->heightForWidth(contentsRect().width()) * Design::TwipsPerPixel;
+        m_textHeight = m_label->heightForWidth(contentsRect().width()) * Twips::PerPixel;
     placeText();
 }

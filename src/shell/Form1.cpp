@@ -4,11 +4,11 @@
 #include "history/Form19.h"
 #include "platform/BuildInfo.h"
 #include "platform/ConnectionCheck.h"
-#include "platform/Design.h"
 #include "platform/MakerSite.h"
 #include "platform/MsgScroller.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/Twips.h"
 #include "platform/WebPage.h"
 #include "shell/ParameterRows.h"
 #include "shell/StartupDownloads.h"
@@ -112,13 +112,13 @@ QString timeFormatWithoutZone(const QLocale &locale)
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
-    resize(Design::pixels(15345), Design::pixels(8760));
-    Design::centreOnScreen(this);
+    resize(Twips::toPixels(15345), Twips::toPixels(8760));
+    Twips::centreOnScreen(this);
 
-    m_toolbar2 = toolBar(QStringLiteral("Toolbar2"), TopButtons, Design::songti(10.5, true), this);
+    m_toolbar2 = toolBar(QStringLiteral("Toolbar2"), TopButtons, songtiFont(10.5, true), this);
     addToolBar(Qt::TopToolBarArea, m_toolbar2);
-    QToolBar *bottom = toolBar(QStringLiteral("Toolbar1"), BottomButtons, Design::songti(9, true), this);
-    bottom->setFixedHeight(Design::pixels(525));
+    QToolBar *bottom = toolBar(QStringLiteral("Toolbar1"), BottomButtons, songtiFont(9, true), this);
+    bottom->setFixedHeight(Twips::toPixels(525));
 
     // The client area with the bottom tool bar and the status strip below it.
     auto *central = new QWidget(this);
@@ -154,22 +154,22 @@ QWidget *Form1::buildStatusStrip()
     auto *strip = new QToolBar(this);
     strip->setObjectName(QStringLiteral("Toolbar3"));
     strip->setMovable(false);
-    strip->setFixedHeight(Design::pixels(525));
+    strip->setFixedHeight(Twips::toPixels(525));
 
     m_logo = new QLabel(strip);
     m_logo->setObjectName(QStringLiteral("AniGif1"));
-    m_logo->setFixedWidth(Design::pixels(1455));
+    m_logo->setFixedWidth(Twips::toPixels(1455));
     m_logo->setAlignment(Qt::AlignCenter);
     strip->addWidget(m_logo);
 
     auto *tickerBox = new QFrame(strip);
-    tickerBox->setFixedWidth(Design::pixels(6975));
+    tickerBox->setFixedWidth(Twips::toPixels(6975));
     m_ticker = new MsgScroller(tickerBox);
     m_ticker->setObjectName(QStringLiteral("MsgScroller1"));
-    m_ticker->setFixedSize(Design::pixels(6615), Design::pixels(495));
+    m_ticker->setFixedSize(Twips::toPixels(6615), Twips::toPixels(495));
     m_ticker->setBackColor(m_ticker->palette().color(QPalette::Shadow));
     m_ticker->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    m_ticker->setFont(Design::songti(10.5, true));
+    m_ticker->setFont(songtiFont(10.5, true));
     m_ticker->setScrollSpeed(10);
     auto *tickerLayout = new QHBoxLayout(tickerBox);
     tickerLayout->setContentsMargins(0, 0, 0, 0);
@@ -177,11 +177,11 @@ QWidget *Form1::buildStatusStrip()
     strip->addWidget(tickerBox);
 
     auto *clockFrame = new QFrame(strip);
-    clockFrame->setFixedWidth(Design::pixels(3975));
+    clockFrame->setFixedWidth(Twips::toPixels(3975));
     clockFrame->setFrameShape(QFrame::StyledPanel);
     m_clock = new QLabel(clockFrame);
     m_clock->setObjectName(QStringLiteral("Label4"));
-    m_clock->setFont(Design::songti(10.5, true));
+    m_clock->setFont(songtiFont(10.5, true));
     // A tool bar's children take its button colours unless told otherwise.
     m_clock->setBackgroundRole(QPalette::Window);
     m_clock->setForegroundRole(QPalette::WindowText);
@@ -248,7 +248,7 @@ void Form1::load()
 
     ParameterRows::readDatabase(state);
 
-    m_toolbar2->setMinimumHeight(Design::pixels(300));
+    m_toolbar2->setMinimumHeight(Twips::toPixels(300));
 
     // The first reference loads the manager hidden, and its load already
     // reads the history; the history is then read once more.

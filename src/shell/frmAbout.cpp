@@ -1,11 +1,11 @@
 #include "shell/frmAbout.h"
 
 #include "platform/BuildInfo.h"
-#include "platform/Design.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -95,9 +95,9 @@ frmAbout::frmAbout(QWidget *parent)
     layout->setColumnStretch(1, 1);
 
     // The texts may need more height than the design in the fonts at hand.
-    setFixedWidth(Design::pixels(5730));
-    setMinimumHeight(Design::pixels(3555));
-    Design::centreOnScreen(this);
+    setFixedWidth(Twips::toPixels(5730));
+    setMinimumHeight(Twips::toPixels(3555));
+    Twips::centreOnScreen(this);
 }
 
 void frmAbout::StartSysInfo()
