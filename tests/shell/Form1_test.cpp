@@ -172,6 +172,9 @@ private slots:
             // No updater in the folder: nothing starts, the program goes on.
             QVERIFY(starter.started.isEmpty());
             QCOMPARE(starter.ended, 0);
+            // Copied before the first refresh, the new text shows in this run.
+            form->tickerRefreshTick();
+            QCOMPARE(ticker->message("2"), QStringLiteral("新消息"));
         } else {
             QTest::qWait(100);
             QVERIFY(server.requestedPaths().isEmpty());
