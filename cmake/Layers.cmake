@@ -8,9 +8,9 @@ function(dlt_layer name folder)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
-    # Without this an incremental build misses a header newly added to the
-    # folder, and its moc code is never generated.
-    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+    # A reconfigure (which a header added to the folder causes) must rerun
+    # moc, or an incremental build never generates the new header's code.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   else()
     # A layer without sources yet still passes its dependencies on.
     add_library(${name} INTERFACE)
