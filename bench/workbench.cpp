@@ -1,12 +1,18 @@
 // Times of the workbench engine over a full ticket set (324,632 records),
-// each next to the floor of writing and reading back the same bytes.
+// each next to the floor of writing and reading back the same bytes, and
+// the same generation and filter runs pressed through the workbench window
+// (offscreen), next to the engine alone.
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "workbench/FilterRuns.h"
+#include "workbench/Form33.h"
 #include "workbench/Generation.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,9 +108,14 @@ ControlValues everythingPasses(bool designBounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir folder;
     ProgramFolder::setRoot(folder.path());
+    // The filter runs read the work folder from the settings.
+    const QString savedPath = SettingsStore::get("qvnr_dlt", "Startup", "path");
+    SettingsStore::save("qvnr_dlt", "Startup", "path", folder.path());
     AppState &state = appState();
     const QString history = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../resources/temp/history_dlt.xml");
     HistoryLoader::apply(state, HistoryLoader::readHistoryFile(history, QStringLiteral("500")),
@@ -148,6 +159,37 @@ int main(int argc, char **argv)
     const qint64 bytes = records * TicketFile::WorkbenchRecordLength;
     const double floor = milliseconds([&] { floorRun(folder.filePath("floor.bin"), bytes); });
 
+    // The same through the window: the pools ticked by its buttons, the
+    // conditions set in its controls, the buttons pressed; each run ends
+    // with page 1 in the result grid.
+    Dialogs::setHooks({{}, [](const QString &, const QString &) {}});
+    Form33 window;
+    window.show();
+    app.processEvents();
+    const auto press = [&](const char *name) {
+        if (auto *button = window.findChild<QAbstractButton *>(QString::fromUtf8(name)))
+            button->click();
+    };
+    press("全选");
+    press("清除生肖码");
+    press("Check15_3");
+    press("Check15_11");
+    const double windowGeneration = milliseconds([&] { press("cshm"); });
+    const qint64 windowRecords = workbench.SetSize;
+    window.applyConditionValues(everythingPasses(false));
+    const double windowPassAll = milliseconds([&] {
+        fromGenerated();
+        press("后缩号");
+    });
+    const qint64 windowPassAllSurvivors = workbench.SetSize;
+    window.applyConditionValues(everythingPasses(true));
+    const double windowDesign = milliseconds([&] {
+        fromGenerated();
+        press("后缩号");
+    });
+    const qint64 windowDesignSurvivors = workbench.SetSize;
+    SettingsStore::save("qvnr_dlt", "Startup", "path", savedPath);
+
     std::printf("ticket set: %lld records, %.1f MB; history: %d draws\n", records, bytes / 1e6, state.DrawCount);
     const auto line = [&](const char *what, double ms, const char *note) {
         std::printf("%-58s %8.1f ms  %5.1f x floor  %s\n", what, ms, ms / floor, note);
@@ -160,5 +202,11 @@ int main(int argc, char **argv)
     line("(d) positional generation, five full lists", positional,
          QByteArray::number(positionalCount).append(" records").constData());
     std::printf("%-58s %8.1f ms\n", "(e) floor: write and read back the same bytes", floor);
+    const auto windowLine = [&](const char *what, double ms, double engine, qint64 count) {
+        std::printf("%-58s %8.1f ms  %5.2f x engine  %lld records\n", what, ms, ms / engine, count);
+    };
+    windowLine("(f) window: front generation pressed, as (a)", windowGeneration, generation, windowRecords);
+    windowLine("(g) window: front filter run pressed, as (b)", windowPassAll, passAll, windowPassAllSurvivors);
+    windowLine("(h) window: front filter run pressed, as (c)", windowDesign, design, windowDesignSurvivors);
     return 0;
 }
