@@ -85,14 +85,14 @@ ConditionPages::ConditionPages(QWidget *parent) : QWidget(parent)
     buildHeat();
     buildBackZone();
 
-    // The place is as large as the largest frame, so switching pages does
-    // not move the window's other controls.
-    QSize largest;
+    // The place is as large as the largest frame, shown or not, so switching
+    // pages does not move the window's other controls.
     for (QWidget *frame : m_pages + QList<QWidget *>{m_backZone}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
         stack->addWidget(frame, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-        largest = largest.expandedTo(frame->sizeHint());
     }
-    m_stack->setMinimumSize(largest);
 
     const auto chosen = [this](int index) {
         if (index >= 0)

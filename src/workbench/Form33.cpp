@@ -168,6 +168,14 @@ QWidget *Form33::buildPools()
         backCommands->addWidget(newButton(QString::fromUtf16(name), QString::fromUtf16(caption)));
     layout->addLayout(backCommands);
     layout->addStretch(1);
+
+    // The pool captions appear with the first change; room for them is kept
+    // from the start so the window does not grow then.
+    for (QGroupBox *frame : {m_frontFrame, m_backFrame}) {
+        frame->setTitle(QStringLiteral("35个"));
+        frame->setMinimumHeight(frame->sizeHint().height());
+        frame->setTitle(QString());
+    }
     return page;
 }
 

@@ -516,6 +516,27 @@ private slots:
         QCOMPARE(textOf(w, QStringLiteral("Label7")), QStringLiteral("0"));
     }
 
+    // The back-pair list hands over its set while the workbench is closed:
+    // loading the window must not lose the size it was given.
+    void takeOverFromTheBackPairList()
+    {
+        WorkbenchWindows::close();
+        {
+            TicketFile temp;
+            QVERIFY(temp.create(m_folder.file(QStringLiteral("TEMP.RND")), WorkbenchState::TakenOverRecordLength));
+            for (int k = 1; k <= 3; ++k)
+                temp.writeText(k, QStringLiteral("0%1 0%2").arg(k).arg(k + 1));
+        }
+        workbenchState().SetSize = 3;
+        Form33::Drhm();
+        auto *w = qobject_cast<Form33 *>(WindowRegistry::instance().loaded(QStringLiteral("Form33")));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(textOf(w, QStringLiteral("Label7")), QStringLiteral("3"));
+        QCOMPARE(textOf(w, QStringLiteral("Label12")), QStringLiteral("1页"));
+        QCOMPARE(gridColumn(w, 1), (QStringList{"01 02", "02 03", "03 04"}));
+        QCOMPARE(workbenchState().SetFileNo, QStringLiteral("2"));
+    }
+
     void openersShowTheirWindows()
     {
         Form33 *w = WorkbenchWindows::open();
