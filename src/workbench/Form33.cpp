@@ -6,6 +6,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/ConditionPages.h"
+#include "workbench/NumberGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,8 +80,8 @@ QWidget *Form33::buildLeft()
     m_issues->setObjectName(QStringLiteral("Combo8"));
     m_issues->setToolTip(QStringLiteral("投注期号"));
     issueRow->addWidget(m_issues, 1);
-    issueRow->addWidget(newButton(QStringLiteral("保存方案"), QStringLiteral("保存方案")));
-    issueRow->addWidget(newButton(QStringLiteral("导入方案"), QStringLiteral("导入方案")));
+    addButton(issueRow, QStringLiteral("保存方案"), QStringLiteral("保存方案"));
+    addButton(issueRow, QStringLiteral("导入方案"), QStringLiteral("导入方案"));
     layout->addWidget(issueFrame);
 
     m_poolTabs = new QTabWidget;
@@ -113,12 +114,12 @@ QWidget *Form33::buildLeft()
     QPushButton *quick1 = newButton(QStringLiteral("过滤1"), QStringLiteral("过滤1"));
     quick1->setToolTip(QStringLiteral("杀掉同号、同尾、连号都是0的号码"));
     quickLayout->addWidget(quick1);
-    quickLayout->addWidget(newButton(QStringLiteral("过滤2"), QStringLiteral("过滤2")));
+    addButton(quickLayout, QStringLiteral("过滤2"), QStringLiteral("过滤2"));
     quickLayout->addStretch(1);
     bankerTabs->addTab(quickPage, QStringLiteral("一键缩号"));
     layout->addWidget(bankerTabs);
 
-    layout->addWidget(newButton(QStringLiteral("cshm"), QStringLiteral("前区组号>>")));
+    addButton(layout, QStringLiteral("cshm"), QStringLiteral("前区组号>>"));
     layout->addStretch(1);
     return left;
 }
@@ -127,55 +128,40 @@ QWidget *Form33::buildPools()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-
-    layout->addWidget(new QLabel(QStringLiteral("[35选5]")));
-    m_frontFrame = new QGroupBox;
-    m_frontFrame->setObjectName(QStringLiteral("Frame7_0"));
-    m_frontFrame->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
-    auto *front = new QGridLayout(m_frontFrame);
-    front->setSpacing(2);
-    m_front.append(nullptr);
-    for (int n = 1; n <= NumberAttributes::FrontHighest; ++n) {
-        auto *box = new QCheckBox(QString::number(n));
-        box->setObjectName(element(QStringLiteral("Check1"), n));
-        front->addWidget(box, (n - 1) / 7, (n - 1) % 7);
-        m_front.append(box);
-    }
-    layout->addWidget(m_frontFrame);
-    auto *frontCommands = new QHBoxLayout;
-    for (const auto &[name, caption] : {std::pair{u"全选", u"全选"}, {u"反选", u"反选"}, {u"复原", u"清除"},
-                                        {u"机选", u"机选"}, {u"基本号码智能选号", u"智能"}})
-        frontCommands->addWidget(newButton(QString::fromUtf16(name), QString::fromUtf16(caption)));
-    layout->addLayout(frontCommands);
-
-    layout->addWidget(new QLabel(QStringLiteral("[12选2]")));
-    m_backFrame = new QGroupBox;
-    m_backFrame->setObjectName(QStringLiteral("Frame15"));
-    m_backFrame->setStyleSheet(QStringLiteral("QCheckBox { color: blue; }"));
-    auto *back = new QGridLayout(m_backFrame);
-    back->setSpacing(2);
-    m_back.append(nullptr);
-    for (int n = 1; n <= NumberAttributes::BackHighest; ++n) {
-        auto *box = new QCheckBox(QString::number(n));
-        box->setObjectName(element(QStringLiteral("Check15"), n));
-        back->addWidget(box, (n - 1) / 6, (n - 1) % 6);
-        m_back.append(box);
-    }
-    layout->addWidget(m_backFrame);
-    auto *backCommands = new QHBoxLayout;
-    for (const auto &[name, caption] : {std::pair{u"全选后区", u"全选"}, {u"清除生肖码", u"清除"},
-                                        {u"Command4", u"机选"}, {u"Command5", u"智能"}})
-        backCommands->addWidget(newButton(QString::fromUtf16(name), QString::fromUtf16(caption)));
-    layout->addLayout(backCommands);
-    layout->addStretch(1);
-
-    // The pool captions appear with the first change; room for them is kept
-    // from the start so the window does not grow then.
-    for (QGroupBox *frame : {m_frontFrame, m_backFrame}) {
+    // The label, the frame of boxes 1..count in the pool's colour, the commands.
+    const auto pool = [&](const QString &label, const QString &frameName, const QString &boxes, int count,
+                          int columns, const QString &colour, QList<QCheckBox *> &list,
+                          std::initializer_list<std::pair<const char16_t *, const char16_t *>> commands) {
+        layout->addWidget(new QLabel(label));
+        auto *frame = new QGroupBox;
+        frame->setObjectName(frameName);
+        frame->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(colour));
+        auto *grid = new QGridLayout(frame);
+        grid->setSpacing(2);
+        list = QList<QCheckBox *>{nullptr}
+            + numberGrid<QCheckBox>(
+                   grid, 1, count, columns, [&](int n) { return element(boxes, n); },
+                   [](int n) { return QString::number(n); });
+        // The caption appears with the first change; room for it is kept
+        // from the start so the window does not grow then.
         frame->setTitle(QStringLiteral("35个"));
         frame->setMinimumHeight(frame->sizeHint().height());
         frame->setTitle(QString());
-    }
+        layout->addWidget(frame);
+        auto *row = new QHBoxLayout;
+        for (const auto &[name, caption] : commands)
+            addButton(row, QString::fromUtf16(name), QString::fromUtf16(caption));
+        layout->addLayout(row);
+        return frame;
+    };
+    m_frontFrame = pool(QStringLiteral("[35选5]"), QStringLiteral("Frame7_0"), QStringLiteral("Check1"),
+                        NumberAttributes::FrontHighest, 7, QStringLiteral("red"), m_front,
+                        {{u"全选", u"全选"}, {u"反选", u"反选"}, {u"复原", u"清除"}, {u"机选", u"机选"},
+                         {u"基本号码智能选号", u"智能"}});
+    m_backFrame = pool(QStringLiteral("[12选2]"), QStringLiteral("Frame15"), QStringLiteral("Check15"),
+                       NumberAttributes::BackHighest, 6, QStringLiteral("blue"), m_back,
+                       {{u"全选后区", u"全选"}, {u"清除生肖码", u"清除"}, {u"Command4", u"机选"}, {u"Command5", u"智能"}});
+    layout->addStretch(1);
     return page;
 }
 
@@ -193,9 +179,9 @@ QWidget *Form33::buildPositionLists()
         grid->addWidget(newButton(element(QStringLiteral("选号"), i), QStringLiteral("选号")), i, 2);
     }
     auto *commands = new QHBoxLayout;
-    commands->addWidget(newButton(QStringLiteral("清除"), QStringLiteral("清除")));
+    addButton(commands, QStringLiteral("清除"), QStringLiteral("清除"));
     // Has no action.
-    commands->addWidget(newButton(QStringLiteral("智能"), QStringLiteral("智能")));
+    addButton(commands, QStringLiteral("智能"), QStringLiteral("智能"));
     commands->addStretch(1);
     grid->addLayout(commands, 6, 0, 1, 3);
     auto *hint = new QLabel(QStringLiteral("数字之间加空格,例如：01 02 03 04 05 06"));
@@ -213,9 +199,9 @@ QWidget *Form33::buildMiddle()
     m_pages = new ConditionPages;
     layout->addWidget(m_pages, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(newButton(QStringLiteral("后区组号"), QStringLiteral("后区组号>>")));
-    buttons->addWidget(newButton(QStringLiteral("后缩号"), QStringLiteral("前区过滤>>")));
-    buttons->addWidget(newButton(QStringLiteral("后区过滤"), QStringLiteral("后区过滤>>")));
+    addButton(buttons, QStringLiteral("后区组号"), QStringLiteral("后区组号>>"));
+    addButton(buttons, QStringLiteral("后缩号"), QStringLiteral("前区过滤>>"));
+    addButton(buttons, QStringLiteral("后区过滤"), QStringLiteral("后区过滤>>"));
     layout->addLayout(buttons);
     return middle;
 }
@@ -227,8 +213,8 @@ QWidget *Form33::buildRight()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *files = new QHBoxLayout;
-    files->addWidget(newButton(QStringLiteral("结果处理"), QStringLiteral("导入投注结果")));
-    files->addWidget(newButton(QStringLiteral("保存投注结果"), QStringLiteral("保存投注结果")));
+    addButton(files, QStringLiteral("结果处理"), QStringLiteral("导入投注结果"));
+    addButton(files, QStringLiteral("保存投注结果"), QStringLiteral("保存投注结果"));
     layout->addLayout(files);
 
     m_results = new FlexGrid;
@@ -237,8 +223,8 @@ QWidget *Form33::buildRight()
     layout->addWidget(m_results, 1);
 
     auto *paging = new QHBoxLayout;
-    paging->addWidget(newButton(QStringLiteral("上一页"), QStringLiteral("<<上页")));
-    paging->addWidget(newButton(QStringLiteral("转到"), QStringLiteral("跳到第")));
+    addButton(paging, QStringLiteral("上一页"), QStringLiteral("<<上页"));
+    addButton(paging, QStringLiteral("转到"), QStringLiteral("跳到第"));
     m_pageBox = new QLineEdit;
     m_pageBox->setObjectName(QStringLiteral("Text38"));
     m_pageBox->setFixedWidth(48);
@@ -247,7 +233,7 @@ QWidget *Form33::buildRight()
     m_pageCount = new QLabel;
     m_pageCount->setObjectName(QStringLiteral("Label12"));
     paging->addWidget(m_pageCount);
-    paging->addWidget(newButton(QStringLiteral("下一页"), QStringLiteral("下页>>")));
+    addButton(paging, QStringLiteral("下一页"), QStringLiteral("下页>>"));
     layout->addLayout(paging);
 
     auto *count = new QHBoxLayout;
@@ -260,8 +246,8 @@ QWidget *Form33::buildRight()
     layout->addLayout(count);
 
     auto *more = new QHBoxLayout;
-    more->addWidget(newButton(QStringLiteral("中奖查询"), QStringLiteral("中奖查询")));
-    more->addWidget(newButton(QStringLiteral("打印"), QStringLiteral("输出>>")));
+    addButton(more, QStringLiteral("中奖查询"), QStringLiteral("中奖查询"));
+    addButton(more, QStringLiteral("打印"), QStringLiteral("输出>>"));
     layout->addLayout(more);
     return right;
 }

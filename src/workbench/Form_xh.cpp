@@ -3,13 +3,11 @@
 #include "common/NumberAttributes.h"
 #include "history/AppState.h"
 #include "platform/WindowPlacement.h"
+#include "workbench/NumberGrid.h"
 #include "workbench/PoolPicks.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 Form_xh::Form_xh(QWidget *parent) : QWidget(parent)
@@ -20,24 +18,17 @@ Form_xh::Form_xh(QWidget *parent) : QWidget(parent)
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    for (int n = 1; n <= NumberAttributes::FrontHighest; ++n) {
-        auto *box = new QCheckBox(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-        box->setObjectName(QStringLiteral("Check1_%1").arg(n - 1));
-        grid->addWidget(box, (n - 1) / 7, (n - 1) % 7);
-        m_boxes.append(box);
-    }
+    m_boxes = numberGrid<QCheckBox>(
+        grid, 1, NumberAttributes::FrontHighest, 7, [](int n) { return QStringLiteral("Check1_%1").arg(n - 1); },
+        twoDigitNumber);
     layout->addLayout(grid);
     auto *buttons = new QHBoxLayout;
-    const auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(button(QStringLiteral("Command3"), QStringLiteral("中心值智能推荐")), &QPushButton::clicked, this,
-            &Form_xh::propose);
-    connect(button(QStringLiteral("Command1"), QStringLiteral("确定")), &QPushButton::clicked, this, &Form_xh::confirm);
-    connect(button(QStringLiteral("Command2"), QStringLiteral("取消")), &QPushButton::clicked, this, &QWidget::close);
+    connect(addButton(buttons, QStringLiteral("Command3"), QStringLiteral("中心值智能推荐")), &QPushButton::clicked,
+            this, &Form_xh::propose);
+    connect(addButton(buttons, QStringLiteral("Command1"), QStringLiteral("确定")), &QPushButton::clicked, this,
+            &Form_xh::confirm);
+    connect(addButton(buttons, QStringLiteral("Command2"), QStringLiteral("取消")), &QPushButton::clicked, this,
+            &QWidget::close);
     layout->addLayout(buttons);
     adjustSize();
     centreOnScreen(this);

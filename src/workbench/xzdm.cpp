@@ -2,14 +2,12 @@
 
 #include "common/NumberAttributes.h"
 #include "platform/WindowPlacement.h"
+#include "workbench/NumberGrid.h"
 #include "workbench/NumberTile.h"
 #include "workbench/PoolPicks.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 xzdm::xzdm(QWidget *parent) : QWidget(parent)
@@ -22,24 +20,17 @@ xzdm::xzdm(QWidget *parent) : QWidget(parent)
     layout->addWidget(new QLabel(QStringLiteral("[选择胆码]")));
     auto *grid = new QGridLayout;
     grid->setSpacing(2);
-    for (int n = 1; n <= NumberAttributes::FrontHighest; ++n) {
-        auto *tile = new NumberTile(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-        tile->setObjectName(QStringLiteral("Label1_%1").arg(n));
-        grid->addWidget(tile, (n - 1) / 7, (n - 1) % 7);
-        m_tiles.append(tile);
-    }
+    m_tiles = numberGrid<NumberTile>(
+        grid, 1, NumberAttributes::FrontHighest, 7, [](int n) { return QStringLiteral("Label1_%1").arg(n); },
+        twoDigitNumber);
     layout->addLayout(grid);
     auto *buttons = new QHBoxLayout;
-    const auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(button(QStringLiteral("Command1"), QStringLiteral("确定")), &QPushButton::clicked, this, &xzdm::confirm);
-    connect(button(QStringLiteral("Command2"), QStringLiteral("取消")), &QPushButton::clicked, this, &QWidget::close);
+    connect(addButton(buttons, QStringLiteral("Command1"), QStringLiteral("确定")), &QPushButton::clicked, this,
+            &xzdm::confirm);
+    connect(addButton(buttons, QStringLiteral("Command2"), QStringLiteral("取消")), &QPushButton::clicked, this,
+            &QWidget::close);
     // 帮助 has no action.
-    button(QStringLiteral("Command3"), QStringLiteral("帮助"));
+    addButton(buttons, QStringLiteral("Command3"), QStringLiteral("帮助"));
     layout->addLayout(buttons);
     adjustSize();
     centreOnScreen(this);
