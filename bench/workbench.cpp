@@ -39,6 +39,18 @@ double milliseconds(const std::function<void()> &work)
     return best;
 }
 
+// The fastest rounds of two pieces of work taken in turn, so that a busy
+// machine weighs on both alike.
+std::pair<double, double> alternating(const std::function<void()> &first, const std::function<void()> &second)
+{
+    double bestFirst = 1e300, bestSecond = 1e300;
+    for (int round = 0; round < 2 * Rounds; ++round) {
+        bestFirst = std::min(bestFirst, milliseconds(first));
+        bestSecond = std::min(bestSecond, milliseconds(second));
+    }
+    return {bestFirst, bestSecond};
+}
+
 // Writing the bytes of a full set in large pieces and reading them back.
 void floorRun(const QString &path, qint64 bytes)
 {
@@ -174,19 +186,32 @@ int main(int argc, char **argv)
     press("清除生肖码");
     press("Check15_3");
     press("Check15_11");
-    const double windowGeneration = milliseconds([&] { press("cshm"); });
+    const ControlValues passing = everythingPasses(false);
+    const ControlValues designBounds = everythingPasses(true);
+    const auto [engineGeneration, windowGeneration] = alternating(
+        [&] { Generation::front(workbench, true, QString()); }, [&] { press("cshm"); });
     const qint64 windowRecords = workbench.SetSize;
-    window.applyConditionValues(everythingPasses(false));
-    const double windowPassAll = milliseconds([&] {
-        fromGenerated();
-        press("后缩号");
-    });
+    window.applyConditionValues(passing);
+    const auto [enginePassAll, windowPassAll] = alternating(
+        [&] {
+            fromGenerated();
+            FilterRuns::front(workbench, FrontConditions(passing, context));
+        },
+        [&] {
+            fromGenerated();
+            press("后缩号");
+        });
     const qint64 windowPassAllSurvivors = workbench.SetSize;
-    window.applyConditionValues(everythingPasses(true));
-    const double windowDesign = milliseconds([&] {
-        fromGenerated();
-        press("后缩号");
-    });
+    window.applyConditionValues(designBounds);
+    const auto [engineDesign, windowDesign] = alternating(
+        [&] {
+            fromGenerated();
+            FilterRuns::front(workbench, FrontConditions(designBounds, context));
+        },
+        [&] {
+            fromGenerated();
+            press("后缩号");
+        });
     const qint64 windowDesignSurvivors = workbench.SetSize;
     SettingsStore::save("qvnr_dlt", "Startup", "path", savedPath);
 
@@ -203,10 +228,12 @@ int main(int argc, char **argv)
          QByteArray::number(positionalCount).append(" records").constData());
     std::printf("%-58s %8.1f ms\n", "(e) floor: write and read back the same bytes", floor);
     const auto windowLine = [&](const char *what, double ms, double engine, qint64 count) {
-        std::printf("%-58s %8.1f ms  %5.2f x engine  %lld records\n", what, ms, ms / engine, count);
+        std::printf("%-58s %8.1f ms  %5.2f x engine (%.1f ms)  %lld records\n", what, ms, ms / engine, engine,
+                    count);
     };
-    windowLine("(f) window: front generation pressed, as (a)", windowGeneration, generation, windowRecords);
-    windowLine("(g) window: front filter run pressed, as (b)", windowPassAll, passAll, windowPassAllSurvivors);
-    windowLine("(h) window: front filter run pressed, as (c)", windowDesign, design, windowDesignSurvivors);
+    // The engine measured again in turn with the window.
+    windowLine("(f) window: front generation pressed, as (a)", windowGeneration, engineGeneration, windowRecords);
+    windowLine("(g) window: front filter run pressed, as (b)", windowPassAll, enginePassAll, windowPassAllSurvivors);
+    windowLine("(h) window: front filter run pressed, as (c)", windowDesign, engineDesign, windowDesignSurvivors);
     return 0;
 }
