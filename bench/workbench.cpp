@@ -1,12 +1,18 @@
 // Times of the workbench engine over a full ticket set (324,632 records),
-// each next to the floor of writing and reading back the same bytes.
+// each next to the floor of writing and reading back the same bytes, and
+// the same generation and filter runs pressed through the workbench window
+// (offscreen), next to the engine alone.
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "workbench/FilterRuns.h"
+#include "workbench/Form33.h"
 #include "workbench/Generation.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +37,18 @@ double milliseconds(const std::function<void()> &work)
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
+}
+
+// The fastest rounds of two pieces of work taken in turn, so that a busy
+// machine weighs on both alike.
+std::pair<double, double> alternating(const std::function<void()> &first, const std::function<void()> &second)
+{
+    double bestFirst = 1e300, bestSecond = 1e300;
+    for (int round = 0; round < 2 * Rounds; ++round) {
+        bestFirst = std::min(bestFirst, milliseconds(first));
+        bestSecond = std::min(bestSecond, milliseconds(second));
+    }
+    return {bestFirst, bestSecond};
 }
 
 // Writing the bytes of a full set in large pieces and reading them back.
@@ -102,9 +120,14 @@ ControlValues everythingPasses(bool designBounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir folder;
     ProgramFolder::setRoot(folder.path());
+    // The filter runs read the work folder from the settings.
+    const QString savedPath = SettingsStore::get("qvnr_dlt", "Startup", "path");
+    SettingsStore::save("qvnr_dlt", "Startup", "path", folder.path());
     AppState &state = appState();
     const QString history = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../resources/temp/history_dlt.xml");
     HistoryLoader::apply(state, HistoryLoader::readHistoryFile(history, QStringLiteral("500")),
@@ -148,6 +171,50 @@ int main(int argc, char **argv)
     const qint64 bytes = records * TicketFile::WorkbenchRecordLength;
     const double floor = milliseconds([&] { floorRun(folder.filePath("floor.bin"), bytes); });
 
+    // The same through the window: the pools ticked by its buttons, the
+    // conditions set in its controls, the buttons pressed; each run ends
+    // with page 1 in the result grid.
+    Dialogs::setHooks({{}, [](const QString &, const QString &) {}});
+    Form33 window;
+    window.show();
+    app.processEvents();
+    const auto press = [&](const char *name) {
+        if (auto *button = window.findChild<QAbstractButton *>(QString::fromUtf8(name)))
+            button->click();
+    };
+    press("全选");
+    press("清除生肖码");
+    press("Check15_3");
+    press("Check15_11");
+    const ControlValues passing = everythingPasses(false);
+    const ControlValues designBounds = everythingPasses(true);
+    const auto [engineGeneration, windowGeneration] = alternating(
+        [&] { Generation::front(workbench, true, QString()); }, [&] { press("cshm"); });
+    const qint64 windowRecords = workbench.SetSize;
+    window.applyConditionValues(passing);
+    const auto [enginePassAll, windowPassAll] = alternating(
+        [&] {
+            fromGenerated();
+            FilterRuns::front(workbench, FrontConditions(passing, context));
+        },
+        [&] {
+            fromGenerated();
+            press("后缩号");
+        });
+    const qint64 windowPassAllSurvivors = workbench.SetSize;
+    window.applyConditionValues(designBounds);
+    const auto [engineDesign, windowDesign] = alternating(
+        [&] {
+            fromGenerated();
+            FilterRuns::front(workbench, FrontConditions(designBounds, context));
+        },
+        [&] {
+            fromGenerated();
+            press("后缩号");
+        });
+    const qint64 windowDesignSurvivors = workbench.SetSize;
+    SettingsStore::save("qvnr_dlt", "Startup", "path", savedPath);
+
     std::printf("ticket set: %lld records, %.1f MB; history: %d draws\n", records, bytes / 1e6, state.DrawCount);
     const auto line = [&](const char *what, double ms, const char *note) {
         std::printf("%-58s %8.1f ms  %5.1f x floor  %s\n", what, ms, ms / floor, note);
@@ -160,5 +227,13 @@ int main(int argc, char **argv)
     line("(d) positional generation, five full lists", positional,
          QByteArray::number(positionalCount).append(" records").constData());
     std::printf("%-58s %8.1f ms\n", "(e) floor: write and read back the same bytes", floor);
+    const auto windowLine = [&](const char *what, double ms, double engine, qint64 count) {
+        std::printf("%-58s %8.1f ms  %5.2f x engine (%.1f ms)  %lld records\n", what, ms, ms / engine, engine,
+                    count);
+    };
+    // The engine measured again in turn with the window.
+    windowLine("(f) window: front generation pressed, as (a)", windowGeneration, engineGeneration, windowRecords);
+    windowLine("(g) window: front filter run pressed, as (b)", windowPassAll, enginePassAll, windowPassAllSurvivors);
+    windowLine("(h) window: front filter run pressed, as (c)", windowDesign, engineDesign, windowDesignSurvivors);
     return 0;
 }

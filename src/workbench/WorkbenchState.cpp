@@ -22,6 +22,7 @@ void WorkbenchState::startWindow()
     PageCount = 0;
     CurrentPage = 0;
     PageStart = 0;
+    mode = WorkbenchMode::Front;
 }
 
 void WorkbenchState::readWorkPath()

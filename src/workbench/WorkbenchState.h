@@ -48,6 +48,8 @@ public:
 
     qint64 SetSize = 0;
     QString SetFileNo;
+    // The set size the prize check counts, copied when it is opened.
+    qint64 CheckSetSize = 0;
     qint64 PageCount = 0;
     qint64 CurrentPage = 0;
     qint64 PageStart = 0;
@@ -55,7 +57,8 @@ public:
     // CurrentSet: the ticket file opened last, or nullptr before the first set.
     TicketFile *currentSet() { return m_current.get(); }
 
-    // The window's load: the result list starts empty (the file stays open).
+    // The window's load: the result list starts empty (the file stays open)
+    // and the buttons are those of front mode.
     void startWindow();
 
     // The setting "path" read afresh into WorkPath.

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/HistoryAttributes.h"
+#include "common/HistoryTable.h"
+#include "workbench/ConditionControls.h"
+#include "workbench/PoolPicks.h"
+#include "workbench/Progress.h"
+#include "workbench/WorkbenchReference.h"
+#include "workbench/WorkbenchState.h"
+
+#include <QWidget>
+#include <memory>
+
+class ConditionPages;
+class FlexGrid;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class ThrottledProgress;
+
+// The filter workbench: number pools, conditions and the ticket set.
+class Form33 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form33(QWidget *parent = nullptr);
+    ~Form33() override;
+
+    // The condition controls' states by name, as a run or a scheme reads them.
+    ControlValues conditionValues() const;
+    // Sets condition controls as the program's own code: a changed check box
+    // or option button runs its click handling.
+    void applyConditionValues(const ControlValues &values);
+    QWidget *conditionControl(const QString &name) const;
+
+    int referenceRow() const { return m_referenceRow; }
+    const Draw &referenceDraw() const { return m_referenceDraw; }
+    const WorkbenchReference::OmissionTable &currentOmission() const { return m_omission; }
+    const NumberAttributes::HeatClasses &heatClassTable() const { return m_heat; }
+
+    // The generator of the random picks (the program's own by default).
+    void setRandomSource(PoolPicks::RandomSource random) { m_random = std::move(random); }
+
+    // Takes TEMP.RND of the program folder, as the back-pair list window
+    // wrote it with SetSize records, as the current set and shows the
+    // workbench with page 1.
+    static void Drhm();
+
+private:
+    // Layout.
+    QWidget *buildLeft();
+    QWidget *buildPools();
+    QWidget *buildPositionLists();
+    QWidget *buildMiddle();
+    QWidget *buildRight();
+    QPushButton *newButton(const QString &name, const QString &caption);
+
+    // Load and the reference draw.
+    void load();
+    void chooseIssue(int index);
+    void setReferenceRow(int row);
+    void Zqs_ps();
+    void xb();
+    void heatSwitchChanged();
+    void setMode(WorkbenchMode mode);
+    void connectOpeners();
+
+    // Pools (Form33Pools.cpp).
+    void connectPools();
+    void frontBoxClicked();
+    void backBoxClicked();
+    void setFront(int n, bool ticked);
+    void setBack(int n, bool ticked);
+    void tickFront(const QList<int> &numbers);
+    void tickBack(const QList<int> &numbers);
+    void zoneBoxClicked(int k, bool ticked);
+    void openPick(int position);
+    void openBankers();
+
+    // Generation, filter runs and the result list (Form33Runs.cpp).
+    void connectRuns();
+    Progress progress();
+    void finishRun();
+    void generateFront();
+    void generatePairs();
+    void filterFront();
+    void filterQuick(int which);
+    void filterBack();
+    void showNewSet();
+    void Display();
+    void previousPage();
+    void nextPage();
+    void goToPage();
+    void saveTickets();
+    void importTickets();
+
+    WorkbenchState &m_state;
+
+    int m_referenceRow = 0;
+    Draw m_referenceDraw;
+    WorkbenchReference::OmissionTable m_omission{};
+    NumberAttributes::HeatClasses m_heat{};
+    PoolPicks::RandomSource m_random;
+
+    QComboBox *m_issues = nullptr;
+    QLabel *m_referenceText = nullptr;
+    QTabWidget *m_poolTabs = nullptr;
+    QGroupBox *m_frontFrame = nullptr;
+    QGroupBox *m_backFrame = nullptr;
+    QList<QCheckBox *> m_front; // index = number, 0 unused
+    QList<QCheckBox *> m_back;
+    QList<QLineEdit *> m_positionLists;
+    QRadioButton *m_bankerOption = nullptr;
+    QLineEdit *m_bankers = nullptr;
+    ConditionPages *m_pages = nullptr;
+    FlexGrid *m_results = nullptr;
+    QLineEdit *m_pageBox = nullptr;
+    QLabel *m_pageCount = nullptr;
+    QLabel *m_setSize = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    std::unique_ptr<ThrottledProgress> m_progress;
+};
