@@ -2,6 +2,9 @@
 
 #include "analysis/Form21.h"
 #include "history/Form19.h"
+#include "workbench/Form33.h"
+#include "workbench/Form_xh.h"
+#include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Form1.h"
 #include "shell/frmAbout.h"
@@ -15,6 +18,9 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+    registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
+    registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
+    registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
 }
 
 }
