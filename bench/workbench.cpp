@@ -4,7 +4,7 @@
 // (offscreen), next to the engine alone.
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "workbench/FilterRuns.h"
@@ -174,7 +174,11 @@ int main(int argc, char **argv)
     // The same through the window: the pools ticked by its buttons, the
     // conditions set in its controls, the buttons pressed; each run ends
     // with page 1 in the result grid.
-    Dialogs::setHooks({{}, [](const QString &, const QString &) {}});
+    struct SilentBoxes : MessageBoxes
+    {
+        void inform(QWidget *, const QString &, const QString &) override {}
+    } silent;
+    MessageBoxes::replace(&silent);
     Form33 window;
     window.show();
     app.processEvents();

@@ -4,11 +4,12 @@
 #include "common/NumberText.h"
 #include "platform/BuildInfo.h"
 #include "platform/Downloader.h"
-#include "platform/FileDialogs.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WebPage.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     setAutoFillBackground(true);
     setPalette(coloured(palette(), QPalette::Window, Qt::black));
     resize(Twips::toPixels(9915), Twips::toPixels(6585));
-    Twips::centreOnScreen(this);
+    centreOnScreen(this);
 
     // Left: the latest draw, the line-count box and the history grid.
     auto *left = new QFrame(this);
@@ -307,9 +308,9 @@ void Form19::refresh()
 
 void Form19::importDraws()
 {
-    const QString path = FileDialogs::openFileName(
-        this, QStringLiteral("Quenvar数据导入,只能从文本文件导入。例如： 2005001 1 2 3 4 5 6 7 中间只能有一个空格"),
-        QStringLiteral("All Files(*.txt)|*.txt"));
+    const QString path = Dialogs::openFileName(
+        this, {QStringLiteral("Quenvar数据导入,只能从文本文件导入。例如： 2005001 1 2 3 4 5 6 7 中间只能有一个空格"),
+               QStringLiteral("All Files(*.txt)|*.txt"), QString()});
     if (path.isEmpty())
         return;
     showLoaded(HistoryLoader::apply(appState(), HistoryLoader::readImportFile(path), HistoryLoader::BlanksAfterImport));

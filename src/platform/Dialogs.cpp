@@ -1,23 +1,21 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStringList>
 
 namespace Dialogs {
 
 namespace {
-Hooks &hooks()
+FileHook &fileHook()
 {
-    static Hooks current;
+    static FileHook current;
     return current;
 }
 }
 
-void setHooks(Hooks replacement)
+void setFileHook(FileHook hook)
 {
-    hooks() = std::move(replacement);
+    fileHook() = std::move(hook);
 }
 
 QString qtFilter(const QString &filter)
@@ -28,34 +26,26 @@ QString qtFilter(const QString &filter)
         const QString &description = parts[i];
         const QString pattern = parts[i + 1];
         // Qt takes the patterns from the description's parentheses.
-        filters << (description.contains(u'(' + pattern + u')') ? description
-                                                                 : description + QStringLiteral(" (") + pattern + u')');
+        filters << (description.contains(u'(' + pattern + u')')
+                        ? description
+                        : description + QStringLiteral(" (") + QString(pattern).replace(u';', u' ') + u')');
     }
     return filters.join(QStringLiteral(";;"));
 }
 
 QString saveFileName(QWidget *parent, const FileRequest &request)
 {
-    if (hooks().file)
-        return hooks().file(request, true);
+    if (fileHook())
+        return fileHook()(request, true);
     return QFileDialog::getSaveFileName(parent, request.title, request.fileName, qtFilter(request.filter));
 }
 
 QString openFileName(QWidget *parent, const FileRequest &request)
 {
-    if (hooks().file)
-        return hooks().file(request, false);
+    if (fileHook())
+        return fileHook()(request, false);
     return QFileDialog::getOpenFileName(parent, request.title, request.fileName, qtFilter(request.filter));
 }
 
-void message(QWidget *parent, const QString &text, const QString &title)
-{
-    const QString shownTitle = title.isEmpty() ? QApplication::applicationDisplayName() : title;
-    if (hooks().message) {
-        hooks().message(text, shownTitle);
-        return;
-    }
-    QMessageBox::information(parent, shownTitle, text);
-}
 
 }

@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// File dialogs and message boxes as the windows ask for them, replaceable as
-// a whole so that tests answer them without a blocking dialog.
+// Open and save dialogs as the windows ask for them, replaceable so that
+// tests answer them without a blocking dialog. Message boxes are
+// MessageBoxes.
 namespace Dialogs {
 
 // A file dialog's title, its filter in the "description|pattern|..." form
@@ -22,19 +23,13 @@ struct FileRequest
 QString saveFileName(QWidget *parent, const FileRequest &request);
 QString openFileName(QWidget *parent, const FileRequest &request);
 
-// An information box with an OK button; an empty title shows the program's name.
-void message(QWidget *parent, const QString &text, const QString &title = QString());
-
-// "投注结果文件(*.txt)|*.txt" as a Qt filter: "投注结果文件(*.txt)".
+// "投注结果文件(*.txt)|*.txt" as a Qt filter: "投注结果文件(*.txt)"; patterns
+// separated by ";" become Qt's blank-separated list.
 QString qtFilter(const QString &filter);
 
-struct Hooks
-{
-    // Answers a file dialog instead of showing it; `save` tells which kind.
-    std::function<QString(const FileRequest &request, bool save)> file;
-    std::function<void(const QString &text, const QString &title)> message;
-};
-// Replaces the dialogs (empty hooks restore the real ones).
-void setHooks(Hooks hooks);
+// Answers a file dialog instead of showing it; `save` tells which kind.
+using FileHook = std::function<QString(const FileRequest &request, bool save)>;
+// Replaces the dialogs; an empty function restores the real ones.
+void setFileHook(FileHook hook);
 
 }

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/BuildInfo.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -18,7 +20,8 @@ bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString
 
 void MessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    const QString shown = title.isEmpty() ? QString::fromUtf8(BuildInfo::appTitle) : title;
+    QMessageBox::information(parent, shown, text, QMessageBox::Ok);
 }
 
 MessageBoxes &MessageBoxes::current()

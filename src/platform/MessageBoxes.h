@@ -13,7 +13,7 @@ public:
 
     // A question with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
-    // A message with the button OK.
+    // A message with the button OK; an empty title shows the program's title.
     virtual void inform(QWidget *parent, const QString &title, const QString &text);
 
     static MessageBoxes &current();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -27,16 +25,6 @@ inline QRect rect(double left, double top, double width, double height)
 inline void place(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setGeometry(rect(left, top, width, height));
-}
-
-// Moves a top-level window to the middle of the screen it will show on.
-inline void centreOnScreen(QWidget *window)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WebPage.h"
 #include "shell/ParameterRows.h"
 #include "shell/StartupDownloads.h"
@@ -113,7 +114,7 @@ QString timeFormatWithoutZone(const QLocale &locale)
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     resize(Twips::toPixels(15345), Twips::toPixels(8760));
-    Twips::centreOnScreen(this);
+    centreOnScreen(this);
 
     m_toolbar2 = toolBar(QStringLiteral("Toolbar2"), TopButtons, songtiFont(10.5, true), this);
     addToolBar(Qt::TopToolBarArea, m_toolbar2);

@@ -3,6 +3,7 @@
 
 #include "history/AppState.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "platform/FlexGrid.h"
 #include "platform/ThrottledProgress.h"
 #include "platform/WindowRegistry.h"
@@ -88,8 +89,8 @@ void Form33::generateFront()
         setMode(WorkbenchMode::Front);
     }
     if (!result.written)
-        Dialogs::message(this, QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
-    Dialogs::message(this, QStringLiteral("组号结束"), title);
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
+    MessageBoxes::current().inform(this, title, QStringLiteral("组号结束"));
 }
 
 void Form33::generatePairs()
@@ -102,8 +103,8 @@ void Form33::generatePairs()
         setMode(WorkbenchMode::Pair);
     }
     if (!result.written)
-        Dialogs::message(this, QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Pairs));
-    Dialogs::message(this, QStringLiteral("组号结束"), QStringLiteral("系统提示"));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Pairs));
+    MessageBoxes::current().inform(this, QStringLiteral("系统提示"), QStringLiteral("组号结束"));
 }
 
 void Form33::filterFront()
@@ -120,7 +121,7 @@ void Form33::filterFront()
         finishRun();
     }
     if (!result.written)
-        Dialogs::message(this, QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
 }
 
 void Form33::filterQuick(int which)
@@ -134,7 +135,7 @@ void Form33::filterQuick(int which)
         finishRun();
     }
     if (!result.written)
-        Dialogs::message(this, QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
 }
 
 void Form33::filterBack()
@@ -146,8 +147,7 @@ void Form33::filterBack()
         finishRun();
     }
     if (!result.written)
-        Dialogs::message(this,
-                         QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::FilteredPairs));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::FilteredPairs));
 }
 
 // The result labels and page 1 of a new set.
@@ -209,12 +209,12 @@ void Form33::saveTickets()
         this, {app.AppTitle + issue + QStringLiteral("投注结果"), QStringLiteral("投注结果文件(*.txt)|*.txt"),
                app.AppTitle + issue + QStringLiteral("投注结果.txt")});
     if (path.isEmpty()) {
-        Dialogs::message(this, QStringLiteral("没有输入文件名"));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("没有输入文件名"));
         return;
     }
     RunCursor cursor;
     if (m_state.saveTicketList(path) == TicketListSave::CannotWrite)
-        Dialogs::message(this, QStringLiteral("文件无法写入：") + path);
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法写入：") + path);
 }
 
 void Form33::importTickets()
@@ -230,15 +230,15 @@ void Form33::importTickets()
         result = m_state.importTicketList(path);
     }
     if (!result.readable) {
-        Dialogs::message(this, QStringLiteral("文件无法读取：") + path);
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法读取：") + path);
         return;
     }
     if (!result.created) {
-        Dialogs::message(this, QStringLiteral("号码文件无法建立：") + WorkbenchState::workFile(WorkFiles::Generated));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件无法建立：") + WorkbenchState::workFile(WorkFiles::Generated));
         return;
     }
     for (qint64 line : std::as_const(result.tooLongLines))
-        Dialogs::message(this, QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(line));
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(line));
     showNewSet();
 }
 

@@ -1,5 +1,5 @@
 #include "history/Form19.h"
-#include "platform/FileDialogs.h"
+#include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "support/LoopbackHttpServer.h"
@@ -102,7 +102,7 @@ private slots:
 
     void cleanup()
     {
-        FileDialogs::setOpenProvider({});
+        Dialogs::setFileHook({});
         MakerSite::setServer(QString());
         for (const QString &name : registry().loadedNames())
             registry().unload(name);
@@ -188,9 +188,9 @@ private slots:
         registry().load(QStringLiteral("Form19"));
         QString title;
         QString filter;
-        FileDialogs::setOpenProvider([&](QWidget *, const QString &t, const QString &f) {
-            title = t;
-            filter = f;
+        Dialogs::setFileHook([&](const Dialogs::FileRequest &request, bool) {
+            title = request.title;
+            filter = request.filter;
             return folder.file(QStringLiteral("draws.txt"));
         });
         click("daoru");
@@ -233,7 +233,7 @@ private slots:
         AppState &state = appState();
         state.AppTitle = QStringLiteral("kept");
         const QString caption = mainCaption();
-        FileDialogs::setOpenProvider([](QWidget *, const QString &, const QString &) { return QString(); });
+        Dialogs::setFileHook([](const Dialogs::FileRequest &, bool) { return QString(); });
         click("daoru");
         QCOMPARE(state.AppTitle, QStringLiteral("kept"));
         QCOMPARE(state.DrawCount, 499);

@@ -3,6 +3,7 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/Form33.h"
@@ -17,7 +18,7 @@
 // The workbench windows registered as the main window registers them, the
 // shipped history loaded, the settings' work folder pointed at `folder`,
 // and the file and message dialogs answered by the test.
-struct WorkbenchWindows
+struct WorkbenchWindows : MessageBoxes
 {
     QStringList messages;       // "title|text" of each message box
     QString nextFile;           // what the next file dialog answers
@@ -31,13 +32,19 @@ struct WorkbenchWindows
         registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
         SettingsStore::save(QStringLiteral("qvnr_dlt"), QStringLiteral("Startup"), QStringLiteral("path"), folder);
         loadShippedHistory();
-        Dialogs::setHooks({[this](const Dialogs::FileRequest &request, bool) {
-                               lastRequest = request;
-                               return nextFile;
-                           },
-                           [this](const QString &text, const QString &title) { messages << title + u'|' + text; }});
+        Dialogs::setFileHook([this](const Dialogs::FileRequest &request, bool) {
+            lastRequest = request;
+            return nextFile;
+        });
+        MessageBoxes::replace(this);
     }
-    ~WorkbenchWindows() { Dialogs::setHooks({}); }
+    ~WorkbenchWindows() override
+    {
+        Dialogs::setFileHook({});
+        MessageBoxes::replace(nullptr);
+    }
+
+    void inform(QWidget *, const QString &title, const QString &text) override { messages << title + u'|' + text; }
 
     static void loadShippedHistory(const QString &lines = QStringLiteral("500"))
     {
