@@ -46,7 +46,7 @@ void Spreadsheet::check(int error)
         m_error = QString::fromUtf8(lxw_strerror(lxw_error(error)));
 }
 
-void Spreadsheet::alignAllLeft()
+void Spreadsheet::alignLeft(int lastColumn)
 {
     if (!m_book->sheet)
         return;
@@ -54,7 +54,7 @@ void Spreadsheet::alignAllLeft()
         m_book->left = workbook_add_format(m_book->book);
         format_set_align(m_book->left, LXW_ALIGN_LEFT);
     }
-    check(worksheet_set_column(m_book->sheet, 0, LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH, m_book->left));
+    check(worksheet_set_column(m_book->sheet, 0, lxw_col_t(lastColumn), LXW_DEF_COL_WIDTH, m_book->left));
 }
 
 void Spreadsheet::mergeRange(int firstRow, int firstCol, int lastRow, int lastCol, const QString &text)

@@ -22,9 +22,11 @@ public:
     Spreadsheet(const Spreadsheet &) = delete;
     Spreadsheet &operator=(const Spreadsheet &) = delete;
 
-    // Every cell of the sheet is aligned left: the empty ones through the
-    // column format, and every cell written after this call.
-    void alignAllLeft();
+    // Every cell of columns 0 to lastColumn is aligned left: the empty ones
+    // through the column format, and every cell written after this call.
+    // (A format on all 16384 columns would make the library visit each of
+    // them for every row: seconds for a large sheet.)
+    void alignLeft(int lastColumn);
 
     // The cells from (firstRow, firstCol) to (lastRow, lastCol) as one cell
     // holding the text.

@@ -157,6 +157,12 @@ CheckResult check(WorkbenchState &state, const Draw &draw, const Amounts &amount
     result.amounts = amounts;
     const qint64 size = state.currentSet() ? state.SetSize : 0;
     progress.maximum(size);
+    // Room for every ticket to win, taken up front: a large block is only
+    // address space until written, and the lists never move while they grow.
+    if (size > 0) {
+        result.winners.reserve(size_t(size));
+        result.texts.reserve(size * state.currentSet()->capacity());
+    }
     for (qint64 k = 1; k <= size; ++k) {
         progress.value(k);
         const QByteArrayView record = state.currentSet()->read(k);

@@ -11,10 +11,10 @@ constexpr int TitleRows = 7;
 constexpr int TitleLastColumn = 12; // A to M
 constexpr int HeaderRow = 7;        // row 8 of the sheet
 
-// Title rows and header row; every cell left-aligned.
+// Title rows and header row; every cell of the columns in use left-aligned.
 void begin(Spreadsheet &sheet, const QStringList &titles, const QStringList &headers)
 {
-    sheet.alignAllLeft();
+    sheet.alignLeft(TitleLastColumn);
     for (int row = 0; row < TitleRows; ++row)
         sheet.mergeRange(row, 0, row, TitleLastColumn, titles.value(row));
     for (int col = 0; col < headers.size(); ++col)
