@@ -81,8 +81,10 @@ frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addWidget(frame);
 
     connect(textButton, &QPushButton::clicked, this, &frmDocPreview::writeTextReport);
-    connect(sheetButton, &QPushButton::clicked, this, &frmDocPreview::exportTickets);
-    connect(historyButton, &QPushButton::clicked, this, &frmDocPreview::exportHistory);
+    connect(sheetButton, &QPushButton::clicked, this,
+            [this] { exportWorkbook(ReportTexts::ticketSheetPath(), TicketSheets::writeTicketSheet); });
+    connect(historyButton, &QPushButton::clicked, this,
+            [this] { exportWorkbook(ReportTexts::historySheetPath(), TicketSheets::writeHistorySheet); });
 
     // Only the name is shown: nothing is ever sent to the printer.
     const QString printer = DefaultPrinter::name();
@@ -113,20 +115,10 @@ void frmDocPreview::writeTextReport()
         openWritten(outcome == TicketReport::Outcome::Written, path);
 }
 
-void frmDocPreview::exportTickets()
+void frmDocPreview::exportWorkbook(const QString &path, const WorkbookWriter &write)
 {
-    const QString path = ReportTexts::ticketSheetPath();
     QString why;
-    const bool written = TicketSheets::writeTicketSheet(path, workbenchState(), appState(),
-                                                        QDateTime::currentDateTime(), progressOnBar(ProgressBar1), &why);
-    openWritten(written, path, why);
-}
-
-void frmDocPreview::exportHistory()
-{
-    const QString path = ReportTexts::historySheetPath();
-    QString why;
-    const bool written = TicketSheets::writeHistorySheet(path, workbenchState(), appState(),
-                                                         QDateTime::currentDateTime(), progressOnBar(ProgressBar1), &why);
+    const bool written = write(path, workbenchState(), appState(), QDateTime::currentDateTime(),
+                               progressOnBar(ProgressBar1), &why);
     openWritten(written, path, why);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+
+struct AppState;
+class QDateTime;
+class WorkbenchState;
+struct Progress;
 
 class QComboBox;
 class QProgressBar;
@@ -15,8 +21,9 @@ public:
 
 private:
     void writeTextReport();
-    void exportTickets();
-    void exportHistory();
+    using WorkbookWriter = std::function<bool(const QString &, WorkbenchState &, const AppState &, const QDateTime &,
+                                              const Progress &, QString *)>;
+    void exportWorkbook(const QString &path, const WorkbookWriter &write);
     // Opens a written file, or says why it could not be written.
     void openWritten(bool written, const QString &path, const QString &why = {});
 

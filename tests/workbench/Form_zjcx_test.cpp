@@ -1,9 +1,8 @@
 #include "workbench/Form_zjcx.h"
 
-#include "platform/DesktopOpener.h"
 #include "platform/FlexGrid.h"
-#include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 #include "workbench/PrizeResultModel.h"
@@ -15,18 +14,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 #include "WorkbenchTestHelpers.h"
 
 namespace {
-template<typename T>
-T *child(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 void pick(QComboBox *combo, const QString &item)
 {
@@ -58,8 +50,7 @@ class Form_zjcxTest : public QObject
 {
     Q_OBJECT
     TestProgramFolder m_folder;
-    QStringList m_messages;
-    QStringList m_opened;
+    std::optional<DesktopRecorder> m_desktop;
 
 private slots:
     void init()
@@ -71,13 +62,7 @@ private slots:
                             {2020004, 3, 12, 20, 25, 33, 4, 11}}));
         appState().RangeFirst = 2;
         appState().RangeLast = 3;
-        m_messages.clear();
-        m_opened.clear();
-        Messages::setProvider([this](QWidget *, const QString &text, const QString &) { m_messages << text; });
-        DesktopOpener::setProvider([this](const QString &path) {
-            m_opened << path;
-            return true;
-        });
+        m_desktop.emplace();
         workbenchState().closeFiles();
         workbenchState().SetSize = 0;
         QDir().mkpath(m_folder.file("tzh"));
@@ -153,7 +138,7 @@ private slots:
         emit child<FlexGrid>(window, "MSFlexGrid2")->cellClicked(1, 2);
         child<QLineEdit>(window, "Text2")->setText(QStringLiteral("7000000"));
         child<QPushButton>(window, "中奖查询")->click();
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_desktop->messages.isEmpty());
 
         QCOMPARE(resultRow(window, 0), (QStringList{"1", "11 12 13 14 15 + 05 06", "一等奖(5+2)", "7000000"}));
         QCOMPARE(resultRow(window, 1), (QStringList{"2", "01 02 03 04 07 + 05 06", "八等奖(0+2)", "5"}));
@@ -182,7 +167,7 @@ private slots:
     {
         Form_zjcx window;
         child<QPushButton>(window, "中奖查询")->click();
-        QCOMPARE(m_messages, QStringList{"无投注结果!"});
+        QCOMPARE(m_desktop->messages, QStringList{"无投注结果!"});
         QCOMPARE(child<QLabel>(window, "Label5_3")->text(), QStringLiteral("0"));
 
         WorkbenchState &state = workbenchState();
@@ -203,7 +188,7 @@ private slots:
         child<QPushButton>(window, "中奖查询")->click();
         child<QPushButton>(window, "保存结果")->click();
         const QString report = m_folder.file("tzh/zj_data.txt");
-        QCOMPARE(m_opened, QStringList{report});
+        QCOMPARE(m_desktop->opened, QStringList{report});
         const QStringList lines = TextFile::readLines(report);
         QCOMPARE(lines.value(2), QStringLiteral("1         11 12 13 14 15 + 05 06     一等奖(5+2)     5000000"));
         QCOMPARE(lines.value(4), QStringLiteral("合计          1注          5000000 元"));
@@ -215,9 +200,9 @@ private slots:
         QVERIFY(QDir(m_folder.file("tzh")).removeRecursively());
         Form_zjcx window;
         child<QPushButton>(window, "保存结果")->click();
-        QVERIFY(m_opened.isEmpty());
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages[0].contains(QDir::toNativeSeparators(m_folder.file("tzh"))));
+        QVERIFY(m_desktop->opened.isEmpty());
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(m_folder.file("tzh"))));
     }
 };
 

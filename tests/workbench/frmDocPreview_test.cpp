@@ -1,9 +1,8 @@
 #include "workbench/frmDocPreview.h"
 
 #include "platform/DefaultPrinter.h"
-#include "platform/DesktopOpener.h"
-#include "platform/Messages.h"
 #include "platform/TextFile.h"
+#include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/XlsxReader.h"
@@ -13,39 +12,23 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "WorkbenchTestHelpers.h"
 
-namespace {
-template<typename T>
-T *child(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-}
 
 class frmDocPreviewTest : public QObject
 {
     Q_OBJECT
     TestProgramFolder m_folder;
-    QStringList m_messages;
-    QStringList m_opened;
+    std::optional<DesktopRecorder> m_desktop;
 
 private slots:
     void init()
     {
         useHistory(tableOf({{2020001, 1, 2, 3, 4, 5, 1, 2}, {2020002, 6, 7, 8, 9, 10, 3, 4}}));
         appState().AppTitle = QStringLiteral("测试彩票");
-        m_messages.clear();
-        m_opened.clear();
-        Messages::setProvider([this](QWidget *, const QString &text, const QString &) { m_messages << text; });
-        DesktopOpener::setProvider([this](const QString &path) {
-            m_opened << path;
-            return true;
-        });
+        m_desktop.emplace();
         DefaultPrinter::setProvider([] { return QStringLiteral("办公室打印机"); });
         workbenchState().closeFiles();
         workbenchState().SetSize = 0;
@@ -63,14 +46,14 @@ private slots:
         QCOMPARE(child<QComboBox>(window, "Combo3")->currentText(), QStringLiteral("8"));
         QCOMPARE(child<QComboBox>(window, "Combo3")->count(), 9);
         QVERIFY(!child<QPushButton>(window, "打印到投注单")->isEnabled());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_desktop->messages.isEmpty());
     }
 
     void opensWithoutPrinter()
     {
         DefaultPrinter::setProvider([] { return QString(); });
         frmDocPreview window;
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_desktop->messages.size(), 1);
         QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QString());
     }
 
@@ -84,7 +67,7 @@ private slots:
         child<QComboBox>(window, "Combo3")->setEditText("2");
         child<QPushButton>(window, "输出到文本文件")->click();
         const QString report = m_folder.file("tzh/Temp_data.txt");
-        QCOMPARE(m_opened, QStringList{report});
+        QCOMPARE(m_desktop->opened, QStringList{report});
         const QStringList lines = TextFile::readLines(report);
         QCOMPARE(lines.value(8), QStringLiteral("所选号码:3 11 "));
         QCOMPARE(lines.mid(16, 3), (QStringList{"1 : 03 11 18 25 31 + 04 12 2 : 03 11 19 25 31 + 04 12 ",
@@ -95,8 +78,8 @@ private slots:
     {
         frmDocPreview window;
         child<QPushButton>(window, "输出到文本文件")->click();
-        QVERIFY(m_opened.isEmpty());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_desktop->opened.isEmpty());
+        QVERIFY(m_desktop->messages.isEmpty());
         QCOMPARE(QFileInfo(m_folder.file("tzh/Temp_data.txt")).size(), 0);
     }
 
@@ -106,8 +89,8 @@ private slots:
         QVERIFY(QDir(m_folder.file("tzh")).removeRecursively());
         frmDocPreview window;
         child<QPushButton>(window, "输出到文本文件")->click();
-        QVERIFY(m_opened.isEmpty());
-        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_desktop->opened.isEmpty());
+        QCOMPARE(m_desktop->messages.size(), 1);
     }
 
     void workbooksAreSavedAndOpened()
@@ -117,10 +100,10 @@ private slots:
         child<QPushButton>(window, "输出到Excel")->click();
         child<QPushButton>(window, "输出到彩票机")->click();
         const QString tickets = m_folder.file("投注结果.xlsx"), history = m_folder.file("历史开奖号码.xlsx");
-        QCOMPARE(m_opened, (QStringList{tickets, history}));
+        QCOMPARE(m_desktop->opened, (QStringList{tickets, history}));
         QCOMPARE(readXlsx(tickets).row(9, 3), (QStringList{"1", "03", "11"}));
         QCOMPARE(readXlsx(history).row(10, 3), (QStringList{"2020002", "6", "7"}));
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_desktop->messages.isEmpty());
     }
 };
 
