@@ -10,6 +10,8 @@
 #include "workbench/FilterRuns.h"
 #include "workbench/Form33.h"
 #include "workbench/Generation.h"
+#include "workbench/PrizeCheck.h"
+#include "workbench/TicketSheets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,10 +30,10 @@ namespace {
 constexpr int Rounds = 5;
 
 // The fastest of a few rounds, in milliseconds.
-double milliseconds(const std::function<void()> &work)
+double milliseconds(const std::function<void()> &work, int rounds = Rounds)
 {
     double best = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -168,6 +170,20 @@ int main(int argc, char **argv)
         positionalCount = Generation::positional(workbench, {list, list, list, list, list, QString()}).count;
     });
 
+    // Every ticket wins against a draw holding both back numbers of the set.
+    fromGenerated();
+    qint64 winners = 0, money = 0;
+    const Prize::Draw draw = Prize::parseDraw(u"3 12 20 25 33 + 3 11");
+    const double prizeCheck = milliseconds([&] {
+        const Prize::CheckResult result = Prize::check(workbench, draw, Prize::defaultAmounts());
+        winners = result.totalCount();
+        money = result.totalMoney();
+    });
+    const QString sheet = folder.filePath("tickets.xlsx");
+    const double ticketSheet =
+        milliseconds([&] { TicketSheets::writeTicketSheet(sheet, workbench, state, QDateTime::currentDateTime()); }, 2);
+    const qint64 sheetBytes = QFileInfo(sheet).size();
+
     const qint64 bytes = records * TicketFile::WorkbenchRecordLength;
     const double floor = milliseconds([&] { floorRun(folder.filePath("floor.bin"), bytes); });
 
@@ -230,6 +246,10 @@ int main(int argc, char **argv)
          QByteArray::number(designSurvivors).append(" survivors").constData());
     line("(d) positional generation, five full lists", positional,
          QByteArray::number(positionalCount).append(" records").constData());
+    line("(f) prize check, every ticket wins", prizeCheck,
+         QByteArray::number(winners).append(" winners, ").append(QByteArray::number(money)).append(" yuan").constData());
+    line("(g) ticket workbook, streamed rows", ticketSheet,
+         QByteArray::number(sheetBytes / 1e6, 'f', 1).append(" MB file").constData());
     std::printf("%-58s %8.1f ms\n", "(e) floor: write and read back the same bytes", floor);
     const auto windowLine = [&](const char *what, double ms, double engine, qint64 count) {
         std::printf("%-58s %8.1f ms  %5.2f x engine (%.1f ms)  %lld records\n", what, ms, ms / engine, engine,

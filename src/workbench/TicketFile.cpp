@@ -94,7 +94,14 @@ QByteArrayView TicketFile::read(qint64 k)
 
 QString TicketFile::readText(qint64 k)
 {
-    const QByteArrayView bytes = read(k);
+    return textOf(read(k));
+}
+
+QString TicketFile::textOf(QByteArrayView bytes)
+{
+    // Generated tickets are plain ASCII: no converter is needed for them.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 128; }))
+        return QString::fromLatin1(bytes.data(), bytes.size());
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder(bytes);
 }

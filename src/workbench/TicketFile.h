@@ -45,6 +45,8 @@ public:
     QByteArrayView read(qint64 k);
     // Record k as text (GBK).
     QString readText(qint64 k);
+    // Stored bytes as text (GBK).
+    static QString textOf(QByteArrayView bytes);
 
     // Writes text into record k. A text longer than the record holds leaves
     // an empty record and returns false; so does a failing disk.

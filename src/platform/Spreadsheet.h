@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// A spreadsheet workbook written to an .xlsx file: one sheet, text and
+// number cells, ranges merged into one cell, and a left-aligned format for
+// every cell. Rows and columns count from 0.
+//
+// In streaming mode each row goes to disk once the next row is begun, so
+// the memory stays the same whatever the number of rows; cells must then be
+// written row by row, top to bottom. The file is written by save(), first
+// beside its place and then moved there, so a failed save leaves an earlier
+// file of that name as it was; a workbook destroyed unsaved leaves no file.
+class Spreadsheet
+{
+public:
+    enum class Rows { InMemory, Streamed };
+
+    Spreadsheet(const QString &path, const QString &sheetName, Rows rows = Rows::InMemory);
+    ~Spreadsheet();
+    Spreadsheet(const Spreadsheet &) = delete;
+    Spreadsheet &operator=(const Spreadsheet &) = delete;
+
+    // Every cell of columns 0 to lastColumn is aligned left: the empty ones
+    // through the column format, and every cell written after this call.
+    // (A format on all 16384 columns would make the library visit each of
+    // them for every row: seconds for a large sheet.)
+    void alignLeft(int lastColumn);
+
+    // The cells from (firstRow, firstCol) to (lastRow, lastCol) as one cell
+    // holding the text.
+    void mergeRange(int firstRow, int firstCol, int lastRow, int lastCol, const QString &text);
+    void setText(int row, int col, const QString &text);
+    void setNumber(int row, int col, double value);
+
+    // Writes the file; false when it could not be written (or an earlier
+    // step failed). The workbook is finished afterwards.
+    bool save();
+    // Why the last failing step failed, in the library's words.
+    QString errorText() const { return m_error; }
+
+private:
+    struct Workbook;
+    void check(int error);
+
+    std::unique_ptr<Workbook> m_book;
+    QString m_path;
+    QString m_error;
+};

@@ -1,0 +1,124 @@
+#include "workbench/frmDocPreview.h"
+
+#include "history/AppState.h"
+#include "platform/DefaultPrinter.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Messages.h"
+#include "workbench/ProgressOnBar.h"
+#include "workbench/ReportTexts.h"
+#include "workbench/TicketReport.h"
+#include "workbench/TicketSheets.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QComboBox *typedList(const QString &name, const QStringList &items, const QString &text, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setEditText(text);
+    return combo;
+}
+}
+
+frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmDocPreview"));
+    setWindowTitle(QStringLiteral("打印程序"));
+
+    auto *frame = new QGroupBox(QStringLiteral("打印投注单"), this);
+    Combo1 = new QComboBox(frame);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    auto *printButton = button(QStringLiteral("打印到投注单"), QStringLiteral("打印到投注单"), frame);
+    printButton->setEnabled(false);
+    auto *historyButton = button(QStringLiteral("输出到彩票机"), QStringLiteral("输出历史开奖号码"), frame);
+    auto *sheetButton = button(QStringLiteral("输出到Excel"), QStringLiteral("输出到Excel"), frame);
+    ProgressBar1 = new QProgressBar(frame);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+
+    auto *format = new QGroupBox(QStringLiteral("文本输出格式"), frame);
+    Combo2 = typedList(QStringLiteral("Combo2"),
+                       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "50", "100", "200"},
+                       QStringLiteral("5"), format);
+    Combo3 = typedList(QStringLiteral("Combo3"), {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, QStringLiteral("8"), format);
+    auto *textButton = button(QStringLiteral("输出到文本文件"), QStringLiteral("输出到文本文件"), format);
+    auto *formatLayout = new QGridLayout(format);
+    formatLayout->addWidget(new QLabel(QStringLiteral("空行间隔："), format), 0, 0);
+    formatLayout->addWidget(Combo2, 0, 1);
+    formatLayout->addWidget(new QLabel(QStringLiteral("投注结果列数："), format), 1, 0);
+    formatLayout->addWidget(Combo3, 1, 1);
+    formatLayout->addWidget(textButton, 2, 0, 1, 2);
+
+    auto *frameLayout = new QGridLayout(frame);
+    frameLayout->addWidget(new QLabel(QStringLiteral("选择打印机："), frame), 0, 0);
+    frameLayout->addWidget(Combo1, 0, 1, 1, 2);
+    frameLayout->addWidget(printButton, 1, 0);
+    frameLayout->addWidget(historyButton, 1, 1);
+    frameLayout->addWidget(sheetButton, 1, 2);
+    frameLayout->addWidget(ProgressBar1, 2, 0, 1, 3);
+    frameLayout->addWidget(format, 3, 0, 1, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+
+    connect(textButton, &QPushButton::clicked, this, &frmDocPreview::writeTextReport);
+    connect(sheetButton, &QPushButton::clicked, this,
+            [this] { exportWorkbook(ReportTexts::ticketSheetPath(), TicketSheets::writeTicketSheet); });
+    connect(historyButton, &QPushButton::clicked, this,
+            [this] { exportWorkbook(ReportTexts::historySheetPath(), TicketSheets::writeHistorySheet); });
+
+    // Only the name is shown: nothing is ever sent to the printer.
+    const QString printer = DefaultPrinter::name();
+    Combo1->setEditText(printer);
+    if (printer.isEmpty())
+        Messages::show(this, QStringLiteral("没有找到默认打印机。"), appState().AppTitle, Messages::Icon::Warning);
+}
+
+void frmDocPreview::openWritten(bool written, const QString &path, const QString &why)
+{
+    if (written) {
+        DesktopOpener::open(path);
+        return;
+    }
+    QString text = ReportTexts::cannotWriteMessage(path);
+    if (!why.isEmpty())
+        text += u'\n' + why;
+    Messages::show(this, text, appState().AppTitle, Messages::Icon::Warning);
+}
+
+void frmDocPreview::writeTextReport()
+{
+    const QString path = ReportTexts::ticketReportPath();
+    const TicketReport::Outcome outcome =
+        TicketReport::write(path, workbenchState(), appState(), TicketReport::gapFromText(Combo2->currentText()),
+                            TicketReport::columnsFromText(Combo3->currentText()), QDateTime::currentDateTime());
+    if (outcome != TicketReport::Outcome::EmptySet)
+        openWritten(outcome == TicketReport::Outcome::Written, path);
+}
+
+void frmDocPreview::exportWorkbook(const QString &path, const WorkbookWriter &write)
+{
+    QString why;
+    const bool written = write(path, workbenchState(), appState(), QDateTime::currentDateTime(),
+                               progressOnBar(ProgressBar1), &why);
+    openWritten(written, path, why);
+}

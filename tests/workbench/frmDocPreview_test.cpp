@@ -1,0 +1,111 @@
+#include "workbench/frmDocPreview.h"
+
+#include "platform/DefaultPrinter.h"
+#include "platform/TextFile.h"
+#include "support/DesktopRecorder.h"
+#include "support/HandMadeHistory.h"
+#include "support/TestProgramFolder.h"
+#include "support/XlsxReader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "WorkbenchTestHelpers.h"
+
+
+class frmDocPreviewTest : public QObject
+{
+    Q_OBJECT
+    TestProgramFolder m_folder;
+    std::optional<DesktopRecorder> m_desktop;
+
+private slots:
+    void init()
+    {
+        useHistory(tableOf({{2020001, 1, 2, 3, 4, 5, 1, 2}, {2020002, 6, 7, 8, 9, 10, 3, 4}}));
+        appState().AppTitle = QStringLiteral("测试彩票");
+        m_desktop.emplace();
+        DefaultPrinter::setProvider([] { return QStringLiteral("办公室打印机"); });
+        workbenchState().closeFiles();
+        workbenchState().SetSize = 0;
+        workbenchState().FrontSelection = {};
+        QDir().mkpath(m_folder.file("tzh"));
+    }
+
+    void opens()
+    {
+        frmDocPreview window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("打印程序"));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("办公室打印机"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("5"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->itemText(13), QStringLiteral("200"));
+        QCOMPARE(child<QComboBox>(window, "Combo3")->currentText(), QStringLiteral("8"));
+        QCOMPARE(child<QComboBox>(window, "Combo3")->count(), 9);
+        QVERIFY(!child<QPushButton>(window, "打印到投注单")->isEnabled());
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void opensWithoutPrinter()
+    {
+        DefaultPrinter::setProvider([] { return QString(); });
+        frmDocPreview window;
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QString());
+    }
+
+    void textReport()
+    {
+        WorkbenchState &state = workbenchState();
+        state.FrontSelection[3] = state.FrontSelection[11] = true;
+        QVERIFY(makeSet(state, m_folder.file("set.rnd"), {"03 11 18 25 31 + 04 12", "03 11 19 25 31 + 04 12", "03 11 20 25 31 + 04 12"}));
+        frmDocPreview window;
+        child<QComboBox>(window, "Combo2")->setEditText("0");
+        child<QComboBox>(window, "Combo3")->setEditText("2");
+        child<QPushButton>(window, "输出到文本文件")->click();
+        const QString report = m_folder.file("tzh/Temp_data.txt");
+        QCOMPARE(m_desktop->opened, QStringList{report});
+        const QStringList lines = TextFile::readLines(report);
+        QCOMPARE(lines.value(8), QStringLiteral("所选号码:3 11 "));
+        QCOMPARE(lines.mid(16, 3), (QStringList{"1 : 03 11 18 25 31 + 04 12 2 : 03 11 19 25 31 + 04 12 ",
+                                                "3 : 03 11 20 25 31 + 04 12 ", "<END>"}));
+    }
+
+    void emptySetOpensNothing()
+    {
+        frmDocPreview window;
+        child<QPushButton>(window, "输出到文本文件")->click();
+        QVERIFY(m_desktop->opened.isEmpty());
+        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(QFileInfo(m_folder.file("tzh/Temp_data.txt")).size(), 0);
+    }
+
+    void missingReportFolder()
+    {
+        QVERIFY(makeSet(workbenchState(), m_folder.file("set.rnd"), {"03 11 18 25 31 + 04 12"}));
+        QVERIFY(QDir(m_folder.file("tzh")).removeRecursively());
+        frmDocPreview window;
+        child<QPushButton>(window, "输出到文本文件")->click();
+        QVERIFY(m_desktop->opened.isEmpty());
+        QCOMPARE(m_desktop->messages.size(), 1);
+    }
+
+    void workbooksAreSavedAndOpened()
+    {
+        QVERIFY(makeSet(workbenchState(), m_folder.file("set.rnd"), {"03 11 18 25 31 + 04 12"}));
+        frmDocPreview window;
+        child<QPushButton>(window, "输出到Excel")->click();
+        child<QPushButton>(window, "输出到彩票机")->click();
+        const QString tickets = m_folder.file("投注结果.xlsx"), history = m_folder.file("历史开奖号码.xlsx");
+        QCOMPARE(m_desktop->opened, (QStringList{tickets, history}));
+        QCOMPARE(readXlsx(tickets).row(9, 3), (QStringList{"1", "03", "11"}));
+        QCOMPARE(readXlsx(history).row(10, 3), (QStringList{"2020002", "6", "7"}));
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(frmDocPreviewTest)
+#include "frmDocPreview_test.moc"
