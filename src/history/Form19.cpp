@@ -8,13 +8,13 @@
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramStarter.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WebPage.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -319,8 +319,7 @@ void Form19::importDraws()
 void Form19::modifyData()
 {
     // Handed to the desktop as a file, never through a command line.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(ProgramFolder::file({QStringLiteral("temp"), QStringLiteral("data_dlt.txt")})));
+    ProgramStarter::current().openFile(ProgramFolder::file({QStringLiteral("temp"), QStringLiteral("data_dlt.txt")}));
 }
 
 void Form19::WriteLog(const QString &text)

@@ -10,6 +10,11 @@ MessageBoxes *&replacement()
     static MessageBoxes *boxes = nullptr;
     return boxes;
 }
+
+QString shownTitle(const QString &title)
+{
+    return title.isEmpty() ? QString::fromUtf8(BuildInfo::appTitle) : title;
+}
 }
 
 bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString &text)
@@ -20,8 +25,12 @@ bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString
 
 void MessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)
 {
-    const QString shown = title.isEmpty() ? QString::fromUtf8(BuildInfo::appTitle) : title;
-    QMessageBox::information(parent, shown, text, QMessageBox::Ok);
+    QMessageBox::information(parent, shownTitle(title), text, QMessageBox::Ok);
+}
+
+void MessageBoxes::warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, shownTitle(title), text, QMessageBox::Ok);
 }
 
 MessageBoxes &MessageBoxes::current()

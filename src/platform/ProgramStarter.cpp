@@ -24,6 +24,11 @@ bool ProgramStarter::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+bool ProgramStarter::openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void ProgramStarter::endProgram()
 {
     QCoreApplication::exit(0);

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QUrl>
 
-// Starting other programs, opening web pages in the browser and ending this
-// program. Tests put their own in place to see what would have been started.
+// Starting other programs, opening web pages and files on the desktop, and
+// ending this program. Tests put their own in place to see what would have been started.
 class ProgramStarter
 {
 public:
@@ -15,6 +15,10 @@ public:
     virtual bool startProgram(const QString &program, const QString &workingFolder);
     // Opens an address in the user's browser. False when nothing opened it.
     virtual bool openUrl(const QUrl &url);
+    // Opens a file in the program the desktop associates with it (the text
+    // editor for .txt, the spreadsheet program for .xlsx), handed over as a
+    // file, never through a command line. False when nothing opened it.
+    virtual bool openFile(const QString &path);
     // Ends the program at once: no window is closed first.
     virtual void endProgram();
 

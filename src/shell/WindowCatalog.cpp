@@ -4,6 +4,8 @@
 #include "history/Form19.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
+#include "workbench/Form_zjcx.h"
+#include "workbench/frmDocPreview.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Form1.h"
@@ -21,6 +23,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
+    registry.registerWindow(QStringLiteral("Form_zjcx"), [] { return new Form_zjcx; });
+    registry.registerWindow(QStringLiteral("frmDocPreview"), [] { return new frmDocPreview; });
 }
 
 }

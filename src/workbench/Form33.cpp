@@ -381,8 +381,6 @@ void Form33::connectOpeners()
     opener(m_pages->button(QStringLiteral("相生相克过滤设定条件")), QStringLiteral("xsgl"));
     opener(m_pages->button(QStringLiteral("Bex_wsgl")), QStringLiteral("wsgl"));
     opener(findChild<QPushButton *>(QStringLiteral("打印")), QStringLiteral("frmDocPreview"));
-    connect(findChild<QPushButton *>(QStringLiteral("中奖查询")), &QPushButton::clicked, this, [this] {
-        m_state.CheckSetSize = m_state.SetSize;
-        WindowRegistry::instance().show(QStringLiteral("Form_zjcx"));
-    });
+    // The prize check reads CurrentSet as it stands when it runs.
+    opener(findChild<QPushButton *>(QStringLiteral("中奖查询")), QStringLiteral("Form_zjcx"));
 }

@@ -1,9 +1,9 @@
 #include "workbench/Form_zjcx.h"
 
 #include "history/AppState.h"
-#include "platform/DesktopOpener.h"
+#include "platform/ProgramStarter.h"
 #include "platform/FlexGrid.h"
-#include "platform/Messages.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
 #include "workbench/PrizeResultModel.h"
 #include "workbench/ProgressOnBar.h"
@@ -251,7 +251,7 @@ void Form_zjcx::runCheck()
     // has changed it.
     WorkbenchState &state = workbenchState();
     if (state.SetSize <= 0 || !state.currentSet()) {
-        Messages::show(this, QStringLiteral("无投注结果!"), appState().AppTitle);
+        MessageBoxes::current().inform(this, appState().AppTitle, QStringLiteral("无投注结果!"));
         return;
     }
     m_results->setResult(nullptr);
@@ -280,8 +280,8 @@ void Form_zjcx::saveReport()
 {
     const QString path = ReportTexts::prizeReportPath();
     if (!Prize::writeReport(path, m_result.get())) {
-        Messages::show(this, ReportTexts::cannotWriteMessage(path), appState().AppTitle, Messages::Icon::Warning);
+        MessageBoxes::current().warn(this, appState().AppTitle, ReportTexts::cannotWriteMessage(path));
         return;
     }
-    DesktopOpener::open(path);
+    ProgramStarter::current().openFile(path);
 }

@@ -48,8 +48,6 @@ public:
 
     qint64 SetSize = 0;
     QString SetFileNo;
-    // The set size the prize check counts, copied when it is opened.
-    qint64 CheckSetSize = 0;
     qint64 PageCount = 0;
     qint64 CurrentPage = 0;
     qint64 PageStart = 0;

@@ -2,8 +2,8 @@
 
 #include "history/AppState.h"
 #include "platform/DefaultPrinter.h"
-#include "platform/DesktopOpener.h"
-#include "platform/Messages.h"
+#include "platform/ProgramStarter.h"
+#include "platform/MessageBoxes.h"
 #include "workbench/ProgressOnBar.h"
 #include "workbench/ReportTexts.h"
 #include "workbench/TicketReport.h"
@@ -90,19 +90,19 @@ frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     const QString printer = DefaultPrinter::name();
     Combo1->setEditText(printer);
     if (printer.isEmpty())
-        Messages::show(this, QStringLiteral("没有找到默认打印机。"), appState().AppTitle, Messages::Icon::Warning);
+        MessageBoxes::current().warn(this, appState().AppTitle, QStringLiteral("没有找到默认打印机。"));
 }
 
 void frmDocPreview::openWritten(bool written, const QString &path, const QString &why)
 {
     if (written) {
-        DesktopOpener::open(path);
+        ProgramStarter::current().openFile(path);
         return;
     }
     QString text = ReportTexts::cannotWriteMessage(path);
     if (!why.isEmpty())
         text += u'\n' + why;
-    Messages::show(this, text, appState().AppTitle, Messages::Icon::Warning);
+    MessageBoxes::current().warn(this, appState().AppTitle, text);
 }
 
 void frmDocPreview::writeTextReport()

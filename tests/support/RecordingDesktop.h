@@ -32,6 +32,15 @@ public:
     {
         messages.append({title, text});
     }
+    void warn(QWidget *parent, const QString &title, const QString &text) override { inform(parent, title, text); }
+
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const Shown &message : messages)
+            shown << message.text;
+        return shown;
+    }
 
     bool answer;
     QList<Shown> questions;
@@ -60,10 +69,16 @@ public:
         opened << url.toString();
         return succeed;
     }
+    bool openFile(const QString &path) override
+    {
+        files << path;
+        return succeed;
+    }
     void endProgram() override { ++ended; }
 
     bool succeed;
     QStringList started;
     QStringList opened;
+    QStringList files;
     int ended = 0;
 };

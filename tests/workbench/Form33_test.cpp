@@ -550,7 +550,6 @@ private slots:
         tickBoxes(w, QStringLiteral("Check1"), range(1, 5));
         press(w, QStringLiteral("cshm"));
         press(w, QStringLiteral("中奖查询"));
-        QCOMPARE(workbenchState().CheckSetSize, 1);
         QVERIFY(registry.loaded(QStringLiteral("Form_zjcx")));
         for (const char *name : {"Form21", "Form10", "wsgl", "Form_zjcx"})
             registry.unload(QString::fromLatin1(name));

@@ -138,7 +138,7 @@ private slots:
         emit child<FlexGrid>(window, "MSFlexGrid2")->cellClicked(1, 2);
         child<QLineEdit>(window, "Text2")->setText(QStringLiteral("7000000"));
         child<QPushButton>(window, "中奖查询")->click();
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->messages().isEmpty());
 
         QCOMPARE(resultRow(window, 0), (QStringList{"1", "11 12 13 14 15 + 05 06", "一等奖(5+2)", "7000000"}));
         QCOMPARE(resultRow(window, 1), (QStringList{"2", "01 02 03 04 07 + 05 06", "八等奖(0+2)", "5"}));
@@ -167,7 +167,7 @@ private slots:
     {
         Form_zjcx window;
         child<QPushButton>(window, "中奖查询")->click();
-        QCOMPARE(m_desktop->messages, QStringList{"无投注结果!"});
+        QCOMPARE(m_desktop->messages(), QStringList{"无投注结果!"});
         QCOMPARE(child<QLabel>(window, "Label5_3")->text(), QStringLiteral("0"));
 
         WorkbenchState &state = workbenchState();
@@ -188,7 +188,7 @@ private slots:
         child<QPushButton>(window, "中奖查询")->click();
         child<QPushButton>(window, "保存结果")->click();
         const QString report = m_folder.file("tzh/zj_data.txt");
-        QCOMPARE(m_desktop->opened, QStringList{report});
+        QCOMPARE(m_desktop->opened(), QStringList{report});
         const QStringList lines = TextFile::readLines(report);
         QCOMPARE(lines.value(2), QStringLiteral("1         11 12 13 14 15 + 05 06     一等奖(5+2)     5000000"));
         QCOMPARE(lines.value(4), QStringLiteral("合计          1注          5000000 元"));
@@ -200,9 +200,9 @@ private slots:
         QVERIFY(QDir(m_folder.file("tzh")).removeRecursively());
         Form_zjcx window;
         child<QPushButton>(window, "保存结果")->click();
-        QVERIFY(m_desktop->opened.isEmpty());
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(m_folder.file("tzh"))));
+        QVERIFY(m_desktop->opened().isEmpty());
+        QCOMPARE(m_desktop->messages().size(), 1);
+        QVERIFY(m_desktop->messages()[0].contains(QDir::toNativeSeparators(m_folder.file("tzh"))));
     }
 };
 

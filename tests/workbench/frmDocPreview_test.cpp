@@ -46,14 +46,14 @@ private slots:
         QCOMPARE(child<QComboBox>(window, "Combo3")->currentText(), QStringLiteral("8"));
         QCOMPARE(child<QComboBox>(window, "Combo3")->count(), 9);
         QVERIFY(!child<QPushButton>(window, "打印到投注单")->isEnabled());
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->messages().isEmpty());
     }
 
     void opensWithoutPrinter()
     {
         DefaultPrinter::setProvider([] { return QString(); });
         frmDocPreview window;
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(m_desktop->messages().size(), 1);
         QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QString());
     }
 
@@ -67,7 +67,7 @@ private slots:
         child<QComboBox>(window, "Combo3")->setEditText("2");
         child<QPushButton>(window, "输出到文本文件")->click();
         const QString report = m_folder.file("tzh/Temp_data.txt");
-        QCOMPARE(m_desktop->opened, QStringList{report});
+        QCOMPARE(m_desktop->opened(), QStringList{report});
         const QStringList lines = TextFile::readLines(report);
         QCOMPARE(lines.value(8), QStringLiteral("所选号码:3 11 "));
         QCOMPARE(lines.mid(16, 3), (QStringList{"1 : 03 11 18 25 31 + 04 12 2 : 03 11 19 25 31 + 04 12 ",
@@ -78,8 +78,8 @@ private slots:
     {
         frmDocPreview window;
         child<QPushButton>(window, "输出到文本文件")->click();
-        QVERIFY(m_desktop->opened.isEmpty());
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->opened().isEmpty());
+        QVERIFY(m_desktop->messages().isEmpty());
         QCOMPARE(QFileInfo(m_folder.file("tzh/Temp_data.txt")).size(), 0);
     }
 
@@ -89,8 +89,8 @@ private slots:
         QVERIFY(QDir(m_folder.file("tzh")).removeRecursively());
         frmDocPreview window;
         child<QPushButton>(window, "输出到文本文件")->click();
-        QVERIFY(m_desktop->opened.isEmpty());
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->opened().isEmpty());
+        QCOMPARE(m_desktop->messages().size(), 1);
     }
 
     void workbooksAreSavedAndOpened()
@@ -100,10 +100,10 @@ private slots:
         child<QPushButton>(window, "输出到Excel")->click();
         child<QPushButton>(window, "输出到彩票机")->click();
         const QString tickets = m_folder.file("投注结果.xlsx"), history = m_folder.file("历史开奖号码.xlsx");
-        QCOMPARE(m_desktop->opened, (QStringList{tickets, history}));
+        QCOMPARE(m_desktop->opened(), (QStringList{tickets, history}));
         QCOMPARE(readXlsx(tickets).row(9, 3), (QStringList{"1", "03", "11"}));
         QCOMPARE(readXlsx(history).row(10, 3), (QStringList{"2020002", "6", "7"}));
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->messages().isEmpty());
     }
 };
 
