@@ -93,14 +93,14 @@ void Form21::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
     const SumFigures &f = m_figures;
-    DataListSpec spec;
-    spec.columns = {issueColumn(table()),
+    DataListSpec layout;
+    layout.columns = {issueColumn(table()),
                     drawTextColumn(table()),
                     {QStringLiteral("和值"), 1000, [&f](int row) { return f.DrawSums.text(row); }},
                     {QStringLiteral("出现次数"), 1000,
                      [&f](int row) { return QString::number(f.frequencyOf(f.DrawSums.number(row))); }},
                     {QStringLiteral("和值尾"), 1000, [&f](int row) { return f.SumTails.text(row); }}};
-    fillDataList(*MSFlexGrid1, spec, range());
+    fillDataList(*MSFlexGrid1, layout, range());
 }
 
 void Form21::xb()
@@ -119,19 +119,19 @@ void Form21::xb()
 void Form21::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec spec;
-    spec.headers << QStringLiteral("期数");
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
     for (const SumColumn &column : SumColumns)
-        spec.headers << QString::fromUtf8(column.header);
-    spec.valueWidth = 700;
-    spec.hit = [this](int row, int column) -> std::optional<QString> {
+        layout.headers << QString::fromUtf8(column.header);
+    layout.valueWidth = 700;
+    layout.hit = [this](int row, int column) -> std::optional<QString> {
         const int sum = m_figures.DrawSums.number(row);
         const SumColumn &c = SumColumns[column - 1];
         if (sum < c.lo || sum > c.hi)
             return std::nullopt;
         return QString::number(sum);
     };
-    fillDistributionGrid(*MSFlexGrid3, spec, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
 }
 
 void Form21::TXxs()

@@ -4,14 +4,14 @@
 
 #include <QHash>
 
-void fillDataList(FlexGrid &grid, const DataListSpec &spec, const AnalysisRange &range)
+void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRange &range)
 {
-    const int columns = int(spec.columns.size());
-    grid.setScrollBars(spec.scrollBars);
+    const int columns = int(layout.columns.size());
+    grid.setScrollBars(layout.scrollBars);
     grid.setCols(columns);
     grid.setRows(range.size() + 1);
     for (int c = 0; c < columns; ++c) {
-        const DataListColumn &column = spec.columns[size_t(c)];
+        const DataListColumn &column = layout.columns[size_t(c)];
         if (column.width >= 0)
             grid.setColumnWidth(c, column.width);
         grid.setText(0, c, column.header);
@@ -21,7 +21,7 @@ void fillDataList(FlexGrid &grid, const DataListSpec &spec, const AnalysisRange 
         const int row = range.first + k - 1;
         grid.setRowData(k, row);
         for (int c = 0; c < columns; ++c) {
-            const DataListColumn &column = spec.columns[size_t(c)];
+            const DataListColumn &column = layout.columns[size_t(c)];
             grid.setText(k, c, column.text ? column.text(row) : QString());
             grid.setCellAlignment(k, c, CellAlignment);
         }

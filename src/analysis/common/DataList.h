@@ -30,7 +30,7 @@ struct DataListSpec
 // oldest first, data row k showing draw row RangeFirst + k - 1 in every
 // column. Each data row keeps its draw row as its key, so that a query
 // finds the row of a draw after the user has sorted the list.
-void fillDataList(FlexGrid &grid, const DataListSpec &spec, const AnalysisRange &range);
+void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRange &range);
 
 // The issue column and the draw-text column (DrawTexts) of a data list.
 DataListColumn issueColumn(const HistoryTable &table, const QString &header = QStringLiteral("期数"),

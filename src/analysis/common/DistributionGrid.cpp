@@ -4,25 +4,25 @@
 
 #include <vector>
 
-void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &spec, const HistoryTable &table,
+void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range)
 {
-    const int columns = int(spec.headers.size());
-    const int headerRows = spec.secondHeaders.isEmpty() ? 1 : 2;
+    const int columns = int(layout.headers.size());
+    const int headerRows = layout.secondHeaders.isEmpty() ? 1 : 2;
     grid.setScrollBars(FlexGrid::ScrollBars::Both);
     grid.setCols(columns);
     grid.setRows(range.drawCount + 2);
     grid.setFixedRows(headerRows);
     for (int c = 1; c < columns; ++c)
-        grid.setColumnWidth(c, spec.valueWidth);
+        grid.setColumnWidth(c, layout.valueWidth);
     auto write = [&grid](int row, int col, const QString &text) {
         grid.setText(row, col, text);
         grid.setCellAlignment(row, col, CellAlignment);
     };
     for (int c = 0; c < columns; ++c) {
-        write(0, c, spec.headers[c]);
+        write(0, c, layout.headers[c]);
         if (headerRows == 2)
-            write(1, c, spec.secondHeaders.value(c));
+            write(1, c, layout.secondHeaders.value(c));
     }
 
     std::vector<int> omissions(size_t(columns), 0);
@@ -31,26 +31,26 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &spec, cons
         const int gridRow = r + headerRows - 1;
         write(gridRow, 0, table.issueText(r));
         for (int c = 1; c < columns; ++c) {
-            if (const auto text = spec.hit(r, c)) {
+            if (const auto text = layout.hit(r, c)) {
                 write(gridRow, c, *text);
-                grid.setCellBackColor(gridRow, c, spec.hitBack(r, c));
-                grid.setCellForeColor(gridRow, c, spec.hitFore);
-                grid.setCellFontBold(gridRow, c, spec.hitBold);
+                grid.setCellBackColor(gridRow, c, layout.hitBack(r, c));
+                grid.setCellForeColor(gridRow, c, layout.hitFore);
+                grid.setCellFontBold(gridRow, c, layout.hitBold);
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
-            } else if (spec.countMisses) {
+            } else if (layout.countMisses) {
                 write(gridRow, c, QString::number(++omissions[size_t(c)]));
-                grid.setCellForeColor(gridRow, c, spec.missFore);
+                grid.setCellForeColor(gridRow, c, layout.missFore);
             }
         }
     }
-    if (!spec.totalsRow)
+    if (!layout.totalsRow)
         return;
     const int totals = range.drawCount + 1;
     write(totals, 0, QStringLiteral("统计"));
     for (int c = 1; c < columns; ++c) {
         write(totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());
-        grid.setCellBackColor(totals, c, spec.totalsBack);
-        grid.setCellForeColor(totals, c, spec.totalsFore);
+        grid.setCellBackColor(totals, c, layout.totalsBack);
+        grid.setCellForeColor(totals, c, layout.totalsFore);
     }
 }

@@ -34,5 +34,5 @@ struct DistributionGridSpec
 };
 
 // The grid row of draw row r is r + (number of header rows - 1).
-void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &spec, const HistoryTable &table,
+void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range);
