@@ -52,9 +52,8 @@ void Form33::connectRuns()
     command(QStringLiteral("转到"), [this] { goToPage(); });
     command(QStringLiteral("保存投注结果"), [this] { saveTickets(); });
     command(QStringLiteral("结果处理"), [this] { importTickets(); });
-    // Scheme files come with their own commands.
-    command(QStringLiteral("保存方案"), [] {});
-    command(QStringLiteral("导入方案"), [] {});
+    command(QStringLiteral("保存方案"), [this] { saveScheme(); });
+    command(QStringLiteral("导入方案"), [this] { importScheme(); });
 }
 
 Progress Form33::progress()
