@@ -208,9 +208,10 @@ void ConditionListDialog::remove()
     QListWidgetItem *item = m_list->currentItem();
     if (!item || !item->isSelected())
         return;
-    delete m_list->takeItem(m_list->row(item));
-    // No item is chosen afterwards: a second 删除 removes nothing more.
+    // Removing shows no other item, and none is chosen afterwards: a second
+    // 删除 removes nothing more.
     const QSignalBlocker blocker(m_list);
+    delete m_list->takeItem(m_list->row(item));
     m_list->setCurrentRow(-1);
     m_list->clearSelection();
 }
