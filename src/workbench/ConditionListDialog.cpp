@@ -1,10 +1,9 @@
 #include "workbench/ConditionListDialog.h"
 
 #include "common/NumberAttributes.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TextFile.h"
 #include "platform/WindowPlacement.h"
 #include "workbench/ConditionList.h"
+#include "workbench/FileCommands.h"
 #include "workbench/NumberGrid.h"
 #include "workbench/NumberTile.h"
 
@@ -248,28 +247,18 @@ void ConditionListDialog::showItem(int row)
 
 void ConditionListDialog::saveList()
 {
-    const QString path = Dialogs::saveFileName(this, m_setup.save);
-    if (path.isEmpty()) {
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("没有输入文件名"));
-        return;
-    }
-    if (!TextFile::write(path, ConditionList::listText(items())))
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法写入：") + path);
+    FileCommands::saveText(this, m_setup.save, ConditionList::listText(items()));
 }
 
 void ConditionListDialog::loadList()
 {
-    const QString path = Dialogs::openFileName(this, m_setup.load);
-    if (path.isEmpty())
+    const std::optional<QStringList> lines = FileCommands::openLines(this, m_setup.load);
+    if (!lines)
         return;
-    bool opened = false;
-    const QStringList lines = TextFile::readLines(path, &opened);
-    if (!opened)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法读取：") + path);
     // Only the first line counts; an empty one leaves the list as it was.
-    if (!lines.isEmpty() && !lines.first().isEmpty()) {
+    if (!lines->isEmpty() && !lines->first().isEmpty()) {
         m_list->clear();
-        m_list->addItems(ConditionList::items(lines.first()));
+        m_list->addItems(ConditionList::items(lines->first()));
     }
     if (m_setup.kind != ItemKind::Relation)
         m_replace->setEnabled(true);

@@ -4,10 +4,8 @@
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/ButtonState.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TextFile.h"
 #include "workbench/ConditionPages.h"
+#include "workbench/FileCommands.h"
 #include "workbench/SchemeFile.h"
 
 #include <QCheckBox>
@@ -57,29 +55,17 @@ void Form33::saveScheme()
     // The issue after the newest one: after a year's last draw no draw has it.
     const QString name
         = numberToText(app.DrawTable.value(app.RangeLast, HistoryTable::IssueColumn) + 1) + QStringLiteral(".flt");
-    const QString path = Dialogs::saveFileName(
-        this, {QStringLiteral("保存方案"), QStringLiteral("投注方案文件(*.flt)|*.flt"), name});
-    if (path.isEmpty()) {
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("没有输入文件名"));
-        return;
-    }
-    if (!TextFile::write(path, SchemeFile::text(schemeSetting())))
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法写入：") + path);
+    FileCommands::saveText(this, {QStringLiteral("保存方案"), QStringLiteral("投注方案文件(*.flt)|*.flt"), name},
+                           SchemeFile::text(schemeSetting()));
 }
 
 void Form33::importScheme()
 {
-    const QString path = Dialogs::openFileName(
+    const std::optional<QStringList> lines = FileCommands::openLines(
         this, {QStringLiteral("Quenvar缩号方案导入"), QStringLiteral("All Files|*.flt"), {}});
-    if (path.isEmpty())
+    if (!lines)
         return;
-    bool opened = false;
-    const QStringList lines = TextFile::readLines(path, &opened);
-    if (!opened) {
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法读取：") + path);
-        return;
-    }
     ControlValues setting = schemeSetting();
-    SchemeFile::read(lines, setting);
+    SchemeFile::read(*lines, setting);
     applySchemeSetting(setting);
 }

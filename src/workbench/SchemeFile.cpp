@@ -2,6 +2,7 @@
 
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
+#include "platform/TextFile.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -10,6 +11,8 @@
 namespace SchemeFile {
 
 namespace {
+
+using TextFile::trimBlanks;
 
 QString switchOf(FrontTest test)
 {
@@ -148,18 +151,6 @@ Layout build()
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Removes blanks (not other white space) at both ends.
-QString trimBlanks(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first).toString();
 }
 
 // The text after the first "=" up to the next "=" or the end, trimmed;
