@@ -7,20 +7,9 @@
 
 namespace HistoryLoader {
 
-static QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QStringList splitWords(const QString &line, QChar separator)
 {
-    const QString trimmed = separator == u' ' ? trimBlanks(line) : line;
+    const QString trimmed = separator == u' ' ? TextFile::trimBlanks(line) : line;
     if (trimmed.isEmpty())
         return {};
     return trimmed.split(separator, Qt::KeepEmptyParts);

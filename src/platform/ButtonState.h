@@ -9,3 +9,8 @@ class QAbstractButton;
 // button of an exclusive group clears the others without a click of theirs;
 // an option button cannot be cleared on its own.
 void setCheckedByCode(QAbstractButton *button, bool checked);
+
+// Clears a selected option button, even the only selected one of its
+// exclusive group, which leaves the group with none. Clearing runs no click:
+// only selecting does.
+void clearOptionByCode(QAbstractButton *button);

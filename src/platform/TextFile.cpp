@@ -75,4 +75,15 @@ bool write(const QString &path, const QString &text)
     return file.write(bytes) == bytes.size();
 }
 
+QString trimBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first).toString();
+}
+
 }

@@ -25,4 +25,8 @@ QString readAll(const QString &path, bool *opened = nullptr);
 // Writes text as GBK, replacing the file. False when it cannot be written.
 bool write(const QString &path, const QString &text);
 
+// The text without the blanks at both ends: the files' fields are trimmed
+// of blanks only, so a tab or a lone line feed stays.
+QString trimBlanks(QStringView text);
+
 }

@@ -6,6 +6,9 @@
 #include "workbench/Form_xh.h"
 #include "workbench/Form_zjcx.h"
 #include "workbench/frmDocPreview.h"
+#include "workbench/fzgl.h"
+#include "workbench/wsgl.h"
+#include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
 #include "shell/Form1.h"
@@ -25,6 +28,9 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
     registry.registerWindow(QStringLiteral("Form_zjcx"), [] { return new Form_zjcx; });
     registry.registerWindow(QStringLiteral("frmDocPreview"), [] { return new frmDocPreview; });
+    registry.registerWindow(QStringLiteral("fzgl"), [] { return new fzgl; });
+    registry.registerWindow(QStringLiteral("wsgl"), [] { return new wsgl; });
+    registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
 }
 
 }

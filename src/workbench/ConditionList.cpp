@@ -14,6 +14,42 @@ QStringList items(const QString &listText)
     return listText.split(u';', Qt::SkipEmptyParts);
 }
 
+QString listText(const QStringList &items)
+{
+    QString text;
+    for (const QString &item : items)
+        text += item + u';';
+    return text;
+}
+
+QString groupItem(const QStringList &numbers, const QString &lower, const QString &upper)
+{
+    return numbers.join(u' ') + u':' + lower + u'-' + upper;
+}
+
+QString relationItem(bool together, const QStringList &numbers)
+{
+    return (together ? QStringLiteral("S|") : QStringLiteral("K|")) + numbers.join(u' ');
+}
+
+ShownGroup shownGroup(const QString &item)
+{
+    ShownGroup shown;
+    const qsizetype colon = item.indexOf(u':');
+    for (const QString &piece : item.left(colon).split(u' ', Qt::SkipEmptyParts)) {
+        const double n = numberFromText(piece);
+        if (n == std::floor(n) && std::abs(n) < 1e9)
+            shown.numbers << int(n);
+    }
+    if (colon >= 0) {
+        const QStringList counts = item.mid(colon + 1).split(u'-');
+        shown.lower = counts[0];
+        if (counts.size() > 1)
+            shown.upper = counts[1];
+    }
+    return shown;
+}
+
 void PieceCounts::add(double value)
 {
     ++m_pieces;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The condition lists of the workbench's list boxes ("01 02 03:1-2;",
@@ -14,6 +15,23 @@ namespace ConditionList {
 
 // The items of a list text.
 QStringList items(const QString &listText);
+// The list text of items: each followed by ";", nothing between them.
+QString listText(const QStringList &items);
+
+// Items as the list dialogs build them from their chosen tiles' texts:
+// "01 02 03:1-4" (groups), "0 5:2-2" (tail groups), "S|01 02" or "K|02 03".
+QString groupItem(const QStringList &numbers, const QString &lower, const QString &upper);
+QString relationItem(bool together, const QStringList &numbers);
+
+// A group item taken apart for showing: its numbers (pieces that are not
+// whole numbers are left out), and the counts where the item has them.
+struct ShownGroup
+{
+    QList<int> numbers;
+    std::optional<QString> lower;
+    std::optional<QString> upper;
+};
+ShownGroup shownGroup(const QString &item);
 
 // How often each value occurs among an item's number pieces, so that the
 // hits of a ticket are one look-up per ticket number.

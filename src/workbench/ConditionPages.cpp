@@ -450,9 +450,10 @@ void ConditionPages::apply(const ControlValues &values)
         QWidget *widget = m_named.value(control.name);
         if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             const bool checked = values.checked(control.name);
-            // An option button is cleared by selecting another of its group.
             if (control.kind == ControlKind::CheckBox || checked)
                 setCheckedByCode(button, checked);
+            else
+                clearOptionByCode(button);
         } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             box->setText(values.text(control.name));
         } else if (auto *list = qobject_cast<QComboBox *>(widget)) {

@@ -34,7 +34,8 @@ public:
     // The condition controls' states by name.
     ControlValues values() const;
     // Sets the controls named in `values` as the program's own code would: a
-    // check box or option button that changes runs its click handling.
+    // check box that changes, or an option button that becomes selected, runs
+    // its click handling; an option button set to "0" is cleared.
     void apply(const ControlValues &values);
 
     // Shows page `index` (0..9) and hides the other pages and the back-zone frame.

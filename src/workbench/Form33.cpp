@@ -5,6 +5,7 @@
 #include "platform/ThrottledProgress.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
+#include "workbench/ConditionListDialog.h"
 #include "workbench/ConditionPages.h"
 #include "workbench/NumberGrid.h"
 
@@ -377,9 +378,20 @@ void Form33::connectOpeners()
     };
     for (int i = 0; i < 16; ++i)
         opener(m_pages->button(element(QStringLiteral("走势"), i)), QString::fromLatin1(TrendWindows[i]));
-    opener(m_pages->button(QStringLiteral("分组过滤设定条件")), QStringLiteral("fzgl"));
-    opener(m_pages->button(QStringLiteral("相生相克过滤设定条件")), QStringLiteral("xsgl"));
-    opener(m_pages->button(QStringLiteral("Bex_wsgl")), QStringLiteral("wsgl"));
+    // A list dialog reads the pool and its box when it opens; an open one is
+    // only brought forward.
+    const auto listOpener = [this](const QString &buttonName, const QString &window, const QString &box) {
+        connect(m_pages->button(buttonName), &QAbstractButton::clicked, this, [this, window, box] {
+            const bool loaded = WindowRegistry::instance().loaded(window);
+            auto *dialog = qobject_cast<ConditionListDialog *>(WindowRegistry::instance().show(window));
+            if (dialog && !loaded)
+                dialog->edit(m_state.FrontSelection, qobject_cast<QLineEdit *>(m_pages->control(box)));
+        });
+    };
+    const ConditionRows &rows = conditionRows();
+    listOpener(QStringLiteral("分组过滤设定条件"), QStringLiteral("fzgl"), rows.groupList);
+    listOpener(QStringLiteral("相生相克过滤设定条件"), QStringLiteral("xsgl"), rows.relationList);
+    listOpener(QStringLiteral("Bex_wsgl"), QStringLiteral("wsgl"), rows.tailGroupList);
     opener(findChild<QPushButton *>(QStringLiteral("打印")), QStringLiteral("frmDocPreview"));
     // The prize check reads CurrentSet as it stands when it runs.
     opener(findChild<QPushButton *>(QStringLiteral("中奖查询")), QStringLiteral("Form_zjcx"));

@@ -40,6 +40,14 @@ public:
     void applyConditionValues(const ControlValues &values);
     QWidget *conditionControl(const QString &name) const;
 
+    // The whole filter setting that a scheme file holds: the condition
+    // controls, the pools or positional lists with the tab shown, and the
+    // banker numbers (names as SchemeFile gives them).
+    ControlValues schemeSetting() const;
+    // Sets the controls of a setting as a user's clicks would: pool counts
+    // and selections follow the boxes, the heat switch recomputes the classes.
+    void applySchemeSetting(const ControlValues &setting);
+
     int referenceRow() const { return m_referenceRow; }
     const Draw &referenceDraw() const { return m_referenceDraw; }
     const WorkbenchReference::OmissionTable &currentOmission() const { return m_omission; }
@@ -100,6 +108,10 @@ private:
     void goToPage();
     void saveTickets();
     void importTickets();
+
+    // Scheme files (Form33Scheme.cpp).
+    void saveScheme();
+    void importScheme();
 
     WorkbenchState &m_state;
 

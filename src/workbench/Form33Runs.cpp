@@ -8,6 +8,7 @@
 #include "platform/ThrottledProgress.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/ConditionPages.h"
+#include "workbench/FileCommands.h"
 #include "workbench/FilterRuns.h"
 #include "workbench/FrontConditions.h"
 #include "workbench/Generation.h"
@@ -52,9 +53,8 @@ void Form33::connectRuns()
     command(QStringLiteral("转到"), [this] { goToPage(); });
     command(QStringLiteral("保存投注结果"), [this] { saveTickets(); });
     command(QStringLiteral("结果处理"), [this] { importTickets(); });
-    // Scheme files come with their own commands.
-    command(QStringLiteral("保存方案"), [] {});
-    command(QStringLiteral("导入方案"), [] {});
+    command(QStringLiteral("保存方案"), [this] { saveScheme(); });
+    command(QStringLiteral("导入方案"), [this] { importScheme(); });
 }
 
 Progress Form33::progress()
@@ -205,13 +205,11 @@ void Form33::saveTickets()
 {
     const AppState &app = appState();
     const QString issue = app.issueText(app.RangeLast);
-    const QString path = Dialogs::saveFileName(
+    const QString path = FileCommands::saveName(
         this, {app.AppTitle + issue + QStringLiteral("投注结果"), QStringLiteral("投注结果文件(*.txt)|*.txt"),
                app.AppTitle + issue + QStringLiteral("投注结果.txt")});
-    if (path.isEmpty()) {
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("没有输入文件名"));
+    if (path.isEmpty())
         return;
-    }
     RunCursor cursor;
     if (m_state.saveTicketList(path) == TicketListSave::CannotWrite)
         MessageBoxes::current().inform(this, QString(), QStringLiteral("文件无法写入：") + path);

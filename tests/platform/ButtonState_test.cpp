@@ -41,6 +41,15 @@ private slots:
         QVERIFY(second.isChecked() && !first.isChecked());
         QCOMPARE(firstClicks.count(), 0);
         QCOMPARE(secondClicks.count(), 1);
+
+        // Cleared by code, the group has none selected and stays exclusive.
+        clearOptionByCode(&second);
+        QVERIFY(!first.isChecked() && !second.isChecked());
+        QVERIFY(group.exclusive());
+        QCOMPARE(secondClicks.count(), 1);
+        setCheckedByCode(&first, true);
+        setCheckedByCode(&second, true);
+        QVERIFY(second.isChecked() && !first.isChecked());
     }
 
 };

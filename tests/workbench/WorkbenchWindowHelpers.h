@@ -8,6 +8,9 @@
 #include "platform/WindowRegistry.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
+#include "workbench/fzgl.h"
+#include "workbench/wsgl.h"
+#include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 
 #include <QAbstractButton>
@@ -30,6 +33,9 @@ struct WorkbenchWindows : MessageBoxes
         registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
         registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
         registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
+        registry.registerWindow(QStringLiteral("fzgl"), [] { return new fzgl; });
+        registry.registerWindow(QStringLiteral("wsgl"), [] { return new wsgl; });
+        registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
         SettingsStore::save(QStringLiteral("qvnr_dlt"), QStringLiteral("Startup"), QStringLiteral("path"), folder);
         loadShippedHistory();
         Dialogs::setFileHook([this](const Dialogs::FileRequest &request, bool) {
