@@ -1,13 +1,17 @@
 #include "analysis/SumFigures.h"
 
+#include "common/NumberText.h"
+
 #include <cmath>
 
 int frontSum(const HistoryTable &table, int row, int frontCount)
 {
-    int sum = 0;
+    // Added up exactly as doubles, so outsized cells of a bad file cannot
+    // overflow the sum.
+    double sum = 0;
     for (int c = 1; c <= frontCount && c < HistoryTable::Columns; ++c)
         sum += table.number(row, c);
-    return sum;
+    return roundedToInt(sum);
 }
 
 SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount)

@@ -1,5 +1,7 @@
 #include "common/NumberAttributes.h"
 
+#include "common/NumberText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -149,14 +151,16 @@ QString backLetter(int first, int second)
     return splitLetter(second, first, 2);
 }
 
+// Sums are added up exactly as doubles, so that outsized values of a bad
+// file cannot overflow them.
 int frontSum(const FrontNumbers &front)
 {
-    return std::accumulate(front.begin(), front.end(), 0);
+    return roundedToInt(std::accumulate(front.begin(), front.end(), 0.0));
 }
 
 int backSum(const BackNumbers &back)
 {
-    return std::accumulate(back.begin(), back.end(), 0);
+    return roundedToInt(std::accumulate(back.begin(), back.end(), 0.0));
 }
 
 int largest(const FrontNumbers &front)
@@ -178,11 +182,12 @@ int span(const FrontNumbers &front)
 
 int acValue(const FrontNumbers &front, Differences differences)
 {
-    std::array<int, 10> found{};
+    // Differences of outsized values need more room than an int.
+    std::array<long long, 10> found{};
     int distinct = 0;
     for (size_t i = 0; i < front.size(); ++i) {
         for (size_t j = i + 1; j < front.size(); ++j) {
-            int d = front[j] - front[i];
+            long long d = static_cast<long long>(front[j]) - front[i];
             if (differences == Differences::Absolute)
                 d = std::abs(d);
             if (std::find(found.begin(), found.begin() + distinct, d) == found.begin() + distinct)

@@ -61,7 +61,14 @@ double numberFromText(QStringView text)
 
 int intFromText(QStringView text)
 {
-    const double value = std::nearbyint(numberFromText(text));
+    return roundedToInt(numberFromText(text));
+}
+
+int roundedToInt(double value)
+{
+    value = std::nearbyint(value);
+    if (std::isnan(value))
+        return 0;
     if (value >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     if (value <= double(std::numeric_limits<int>::min()))

@@ -14,5 +14,10 @@ double numberFromText(QStringView text);
 // numberFromText rounded to a whole number (halves to even).
 int intFromText(QStringView text);
 
+// A value rounded to a whole number (halves to even) and held within the
+// range of int, so that an outsized value from a file never overflows; not a
+// number gives 0.
+int roundedToInt(double value);
+
 // The shortest decimal form: 2005001, 7, 0.5, -3.25.
 QString numberToText(double value);

@@ -1,9 +1,11 @@
 #include "analysis/SumFigures.h"
 #include "analysis/SumViews.h"
+#include "history/HistoryLoader.h"
 #include "platform/PictureBox.h"
 #include "support/HandMadeHistory.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 // 30 draws whose sums run 60, 61, ... 89: the tail of row r is (r + 9) % 10.
@@ -66,6 +68,18 @@ private slots:
         QCOMPARE(f.total, 275.0);
         QCOMPARE(f.referenceValue, std::optional(91)); // 275 / 3
         QVERIFY(f.DrawSums.at(0).isEmpty());
+    }
+
+    void outsizedCellsOfABadFile()
+    {
+        // An import line whose number is far too large: the sum holds at the
+        // largest int instead of wrapping round to a negative sum.
+        HistoryTable table(1);
+        HistoryLoader::parseImportLine(QStringLiteral("2005001 1e10 2 3 4 5 6 7"), table, 1);
+        const SumFigures f = computeSumFigures(table, {1, 1, 1}, 5);
+        QCOMPARE(f.DrawSums.number(1), std::numeric_limits<int>::max());
+        QCOMPARE(f.SumTails.number(1), 7);
+        QCOMPARE(f.frequencyOf(f.DrawSums.number(1)), 0);
     }
 
     void referenceValue_data()

@@ -2,6 +2,7 @@
 #include "common/NumberText.h"
 
 #include <QTest>
+#include <limits>
 
 class NumberTextTest : public QObject
 {
@@ -65,6 +66,25 @@ private slots:
         QCOMPARE(intFromText(u"3.5"), 4);
         QCOMPARE(intFromText(u"-1.5"), -2);
         QCOMPARE(intFromText(u"9e99"), std::numeric_limits<int>::max());
+    }
+
+    void roundedToIntHoldsWithinInt_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("half to even") << 2.5 << 2;
+        QTest::newRow("negative half") << -1.5 << -2;
+        QTest::newRow("above int") << 1e10 << std::numeric_limits<int>::max();
+        QTest::newRow("below int") << -1e12 << std::numeric_limits<int>::min();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+    void roundedToIntHoldsWithinInt()
+    {
+        QFETCH(double, value);
+        QFETCH(int, number);
+        QCOMPARE(roundedToInt(value), number);
+        // A table cell read from a bad file gives the same whole number.
+        QCOMPARE(Cell(value).number(), number);
     }
 
     void cellKeepsEmptyApartFromZero()
