@@ -17,10 +17,11 @@ QStringList splitWords(const QString &line, QChar separator)
 
 QStringList keepLines(const QStringList &lines, const QString &lineCountText)
 {
+    // The box cannot change while a file is read, so its number is read once.
+    const double lineCount = numberFromText(lineCountText);
     QStringList kept;
     for (const QString &line : lines) {
-        // The box is read afresh for every line, as the loader always did.
-        if (numberFromText(lineCountText) > kept.size())
+        if (lineCount > kept.size())
             kept.append(line);
     }
     return kept;

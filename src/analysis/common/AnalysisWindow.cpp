@@ -5,6 +5,7 @@
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
@@ -59,8 +59,7 @@ AnalysisWindow::AnalysisWindow(const Setup &setup, QWidget *parent)
 
     setWindowTitle(rangeCaption(state, setup.title + QStringLiteral("--")));
     resize(Twips::toPixels(11880), Twips::toPixels(8085));
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     if (setup.queryBar)
         buildQueryBar(setup);
