@@ -1,6 +1,8 @@
 #include "platform/Spreadsheet.h"
 
 #include <QFile>
+
+#include <filesystem>
 #include <xlsxwriter.h>
 
 struct Spreadsheet::Workbook
@@ -86,8 +88,11 @@ bool Spreadsheet::save()
     m_book->sheet = nullptr;
     const QString partial = partialPath(m_path);
     if (m_error.isEmpty()) {
-        QFile::remove(m_path);
-        if (!QFile::rename(partial, m_path))
+        // Replaces the earlier workbook in one step, so a failed move keeps it.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(m_path).toStdString(),
+                                error);
+        if (error)
             m_error = QStringLiteral("cannot move the workbook to %1").arg(m_path);
     }
     if (!m_error.isEmpty())
