@@ -462,13 +462,6 @@ void ConditionPages::apply(const ControlValues &values)
     }
 }
 
-QWidget *ConditionPages::frame(int index) const
-{
-    if (index == -1)
-        return m_backZone;
-    return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
-}
-
 void ConditionPages::showPage(int index)
 {
     if (index < 0 || index >= m_pages.size())
