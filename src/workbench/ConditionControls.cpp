@@ -7,11 +7,6 @@ namespace {
 enum Page { BackZone = 0, Common = 1, Advanced, TailsPage, OmissionsPage, ZonesPage,
             DifferencesPage, RemaindersPage, RoadsPage, PositionsPage, HeatPage };
 
-QString element(const QString &array, int index)
-{
-    return array + u'_' + QString::number(index);
-}
-
 QString splitCaption(int index, const NumberAttributes::LetterSplits &splits)
 {
     const auto &s = splits[size_t(index)];
@@ -53,7 +48,7 @@ struct Builder
                   int page, std::array<QString, 16> &boxes, QString &andOption, QString &orOption)
     {
         for (int k = 0; k < 16; ++k) {
-            boxes[size_t(k)] = element(array, k);
+            boxes[size_t(k)] = elementName(array, k);
             check(boxes[size_t(k)], splitCaption(k, splits), page);
         }
         andOption = QStringLiteral("与") + suffix;
@@ -125,9 +120,9 @@ Builder build()
                               QStringLiteral("7"), QStringLiteral("Text35_1"), QStringLiteral("38"), TailsPage));
     const int tailUpper[10] = {3, 3, 3, 2, 2, 3, 2, 2, 2, 2};
     for (int t = 0; t < 10; ++t)
-        rows.tails.append(b.range(element(QStringLiteral("尾数"), t), QStringLiteral("尾数") + QString::number(t),
-                                  element(QStringLiteral("Text36"), 2 * t), QStringLiteral("0"),
-                                  element(QStringLiteral("Text36"), 2 * t + 1), QString::number(tailUpper[t]),
+        rows.tails.append(b.range(elementName(QStringLiteral("尾数"), t), QStringLiteral("尾数") + QString::number(t),
+                                  elementName(QStringLiteral("Text36"), 2 * t), QStringLiteral("0"),
+                                  elementName(QStringLiteral("Text36"), 2 * t + 1), QString::number(tailUpper[t]),
                                   TailsPage));
     rows.sameTailGroups = b.range(tests[size_t(FrontTest::SameTailGroups)].switchName,
                                   tests[size_t(FrontTest::SameTailGroups)].caption, QStringLiteral("Text8_0"),
@@ -140,11 +135,11 @@ Builder build()
                                   OmissionsPage));
     const int omissionUpper[11] = {3, 3, 2, 1, 2, 2, 2, 2, 1, 2, 3};
     for (int k = 0; k <= 10; ++k)
-        rows.omissions.append(b.range(element(QStringLiteral("遗漏"), k),
+        rows.omissions.append(b.range(elementName(QStringLiteral("遗漏"), k),
                                       k < 10 ? QStringLiteral("遗漏值为") + QString::number(k)
                                              : QStringLiteral("遗漏值>=10"),
-                                      element(QStringLiteral("Text37"), 2 * k), QStringLiteral("0"),
-                                      element(QStringLiteral("Text37"), 2 * k + 1),
+                                      elementName(QStringLiteral("Text37"), 2 * k), QStringLiteral("0"),
+                                      elementName(QStringLiteral("Text37"), 2 * k + 1),
                                       QString::number(omissionUpper[k]), OmissionsPage));
 
     // Page "区间".
@@ -153,7 +148,7 @@ Builder build()
                                         {u"Text12_0", u"Text12_1"}, {u"Text12_2", u"Text12_3"},
                                         {u"Text12_4", u"Text12_5"}};
     for (int z = 0; z < 5; ++z)
-        rows.zones.append(b.range(element(QStringLiteral("Check11"), z),
+        rows.zones.append(b.range(elementName(QStringLiteral("Check11"), z),
                                   QStringLiteral("%1-%2").arg(7 * z + 1).arg(7 * z + 7),
                                   QString::fromUtf16(zoneBounds[z][0]), QStringLiteral("0"),
                                   QString::fromUtf16(zoneBounds[z][1]), z < 3 ? QStringLiteral("4") : QStringLiteral("0"),
@@ -164,7 +159,7 @@ Builder build()
     const char16_t *diffBounds[4][4] = {{u"Text2_2", u"1", u"Text2_3", u"13"}, {u"Text3_2", u"1", u"Text3_3", u"23"},
                                         {u"Text4_2", u"1", u"Text4_3", u"10"}, {u"Text5_2", u"1", u"Text5_3", u"10"}};
     for (int k = 0; k < 4; ++k)
-        rows.neighbourDiffs.append(b.range(element(QStringLiteral("Check2"), k),
+        rows.neighbourDiffs.append(b.range(elementName(QStringLiteral("Check2"), k),
                                            QStringLiteral("%1-%2位差").arg(k + 1).arg(k + 2),
                                            QString::fromUtf16(diffBounds[k][0]), QString::fromUtf16(diffBounds[k][1]),
                                            QString::fromUtf16(diffBounds[k][2]), QString::fromUtf16(diffBounds[k][3]),
@@ -183,17 +178,17 @@ Builder build()
         const QString boxes = QString::fromUtf16(remainderArrays[d][1]);
         for (int r = 0; r < d; ++r)
             rows.remainders[size_t(d)].append(
-                b.range(element(checks, r), QStringLiteral("除%1余%2").arg(d).arg(r), element(boxes, 2 * r),
-                        QStringLiteral("0"), element(boxes, 2 * r + 1), QStringLiteral("3"), RemaindersPage));
+                b.range(elementName(checks, r), QStringLiteral("除%1余%2").arg(d).arg(r), elementName(boxes, 2 * r),
+                        QStringLiteral("0"), elementName(boxes, 2 * r + 1), QStringLiteral("3"), RemaindersPage));
     }
 
     // Page "201".
     testSwitch(FrontTest::Roads201, RoadsPage);
     const char16_t *roads[3] = {u"2路", u"0路", u"1路"};
     for (int k = 0; k < 3; ++k)
-        rows.roads201.append(b.range(element(QStringLiteral("Check13"), k), QString::fromUtf16(roads[k]),
-                                     element(QStringLiteral("Text20"), 2 * k), QStringLiteral("0"),
-                                     element(QStringLiteral("Text20"), 2 * k + 1), QStringLiteral("4"), RoadsPage));
+        rows.roads201.append(b.range(elementName(QStringLiteral("Check13"), k), QString::fromUtf16(roads[k]),
+                                     elementName(QStringLiteral("Text20"), 2 * k), QStringLiteral("0"),
+                                     elementName(QStringLiteral("Text20"), 2 * k + 1), QStringLiteral("4"), RoadsPage));
     b.patterns(QStringLiteral("Check18"), NumberAttributes::Pattern201Splits, QStringLiteral("_201"), RoadsPage,
                rows.patterns201, rows.and201, rows.or201);
 
@@ -201,11 +196,11 @@ Builder build()
     testSwitch(FrontTest::PositionRanges, PositionsPage);
     const char16_t *positionBounds[5][2] = {{u"1", u"15"}, {u"2", u"18"}, {u"4", u"20"}, {u"5", u"21"}, {u"7", u"22"}};
     for (int p = 0; p < 5; ++p)
-        rows.positions.append(b.range(element(QStringLiteral("Check10"), p),
+        rows.positions.append(b.range(elementName(QStringLiteral("Check10"), p),
                                       QStringLiteral("第%1位变化范围").arg(p + 1),
-                                      element(QStringLiteral("Text%1").arg(28 + p), 0),
+                                      elementName(QStringLiteral("Text%1").arg(28 + p), 0),
                                       QString::fromUtf16(positionBounds[p][0]),
-                                      element(QStringLiteral("Text%1").arg(28 + p), 1),
+                                      elementName(QStringLiteral("Text%1").arg(28 + p), 1),
                                       QString::fromUtf16(positionBounds[p][1]), PositionsPage));
     // Position p's check box and its pair of option buttons, the first selected.
     const auto choices = [&](FrontTest test, const QString &what, const QString &first, const QString &second,
@@ -213,8 +208,8 @@ Builder build()
         testSwitch(test, PositionsPage);
         for (int p = 1; p <= 5; ++p) {
             const QString options = QStringLiteral("Option%1").arg(p);
-            const PositionChoice choice{QStringLiteral("第%1位").arg(p) + what, element(options, firstElement),
-                                        element(options, secondElement(p))};
+            const PositionChoice choice{QStringLiteral("第%1位").arg(p) + what, elementName(options, firstElement),
+                                        elementName(options, secondElement(p))};
             b.check(choice.switchName, choice.switchName, PositionsPage);
             const QString group = what + QString::number(p);
             b.option(choice.firstOption, first, PositionsPage, group, true);
@@ -280,6 +275,11 @@ const std::array<FrontTestSwitch, FrontTestCount> &frontTestSwitches()
         {QStringLiteral("Che_wsgl"), QStringLiteral("尾数过滤")},
     }};
     return switches;
+}
+
+QString elementName(const QString &array, int index)
+{
+    return array + u'_' + QString::number(index);
 }
 
 const QList<ConditionControl> &conditionControls()

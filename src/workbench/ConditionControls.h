@@ -103,6 +103,9 @@ struct FrontTestSwitch
 const std::array<FrontTestSwitch, FrontTestCount> &frontTestSwitches();
 
 const QList<ConditionControl> &conditionControls();
+
+// The objectName of element `index` of a control array: "Text5_0".
+QString elementName(const QString &array, int index);
 const ConditionRows &conditionRows();
 
 // The state of the condition controls by name: check boxes and option

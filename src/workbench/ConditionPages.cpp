@@ -23,11 +23,6 @@ const char16_t *const PageFrames[ConditionPages::PageCount] = {u"条件1", u"fra
                                                                 u"区间", u"位差_1", u"余数frame", u"Frame_201",
                                                                 u"按位", u"Frame_lwr"};
 
-QString element(const QString &array, int index)
-{
-    return array + u'_' + QString::number(index);
-}
-
 QString testSwitch(FrontTest test)
 {
     return frontTestSwitches()[size_t(test)].switchName;
@@ -201,7 +196,7 @@ void ConditionPages::buildCommon()
     const QList<RangeRow> &rows = conditionRows().common;
     for (int i = 0; i < rows.size(); ++i) {
         addRange(grid, i, 0, rows[i]);
-        grid->addWidget(add(new QPushButton(QStringLiteral("走势")), element(QStringLiteral("走势"), i)), i, 4);
+        grid->addWidget(add(new QPushButton(QStringLiteral("走势")), elementName(QStringLiteral("走势"), i)), i, 4);
     }
 }
 
@@ -269,7 +264,7 @@ void ConditionPages::buildZones()
     grid->addWidget(new QLabel(QStringLiteral("11区间选号")), 5, 0, 1, 4);
     auto *boxes = new QGridLayout;
     for (int k = 0; k < 11; ++k)
-        boxes->addWidget(add(new QCheckBox(elevenZoneCaption(k)), element(QStringLiteral("Check16"), k)), k / 2, k % 2);
+        boxes->addWidget(add(new QCheckBox(elevenZoneCaption(k)), elementName(QStringLiteral("Check16"), k)), k / 2, k % 2);
     grid->addLayout(boxes, 6, 0, 1, 8);
 }
 
@@ -460,13 +455,6 @@ void ConditionPages::apply(const ControlValues &values)
             list->setCurrentText(values.text(control.name));
         }
     }
-}
-
-QWidget *ConditionPages::frame(int index) const
-{
-    if (index == -1)
-        return m_backZone;
-    return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
 }
 
 void ConditionPages::showPage(int index)

@@ -29,7 +29,6 @@ public:
     QWidget *control(const QString &name) const { return m_named.value(name); }
     QAbstractButton *button(const QString &name) const;
     FlexGrid *heatGrid() const { return m_heatGrid; }
-    QTabBar *tabStrip() const { return m_tabStrip; }
 
     // The condition controls' states by name.
     ControlValues values() const;
@@ -42,8 +41,6 @@ public:
     void showPage(int index);
     // Hides the ten pages and shows the back-zone frame.
     void showBackZone();
-    // The frame of page `index` (0..9), or the back-zone frame for -1.
-    QWidget *frame(int index) const;
 
 private:
     QWidget *make(const QString &name);

@@ -25,11 +25,6 @@
 
 namespace {
 
-QString element(const QString &array, int index)
-{
-    return array + u'_' + QString::number(index);
-}
-
 // The trend window of each row of the page "常用过滤", by its 走势 button.
 const char *const TrendWindows[16] = {"Form21", "Form15", "Form3",  "Form16", "Form18", "Form18", "Form18", "Form26",
                                       "Form26", "Form26", "Form6",  "Form28", "Form13", "Form10", "Form10", "Form10"};
@@ -60,13 +55,6 @@ Form33::Form33(QWidget *parent) : QWidget(parent), m_state(workbenchState()), m_
 }
 
 Form33::~Form33() = default;
-
-QPushButton *Form33::newButton(const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    return button;
-}
 
 QWidget *Form33::buildLeft()
 {
@@ -101,7 +89,7 @@ QWidget *Form33::buildLeft()
     m_bankerOption->setChecked(true);
     m_bankers = new QLineEdit;
     m_bankers->setObjectName(QStringLiteral("Text19"));
-    QPushButton *bankerDialog = newButton(QStringLiteral("普通胆拖"), QStringLiteral("…"));
+    QPushButton *bankerDialog = namedButton(QStringLiteral("普通胆拖"), QStringLiteral("…"));
     bankerDialog->setFixedWidth(24);
     m_referenceText = new QLabel;
     m_referenceText->setObjectName(QStringLiteral("Label4"));
@@ -112,7 +100,7 @@ QWidget *Form33::buildLeft()
     bankerTabs->addTab(bankerPage, QStringLiteral("前区胆码"));
     auto *quickPage = new QWidget;
     auto *quickLayout = new QHBoxLayout(quickPage);
-    QPushButton *quick1 = newButton(QStringLiteral("过滤1"), QStringLiteral("过滤1"));
+    QPushButton *quick1 = namedButton(QStringLiteral("过滤1"), QStringLiteral("过滤1"));
     quick1->setToolTip(QStringLiteral("杀掉同号、同尾、连号都是0的号码"));
     quickLayout->addWidget(quick1);
     addButton(quickLayout, QStringLiteral("过滤2"), QStringLiteral("过滤2"));
@@ -141,7 +129,7 @@ QWidget *Form33::buildPools()
         grid->setSpacing(2);
         list = QList<QCheckBox *>{nullptr}
             + numberGrid<QCheckBox>(
-                   grid, 1, count, columns, [&](int n) { return element(boxes, n); },
+                   grid, 1, count, columns, [&](int n) { return elementName(boxes, n); },
                    [](int n) { return QString::number(n); });
         // The caption appears with the first change; room for it is kept
         // from the start so the window does not grow then.
@@ -174,10 +162,10 @@ QWidget *Form33::buildPositionLists()
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(QString::fromUtf16(labels[i])), i, 0);
         auto *list = new QLineEdit;
-        list->setObjectName(element(QStringLiteral("Text43"), i));
+        list->setObjectName(elementName(QStringLiteral("Text43"), i));
         grid->addWidget(list, i, 1);
         m_positionLists.append(list);
-        grid->addWidget(newButton(element(QStringLiteral("选号"), i), QStringLiteral("选号")), i, 2);
+        grid->addWidget(namedButton(elementName(QStringLiteral("选号"), i), QStringLiteral("选号")), i, 2);
     }
     auto *commands = new QHBoxLayout;
     addButton(commands, QStringLiteral("清除"), QStringLiteral("清除"));
@@ -377,7 +365,7 @@ void Form33::connectOpeners()
         connect(button, &QAbstractButton::clicked, this, [window] { WindowRegistry::instance().show(window); });
     };
     for (int i = 0; i < 16; ++i)
-        opener(m_pages->button(element(QStringLiteral("走势"), i)), QString::fromLatin1(TrendWindows[i]));
+        opener(m_pages->button(elementName(QStringLiteral("走势"), i)), QString::fromLatin1(TrendWindows[i]));
     // A list dialog reads the pool and its box when it opens; an open one is
     // only brought forward.
     const auto listOpener = [this](const QString &buttonName, const QString &window, const QString &box) {

@@ -68,7 +68,6 @@ private:
     QWidget *buildPositionLists();
     QWidget *buildMiddle();
     QWidget *buildRight();
-    QPushButton *newButton(const QString &name, const QString &caption);
 
     // Load and the reference draw.
     void load();

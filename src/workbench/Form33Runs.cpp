@@ -237,6 +237,8 @@ void Form33::importTickets()
     }
     for (qint64 line : std::as_const(result.tooLongLines))
         MessageBoxes::current().inform(this, QString(), QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(line));
+    if (!result.written)
+        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
     showNewSet();
 }
 

@@ -1,11 +1,11 @@
 // The workbench's scheme files: its whole filter setting saved and loaded.
 #include "workbench/Form33.h"
 
-#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/ButtonState.h"
 #include "workbench/ConditionPages.h"
 #include "workbench/FileCommands.h"
+#include "workbench/ReportTexts.h"
 #include "workbench/SchemeFile.h"
 
 #include <QCheckBox>
@@ -51,10 +51,8 @@ void Form33::applySchemeSetting(const ControlValues &setting)
 
 void Form33::saveScheme()
 {
-    const AppState &app = appState();
     // The issue after the newest one: after a year's last draw no draw has it.
-    const QString name
-        = numberToText(app.DrawTable.value(app.RangeLast, HistoryTable::IssueColumn) + 1) + QStringLiteral(".flt");
+    const QString name = ReportTexts::nextIssue(appState()) + QStringLiteral(".flt");
     FileCommands::saveText(this, {QStringLiteral("保存方案"), QStringLiteral("投注方案文件(*.flt)|*.flt"), name},
                            SchemeFile::text(schemeSetting()));
 }

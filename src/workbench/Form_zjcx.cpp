@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "workbench/PrizeResultModel.h"
 #include "workbench/ProgressOnBar.h"
+#include "workbench/NumberGrid.h"
 #include "workbench/ReportTexts.h"
 
 #include <QComboBox>
@@ -22,24 +23,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-QComboBox *list(const QString &name, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-}
-
 Form_zjcx::Form_zjcx(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint)
 {
@@ -50,14 +33,14 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     // The draw: issue list, seven number lists and the draw text.
     auto *drawBox = new QGroupBox(QStringLiteral("开奖号码"), this);
     auto *drawLayout = new QGridLayout(drawBox);
-    Combo1 = list(QStringLiteral("Combo1"), drawBox);
+    Combo1 = typedList(QStringLiteral("Combo1"), {}, {}, drawBox);
     drawLayout->addWidget(new QLabel(QStringLiteral("开奖期数:"), drawBox), 0, 0);
     drawLayout->addWidget(Combo1, 0, 1, 1, 2);
     const QStringList captions{QStringLiteral("主区号码1"), QStringLiteral("主区号码2"), QStringLiteral("主区号码3"),
                                QStringLiteral("主区号码4"), QStringLiteral("主区号码5"), QStringLiteral("生肖号码1"),
                                QStringLiteral("生肖号码2")};
     for (int i = 0; i < 7; ++i) {
-        Combo2[size_t(i)] = list(QStringLiteral("Combo2_%1").arg(i), drawBox);
+        Combo2[size_t(i)] = typedList(QStringLiteral("Combo2_%1").arg(i), {}, {}, drawBox);
         drawLayout->addWidget(new QLabel(captions[i], drawBox), 1, i);
         drawLayout->addWidget(Combo2[size_t(i)], 2, i);
         connect(Combo2[size_t(i)], &QComboBox::activated, this, &Form_zjcx::rebuildDrawText);
@@ -141,10 +124,10 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     Combo3->setPlaceholderText(QStringLiteral("所有奖项"));
     Combo3->setCurrentIndex(-1);
     connect(Combo3, &QComboBox::activated, this, [this] { m_results->highlight(Combo3->currentText()); });
-    auto *checkButton = button(QStringLiteral("中奖查询"), QStringLiteral("中奖查询"), this);
-    auto *saveButton = button(QStringLiteral("保存结果"), QStringLiteral("保存结果"), this);
-    auto *helpButton = button(QStringLiteral("Command2"), QStringLiteral("帮助"), this);
-    auto *closeButton = button(QStringLiteral("关闭"), QStringLiteral("关闭"), this);
+    auto *checkButton = namedButton(QStringLiteral("中奖查询"), QStringLiteral("中奖查询"), this);
+    auto *saveButton = namedButton(QStringLiteral("保存结果"), QStringLiteral("保存结果"), this);
+    auto *helpButton = namedButton(QStringLiteral("Command2"), QStringLiteral("帮助"), this);
+    auto *closeButton = namedButton(QStringLiteral("关闭"), QStringLiteral("关闭"), this);
     connect(checkButton, &QPushButton::clicked, this, &Form_zjcx::runCheck);
     connect(saveButton, &QPushButton::clicked, this, &Form_zjcx::saveReport);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QList>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-// The number boxes and tiles of the workbench and its dialogs: one control
-// per number first..last, `columns` a row, each named by its number.
+// The small named controls of the workbench and its dialogs. The number
+// boxes and tiles: one control per number first..last, `columns` a row,
+// each named by its number.
 template<class Control>
 QList<Control *> numberGrid(QGridLayout *grid, int first, int last, int columns,
                             const std::function<QString(int)> &nameOf, const std::function<QString(int)> &textOf)
@@ -28,11 +31,31 @@ inline QString twoDigitNumber(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// A command button named by its control name.
+inline QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent = nullptr)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
 // A named command button added to a row.
 inline QPushButton *addButton(QBoxLayout *row, const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
+    QPushButton *button = namedButton(name, caption);
     row->addWidget(button);
     return button;
+}
+
+// A named list whose text may also be typed; typing adds no item.
+inline QComboBox *typedList(const QString &name, const QStringList &items = {}, const QString &text = {},
+                            QWidget *parent = nullptr)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setEditText(text);
+    return combo;
 }

@@ -1,28 +1,23 @@
 #include "workbench/ProgressOnBar.h"
 
-#include <QPointer>
-#include <QProgressBar>
-#include <algorithm>
-#include <climits>
+#include "platform/ThrottledProgress.h"
+
 #include <memory>
 
 Progress progressOnBar(QProgressBar *bar)
 {
-    constexpr qint64 Step = 4096;
-    const auto shown = [](qint64 value) { return int(std::clamp<qint64>(value, 0, INT_MAX)); };
+    // One bar shared by both calls; the last record is shown at once.
+    auto shown = std::make_shared<ThrottledProgress>(bar);
     auto maximum = std::make_shared<qint64>(0);
-    QPointer<QProgressBar> target(bar);
     return {[=](qint64 m) {
                 *maximum = m;
-                if (target) {
-                    target->setRange(0, shown(m));
-                    target->setValue(0);
-                }
+                shown->setMaximum(m);
+                shown->setValue(0);
+                shown->flush();
             },
             [=](qint64 k) {
-                if (target && (k % Step == 0 || k == *maximum)) {
-                    target->setValue(shown(k));
-                    target->repaint();
-                }
+                shown->setValue(k);
+                if (k == *maximum)
+                    shown->flush();
             }};
 }

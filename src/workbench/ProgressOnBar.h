@@ -4,7 +4,7 @@
 
 class QProgressBar;
 
-// Progress shown on a progress bar, repainted every few thousand records and
-// at the last one: a repaint per record would cost more than a run over a
-// full set itself.
+// Progress shown on a progress bar, repainted at most every few
+// milliseconds and at the last record: a repaint per record would cost more
+// than a run over a full set itself.
 Progress progressOnBar(QProgressBar *bar);

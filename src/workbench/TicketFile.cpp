@@ -44,12 +44,16 @@ bool TicketFile::create(const QString &path, int recordLength)
 
 bool TicketFile::flush()
 {
-    if (m_pending.empty())
-        return m_good;
-    if (!m_file.isOpen() || !m_file.seek((m_pendingFirst - 1) * m_recordLength)
-        || m_file.write(m_pending.data(), qint64(m_pending.size())) != qint64(m_pending.size()))
+    if (!m_pending.empty()) {
+        if (!m_file.isOpen() || !m_file.seek((m_pendingFirst - 1) * m_recordLength)
+            || m_file.write(m_pending.data(), qint64(m_pending.size())) != qint64(m_pending.size()))
+            m_good = false;
+        m_pending.clear();
+    }
+    // QFile keeps a small write in a buffer of its own: only its flush
+    // tells whether the bytes reached the disk.
+    if (m_file.isOpen() && !m_file.flush())
         m_good = false;
-    m_pending.clear();
     return m_good;
 }
 

@@ -53,9 +53,6 @@ public:
     bool write(qint64 k, QByteArrayView text);
     bool writeText(qint64 k, const QString &text);
 
-    // False once a write to the disk has failed since the file was opened.
-    bool good() const { return m_good; }
-
 private:
     bool openFile(const QString &path, int recordLength, QIODevice::OpenMode mode);
     void storeRecord(char *record, QByteArrayView text) const;

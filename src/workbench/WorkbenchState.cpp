@@ -152,6 +152,7 @@ TicketListImport WorkbenchState::importTicketList(const QString &path)
             result.tooLongLines.append(i + 1);
     }
     result.lines = lines.size();
+    result.written = file->flush();
     adopt(std::move(file), result.lines);
     return result;
 }

@@ -23,6 +23,7 @@ struct TicketListImport
 {
     bool readable = false;      // false: the chosen file could not be read; nothing changed
     bool created = false;       // false: TEMP.RND could not be made
+    bool written = false;       // false: its records did not all reach the disk
     qint64 lines = 0;           // records of the new set
     QList<qint64> tooLongLines; // lines left as empty records
 };

@@ -5,6 +5,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/MessageBoxes.h"
 #include "workbench/ProgressOnBar.h"
+#include "workbench/NumberGrid.h"
 #include "workbench/ReportTexts.h"
 #include "workbench/TicketReport.h"
 #include "workbench/TicketSheets.h"
@@ -18,40 +19,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QComboBox *typedList(const QString &name, const QStringList &items, const QString &text, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
-    combo->setEditText(text);
-    return combo;
-}
-}
-
 frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDocPreview"));
     setWindowTitle(QStringLiteral("打印程序"));
 
     auto *frame = new QGroupBox(QStringLiteral("打印投注单"), this);
-    Combo1 = new QComboBox(frame);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    auto *printButton = button(QStringLiteral("打印到投注单"), QStringLiteral("打印到投注单"), frame);
+    Combo1 = typedList(QStringLiteral("Combo1"), {}, {}, frame);
+    auto *printButton = namedButton(QStringLiteral("打印到投注单"), QStringLiteral("打印到投注单"), frame);
     printButton->setEnabled(false);
-    auto *historyButton = button(QStringLiteral("输出到彩票机"), QStringLiteral("输出历史开奖号码"), frame);
-    auto *sheetButton = button(QStringLiteral("输出到Excel"), QStringLiteral("输出到Excel"), frame);
+    auto *historyButton = namedButton(QStringLiteral("输出到彩票机"), QStringLiteral("输出历史开奖号码"), frame);
+    auto *sheetButton = namedButton(QStringLiteral("输出到Excel"), QStringLiteral("输出到Excel"), frame);
     ProgressBar1 = new QProgressBar(frame);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
@@ -61,7 +39,7 @@ frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
                        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "50", "100", "200"},
                        QStringLiteral("5"), format);
     Combo3 = typedList(QStringLiteral("Combo3"), {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, QStringLiteral("8"), format);
-    auto *textButton = button(QStringLiteral("输出到文本文件"), QStringLiteral("输出到文本文件"), format);
+    auto *textButton = namedButton(QStringLiteral("输出到文本文件"), QStringLiteral("输出到文本文件"), format);
     auto *formatLayout = new QGridLayout(format);
     formatLayout->addWidget(new QLabel(QStringLiteral("空行间隔："), format), 0, 0);
     formatLayout->addWidget(Combo2, 0, 1);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -145,6 +146,9 @@ private slots:
         QCOMPARE(resultRow(window, 2), (QStringList{"3", "11 12 13 14 20 + 05 01", "五等奖(4+1)", "500"}));
         QCOMPARE(resultRow(window, 3), (QStringList{"4", "11 12 13 01 02 + 0 0", "八等奖(3+0)", "5"}));
         QCOMPARE(child<QTableView>(window, "MSFlexGrid1")->model()->rowCount(), 5);
+        // The bar shows the last record checked.
+        QCOMPARE(child<QProgressBar>(window, "ProgressBar1")->maximum(), 5);
+        QCOMPARE(child<QProgressBar>(window, "ProgressBar1")->value(), 5);
         QCOMPARE(labels(window, "Label5_", 0, 4), (QStringList{"2注", "0注", "0注", "5注", "14000510 元"}));
         QCOMPARE(labels(window, "StatusBar1_", 1, 5),
                  (QStringList{"四等奖:0注，0元", "五等奖:1注，500元", "六等奖:0注，0元", "七等奖:0注，0元", "八等奖:2注，10元"}));

@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(file.read(2), QByteArrayView());
     }
 
+    // Records that do not reach the disk are reported, however few they are.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("a few") << 100;
+        QTest::newRow("many") << 20000;
+    }
+    void failedWriteIsReported()
+    {
+        QFETCH(int, records);
+        TicketFile file;
+        QVERIFY(file.create(path("full.rnd"), 30));
+        {
+            const FileSizeLimit limit(300);
+            for (int k = 1; k <= records; ++k)
+                file.write(k, "01 02 03 04 05 + 06 07");
+            QVERIFY(!file.flush());
+        }
+        QVERIFY(!file.close());
+    }
+
     void gbkText()
     {
         TicketFile file;

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(fileBytes(list), expected);
 
         const TicketListImport imported = state.importTicketList(list);
-        QVERIFY(imported.readable && imported.created);
+        QVERIFY(imported.readable && imported.created && imported.written);
         QCOMPARE(imported.lines, 4);
         QCOMPARE(setRecords(state), texts);
         QCOMPARE(state.currentSet()->path(), m_folder.file("TEMP.RND"));
@@ -129,6 +129,21 @@ private slots:
         QCOMPARE(imported.tooLongLines, QList<qint64>{3});
         QCOMPARE(setRecords(state), (QStringList{"01 02 03 04 05 + 01 02", "06 07 08 09 10 + 01 02", "",
                                               "11 12 13 14 15 + 01 02"}));
+    }
+
+    // An import whose records do not reach the disk says so.
+    void importThatCannotWriteItsSet()
+    {
+        WorkbenchState state;
+        m_folder.write("list.txt", QByteArray("01 02 03 04 05 + 06 07\r\n").repeated(40));
+        TicketListImport imported;
+        {
+            const FileSizeLimit limit(300);
+            imported = state.importTicketList(m_folder.file("list.txt"));
+        }
+        QVERIFY(imported.readable && imported.created);
+        QCOMPARE(imported.lines, 40);
+        QVERIFY(!imported.written);
     }
 
     // An import that cannot read its file leaves the current set as it was.
