@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -66,13 +67,26 @@ QString readAll(const QString &path, bool *opened)
     return decodeGbk(bytes);
 }
 
+bool commitWhole(QSaveFile &file)
+{
+    if (!file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
 bool write(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the file and moved over it at the end, so a failed
+    // write keeps the earlier file and is reported.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = encodeGbk(text);
-    return file.write(bytes) == bytes.size();
+    file.write(bytes);
+    return commitWhole(file);
 }
 
 QString trimBlanks(QStringView text)

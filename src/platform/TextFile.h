@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 // Text files in the GBK code page, the encoding of every text file the
 // program reads and writes.
 namespace TextFile {
@@ -22,7 +24,13 @@ QStringList readLines(const QString &path, bool *opened = nullptr);
 // The whole file as text; empty when it cannot be read.
 QString readAll(const QString &path, bool *opened = nullptr);
 
-// Writes text as GBK, replacing the file. False when it cannot be written.
+// Moves a QSaveFile over its target when everything written reached the
+// disk. QSaveFile::commit alone reports success when the last buffered
+// part of the file fails to write (a full disk), leaving a cut-off file.
+bool commitWhole(QSaveFile &file);
+
+// Writes text as GBK, replacing the file only when the whole text was
+// written. False when it cannot be written; the earlier file then stays.
 bool write(const QString &path, const QString &text);
 
 // The text without the blanks at both ends: the files' fields are trimmed

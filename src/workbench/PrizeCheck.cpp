@@ -236,7 +236,7 @@ bool writeReport(const QString &path, const CheckResult *result)
     line(QString());
     for (const QString &contact : ReportTexts::contactLines())
         line(contact);
-    return file.commit();
+    return TextFile::commitWhole(file);
 }
 
 }

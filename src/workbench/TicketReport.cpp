@@ -57,7 +57,7 @@ Outcome write(const QString &path, WorkbenchState &state, const AppState &app, i
         return Outcome::CannotWrite;
     const qint64 n = state.SetSize;
     if (n <= 0)
-        return file.commit() ? Outcome::EmptySet : Outcome::CannotWrite;
+        return TextFile::commitWhole(file) ? Outcome::EmptySet : Outcome::CannotWrite;
 
     file.write(TextFile::encodeGbk(heading(state, app, now)));
     // Numbers of up to two digits stand right after " : "; longer ones get
@@ -90,7 +90,7 @@ Outcome write(const QString &path, WorkbenchState &state, const AppState &app, i
     for (const QString &contact : ReportTexts::contactLines())
         closing += contact + QStringLiteral("\r\n");
     file.write(TextFile::encodeGbk(closing));
-    return file.commit() ? Outcome::Written : Outcome::CannotWrite;
+    return TextFile::commitWhole(file) ? Outcome::Written : Outcome::CannotWrite;
 }
 
 }

@@ -128,7 +128,7 @@ TicketListSave WorkbenchState::saveTicketList(const QString &path)
             chunk.clear();
         }
     }
-    return file.commit() ? TicketListSave::Written : TicketListSave::CannotWrite;
+    return TextFile::commitWhole(file) ? TicketListSave::Written : TicketListSave::CannotWrite;
 }
 
 TicketListImport WorkbenchState::importTicketList(const QString &path)

@@ -1,6 +1,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,6 +42,19 @@ private slots:
         bool opened = false;
         QCOMPARE(TextFile::readLines(path, &opened), (QStringList{"第2005001期", "冷温热"}));
         QVERIFY(opened);
+    }
+
+    void failedWriteKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scheme.flt"));
+        QVERIFY(TextFile::write(path, QStringLiteral("earlier")));
+        {
+            const FileSizeLimit limit(100);
+            QVERIFY(!TextFile::write(path, QString(500, u'x')));
+        }
+        QCOMPARE(TextFile::readAll(path), QStringLiteral("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("scheme.flt")});
     }
 
     void missingFileReadsNothing()

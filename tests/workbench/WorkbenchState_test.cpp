@@ -118,6 +118,19 @@ private slots:
         QCOMPARE(state.saveTicketList(m_folder.file("missing/x.txt")), TicketListSave::CannotWrite);
     }
 
+    // A save that does not reach the disk says so and keeps the earlier list.
+    void failedSaveKeepsTheEarlierList()
+    {
+        WorkbenchState state;
+        makeNumberedSet(state, m_folder.file("set.rnd"), 40);
+        m_folder.write("saved.txt", "earlier\r\n");
+        {
+            const FileSizeLimit limit(100);
+            QCOMPARE(state.saveTicketList(m_folder.file("saved.txt")), TicketListSave::CannotWrite);
+        }
+        QCOMPARE(QFile(m_folder.file("saved.txt")).size(), 9);
+    }
+
     // A line that does not fit a record leaves that record empty; it still
     // counts and the next line follows.
     void importOverlongLine()
