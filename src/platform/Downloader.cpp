@@ -1,5 +1,7 @@
 #include "platform/Downloader.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -183,7 +185,7 @@ void Downloader::onFinished()
     std::unique_ptr<QSaveFile> file = std::move(m_file);
 
     int code = failureOf(*reply);
-    if (code == 0 && !file->commit())
+    if (code == 0 && !TextFile::commitWhole(*file))
         code = SaveError;
     if (code != 0) {
         file.reset();

@@ -3,6 +3,7 @@
 #include "platform/Downloader.h"
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
 #include "shell/VersionCheck.h"
 
 #include <QFile>
@@ -61,7 +62,6 @@ bool StartupDownloads::CopyTickerFile()
     if (!target.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = source.readAll();
-    if (target.write(bytes) != bytes.size())
-        return false;
-    return target.commit();
+    target.write(bytes);
+    return TextFile::commitWhole(target);
 }
