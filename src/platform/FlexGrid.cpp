@@ -1,5 +1,7 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/Twips.h"
+
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,10 +49,6 @@ std::optional<QRgb> rgbaOf(const QColor &color)
     return color.isValid() ? std::optional<QRgb>(color.rgba()) : std::nullopt;
 }
 
-int twipsToPixels(int twips)
-{
-    return std::max(0, int(std::lround(twips / double(FlexGrid::TwipsPerPixel))));
-}
 
 }
 
@@ -496,7 +494,7 @@ int FlexGrid::columnWidth(int col) const
     if (col < 0 || col >= cols())
         return 0;
     const int twips = m_columnTwips[size_t(col)];
-    return twips >= 0 ? twips : DefaultColumnPixels * TwipsPerPixel;
+    return twips >= 0 ? twips : DefaultColumnPixels * Twips::PerPixel;
 }
 
 void FlexGrid::setColumnWidth(int col, int twips)
@@ -509,7 +507,7 @@ void FlexGrid::setColumnWidth(int col, int twips)
 
 void FlexGrid::applyColumnWidth(int col)
 {
-    const int pixels = twipsToPixels(columnWidth(col));
+    const int pixels = std::max(0, Twips::toPixels(columnWidth(col)));
     for (QTableView *view : {static_cast<QTableView *>(m_cells), m_fixedTop, m_fixedLeft, m_fixedCorner})
         view->setColumnWidth(col, pixels);
     placeOverlays();
@@ -522,7 +520,7 @@ int FlexGrid::rowHeight(int row) const
     const int own = m_rowTwips.value(row, -1);
     if (own >= 0)
         return own;
-    return m_defaultRowTwips >= 0 ? m_defaultRowTwips : defaultRowHeightPixels() * TwipsPerPixel;
+    return m_defaultRowTwips >= 0 ? m_defaultRowTwips : defaultRowHeightPixels() * Twips::PerPixel;
 }
 
 void FlexGrid::setRowHeight(int row, int twips)
@@ -536,7 +534,7 @@ void FlexGrid::setRowHeight(int row, int twips)
 
 void FlexGrid::applyRowHeight(int row)
 {
-    const int pixels = twipsToPixels(rowHeight(row));
+    const int pixels = std::max(0, Twips::toPixels(rowHeight(row)));
     for (QTableView *view : {static_cast<QTableView *>(m_cells), m_fixedTop, m_fixedLeft, m_fixedCorner})
         view->setRowHeight(row, pixels);
 }
@@ -550,7 +548,7 @@ void FlexGrid::setDefaultRowHeight(int twips)
 int FlexGrid::defaultRowHeightPixels() const
 {
     if (m_defaultRowTwips >= 0)
-        return twipsToPixels(m_defaultRowTwips);
+        return std::max(0, Twips::toPixels(m_defaultRowTwips));
     return std::max(16, fontMetrics().height() + 2);
 }
 

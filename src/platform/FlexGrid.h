@@ -22,7 +22,6 @@ class FlexGrid : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int TwipsPerPixel = 15;
 
     enum class ScrollBars { None, Horizontal, Vertical, Both };
 

@@ -14,10 +14,6 @@ void WindowRegistry::registerWindow(const QString &name, Factory factory)
     m_factories.insert(name, std::move(factory));
 }
 
-bool WindowRegistry::isRegistered(const QString &name) const
-{
-    return m_factories.contains(name);
-}
 
 static QWidget *placeholderWindow(const QString &name)
 {

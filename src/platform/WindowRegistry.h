@@ -30,7 +30,6 @@ public:
     static WindowRegistry &instance();
 
     void registerWindow(const QString &name, Factory factory);
-    bool isRegistered(const QString &name) const;
 
     // Creates the window hidden when it is not loaded (a first reference),
     // registers it and then runs its load when it is a LoadableWindow.

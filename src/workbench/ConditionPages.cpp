@@ -2,6 +2,7 @@
 
 #include "platform/ButtonState.h"
 #include "platform/FlexGrid.h"
+#include "platform/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -375,7 +376,7 @@ void ConditionPages::buildHeat()
 
     m_heatGrid = new FlexGrid;
     add(m_heatGrid, QStringLiteral("MSFlexGrid2"));
-    m_heatGrid->setMinimumSize(2400 / FlexGrid::TwipsPerPixel, 240);
+    m_heatGrid->setMinimumSize(2400 / Twips::PerPixel, 240);
     layout->addWidget(m_heatGrid);
 }
 

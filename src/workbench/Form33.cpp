@@ -2,6 +2,7 @@
 
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
+#include "platform/Twips.h"
 #include "platform/ThrottledProgress.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -208,7 +209,7 @@ QWidget *Form33::buildRight()
 
     m_results = new FlexGrid;
     m_results->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_results->setMinimumSize(5200 / FlexGrid::TwipsPerPixel, 360);
+    m_results->setMinimumSize(5200 / Twips::PerPixel, 360);
     layout->addWidget(m_results, 1);
 
     auto *paging = new QHBoxLayout;
