@@ -1,6 +1,6 @@
 #include "shell/WindowCatalog.h"
 
-#include "analysis/Form21.h"
+#include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"

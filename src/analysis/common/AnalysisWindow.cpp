@@ -50,7 +50,7 @@ AnalysisWindow::AnalysisWindow(const Setup &setup, QWidget *parent)
       m_setup(setup)
 {
     const AppState &state = appState();
-    m_range = AnalysisRange::fromState(state);
+    m_range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
     m_table = state.DrawTable;
     RangeSpan = m_range.span();
     ChartSpan = ArrowSteps::initialChartSpan(m_range.drawCount);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/AnalysisRange.h"
+#include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 

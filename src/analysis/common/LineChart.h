@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/AnalysisRange.h"
-#include "analysis/common/DrawSeries.h"
+#include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/FollowUp.h"
-#include "analysis/common/Query.h"
+#include "analysis/common/compute/FollowUp.h"
+#include "analysis/common/compute/Query.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

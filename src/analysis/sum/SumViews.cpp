@@ -1,4 +1,4 @@
-#include "analysis/SumViews.h"
+#include "analysis/sum/SumViews.h"
 
 #include "platform/PictureBox.h"
 

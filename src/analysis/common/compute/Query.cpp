@@ -1,6 +1,6 @@
-#include "analysis/common/Query.h"
+#include "analysis/common/compute/Query.h"
 
-#include "analysis/common/NumberTexts.h"
+#include "analysis/common/compute/NumberTexts.h"
 #include "common/NumberText.h"
 
 QString queryValueText(const QueryValue &value)

@@ -1,4 +1,4 @@
-#include "analysis/SumFigures.h"
+#include "analysis/sum/compute/SumFigures.h"
 
 #include "common/NumberText.h"
 

@@ -1,5 +1,5 @@
-#include "analysis/common/NumberTexts.h"
-#include "analysis/common/Query.h"
+#include "analysis/common/compute/NumberTexts.h"
+#include "analysis/common/compute/Query.h"
 #include "support/HandMadeHistory.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/AppState.h"
+#include "common/HistoryTable.h"
 
 // The analysed range as a window saw it when it loaded: the rows it
 // computes over and the history size. Later changes of the shared state do
@@ -11,9 +11,9 @@ struct AnalysisRange
     int last = 0;      // RangeLast
     int drawCount = 0; // DrawCount
 
-    // The shared range held to the rows the table has; a reversed or empty
-    // range holds no rows.
-    static AnalysisRange fromState(const AppState &state);
+    // The shared range (RangeFirst, RangeLast, DrawCount) held to the rows
+    // the table has; a reversed or empty range holds no rows.
+    static AnalysisRange of(const HistoryTable &table, int drawCount, int rangeFirst, int rangeLast);
 
     bool isEmpty() const { return last < first; }
     int size() const { return isEmpty() ? 0 : last - first + 1; }

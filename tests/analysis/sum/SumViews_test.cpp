@@ -1,5 +1,5 @@
-#include "analysis/SumFigures.h"
-#include "analysis/SumViews.h"
+#include "analysis/sum/compute/SumFigures.h"
+#include "analysis/sum/SumViews.h"
 #include "history/HistoryLoader.h"
 #include "platform/PictureBox.h"
 #include "support/HandMadeHistory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/SumFigures.h"
+#include "analysis/sum/compute/SumFigures.h"
 #include "analysis/common/LineChart.h"
 #include "analysis/common/TableChart.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/Form21.h"
+#include "analysis/sum/Form21.h"
 #include "history/HistoryLoader.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"

@@ -1,8 +1,8 @@
-#include "analysis/Form21.h"
+#include "analysis/sum/Form21.h"
 
-#include "analysis/SumViews.h"
+#include "analysis/sum/SumViews.h"
 #include "analysis/common/DistributionGrid.h"
-#include "analysis/common/Query.h"
+#include "analysis/common/compute/Query.h"
 #include "analysis/common/SideTables.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"

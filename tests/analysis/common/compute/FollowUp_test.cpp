@@ -1,4 +1,4 @@
-#include "analysis/common/FollowUp.h"
+#include "analysis/common/compute/FollowUp.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/SumFigures.h"
+#include "analysis/sum/compute/SumFigures.h"
 #include "analysis/common/AnalysisWindow.h"
 #include "analysis/common/DataList.h"
 
