@@ -47,6 +47,11 @@ HistoryTable shippedHistoryTable()
     return table;
 }
 
+AnalysisRange wholeRangeOf(const HistoryTable &table)
+{
+    return AnalysisRange::of(table, table.lastRow(), 1, table.lastRow());
+}
+
 void useHistory(HistoryTable table)
 {
     AppState &state = appState();

@@ -166,7 +166,7 @@ private slots:
         QFETCH(int, drawsWithRuns);
         const HistoryTable table = shippedHistoryTable();
         QCOMPARE(table.lastRow(), 1935);
-        const AnalysisRange range = AnalysisRange::of(table, table.lastRow(), 1, table.lastRow());
+        const AnalysisRange range = wholeRangeOf(table);
         const RunFigures figures = computeRunFigures(table, range, step);
         QList<int> runCounts{0, 0, 0, 0};
         int totalSum = 0, pairSum = 0, withRuns = 0;

@@ -24,11 +24,6 @@ HistoryTable tableOfFronts(const QList<QList<int>> &fronts)
     return table;
 }
 
-AnalysisRange wholeOf(const HistoryTable &table)
-{
-    return AnalysisRange::of(table, table.lastRow(), 1, table.lastRow());
-}
-
 QList<int> tailCountRow(const TailFigures &f, int row)
 {
     QList<int> counts;
@@ -86,7 +81,7 @@ private slots:
         QFETCH(int, tailSum);
         QFETCH(QString, repeated);
         const HistoryTable table = tableOfFronts({{3, 7, 9, 19, 29}, front});
-        const TailFigures f = computeTailFigures(table, wholeOf(table));
+        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
         QCOMPARE(tailCountRow(f, 2), tailCounts);
         QCOMPARE(f.sameTailText(2), sameTailText);
         QCOMPARE(f.SameTailGroups.text(2), groups);
@@ -107,7 +102,7 @@ private slots:
     void distinctTailsAscending()
     {
         const HistoryTable table = tableOfFronts({{7, 13, 27, 1, 23}});
-        const TailFigures f = computeTailFigures(table, wholeOf(table));
+        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
         const NumberAttributes::NumberList tails = f.distinctTails(1);
         QCOMPARE(QList<int>(tails.begin(), tails.end()), (QList<int>{1, 3, 7}));
         QCOMPARE(tailListText(f, 1), QStringLiteral("1,3,7,"));
@@ -179,7 +174,7 @@ private slots:
         // and 4 twice.
         const QList<int> five{1, 2, 3, 4, 5}, four{1, 11, 2, 3, 4}, three{1, 11, 2, 12, 3};
         const HistoryTable table = tableOfFronts({four, five, three, four, five, four, four, five, four, four, five});
-        const AnalysisRange range = wholeOf(table);
+        const AnalysisRange range = wholeRangeOf(table);
         const FollowUp followed = followUp(computeTailFigures(table, range).DistinctTailCount, range);
         QCOMPARE(followed.a, 4);
         QCOMPARE(followed.b, 5);
@@ -234,7 +229,7 @@ private slots:
     void shippedHistory()
     {
         const HistoryTable table = shippedHistoryTable();
-        const TailFigures f = computeTailFigures(table, wholeOf(table));
+        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
         // Counted by hand over the newest 30, 20 and 10 draws.
         const QList<int> hits30{15, 12, 13, 20, 17, 19, 17, 17, 9, 11};
         const QList<int> hits20{9, 8, 12, 14, 10, 13, 11, 11, 4, 8};
