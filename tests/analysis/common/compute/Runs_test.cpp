@@ -1,25 +1,10 @@
 #include "analysis/common/compute/Runs.h"
 #include "support/HandMadeHistory.h"
+#include "support/NumberLists.h"
 
 #include <QTest>
 
 using NumberAttributes::FrontNumbers;
-using NumberAttributes::NumberList;
-
-namespace {
-FrontNumbers frontOf(const QList<int> &numbers)
-{
-    FrontNumbers front{};
-    for (int k = 0; k < 5 && k < numbers.size(); ++k)
-        front[size_t(k)] = numbers[k];
-    return front;
-}
-
-QList<int> listOf(const NumberList &numbers)
-{
-    return QList<int>(numbers.begin(), numbers.end());
-}
-}
 
 class RunsTest : public QObject
 {

@@ -1,6 +1,7 @@
 #include "analysis/common/compute/FollowUp.h"
 #include "analysis/tail/compute/TailFigures.h"
 #include "support/HandMadeHistory.h"
+#include "support/NumberLists.h"
 
 #include <QTest>
 
@@ -103,8 +104,7 @@ private slots:
     {
         const HistoryTable table = tableOfFronts({{7, 13, 27, 1, 23}});
         const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
-        const NumberAttributes::NumberList tails = f.distinctTails(1);
-        QCOMPARE(QList<int>(tails.begin(), tails.end()), (QList<int>{1, 3, 7}));
+        QCOMPARE(listOf(f.distinctTails(1)), (QList<int>{1, 3, 7}));
         QCOMPARE(tailListText(f, 1), QStringLiteral("1,3,7,"));
         QCOMPARE(tailListText(f, 2), QString());
     }
@@ -178,7 +178,7 @@ private slots:
         const FollowUp followed = followUp(computeTailFigures(table, range).DistinctTailCount, range);
         QCOMPARE(followed.a, 4);
         QCOMPARE(followed.b, 5);
-        QCOMPARE(QList<int>(followed.counts.begin(), followed.counts.end()), (QList<int>{0, 0, 0, 1, 2}));
+        QCOMPARE(listOf(followed.counts), (QList<int>{0, 0, 0, 1, 2}));
     }
 
     void tailQuery_data()
@@ -198,8 +198,7 @@ private slots:
         QFETCH(int, tail);
         QFETCH(bool, found);
         Draw draw;
-        for (int k = 0; k < 5; ++k)
-            draw.front[size_t(k)] = numbers[k];
+        draw.front = frontOf(numbers);
         draw.back = {numbers[5], numbers[6]};
         QCOMPARE(tailRepeatsInDraw(draw, tail), found);
     }
@@ -234,9 +233,9 @@ private slots:
         const QList<int> hits30{15, 12, 13, 20, 17, 19, 17, 17, 9, 11};
         const QList<int> hits20{9, 8, 12, 14, 10, 13, 11, 11, 4, 8};
         const QList<int> hits10{5, 5, 8, 7, 4, 6, 4, 5, 2, 4};
-        QCOMPARE(QList<int>(f.TailHits30.begin(), f.TailHits30.end()), hits30);
-        QCOMPARE(QList<int>(f.TailHits20.begin(), f.TailHits20.end()), hits20);
-        QCOMPARE(QList<int>(f.TailHits10.begin(), f.TailHits10.end()), hits10);
+        QCOMPARE(listOf(f.TailHits30), hits30);
+        QCOMPARE(listOf(f.TailHits20), hits20);
+        QCOMPARE(listOf(f.TailHits10), hits10);
         // 2020002 03 07 18 25 30, then 2020003 23 25 26 30 34.
         QCOMPARE(f.distinctTailText(1935), QStringLiteral(" 0 3 4 5 6"));
         QCOMPARE(f.TailSum.number(1935), 18);
