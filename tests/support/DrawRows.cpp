@@ -30,3 +30,8 @@ HistoryTable tableWithRows(int lastRow, const QList<QList<int>> &rowsAndNumbers)
     }
     return table;
 }
+
+AnalysisRange rangeOf(const HistoryTable &table, int first, int last)
+{
+    return AnalysisRange::of(table, table.lastRow(), first, last);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 
 #include <QList>
@@ -13,3 +14,7 @@ HistoryTable tableOfRows(const QList<QList<int>> &rows);
 // A table of lastRow empty rows with the front numbers of a few rows set:
 // each entry is a row followed by its numbers.
 HistoryTable tableWithRows(int lastRow, const QList<QList<int>> &rowsAndNumbers);
+
+// Rows first..last of a hand-made table as the analysed range, the whole
+// table being the history.
+AnalysisRange rangeOf(const HistoryTable &table, int first, int last);

@@ -10,12 +10,6 @@ using NumberAttributes::FrontNumbers;
 
 namespace {
 
-AnalysisRange wholeTable(const HistoryTable &table, int drawCount = -1)
-{
-    const int count = drawCount < 0 ? table.lastRow() : drawCount;
-    return AnalysisRange::of(table, count, 1, count);
-}
-
 QList<int> listOf(const std::vector<int> &numbers)
 {
     return QList<int>(numbers.begin(), numbers.end());
@@ -88,13 +82,13 @@ private slots:
         QFETCH(int, periodLast);
         QFETCH(QList<int>, expected);
         const HistoryTable table = tableWithRows(101, rows);
-        QCOMPARE(listOf(::diagonalNumbers(table, wholeTable(table, drawCount), periodLast)), expected);
+        QCOMPARE(listOf(::diagonalNumbers(table, AnalysisRange::of(table, drawCount, 1, drawCount), periodLast)), expected);
     }
 
     void omissionsAndHintRows()
     {
         const HistoryTable table = periodHistory();
-        const GridStats grid = computeGridStats(table, wholeTable(table), 1, 10);
+        const GridStats grid = computeGridStats(table, rangeOf(table, 1, 10), 1, 10);
         QCOMPARE(grid.drawRows(), 10);
         QCOMPARE(int(grid.stats.size()), 10);
         QCOMPARE(grid.stats[9], drawStats(table.draw(10).front));
@@ -131,12 +125,12 @@ private slots:
     {
         const HistoryTable table = periodHistory();
         // Eight draws: no count reaches 9.
-        GridStats grid = computeGridStats(table, wholeTable(table), 3, 10);
+        GridStats grid = computeGridStats(table, rangeOf(table, 1, 10), 3, 10);
         QVERIFY(grid.cold.empty());
         QCOMPARE(grid.PeriodEndOmission[30], 8);
 
         // The end before the start: no draw rows; the hint rows still read draw PeriodLast.
-        grid = computeGridStats(table, wholeTable(table), 10, 9);
+        grid = computeGridStats(table, rangeOf(table, 1, 10), 10, 9);
         QCOMPARE(grid.drawRows(), 0);
         QVERIFY(grid.stats.empty());
         QVERIFY(!grid.omission.contains(9, 1));
@@ -144,7 +138,7 @@ private slots:
         QCOMPARE(listOf(grid.repeat), (QList<int>{20, 31, 32, 33, 34}));
 
         const HistoryTable empty;
-        grid = computeGridStats(empty, wholeTable(empty), 1, 0);
+        grid = computeGridStats(empty, rangeOf(empty, 1, 0), 1, 0);
         QVERIFY(grid.repeat.empty() && grid.edge.empty() && grid.diagonal.empty());
     }
 

@@ -15,7 +15,7 @@ private slots:
                                                       {4, 30, 7, 31, 32, 33},
                                                       {10, 7, 9, 0, 24, 25, 1, 2},
                                                       {12, 24, 26, 27, 28, 29}});
-        const PositionGap gaps = computePositionGap(table, AnalysisRange::of(table, 12, 1, 12));
+        const PositionGap gaps = computePositionGap(table, rangeOf(table, 1, 12));
         QCOMPARE(gaps.at(1, 10), 5);
         // Row 1 is not searched, so the appearance at row 10 counts from row 0.
         QCOMPARE(gaps.at(2, 10), 9);
@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(gaps.at(6, 10), 0);
 
         // From row 5 on, the first appearance still counts from row 0.
-        const PositionGap narrowed = computePositionGap(table, AnalysisRange::of(table, 12, 5, 12));
+        const PositionGap narrowed = computePositionGap(table, rangeOf(table, 5, 12));
         QCOMPARE(narrowed.at(1, 10), 9);
         QVERIFY(narrowed.columns[2].at(4).isEmpty());
     }

@@ -24,11 +24,6 @@ HistoryTable heatHistory()
     return tableOfRows(rows);
 }
 
-AnalysisRange rangeOf(const HistoryTable &table, int first, int last)
-{
-    return AnalysisRange::of(table, table.lastRow(), first, last);
-}
-
 } // namespace
 
 class HeatFiguresTest : public QObject

@@ -23,11 +23,6 @@ HistoryTable zoneHistory()
     });
 }
 
-AnalysisRange rangeOf(const HistoryTable &table, int first, int last)
-{
-    return AnalysisRange::of(table, table.lastRow(), first, last);
-}
-
 } // namespace
 
 class ZoneFiguresTest : public QObject

@@ -44,7 +44,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QList<int>, expected);
         const HistoryTable table = backHistory();
-        const BackPairTable t = computeBackPairTable(table, AnalysisRange::of(table, 5, 1, 5));
+        const BackPairTable t = computeBackPairTable(table, rangeOf(table, 1, 5));
         QCOMPARE((QList<int>{t.BackOddCount.number(row), t.BackEvenCount.number(row), t.BackBigCount.number(row),
                              t.BackSmallCount.number(row), t.BackSum.number(row), t.BackSumTail.number(row)}),
                  expected);
@@ -53,7 +53,7 @@ private slots:
     void rowsOutsideTheRangeHoldNothing()
     {
         const HistoryTable table = backHistory();
-        const BackPairTable t = computeBackPairTable(table, AnalysisRange::of(table, 5, 2, 3));
+        const BackPairTable t = computeBackPairTable(table, rangeOf(table, 2, 3));
         QVERIFY(t.BackSum.at(1).isEmpty());
         QVERIFY(t.BackSum.at(4).isEmpty());
         QCOMPARE(t.BackSum.lastRow(), 3);
@@ -102,13 +102,13 @@ private slots:
     {
         const HistoryTable table = backHistory();
         // First back numbers 3, 12, 5, 7 from row 1; from row 2 on the counts start there.
-        const RunningOmission first = backGridOmissions(table, AnalysisRange::of(table, 5, 1, 4), 1);
+        const RunningOmission first = backGridOmissions(table, rangeOf(table, 1, 4), 1);
         QCOMPARE(first.count(1, 1), 1);
         QVERIFY(first.isHit(1, 3));
         QCOMPARE(first.count(4, 3), 3);
         QCOMPARE(first.count(4, 14), 1); // small: 3, then 12 big, 5 small, 7 big
         QVERIFY(first.isHit(3, 18) && first.isHit(4, 18)); // 5 and 7 in 5-8 twice
-        const RunningOmission second = backGridOmissions(table, AnalysisRange::of(table, 5, 2, 4), 2);
+        const RunningOmission second = backGridOmissions(table, rangeOf(table, 2, 4), 2);
         QCOMPARE(second.count(2, 11), 1);
         QVERIFY(second.isHit(2, 2));
         QVERIFY(second.isHit(4, 7));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(marked({5, 10}), QStringLiteral("虎羊"));
         QCOMPARE(marked({0, 13}), QString());
         const HistoryTable table = backHistory();
-        const AnalysisRange range = AnalysisRange::of(table, 5, 3, 5);
+        const AnalysisRange range = rangeOf(table, 3, 5);
         QCOMPARE(animalGridRow(3, range), 2);
         QCOMPARE(animalGridRow(5, range), 4);
     }
