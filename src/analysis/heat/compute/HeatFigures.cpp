@@ -1,7 +1,5 @@
 #include "analysis/heat/compute/HeatFigures.h"
 
-#include <algorithm>
-
 using namespace NumberAttributes;
 
 HeatFigures computeHeatFigures(const HistoryTable &table, const AnalysisRange &range, int window)
@@ -20,9 +18,7 @@ HeatFigures computeHeatFigures(const HistoryTable &table, const AnalysisRange &r
         if (const int pattern = heatPatternIndex(counts))
             figures.DrawPattern.set(r, pattern);
     }
-    // Rows past the history hold no draw: the window ends at RangeLast.
-    const int last = std::min(range.last, range.drawCount);
-    figures.WindowHits = comingWindowHits(table, last, window);
+    figures.WindowHits = comingWindowHits(table, range.last, window);
     figures.NumberClass = heatClassesOfHits(figures.WindowHits);
     return figures;
 }
