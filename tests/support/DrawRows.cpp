@@ -35,3 +35,8 @@ AnalysisRange rangeOf(const HistoryTable &table, int first, int last)
 {
     return AnalysisRange::of(table, table.lastRow(), first, last);
 }
+
+AnalysisRange rangeOf(const HistoryTable &table)
+{
+    return rangeOf(table, 1, table.lastRow());
+}

@@ -18,3 +18,5 @@ HistoryTable tableWithRows(int lastRow, const QList<QList<int>> &rowsAndNumbers)
 // Rows first..last of a hand-made table as the analysed range, the whole
 // table being the history.
 AnalysisRange rangeOf(const HistoryTable &table, int first, int last);
+// Every row of the table as the analysed range, as after a load.
+AnalysisRange rangeOf(const HistoryTable &table);

@@ -5,7 +5,13 @@
 
 ShippedHistory shippedHistory()
 {
-    HistoryLoader::Loaded loaded = HistoryLoader::readHistoryFile(
+    const HistoryLoader::Loaded loaded = HistoryLoader::readHistoryFile(
         shippedFile(QStringLiteral("temp/history_dlt.xml")), QStringLiteral("5000"));
-    return {std::move(loaded.table), loaded.drawCount};
+    // The loader sizes its table by the file's lines; keep only the draws.
+    HistoryTable table(loaded.drawCount);
+    for (int r = 1; r <= loaded.drawCount; ++r)
+        for (int c = 0; c < HistoryTable::Columns; ++c)
+            if (!loaded.table.cell(r, c).isEmpty())
+                table.set(r, c, loaded.table.value(r, c));
+    return {std::move(table), loaded.drawCount};
 }

@@ -5,7 +5,7 @@
 
 // The whole draw history shipped with the program (1,935 draws, 2007001 to
 // 2020003), read as a load reads it, for tests that check computations on
-// real draws. The loader's table has rows to spare past the newest draw.
+// real draws; the table ends at the newest draw.
 struct ShippedHistory
 {
     HistoryTable table;
