@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("both found") << "2005002" << "2005005" << 0 << 2 << 5;
         QTest::newRow("same issue gives no end") << "2005003" << "2005003" << 0 << 3 << 0;
         QTest::newRow("unknown start means the range's first") << "1999001" << "2005004" << 0 << 1 << 4;
-        QTest::newRow("unknown start means no row") << "abc" << "2005004" << 1 << 0 << 4;
+        QTest::newRow("unknown start means row 0") << "abc" << "2005004" << 1 << 0 << 4;
         QTest::newRow("unknown end") << "2005001" << "" << 0 << 1 << 0;
         QTest::newRow("text after the number is ignored") << "2005002期" << " 2005006" << 0 << 2 << 6;
     }
@@ -43,10 +43,11 @@ private slots:
         QFETCH(int, missingStart);
         QFETCH(int, startRow);
         QFETCH(int, endRow);
-        const QueryRows rows = findQueryRows(sixDraws, wholeRange, start, end,
-                                             missingStart ? MissingStart::NoRow : MissingStart::RangeFirst);
-        QCOMPARE(rows.start, startRow);
-        QCOMPARE(rows.end, endRow);
+        const auto rows = findQueryRows(sixDraws, wholeRange, start, end,
+                                        missingStart ? MissingStart::RowZero : MissingStart::RangeFirst);
+        QVERIFY(rows);
+        QCOMPARE(rows->start, startRow);
+        QCOMPARE(rows->end, endRow);
     }
 
     void hitsAndTheirNextValues_data()
