@@ -94,25 +94,11 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
     m_subSeriesFirst = config.subSeries.first;
     m_subSeriesLast = config.subSeries.last;
     ViewMode = config.initialViewMode;
-    for (const KeyBinding &binding : config.keys) {
-        const FrameKey action = binding.action;
-        bindKey(binding.key, [this, action] {
-            switch (action) {
-            case FrameKey::Left:
-                arrowLeft();
-                break;
-            case FrameKey::Right:
-                arrowRight();
-                break;
-            case FrameKey::Up:
-                arrowUp();
-                break;
-            case FrameKey::Down:
-                arrowDown();
-                break;
-            }
-        }, binding.keypad);
-    }
+    // FrameKey's order: Left, Right, Up, Down.
+    static constexpr void (AnalysisWindow::*arrows[])() = {&AnalysisWindow::arrowLeft, &AnalysisWindow::arrowRight,
+                                                           &AnalysisWindow::arrowUp, &AnalysisWindow::arrowDown};
+    for (const KeyBinding &binding : config.keys)
+        bindKey(binding.key, [this, arrow = arrows[int(binding.action)]] { (this->*arrow)(); }, binding.keypad);
 
     setWindowTitle(config.fixedCaption ? config.title : rangeCaption(state, config.title + QStringLiteral("--")));
     resize(Twips::toPixels(config.size.width()), Twips::toPixels(config.size.height()));

@@ -97,12 +97,7 @@ struct QueryBarLayout
     FramePlace button{QStringLiteral("查询"), {7680, 120, 855, 375}};
     std::vector<FrameButton> extraButtons{};
 
-    static QueryBarLayout none()
-    {
-        QueryBarLayout layout;
-        layout.frame = {};
-        return layout;
-    }
+    static QueryBarLayout none() { return {.frame = {}}; }
 };
 
 struct ViewSelectorLayout
@@ -135,6 +130,8 @@ struct ArrowPadLayout
     ArrowButton right{{QStringLiteral("right"), {1800, 480, 735, 615}}};
     QColor upDownBack{0, 255, 0};
     QColor leftRightBack{0, 0, 255};
+
+    static ArrowPadLayout none() { return {.frame = {}, .up = {}, .down = {}, .left = {}, .right = {}}; }
 };
 
 // What the up and down arrows step.
