@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 9;
 
 // Every built analysis window; each new window adds its row.
 struct WindowRow
