@@ -170,6 +170,7 @@ void PictureBox::record(DrawItem item)
 {
     item.width = m_width;
     item.dotted = m_dotted;
+    item.role = m_role;
     m_items.push_back(std::move(item));
     update();
 }

@@ -79,6 +79,9 @@ struct DrawItem
     bool dotted = false;
     QString text;
     QFont font;
+    // What the item is to the chart that drew it ("guide", "point",
+    // "segment", "join" ...); empty when the chart named nothing.
+    QString role;
 };
 
 // Clips a line to a rectangle (both in scale units); nothing when it misses.
@@ -123,6 +126,8 @@ public:
     void setFillColor(const QColor &color) { m_fillColor = color; }
     void setFillSolid(bool solid) { m_fillSolid = solid; }
     void setTextFont(const QFont &font) { m_textFont = font; }
+    // The role the items drawn from now on carry (DrawItem::role).
+    void setItemRole(const QString &role) { m_role = role; }
 
     void line(QPointF from, QPointF to);
     void line(QPointF from, QPointF to, const QColor &color);
@@ -155,4 +160,5 @@ private:
     int m_width = 1;
     bool m_dotted = false;
     QFont m_textFont;
+    QString m_role;
 };

@@ -1,9 +1,10 @@
 #include "analysis/common/AnalysisWindow.h"
 
-#include "analysis/common/DataList.h"
-
+#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -15,99 +16,117 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
 
 namespace {
-// The tab strip's place in the model window (twips).
-constexpr int TabLeft = 360, TabTop = 600, TabWidth = 8535, TabHeight = 6735;
+void place(QWidget *widget, const FramePlace &where)
+{
+    widget->setObjectName(where.name);
+    const QRect &r = where.twips;
+    Twips::place(widget, r.x(), r.y(), r.width(), r.height());
+}
 
-QLabel *frameLabel(QWidget *parent, const QString &text, double left, double top, double width, double height)
+void setTextFont(QWidget *widget, const TextFont &font)
+{
+    if (font.points > 0)
+        widget->setFont(songtiFont(font.points, font.bold));
+}
+
+QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(songtiFont(12, true));
-    Twips::place(label, left, top, width, height);
+    place(label, where);
     return label;
 }
 
-QToolButton *arrowButton(QWidget *parent, const char *name, Qt::ArrowType arrow, const QColor &back)
+QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setArrowType(arrow);
-    button->setAutoFillBackground(true);
-    QPalette palette = button->palette();
+    auto *label = new QLabel(text, parent);
+    place(label, where);
+    setTextFont(label, font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QToolButton *arrowButton(QWidget *parent, const ArrowButton &button, Qt::ArrowType arrow, const QColor &back)
+{
+    if (button.place.name.isEmpty())
+        return nullptr;
+    auto *tool = new QToolButton(parent);
+    place(tool, button.place);
+    tool->setArrowType(arrow);
+    tool->setToolTip(button.toolTip);
+    tool->setAutoFillBackground(true);
+    QPalette palette = tool->palette();
     palette.setColor(QPalette::Button, back);
-    button->setPalette(palette);
-    return button;
+    tool->setPalette(palette);
+    return tool;
+}
+
+QString colorStyle(const char *property, const QColor &color)
+{
+    return QStringLiteral("%1: rgb(%2, %3, %4);")
+        .arg(QLatin1String(property))
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue());
 }
 }
 
-AnalysisWindow::AnalysisWindow(const Setup &setup, QWidget *parent)
+AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_setup(setup)
+                          | Qt::WindowCloseButtonHint
+                          | (config.maximiseBox ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0))),
+      m_config(config)
 {
     const AppState &state = appState();
     m_range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
     m_table = state.DrawTable;
     RangeSpan = m_range.span();
-    ChartSpan = ArrowSteps::initialChartSpan(m_range.drawCount);
-    TableRows = ArrowSteps::MinTableRows;
-    ViewMode = 1;
+    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, m_range.last, m_range.drawCount);
+    TableRows = ArrowSteps::initialTableRows(config.tableRows, m_range.last);
+    SubSeries = config.subSeries.atLoad;
+    m_subSeriesFirst = config.subSeries.first;
+    m_subSeriesLast = config.subSeries.last;
+    ViewMode = config.initialViewMode;
+    // FrameKey's order: Left, Right, Up, Down.
+    static constexpr void (AnalysisWindow::*arrows[])() = {&AnalysisWindow::arrowLeft, &AnalysisWindow::arrowRight,
+                                                           &AnalysisWindow::arrowUp, &AnalysisWindow::arrowDown};
+    for (const KeyBinding &binding : config.keys)
+        bindKey(binding.key, [this, arrow = arrows[int(binding.action)]] { (this->*arrow)(); }, binding.keypad);
 
-    setWindowTitle(rangeCaption(state, setup.title + QStringLiteral("--")));
-    resize(Twips::toPixels(11880), Twips::toPixels(8085));
+    setWindowTitle(config.fixedCaption ? config.title : rangeCaption(state, config.title + QStringLiteral("--")));
+    resize(Twips::toPixels(config.size.width()), Twips::toPixels(config.size.height()));
     centreOnScreen(this);
 
-    if (setup.queryBar)
-        buildQueryBar(setup);
+    buildQueryBar();
+    buildViewSelector();
 
-    TabStrip1 = new QTabBar(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setExpanding(false);
-    for (const QString &caption : setup.tabs)
-        TabStrip1->addTab(caption);
-    Twips::place(TabStrip1, TabLeft, TabTop, TabWidth, 350);
-    auto *tabBody = new QFrame(this);
-    tabBody->setFrameShape(QFrame::StyledPanel);
-    Twips::place(tabBody, TabLeft, TabTop + 330, TabWidth, TabHeight - 330);
-    // A click on the shown tab redraws it too; a change of tab arrives once.
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { onTabActivated(index); });
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == TabStrip1->currentIndex())
-            onTabActivated(index);
-    });
-
-    MSFlexGrid2 = new FlexGrid(this);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    Twips::place(MSFlexGrid2, 9000, 960, 2775, 4095);
-    if (setup.sideTableSorts)
-        sortOnClick(*MSFlexGrid2, FlexGrid::SortOrder::GenericDescending);
-
-    hintLabel = new QLabel(setup.hint, this);
-    hintLabel->setObjectName(QStringLiteral("hintLabel"));
-    hintLabel->setWordWrap(true);
-    hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::place(hintLabel, 9000, 5160, 2775, 855);
+    if (!config.sideTable.name.isEmpty()) {
+        sideTable = new FlexGrid(this);
+        place(sideTable, config.sideTable);
+        if (config.sideTableSort)
+            sortOnClick(*sideTable, *config.sideTableSort);
+    }
+    if (!config.hint.name.isEmpty())
+        hintLabel = wrappingLabel(this, config.hint, config.hintText, config.hintFont);
 
     buildArrowPad();
 
-    explanationLabel = new QLabel(setup.explanation, this);
-    explanationLabel->setObjectName(QStringLiteral("explanationLabel"));
-    explanationLabel->setFont(songtiFont(12, true));
-    explanationLabel->setWordWrap(true);
-    explanationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::place(explanationLabel, 360, 7440, 8415, 735);
+    if (!config.explanation.name.isEmpty())
+        explanationLabel = wrappingLabel(this, config.explanation, config.explanationText, config.explanationFont);
 
-    if (setup.closeButton) {
-        Command1 = new QPushButton(QStringLiteral("关闭"), this);
-        Command1->setObjectName(QStringLiteral("Command1"));
-        Command1->setFont(songtiFont(10.5, true));
-        Command1->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255);"));
-        Twips::place(Command1, 10920, 120, 855, 375);
-        connect(Command1, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
+    if (const CloseButtonLayout &close = config.closeButton; !close.place.name.isEmpty()) {
+        closeButton = new QPushButton(close.caption, this);
+        place(closeButton, close.place);
+        setTextFont(closeButton, close.font);
+        closeButton->setStyleSheet(colorStyle("background-color", close.back));
+        connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
     }
 
     qApp->installEventFilter(this);
@@ -115,103 +134,201 @@ AnalysisWindow::AnalysisWindow(const Setup &setup, QWidget *parent)
 
 AnalysisWindow::~AnalysisWindow() = default;
 
-void AnalysisWindow::buildQueryBar(const Setup &setup)
+void AnalysisWindow::buildQueryBar()
 {
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    Twips::place(Frame1, 360, 0, 8775, 615);
+    const QueryBarLayout &bar = m_config.queryBar;
+    if (bar.frame.name.isEmpty())
+        return;
+    queryBar = new QFrame(this);
+    queryBar->setFrameShape(QFrame::StyledPanel);
+    place(queryBar, bar.frame);
 
-    attributeLabel = frameLabel(Frame1, setup.attributeName, 120, 240, 615, 375);
-    attributeLabel->setObjectName(QStringLiteral("attributeLabel"));
+    if (!bar.label.name.isEmpty()) {
+        attributeLabel = frameLabel(queryBar, bar.label, bar.labelText);
+        if (bar.labelColor.isValid())
+            attributeLabel->setStyleSheet(colorStyle("color", bar.labelColor));
+    }
+    for (const FrameOption &option : bar.options) {
+        auto *button = new QRadioButton(option.caption, queryBar);
+        place(button, option.place);
+        setTextFont(button, bar.optionFont);
+        queryOptions.push_back(button);
+    }
 
-    Text1 = new QLineEdit(QStringLiteral("1"), Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(songtiFont(14.25, true));
-    Text1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Twips::place(Text1, 720, 120, 735, 375);
+    QLineEdit **boxes[] = {&Text1, &Text2, &Text3};
+    for (size_t i = 0; i < bar.valueBoxes.size() && i < 3; ++i) {
+        auto *box = new QLineEdit(bar.valueBoxes[i].text, queryBar);
+        place(box, bar.valueBoxes[i].place);
+        setTextFont(box, bar.valueFont);
+        box->setStyleSheet(colorStyle("color", bar.valueColor));
+        *boxes[i] = box;
+    }
+    if (bar.coupledOffset && Text1 && Text2) {
+        const double offset = bar.coupledOffset;
+        connect(Text1, &QLineEdit::textChanged, this,
+                [this, offset](const QString &text) { Text2->setText(numberToText(numberFromText(text) + offset)); });
+    }
 
-    frameLabel(Frame1, QStringLiteral("从"), 1560, 240, 495, 375);
-    auto issueList = [this](const char *name, double left) {
-        auto *combo = new QComboBox(Frame1);
-        combo->setObjectName(QString::fromLatin1(name));
+    frameLabel(queryBar, bar.fromLabel, QStringLiteral("从"));
+    auto issueList = [this](const FramePlace &where) {
+        auto *combo = new QComboBox(queryBar);
+        place(combo, where);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFont(songtiFont(10.5, true));
-        combo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-        Twips::place(combo, left, 180, 1455, 375);
+        combo->setStyleSheet(colorStyle("color", QColor(0, 0, 255)));
         return combo;
     };
-    Combo1 = issueList("Combo1", 1920);
-    frameLabel(Frame1, QStringLiteral("期到"), 3360, 240, 615, 375);
-    Combo2 = issueList("Combo2", 3960);
-    frameLabel(Frame1, QStringLiteral("期共出现"), 5520, 240, 1095, 375);
+    startIssues = issueList(bar.startList);
+    frameLabel(queryBar, bar.toLabel, QStringLiteral("期到"));
+    endIssues = issueList(bar.endList);
+    frameLabel(queryBar, bar.appearedLabel, QStringLiteral("期共出现"));
+    Digital1 = new DigitDisplay(queryBar);
+    place(Digital1, bar.counter);
+    frameLabel(queryBar, bar.timesLabel, QStringLiteral("次"));
 
-    Digital1 = new DigitDisplay(Frame1);
-    Digital1->setObjectName(QStringLiteral("Digital1"));
-    Twips::place(Digital1, 6600, 120, 570, 360);
-    frameLabel(Frame1, QStringLiteral("次"), 7200, 240, 375, 375);
-
-    queryButton = new QPushButton(QStringLiteral("查询"), Frame1);
-    queryButton->setObjectName(QStringLiteral("查询"));
+    queryButton = new QPushButton(QStringLiteral("查询"), queryBar);
+    place(queryButton, bar.button);
     queryButton->setFont(songtiFont(10.5, true));
-    Twips::place(queryButton, 7680, 120, 855, 375);
-    connect(queryButton, &QPushButton::clicked, this, [this] { queryClicked(); });
+    connect(queryButton, &QPushButton::clicked, this, [this] {
+        if (m_actions.query)
+            m_actions.query();
+    });
+    for (const FrameButton &extra : bar.extraButtons) {
+        auto *button = new QPushButton(extra.caption, queryBar);
+        place(button, extra.place);
+        setTextFont(button, extra.font);
+        queryBarButtons.push_back(button);
+    }
+}
+
+void AnalysisWindow::buildViewSelector()
+{
+    const ViewSelectorLayout &selector = m_config.selector;
+    const QRect &strip = selector.strip.twips;
+    if (selector.kind == ViewSelectorLayout::Kind::Options) {
+        optionFrame = new QFrame(this);
+        optionFrame->setFrameShape(QFrame::StyledPanel);
+        place(optionFrame, selector.strip);
+        for (const FrameOption &option : selector.options) {
+            auto *button = new QRadioButton(option.caption, optionFrame);
+            place(button, option.place);
+            setTextFont(button, selector.optionFont);
+            button->setChecked(option.view == ViewMode);
+            const int view = option.view;
+            connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            viewOptions.push_back(button);
+        }
+        return;
+    }
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setExpanding(false);
+    for (int i = 0; i < selector.tabs.size(); ++i) {
+        TabStrip1->addTab(selector.tabs[i]);
+        TabStrip1->setTabToolTip(i, selector.toolTips.value(i));
+    }
+    Twips::place(TabStrip1, strip.x(), strip.y(), strip.width(), 350);
+    TabStrip1->setObjectName(selector.strip.name);
+    tabBody = new QFrame(this);
+    tabBody->setObjectName(QStringLiteral("tabBody"));
+    tabBody->setFrameShape(QFrame::StyledPanel);
+    Twips::place(tabBody, strip.x(), strip.y() + 330, strip.width(), strip.height() - 330);
+    // A click on the shown tab redraws it too; a change of tab arrives once.
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { onTabActivated(index); });
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TabStrip1->currentIndex())
+            onTabActivated(index);
+    });
 }
 
 void AnalysisWindow::buildArrowPad()
 {
-    Frame3 = new QFrame(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setFrameShape(QFrame::StyledPanel);
-    Twips::place(Frame3, 9000, 6000, 2775, 1335);
-    const QColor green(0, 255, 0), blue(0, 0, 255);
-    upButton = arrowButton(Frame3, "up", Qt::UpArrow, green);
-    Twips::place(upButton, 960, 240, 735, 495);
-    downButton = arrowButton(Frame3, "down", Qt::DownArrow, green);
-    Twips::place(downButton, 960, 735, 735, 495);
-    leftButton = arrowButton(Frame3, "left", Qt::LeftArrow, blue);
-    Twips::place(leftButton, 120, 480, 735, 615);
-    rightButton = arrowButton(Frame3, "right", Qt::RightArrow, blue);
-    Twips::place(rightButton, 1800, 480, 735, 615);
-    connect(upButton, &QToolButton::clicked, this, [this] { arrowUp(); });
-    connect(downButton, &QToolButton::clicked, this, [this] { arrowDown(); });
-    connect(leftButton, &QToolButton::clicked, this, [this] { arrowLeft(); });
-    connect(rightButton, &QToolButton::clicked, this, [this] { arrowRight(); });
+    const ArrowPadLayout &pad = m_config.arrowPad;
+    QWidget *parent = this;
+    if (!pad.frame.name.isEmpty()) {
+        arrowPad = new QFrame(this);
+        arrowPad->setFrameShape(QFrame::StyledPanel);
+        place(arrowPad, pad.frame);
+        parent = arrowPad;
+    }
+    upButton = arrowButton(parent, pad.up, Qt::UpArrow, pad.upDownBack);
+    downButton = arrowButton(parent, pad.down, Qt::DownArrow, pad.upDownBack);
+    leftButton = arrowButton(parent, pad.left, Qt::LeftArrow, pad.leftRightBack);
+    rightButton = arrowButton(parent, pad.right, Qt::RightArrow, pad.leftRightBack);
+    const std::pair<QToolButton *, void (AnalysisWindow::*)()> buttons[] = {
+        {upButton, &AnalysisWindow::arrowUp},
+        {downButton, &AnalysisWindow::arrowDown},
+        {leftButton, &AnalysisWindow::arrowLeft},
+        {rightButton, &AnalysisWindow::arrowRight}};
+    for (const auto &[button, action] : buttons)
+        if (button)
+            connect(button, &QToolButton::clicked, this, action);
+}
+
+void AnalysisWindow::setTabs(std::vector<Tab> tabs)
+{
+    m_tabs = std::move(tabs);
+}
+
+void AnalysisWindow::setActions(Actions actions)
+{
+    m_actions = std::move(actions);
+}
+
+void AnalysisWindow::bindKey(int key, std::function<void()> action, bool keypad)
+{
+    m_keys.push_back({key, keypad, std::move(action)});
+}
+
+void AnalysisWindow::setSubSeriesBounds(int first, int last)
+{
+    m_subSeriesFirst = first;
+    m_subSeriesLast = last;
+}
+
+void AnalysisWindow::setDataList(FlexGrid *list)
+{
+    m_dataList = list;
+    if (list && m_config.dataListSort)
+        sortOnClick(*list, *m_config.dataListSort);
 }
 
 void AnalysisWindow::fillIssueLists()
 {
-    if (!Combo1 || !Combo2)
+    fillIssueLists(startIssues, endIssues, 1);
+}
+
+void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
+{
+    if (!start || !end)
         return;
-    Combo1->clear();
-    Combo2->clear();
+    start->clear();
+    end->clear();
     for (int r = m_range.first; r <= m_range.last; ++r) {
         const QString issue = m_table.issueText(r);
-        Combo1->addItem(issue);
-        Combo2->addItem(issue);
+        start->addItem(issue);
+        end->addItem(issue);
     }
-    Combo1->setEditText(m_table.issueText(1));
-    Combo2->setEditText(m_table.issueText(m_range.last));
+    start->setEditText(m_table.issueText(startRow));
+    end->setEditText(m_table.issueText(m_range.last));
 }
 
-void AnalysisWindow::placeOnTabArea(QWidget *view, int extraWidthTwips, int heightLessTwips)
+void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
 {
-    Twips::place(view, TabLeft, TabTop + 350, TabWidth + extraWidthTwips, TabHeight - heightLessTwips);
+    const QRect &strip = m_config.selector.strip.twips;
+    Twips::place(view, strip.x() + where.left, strip.y() + where.top, strip.width() + where.extraWidth,
+                 strip.height() - where.heightLess);
 }
 
-void AnalysisWindow::setTabView(int tab, QWidget *view)
+int AnalysisWindow::tabCount() const
 {
-    m_tabViews[tab] = view;
+    return TabStrip1 ? TabStrip1->count() : int(m_tabs.size());
 }
 
-void AnalysisWindow::showOnly(QWidget *view)
+const AnalysisWindow::Tab *AnalysisWindow::shownTab() const
 {
-    for (const auto &[tab, other] : m_tabViews)
-        if (other != view)
-            other->hide();
-    if (view)
-        view->show();
+    return ViewMode >= 1 && ViewMode <= int(m_tabs.size()) ? &m_tabs[size_t(ViewMode - 1)] : nullptr;
 }
 
 void AnalysisWindow::onTabActivated(int index)
@@ -221,53 +338,134 @@ void AnalysisWindow::onTabActivated(int index)
 
 void AnalysisWindow::chooseTab(int tab)
 {
-    if (tab < 1 || tab > TabStrip1->count())
+    if (tab < 1 || tab > tabCount())
         return;
-    {
+    if (TabStrip1) {
         const QSignalBlocker blocker(TabStrip1);
         TabStrip1->setCurrentIndex(tab - 1);
     }
+    const auto &options = m_config.selector.options;
+    for (size_t i = 0; i < viewOptions.size() && i < options.size(); ++i)
+        if (options[i].view == tab)
+            viewOptions[i]->setChecked(true);
     ViewMode = tab;
-    if (const auto it = m_tabViews.find(tab); it != m_tabViews.end())
-        showOnly(it->second);
-    tabChosen(tab);
+    const Tab *chosen = shownTab();
+    if (!chosen)
+        return;
+    for (const Tab &other : m_tabs)
+        if (other.view && other.view != chosen->view)
+            other.view->hide();
+    if (chosen->view)
+        chosen->view->show();
+    if (chosen->hint && hintLabel)
+        hintLabel->setText(*chosen->hint);
+    if (chosen->draw)
+        chosen->draw();
+    if (chosen->then)
+        chosen->then();
+}
+
+void AnalysisWindow::afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction)
+{
+    const Tab *shown = shownTab();
+    switch (outcome) {
+    case StepOutcome::Unchanged:
+    case StepOutcome::Quiet:
+        return;
+    case StepOutcome::Cleared:
+        // The chart shown is left empty until its next drawing.
+        if (auto *picture = shown ? qobject_cast<PictureBox *>(shown->view) : nullptr) {
+            picture->clear();
+            picture->hideAllLabels();
+        }
+        return;
+    case StepOutcome::Changed:
+        if (shown && (shown->redrawOn & redraw) && shown->draw)
+            shown->draw();
+        if (windowAction)
+            windowAction();
+        return;
+    }
 }
 
 void AnalysisWindow::arrowLeft()
 {
-    if (ArrowSteps::left(ChartSpan))
-        chartSpanChanged();
+    if (m_config.chartSpan.leftIn.contains(ViewMode))
+        afterStep(ArrowSteps::left(ChartSpan, m_config.chartSpan), RedrawOnSpan, m_actions.chartSpanChanged);
 }
 
 void AnalysisWindow::arrowRight()
 {
-    if (ArrowSteps::right(ChartSpan, m_range.last))
-        chartSpanChanged();
+    if (m_config.chartSpan.rightIn.contains(ViewMode))
+        afterStep(ArrowSteps::right(ChartSpan, m_config.chartSpan, m_range.last, m_range.drawCount), RedrawOnSpan,
+                  m_actions.chartSpanChanged);
 }
 
 void AnalysisWindow::arrowUp()
 {
-    if (ArrowSteps::up(TableRows))
-        tableRowsChanged();
+    if (m_config.upDown == UpDown::TableRows && m_config.tableRows.in.contains(ViewMode))
+        afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.upDown == UpDown::SubSeries && m_config.subSeries.in.contains(ViewMode))
+        afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, -1),
+                  RedrawOnStep, m_actions.subSeriesChanged);
 }
 
 void AnalysisWindow::arrowDown()
 {
-    if (ArrowSteps::down(TableRows, m_range.last))
-        tableRowsChanged();
+    if (m_config.upDown == UpDown::TableRows && m_config.tableRows.in.contains(ViewMode))
+        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.upDown == UpDown::SubSeries && m_config.subSeries.in.contains(ViewMode))
+        afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
+                  RedrawOnStep, m_actions.subSeriesChanged);
 }
 
-bool AnalysisWindow::keyPressed(int key)
+std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int row)> &isHit,
+                                                    const std::function<QueryValue(int row)> &nextValue)
 {
-    if (key == Qt::Key_A) {
-        arrowLeft();
-        return true;
-    }
-    if (key == Qt::Key_D) {
-        arrowRight();
-        return true;
-    }
-    return false;
+    if (!startIssues || !endIssues)
+        return std::nullopt;
+    const QueryPolicy &policy = m_config.query;
+    const std::optional<QueryRows> rows =
+        findQueryRows(m_table, m_range, startIssues->currentText(), endIssues->currentText(), policy.missingStart);
+    if (!rows)
+        return std::nullopt;
+    QueryResult result;
+    result.hitRows = queryHits(*rows, m_range, isHit, policy.endRow);
+    if (nextValue)
+        for (int r : result.hitRows)
+            result.nextValues.push_back(nextValue(r + 1));
+    if (m_dataList)
+        m_marks.mark(*m_dataList, result.hitRows, policy.markedColumns);
+    if (Digital1)
+        Digital1->setValue(int(result.hitRows.size()));
+    return result;
+}
+
+std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
+                                                    const std::function<QueryValue(int row)> &valueOf)
+{
+    return runQuery([&](int row) { return valueOf(row) == key; }, valueOf);
+}
+
+std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
+{
+    return runQuery(valueOf(m_range.last), valueOf);
+}
+
+void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)
+{
+    if (sideTable)
+        showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
+}
+
+void AnalysisWindow::keyPressed(const QKeyEvent &event)
+{
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    for (const BoundKey &bound : m_keys)
+        if (bound.key == event.key() && bound.keypad == keypad) {
+            bound.action();
+            return;
+        }
 }
 
 bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
@@ -279,7 +477,7 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this || (!m_setup.keyPreview && widget != this))
+    if (widget->window() != this || (!m_config.keyPreview && widget != this))
         return false;
     // A press the focused control did not take travels on to its parents as
     // the same event; the window acts on it once, where it first arrived.
@@ -288,8 +486,15 @@ bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     m_lastKeyPress = event;
     m_lastKeyReceiver = widget;
-    keyPressed(static_cast<QKeyEvent *>(event)->key());
+    keyPressed(*static_cast<QKeyEvent *>(event));
     return false;
+}
+
+void AnalysisWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_actions.resized)
+        m_actions.resized();
 }
 
 void AnalysisWindow::closeToMainWindow()

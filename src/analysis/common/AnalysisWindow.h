@@ -1,127 +1,202 @@
 #pragma once
 
 #include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/ArrowPad.h"
+#include "analysis/common/compute/Query.h"
+#include "analysis/common/DataList.h"
+#include "analysis/common/FrameConfig.h"
+#include "analysis/common/SideTables.h"
 #include "common/HistoryTable.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
-#include <map>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class DigitDisplay;
 class FlexGrid;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 class QToolButton;
 
+// Where a view stands on the tab area: the tab strip's left and width, 350
+// twips below its top, 300 twips less high, unless a window's view differs.
+struct TabAreaPlace
+{
+    int left = 0;
+    int top = 350;
+    int extraWidth = 0;
+    int heightLess = 300;
+};
+
+// Which arrow changes redraw a tab's view.
+enum Redraw : unsigned {
+    RedrawOnSpan = 1, // left and right (ChartSpan)
+    RedrawOnRows = 2, // up and down stepping TableRows
+    RedrawOnStep = 4, // up and down stepping the sub-series
+};
+
 // The frame every trend window is built on: the caption, the query bar at
-// the top, the tab strip over the views, the side table with its hint at the
-// right, the arrow pad under it, the explanation along the bottom and an
-// optional close button. A window configures it with a Setup, places its
-// views on the tab area, names the view of each tab and overrides the hooks
-// for what its tabs, arrows and query do.
+// the top, the view selector (a tab strip or option buttons) over the views,
+// the side table with its hint at the right, the arrow pad under it, the
+// explanation along the bottom and an optional close button, built from the
+// window's FrameConfig. The window places its views, lists what each tab
+// shows and draws (setTabs) and what its query button does (setActions);
+// the frame switches the views and runs the arrows and keys by the
+// configured policies.
 class AnalysisWindow : public QWidget
 {
     Q_OBJECT
 public:
-    struct Setup
-    {
-        QString title;         // the caption's own text ("和值分析")
-        QString attributeName; // the query bar's label ("和值")
-        QStringList tabs;
-        QString hint = QStringLiteral("说明：单击表头可实现排序");
-        QString explanation;
-        bool queryBar = true;
-        bool closeButton = false;
-        // The window sees every key before the focused control; without it
-        // only keys that reach the window itself.
-        bool keyPreview = true;
-        // A click on the side table sorts it (generic, descending).
-        bool sideTableSorts = true;
-    };
-
     ~AnalysisWindow() override;
 
     // Working values.
     int ViewMode = 1;
     int ChartSpan = 0;
-    int TableRows = ArrowSteps::MinTableRows;
+    int TableRows = 21;
+    int SubSeries = 1; // the sub-series up and down step, where they step one
     int RangeSpan = 0;
 
     // The range and the history as they were when the window loaded.
     const AnalysisRange &range() const { return m_range; }
     const HistoryTable &table() const { return m_table; }
+    const FrameConfig &config() const { return m_config; }
 
     // The user's actions, as the controls and keys trigger them.
     void chooseTab(int tab);
-    virtual void arrowLeft();
-    virtual void arrowRight();
-    virtual void arrowUp();
-    virtual void arrowDown();
+    void arrowLeft();
+    void arrowRight();
+    void arrowUp();
+    void arrowDown();
 
 protected:
-    explicit AnalysisWindow(const Setup &setup, QWidget *parent = nullptr);
+    explicit AnalysisWindow(const FrameConfig &config, QWidget *parent = nullptr);
+
+    // What a tab (or a view option) does when it is chosen: its view becomes
+    // the only one shown of the views of the tabs; `draw` draws it (and runs
+    // again on the arrow changes named in `redrawOn` while the tab is shown);
+    // `then` follows once per choice (the side table, a query); `hint`
+    // replaces the hint label's text.
+    struct Tab
+    {
+        QWidget *view = nullptr;
+        std::function<void()> draw{};
+        std::function<void()> then{};
+        unsigned redrawOn = 0;
+        std::optional<QString> hint{};
+    };
+    // Tab 1 first.
+    void setTabs(std::vector<Tab> tabs);
+
+    // What the window does besides its tabs: the query button, and anything
+    // that follows a change of a working value whatever view is shown.
+    struct Actions
+    {
+        std::function<void()> query{};
+        std::function<void()> chartSpanChanged{};
+        std::function<void()> tableRowsChanged{};
+        std::function<void()> subSeriesChanged{};
+        std::function<void()> resized{}; // windows with a maximise box
+    };
+    void setActions(Actions actions);
+
+    // A key of the window's own (key preview as configured).
+    void bindKey(int key, std::function<void()> action, bool keypad = false);
+    // The sub-series' bounds where they change at run time (a remainder of
+    // the divisor chosen).
+    void setSubSeriesBounds(int first, int last);
+
+    // The data list a query marks; a click sorts it as configured.
+    void setDataList(FlexGrid *list);
 
     // qhxz: both issue lists get the issues of the range, oldest first; the
-    // start list shows the history's first issue, the end list the current.
+    // start list shows the issue of `startRow` (row 1 of the history), the
+    // end list the current one.
     void fillIssueLists();
+    void fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const;
 
-    // Views lie on the tab area: the tab strip's left and width, 350 twips
-    // below its top, 300 (or heightLess) twips less high.
-    void placeOnTabArea(QWidget *view, int extraWidthTwips = 0, int heightLessTwips = 300);
-    // The view a tab shows; a tab may share its view with others. Choosing
-    // the tab shows that view and hides every other registered view.
-    void setTabView(int tab, QWidget *view);
-    void showOnly(QWidget *view);
+    void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
-    // Hooks, run after the frame's own handling.
-    virtual void tabChosen(int /*tab*/) {}
-    virtual void chartSpanChanged() {}
-    virtual void tableRowsChanged() {}
-    virtual void queryClicked() {}
-    // A key the window sees (key preview); the default maps A to left and
-    // D to right. Returns whether the key was used; it reaches the focused
-    // control either way.
-    virtual bool keyPressed(int key);
+    // The query bar's query under the window's policy: the issue lists give
+    // the rows, the hits are marked on the data list and counted in the
+    // digit display. Nothing when the policy ends the query before its count
+    // (or the window has no query bar). `nextValue` gives the value the
+    // next-value table tabulates for the row after a hit.
+    std::optional<QueryResult> runQuery(const std::function<bool(int row)> &isHit,
+                                        const std::function<QueryValue(int row)> &nextValue = {});
+    // A hit is a row whose value equals the key.
+    std::optional<QueryResult> runQuery(const QueryValue &key, const std::function<QueryValue(int row)> &valueOf);
+    // QueryLatest: the key is the current draw's value; the value box is not read.
+    std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
+    // The next-value table on the side table, values of 0 by the policy.
+    void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
 
     // Closes the window and brings the main window to the front.
     void closeToMainWindow();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
-    // The controls of the frame, named as the design names them.
-    QFrame *Frame1 = nullptr; // the query bar
+    // The controls of the frame by their role; their objectNames are the
+    // configuration's. A control the window does not have is null.
+    QFrame *queryBar = nullptr;
     QLabel *attributeLabel = nullptr;
+    std::vector<QRadioButton *> queryOptions;
     QLineEdit *Text1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QComboBox *startIssues = nullptr;
+    QComboBox *endIssues = nullptr;
     DigitDisplay *Digital1 = nullptr;
-    QPushButton *queryButton = nullptr; // 查询
+    QPushButton *queryButton = nullptr;
+    std::vector<QPushButton *> queryBarButtons;
     QTabBar *TabStrip1 = nullptr;
-    FlexGrid *MSFlexGrid2 = nullptr; // the side table
+    QFrame *tabBody = nullptr;
+    QFrame *optionFrame = nullptr; // the view selector by option buttons
+    std::vector<QRadioButton *> viewOptions;
+    FlexGrid *sideTable = nullptr;
     QLabel *hintLabel = nullptr;
-    QFrame *Frame3 = nullptr; // the arrow pad
+    QFrame *arrowPad = nullptr;
     QToolButton *upButton = nullptr;
     QToolButton *downButton = nullptr;
     QToolButton *leftButton = nullptr;
     QToolButton *rightButton = nullptr;
     QLabel *explanationLabel = nullptr;
-    QPushButton *Command1 = nullptr; // 关闭, where the window has one
+    QPushButton *closeButton = nullptr;
 
 private:
-    void buildQueryBar(const Setup &setup);
+    struct BoundKey
+    {
+        int key;
+        bool keypad;
+        std::function<void()> action;
+    };
+
+    void buildQueryBar();
+    void buildViewSelector();
     void buildArrowPad();
     void onTabActivated(int index);
+    int tabCount() const;
+    const Tab *shownTab() const;
+    void afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction);
+    void keyPressed(const QKeyEvent &event);
 
-    Setup m_setup;
+    FrameConfig m_config;
     AnalysisRange m_range;
     HistoryTable m_table;
-    std::map<int, QWidget *> m_tabViews;
+    std::vector<Tab> m_tabs;
+    Actions m_actions;
+    std::vector<BoundKey> m_keys;
+    int m_subSeriesFirst = 1;
+    int m_subSeriesLast = 1;
+    QPointer<FlexGrid> m_dataList;
+    QueryMarks m_marks;
     const QEvent *m_lastKeyPress = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
 };

@@ -5,82 +5,139 @@
 #include <algorithm>
 #include <cmath>
 
-ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
-                        double floor)
+namespace {
+// The first row whose value a chart may read.
+int firstReadable(const AnalysisRange &range, const LineChartStyle &style)
 {
-    first = std::max(first, range.first);
+    return style.outsideRange == LineChartStyle::OutsideRange::Skipped ? std::max(range.first, 1) : 1;
+}
+
+ChartMargins marginsOf(const LineChartStyle &style, const ChartExtent &extent, bool flat)
+{
+    if (flat && style.flatMargin)
+        return {*style.flatMargin, *style.flatMargin};
+    if (style.margins)
+        return style.margins(extent);
+    return {style.margin, style.minimumMargin.value_or(style.margin)};
+}
+}
+
+ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
+                        const LineChartStyle &style)
+{
+    if (style.scan == LineChartStyle::Scan::FromRow1UpTo40 && first <= 40)
+        first = 1;
+    first = std::max(first, firstReadable(range, style));
     last = std::min(last, range.last);
-    ChartExtent extent{floor, floor};
-    if (last - first < 1)
-        return extent;
-    extent.minimum = series.value(first);
-    for (int r = first; r <= last; ++r) {
-        extent.maximum = std::max(extent.maximum, series.value(r));
-        extent.minimum = std::min(extent.minimum, series.value(r));
+    ChartExtent extent{style.floor, style.minimumStart.value_or(style.floor)};
+    if (last - first >= 1) {
+        extent.minimum = style.minimumStart.value_or(series.value(first));
+        for (int r = first; r <= last; ++r) {
+            extent.maximum = std::max(extent.maximum, series.value(r));
+            extent.minimum = std::min(extent.minimum, series.value(r));
+        }
     }
+    if (style.fixedMinimum)
+        extent.minimum = *style.fixedMinimum;
     return extent;
 }
 
-void resetChartPicture(PictureBox &picture, bool dotted)
+ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
+                        double floor)
+{
+    LineChartStyle style;
+    style.floor = floor;
+    return chartExtent(series, range, first, last, style);
+}
+
+void resetChartPicture(PictureBox &picture, bool dotted, const QStringList &labelSets)
 {
     picture.clear();
-    picture.hideAllLabels();
+    if (labelSets.isEmpty()) {
+        picture.hideAllLabels();
+    } else {
+        for (const QString &name : labelSets)
+            picture.labels(name).hideAll();
+        picture.update();
+    }
     picture.setBackColor(Qt::white);
     picture.setForeColor(PictureBox::palette(0));
     picture.setDrawWidth(1);
     picture.setDotted(dotted);
     picture.setFillSolid(false);
+    picture.setItemRole(QString());
 }
 
 LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range,
                               int chartSpan, const LineChartStyle &style)
 {
+    using Style = LineChartStyle;
     LineChartResult result;
     if (style.hiddenWhileDrawing)
         picture.hide();
-    resetChartPicture(picture, true);
+    resetChartPicture(picture, true, style.resetLabelSets);
+    LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
+    if (labels)
+        applyLook(*labels, style.labelLook);
 
     const int last = range.last;
     const int first = last - chartSpan;
-    if (first < 1 || chartSpan < 0)
+    const bool outOfRows = first < 1 || chartSpan < 0;
+    if (outOfRows && style.beforeRow1 == Style::BeforeRow1::NothingDrawn)
         return result;
 
-    result.extent = chartExtent(series, range, first, last, style.floor);
-    double margin = style.margin;
-    if (result.extent.maximum == result.extent.minimum && style.flatExtent) {
+    result.drawn = true;
+    result.extent = chartExtent(series, range, first, last, style);
+    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent;
+    if (flat)
         result.extent = *style.flatExtent;
-        margin = style.flatMargin.value_or(margin);
-    }
     const ChartExtent &e = result.extent;
-    picture.setScale(style.left, e.maximum + margin, style.right, e.minimum - margin);
+    const ChartMargins m = marginsOf(style, e, flat);
+    if (style.inverted)
+        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
+    else
+        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
 
-    if (style.guides == LineChartStyle::Guides::AtEachValue) {
+    picture.setItemRole(QStringLiteral("guide"));
+    if (style.guides == Style::Guides::AtEachValue) {
         const int lastGuide = style.guideAtCurrent ? last : last - 1;
-        for (int r = std::max(first, range.first); r <= lastGuide; ++r)
+        for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
             picture.line({style.left, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
-    } else if (style.guides == LineChartStyle::Guides::AtWholeNumbers) {
+    } else if (style.guides == Style::Guides::AtWholeNumbers) {
         for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
             picture.line({style.left, y}, {style.right, y}, style.guideColor);
     }
     picture.setDotted(false);
+    picture.setItemRole(QStringLiteral("extra"));
     if (style.extras)
         style.extras(picture, e);
 
+    const bool past40 = style.stopPast40 && range.drawCount >= 40 && chartSpan > range.drawCount - 1;
+    const bool points = chartSpan >= 0 && !past40
+                        && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
+    const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
+    const int readable = firstReadable(range, style);
     picture.setDrawWidth(2);
-    LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
-    double x = style.firstX;
-    for (int r = first; r < last; ++r, x += style.step) {
-        // Rows before the analysed range hold no value: no point, no segment.
-        if (!range.contains(r))
+    for (int r = first; points && r < lastPoint; ++r) {
+        // Rows before row 1, and rows outside the range a chart skips, have
+        // no point and no segment; the others keep their places.
+        if (r < readable)
             continue;
+        const double x = style.firstX + (r - first) * style.step;
         const double y = series.value(r);
         const double next = series.value(r + 1);
+        picture.setItemRole(QStringLiteral("point"));
         picture.circle({x, y}, style.radius, style.pointColor);
+        picture.setItemRole(QStringLiteral("segment"));
         picture.line({x, y}, {x + style.step, next}, style.segmentColor);
-        if (labels)
-            labels->show(r, QPointF(x + style.step, next) + style.labelOffset, series.text(r + 1));
+        const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
+        if (labels) {
+            labels->show(r, at, series.text(r + 1));
+            if (style.currentLabel)
+                labels->show(last, at, series.text(last));
+        }
     }
-    result.drawn = true;
+    picture.setItemRole(QString());
     picture.show();
     return result;
 }

@@ -2,10 +2,12 @@
 
 #include "analysis/common/compute/AnalysisRange.h"
 #include "analysis/common/compute/DrawSeries.h"
+#include "analysis/common/LabelLook.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -18,58 +20,114 @@ struct ChartExtent
     double minimum = 0;
 };
 
-// The maximum is the largest of the floor and the values of the rows
-// first .. last; the minimum the smallest value. With fewer than two rows
-// nothing is compared and both stay at the floor. Rows outside the range
-// hold no value and are not scanned.
-ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
-                        double floor);
+// Room between the extent and the picture's edges.
+struct ChartMargins
+{
+    double beyondMaximum = 0;
+    double beyondMinimum = 0;
+};
 
-// What the line charts of the trend windows vary.
+// What the line charts of the trend windows vary. The defaults are the sum
+// window's chart.
 struct LineChartStyle
 {
-    double floor = 1;   // the maximum is never below it
-    double margin = 1;  // above the maximum and below the minimum
-    double radius = 0.4;
-    QColor pointColor{0, 100, 255};
-    QColor segmentColor{255, 0, 0};
-    // A chart whose values are all equal may take a fixed extent instead
-    // (1 .. 100), with a margin of its own.
-    std::optional<ChartExtent> flatExtent;
-    std::optional<double> flatMargin;
+    // The y range (fc). The maximum starts at the floor and rises to the
+    // largest value of the scanned rows; the minimum is their smallest value,
+    // or starts at minimumStart and only falls. With fewer than two rows
+    // scanned nothing is compared: both keep their starting values.
+    double floor = 1;
+    std::optional<double> minimumStart{};
+    // The minimum is this whatever the rows hold (a count chart from 0).
+    std::optional<double> fixedMinimum{};
+    // The rows scanned: the chart's rows, or every row from row 1 as long as
+    // the chart's first row is 40 or less.
+    enum class Scan { ChartRows, FromRow1UpTo40 };
+    Scan scan = Scan::ChartRows;
+    // A chart whose maximum equals its minimum may take a fixed extent
+    // (1 .. 100) instead, with a margin of its own.
+    std::optional<ChartExtent> flatExtent{};
+    std::optional<double> flatMargin{};
+
+    // The scale: x from `left` to `right`; y from the maximum plus the margin
+    // at the top to the minimum less it at the bottom, or the other way up
+    // when inverted (larger values lower).
+    double margin = 1;
+    std::optional<double> minimumMargin{}; // beyond the minimum, where it differs
+    std::function<ChartMargins(const ChartExtent &)> margins{}; // when set: from the extent
+    bool inverted = false;
+    double left = 1, right = 149;
+
+    // Dotted guide lines across the chart.
     enum class Guides { AtEachValue, AtWholeNumbers, None };
     Guides guides = Guides::AtEachValue;
     // AtEachValue: whether the current draw's value gets a guide too.
     bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};
-    // The label set of the value labels, one element per draw row; the label
-    // of row r carries the value of row r + 1 at that point plus the offset.
-    QString labelSet;
+
+    // Points: x of the first point and units per draw; circles, and segments
+    // to the next point.
+    double firstX = 0, step = 3;
+    double radius = 0.4;
+    QColor pointColor{0, 100, 255};
+    QColor segmentColor{255, 0, 0};
+
+    // Value labels: the set with one element per draw row; the label of row
+    // r carries the value of row r + 1 at that point plus the offset.
+    QString labelSet{};
     QPointF labelOffset{0, 0};
-    double left = 1, right = 149; // x of the scale's edges
-    double firstX = 0, step = 3;  // x of the first point, units per draw
+    LabelLook labelLook{};
+    // The label of the current draw also shows its value, at the end of the
+    // last segment drawn.
+    bool currentLabel = false;
+    // The label sets a drawing hides first; empty: every set of the picture.
+    QStringList resetLabelSets{};
+
+    // Where the chart ends: the last point is the current draw, or the draw
+    // before it.
+    enum class End { RangeLast, BeforeRangeLast };
+    End end = End::RangeLast;
+    // No points at all once the history holds 40 draws and the span reaches
+    // past DrawCount - 1.
+    bool stopPast40 = false;
+    // A chart whose first row lies before row 1 (or whose span is negative)
+    // draws nothing; or its scale and guides without points; or the points
+    // from row 1 on, in their places. Rows before row 1 are never read.
+    enum class BeforeRow1 { NothingDrawn, GuidesOnly, RowsSkipped };
+    BeforeRow1 beforeRow1 = BeforeRow1::NothingDrawn;
+    // Rows before the analysed range hold no value: skipped (no point, not
+    // scanned), or plotted with what the series holds there (empty reads 0).
+    enum class OutsideRange { Skipped, Plotted };
+    OutsideRange outsideRange = OutsideRange::Skipped;
+
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
-    std::function<void(PictureBox &, const ChartExtent &)> extras;
+    std::function<void(PictureBox &, const ChartExtent &)> extras{};
 };
+
+// The extent of the rows first .. last (RangeLast) by the style's rule.
+ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
+                        const LineChartStyle &style);
+// The same with the default rule and the floor given.
+ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
+                        double floor);
 
 struct LineChartResult
 {
-    bool drawn = false; // false when the chart's first row lies before row 1
-    ChartExtent extent;
+    bool drawn = false; // false when the chart drew nothing (its first row before row 1)
+    ChartExtent extent{};
 };
 
 // Draws the series of the draws RangeLast - chartSpan .. RangeLast from a
-// cleared picture with every value label hidden: x runs from style.left to
-// style.right, y from the maximum plus the margin down to the minimum minus
-// it; points step by style.step from style.firstX, the first point carries
-// no label and the last no circle.
+// cleared picture with the value labels hidden; the first point carries no
+// label and the last no circle. Items are drawn with the roles "guide",
+// "extra", "point" and "segment".
 LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range,
                               int chartSpan, const LineChartStyle &style);
 
-// Prepares a chart picture: cleared, every label hidden, white background,
-// black pen of width 1, solid or dotted.
-void resetChartPicture(PictureBox &picture, bool dotted);
+// Prepares a chart picture: cleared, the label sets named (every set when
+// none is named) hidden, white background, black pen of width 1, solid or
+// dotted.
+void resetChartPicture(PictureBox &picture, bool dotted, const QStringList &labelSets = {});

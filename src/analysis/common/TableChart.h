@@ -1,7 +1,10 @@
 #pragma once
 
+#include "analysis/common/LabelLook.h"
+
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,45 +20,51 @@ struct TableChartLayout
 {
     struct Rule
     {
-        double x;
-        double fromY; // 0 where a group begins or ends, 1 between its columns
+        double x{};
+        double fromY{}; // 0 where a group begins or ends, 1 between its columns
     };
     struct Title
     {
-        QString text;
-        double left;
-        double top;
+        QString text{};
+        double left{};
+        double top{};
     };
     // One disc per row; nothing when centreX gives no value for the row.
     struct Group
     {
-        std::function<std::optional<double>(int row)> centreX;
-        std::function<QColor(int row)> color;
-        std::function<QString(int row)> text;
-        std::function<QString(int row)> labelSet; // the set carrying the disc's text
+        std::function<std::optional<double>(int row)> centreX{};
+        std::function<QColor(int row)> color{};
+        std::function<QString(int row)> text{};
+        std::function<QString(int row)> labelSet{}; // the set carrying the disc's text
         double textShift = 0.15;                  // the text's left edge, left of the centre
+        LabelLook look{.color = {255, 255, 255}}; // the text standing on the disc
     };
 
     double width = 25;
     double rulesEnd = 22.1; // x where the horizontal rules end
-    std::vector<Rule> rules;
-    std::vector<double> separators; // left edges of the 0.1 wide bars
+    std::vector<Rule> rules{};
+    std::vector<double> separators{}; // left edges of the 0.1 wide bars
     QColor ruleColor{200, 200, 200};
     QColor separatorColor{200, 200, 200};
 
-    QString titleSet; // titles use its elements 1, 2, ...
-    std::vector<Title> titles;
+    QString titleSet{}; // titles use its elements 1, 2, ...
+    std::vector<Title> titles{};
+    LabelLook titleLook{};
 
-    QString issueSet;
+    QString issueSet{};
     double issueLeft = 0.3;
-    QString valueSet;
+    LabelLook issueLook{};
+    QString valueSet{};
     double valueLeft = 3.4;
-    std::function<QString(int row)> valueText;
+    std::function<QString(int row)> valueText{};
+    LabelLook valueLook{};
 
-    std::vector<Group> groups;
+    std::vector<Group> groups{};
 
     // The chart stays hidden when its first row lies before row 1.
     bool hiddenWhenShort = true;
+    // The label sets a drawing hides first; empty: every set of the picture.
+    QStringList resetLabelSets{};
 };
 
 // Rows of the table that lie inside the picture.
@@ -64,6 +73,7 @@ inline constexpr int VisibleTableRows = 22;
 // Draws the draws RangeLast - tableRows .. RangeLast (at most the visible 22
 // rows) with the issues of the table. Row k's texts use element k of their
 // label sets, the texts on its discs element k - 1. Returns whether rows
-// were drawn (the picture is then shown).
+// were drawn (the picture is then shown). Items are drawn with the roles
+// "rule", "separator", "point" and "join".
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
                     const std::function<QString(int row)> &issueText);

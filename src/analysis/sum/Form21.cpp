@@ -30,51 +30,45 @@ constexpr SumColumn SumColumns[] = {{"50以下", INT_MIN, 50}, {"51-61", 51, 61}
                                     {"106-116", 106, 116},   {"117-127", 117, 127}, {"137-147", 137, 147},
                                     {"148以上", 148, INT_MAX}};
 
-AnalysisWindow::Setup sumSetup()
+const FrameConfig &sumFrame()
 {
-    AnalysisWindow::Setup setup;
-    setup.title = QStringLiteral("和值分析");
-    setup.attributeName = QStringLiteral("和值");
-    setup.tabs = {QStringLiteral("数据列表"), QStringLiteral("和值线形走势"), QStringLiteral("和值尾走势"),
-                  QStringLiteral("分布图")};
-    setup.explanation = QStringLiteral("说明：和值为各位号码之和");
-    setup.closeButton = true;
-    return setup;
+    static const FrameConfig config{
+        .title = "和值分析",
+        .queryBar = {.labelText = "和值"},
+        .selector = {.tabs = {"数据列表", "和值线形走势", "和值尾走势", "分布图"}},
+        .explanationText = "说明：和值为各位号码之和",
+        .closeButton = {.place = {"Command1", {10920, 120, 855, 375}}},
+    };
+    return config;
 }
 }
 
-Form21::Form21(QWidget *parent) : AnalysisWindow(sumSetup(), parent)
+Form21::Form21(QWidget *parent) : AnalysisWindow(sumFrame(), parent)
 {
     setObjectName(QStringLiteral("Form21"));
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    sortOnClick(*MSFlexGrid1, FlexGrid::SortOrder::GenericDescending);
+    setDataList(MSFlexGrid1);
     MSFlexGrid3 = new FlexGrid(this);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    setTabView(1, MSFlexGrid1);
-    setTabView(2, Picture1);
-    setTabView(3, Picture1);
-    setTabView(4, MSFlexGrid3);
+    setTabs({
+        {.view = MSFlexGrid1, .then = [this] { xb(); }},
+        {.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { query(); }, .redrawOn = RedrawOnSpan},
+        {.view = Picture1, .draw = [this] { hsw(); }, .then = [this] { xb(); }, .redrawOn = RedrawOnSpan | RedrawOnRows},
+        {.view = MSFlexGrid3},
+    });
+    setActions({.query = [this] { query(); }});
 
     // Load.
     Picture1->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    MSFlexGrid2->show();
-
-    const QFont labelFont = songtiFont(10.5, true);
-    for (const QString &name : SumViews::chartLabelSets()) {
-        LabelSet &set = Picture1->labels(name);
-        set.font = labelFont;
-        set.color = name == QStringLiteral("Label1") ? QColor(192, 64, 0)
-                    : name == QStringLiteral("Label16") || name == QStringLiteral("Label12") || name == QStringLiteral("Label9")
-                        ? QColor(Qt::black)
-                        : QColor(Qt::white);
-        set.create(range().first, range().last);
-    }
+    sideTable->show();
+    for (const QString &name : SumViews::chartLabelSets())
+        Picture1->labels(name).create(range().first, range().last);
 
     jsgc();
     sjlb();
@@ -108,10 +102,10 @@ void Form21::xb()
     if (ViewMode == 1) {
         // Emptied first, so that no red value cell of a next-value table is
         // left over among the counts.
-        showCountTable(*MSFlexGrid2, {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
+        showCountTable(*sideTable, {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
                        CountedFrom, CountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
-        showFollowUpTable(*MSFlexGrid2, {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
+        showFollowUpTable(*sideTable, {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
                           followUp(m_figures.SumTails, range()));
     }
 }
@@ -142,7 +136,7 @@ void Form21::TXxs()
 
 void Form21::hsw()
 {
-    placeOnTabArea(Picture1, 0, 400);
+    placeOnTabArea(Picture1, {.heightLess = 400});
     Text1->setText(m_figures.SumTails.text(range().last));
     const HistoryTable &history = table();
     drawTableChart(*Picture1, SumViews::tailChartLayout(history, appState().FrontCount), range().last, TableRows,
@@ -155,45 +149,7 @@ void Form21::query()
     // then counts tails; everywhere else it counts sums.
     const bool tails = ViewMode == 3;
     const DrawSeries &series = tails ? m_figures.SumTails : m_figures.DrawSums;
-    const QueryRows rows = findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText());
-    const QueryResult result = runQuery(rows, range(), numberFromText(Text1->text()),
-                                        [&series](int row) { return QueryValue(series.value(row)); });
-    m_marks.mark(*MSFlexGrid1, result.hitRows);
-    Digital1->setValue(int(result.hitRows.size()));
-    showNextValueTable(*MSFlexGrid2,
-                       NextValueTableStyle::forQuery(tails ? QStringLiteral("和值尾") : QStringLiteral("和值")),
-                       nextValueRows(result.nextValues));
-}
-
-void Form21::tabChosen(int tab)
-{
-    switch (tab) {
-    case 1:
-        xb();
-        break;
-    case 2:
-        TXxs();
-        query();
-        break;
-    case 3:
-        hsw();
-        xb();
-        break;
-    default:
-        break;
-    }
-}
-
-void Form21::chartSpanChanged()
-{
-    if (ViewMode == 2)
-        TXxs();
-    else if (ViewMode == 3)
-        hsw();
-}
-
-void Form21::tableRowsChanged()
-{
-    if (ViewMode == 3)
-        hsw();
+    const auto result = runQuery(numberFromText(Text1->text()), [&series](int row) { return QueryValue(series.value(row)); });
+    if (result)
+        showNextValues(*result, NextValueTableStyle::forQuery(tails ? QStringLiteral("和值尾") : QStringLiteral("和值")));
 }

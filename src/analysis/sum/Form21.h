@@ -2,7 +2,6 @@
 
 #include "analysis/sum/compute/SumFigures.h"
 #include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/DataList.h"
 
 class FlexGrid;
 class PictureBox;
@@ -25,16 +24,9 @@ public:
     void hsw();  // the tail chart
     void query(); // 查询
 
-protected:
-    void tabChosen(int tab) override;
-    void chartSpanChanged() override;
-    void tableRowsChanged() override;
-    void queryClicked() override { query(); }
-
 private:
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
     PictureBox *Picture1 = nullptr;
     SumFigures m_figures;
-    QueryMarks m_marks;
 };

@@ -45,6 +45,7 @@ TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
     layout.separators = {5, 8.1};
 
     layout.titleSet = QStringLiteral("Label1");
+    layout.titleLook = {.color = {192, 64, 0}};
     layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {QStringLiteral("和值"), 3.4, 1.1},
                      {QStringLiteral("除三余数"), 5.4, 0.1}};
     for (int m = 0; m < 3; ++m)

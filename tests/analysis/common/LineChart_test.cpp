@@ -1,7 +1,10 @@
 #include "analysis/common/LineChart.h"
 #include "platform/PictureBox.h"
+#include "support/AnalysisTestHelpers.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(LineChartStyle)
 
 namespace {
 struct Fixture
@@ -23,6 +26,22 @@ LineChartStyle labelled()
     LineChartStyle style;
     style.labelSet = QStringLiteral("Values");
     return style;
+}
+
+// The y values at the top and the bottom edge of the picture.
+std::pair<double, double> edges(const PictureBox &box)
+{
+    const double p0 = box.toPixel({1, 0}).y(), p1 = box.toPixel({1, 1}).y();
+    const double perUnit = p1 - p0;
+    return {-p0 / perUnit, (box.height() - p0) / perUnit};
+}
+
+std::vector<double> ramp(int count, double first, double top = 0)
+{
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(i == 0 && top ? top : first + i % 5);
+    return values;
 }
 
 std::vector<const DrawItem *> itemsOf(const PictureBox &box, DrawItem::Kind kind, bool dotted)
@@ -171,6 +190,131 @@ private slots:
         const auto solid = itemsOf(box, DrawItem::Line, false);
         QCOMPARE(solid.front()->from.y(), 2.0); // the extra line comes before the points
         QCOMPARE(solid.front()->width, 1);
+    }
+
+    void yScaleRules_data()
+    {
+        QTest::addColumn<std::vector<double>>("values");
+        QTest::addColumn<int>("chartSpan");
+        QTest::addColumn<LineChartStyle>("style");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("a minimum starting at 35") << std::vector<double>{40, 50, 45} << 2
+                                                  << LineChartStyle{.minimumStart = 35} << 51.0 << 34.0;
+        QTest::newRow("counts from 0, margins apart")
+            << std::vector<double>{3, 5, 4} << 2 << LineChartStyle{.fixedMinimum = 0, .margin = 0.15, .minimumMargin = 0.1}
+            << 5.15 << -0.1;
+        QTest::newRow("inverted: larger values lower") << std::vector<double>{18, 47, 30} << 2
+                                                       << LineChartStyle{.margin = 0.5, .inverted = true} << 17.5 << 47.5;
+        QTest::newRow("equal values take 1 .. 35, margins from the extent")
+            << std::vector<double>{1, 1, 1} << 2
+            << LineChartStyle{.flatExtent = ChartExtent{35, 1},
+                              .margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}
+            << 35.05 << -0.75;
+        // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
+        QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40
+                                                     << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
+                                                     << 201.0 << 49.0;
+        QTest::newRow("from row 41 on, the chart's rows") << ramp(81, 50, 200) << 40
+                                                          << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
+                                                          << 55.0 << 49.0;
+    }
+    void yScaleRules()
+    {
+        QFETCH(std::vector<double>, values);
+        QFETCH(int, chartSpan);
+        QFETCH(LineChartStyle, style);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        const Fixture f = fixture(values);
+        PictureBox box;
+        box.resize(300, 200);
+        drawLineChart(box, f.series, f.range, chartSpan, style);
+        const auto [shownTop, shownBottom] = edges(box);
+        QCOMPARE(shownTop, top);
+        QCOMPARE(shownBottom, bottom);
+    }
+
+    void whereTheChartEnds_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("chartSpan");
+        QTest::addColumn<LineChartStyle>("style");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("guides");
+        using Style = LineChartStyle;
+        const Style skipped{.guides = Style::Guides::None, .beforeRow1 = Style::BeforeRow1::RowsSkipped};
+        Style stopped = skipped;
+        stopped.stopPast40 = true;
+        QTest::newRow("at the current draw") << 10 << 4 << Style{} << 4 << 5;
+        QTest::newRow("at the draw before it") << 10 << 4 << Style{.end = Style::End::BeforeRangeLast} << 3 << 5;
+        QTest::newRow("before row 1: nothing") << 10 << 10 << Style{} << 0 << 0;
+        QTest::newRow("before row 1: guides only") << 10 << 10 << Style{.beforeRow1 = Style::BeforeRow1::GuidesOnly}
+                                                   << 0 << 10;
+        QTest::newRow("before row 1: the rows from row 1") << 10 << 12 << skipped << 9 << 0;
+        QTest::newRow("40 draws past DrawCount - 1: no points") << 40 << 40 << stopped << 0 << 0;
+        QTest::newRow("39 draws: the stop rule does not hold") << 39 << 39 << stopped << 38 << 0;
+        QTest::newRow("a negative span draws the guides") << 10 << -1 << Style{.guides = Style::Guides::AtWholeNumbers,
+                                                                               .beforeRow1 = Style::BeforeRow1::GuidesOnly}
+                                                          << 0 << 1;
+    }
+    void whereTheChartEnds()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, chartSpan);
+        QFETCH(LineChartStyle, style);
+        const Fixture f = fixture(ramp(draws, 10));
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, chartSpan, style);
+        QTEST(int(drawnItems(box, QStringLiteral("point")).size()), "points");
+        QTEST(int(drawnItems(box, QStringLiteral("guide")).size()), "guides");
+        QCOMPARE(drawnItems(box, QStringLiteral("segment")).size(), drawnItems(box, QStringLiteral("point")).size());
+    }
+
+    void theCurrentLabelStandsAtTheLastSegment()
+    {
+        const Fixture f = fixture({10, 20, 30, 40});
+        PictureBox box;
+        box.labels(QStringLiteral("Values")).create(1, 4);
+        LineChartStyle style = labelled();
+        style.end = LineChartStyle::End::BeforeRangeLast;
+        style.currentLabel = true;
+        drawLineChart(box, f.series, f.range, 3, style);
+        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral("30"));
+        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 4), QStringLiteral("40"));
+        QCOMPARE(box.findLabels(QStringLiteral("Values"))->at(4)->position, QPointF(6, 30));
+    }
+
+    void rowsBeforeTheRangePlotted()
+    {
+        // Rows 1 and 2 lie before the range; the series holds nothing there.
+        const Fixture f = fixture({50, 60, 80, 70}, 3);
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, 3, LineChartStyle{.outsideRange = LineChartStyle::OutsideRange::Plotted});
+        const auto points = drawnItems(box, QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(3));
+        QCOMPARE(points[0].from, QPointF(0, 0));
+        QCOMPARE(box.scaleRect().top(), -1.0); // the empty row reads as 0 in the scan too
+    }
+
+    void labelSetsAndTheirLooks()
+    {
+        const Fixture f = fixture({50, 60, 80});
+        PictureBox box;
+        box.labels(QStringLiteral("Values")).create(1, 3);
+        box.labels(QStringLiteral("Other")).create(1, 1);
+        box.labels(QStringLiteral("Other")).show(1, {0, 0}, QStringLiteral("max"));
+        LineChartStyle style = labelled();
+        style.labelLook = {.font = songtiFont(12, true), .color = {0, 0, 255}};
+        style.resetLabelSets = {QStringLiteral("Values")};
+        drawLineChart(box, f.series, f.range, 2, style);
+        QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("max"));
+        const ChartLabel *value = box.findLabels(QStringLiteral("Values"))->at(1);
+        QCOMPARE(value->color, QColor(0, 0, 255));
+        QCOMPARE(value->font.pointSizeF(), 12.0);
+        // A chart that resets every set hides the other set's label too.
+        drawLineChart(box, f.series, f.range, 2, labelled());
+        QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 
     void rowsBeforeANarrowedRangeHaveNoPoints()

@@ -20,3 +20,12 @@ QString blankNumbers(const Numbers &numbers)
 // A share of count in total as the next-value tables show it: rounded to two
 // decimals, then written as blankNumber followed by "%" (" 33.33%", " 50%").
 QString percentText(int count, int total);
+
+// A number in the pattern "##.##": the integer digits without a leading
+// zero (none below 1), always the decimal point, then at most two decimals
+// rounded half up, without trailing zeros: "50.", "12.5", ".5", ".".
+QString hashPointText(double value);
+
+// A share of count in total in that pattern followed by "%" ("5.88%",
+// "10.%"); a total of 0 gives ".%".
+QString hashPercentText(int count, int total);

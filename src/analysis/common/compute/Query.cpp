@@ -3,6 +3,8 @@
 #include "analysis/common/compute/NumberTexts.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+
 QString queryValueText(const QueryValue &value)
 {
     if (const auto *text = std::get_if<QString>(&value))
@@ -10,8 +12,8 @@ QString queryValueText(const QueryValue &value)
     return numberToText(std::get<double>(value));
 }
 
-QueryRows findQueryRows(const HistoryTable &table, const AnalysisRange &range, const QString &startText,
-                        const QString &endText, MissingStart missingStart)
+std::optional<QueryRows> findQueryRows(const HistoryTable &table, const AnalysisRange &range,
+                                       const QString &startText, const QString &endText, MissingStart missingStart)
 {
     const double startIssue = numberFromText(startText);
     const double endIssue = numberFromText(endText);
@@ -26,8 +28,12 @@ QueryRows findQueryRows(const HistoryTable &table, const AnalysisRange &range, c
             rows.end = r;
         }
     }
-    if (!startFound && missingStart == MissingStart::RangeFirst && !range.isEmpty())
-        rows.start = range.first;
+    if (!startFound) {
+        if (missingStart == MissingStart::EndsQuery)
+            return std::nullopt;
+        if (missingStart == MissingStart::RangeFirst && !range.isEmpty())
+            rows.start = range.first;
+    }
     return rows;
 }
 
@@ -35,10 +41,10 @@ std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
                            const std::function<bool(int row)> &isHit, EndRow endRow)
 {
     std::vector<int> hits;
-    if (rows.start < 1 || rows.end < 1)
+    if (rows.start < 0 || rows.end < 1)
         return hits;
     const int lastTested = endRow == EndRow::Included ? rows.end : rows.end - 1;
-    for (int r = std::max(rows.start, range.first); r <= std::min(lastTested, range.last); ++r)
+    for (int r = std::max(rows.start, 1); r <= std::min(lastTested, range.last); ++r)
         if (isHit(r))
             hits.push_back(r);
     return hits;
@@ -54,10 +60,18 @@ QueryResult runQuery(const QueryRows &rows, const AnalysisRange &range, const Qu
     return result;
 }
 
-std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues)
+static bool isZero(const QueryValue &value)
+{
+    const auto *number = std::get_if<double>(&value);
+    return number && *number == 0;
+}
+
+std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues, ZeroNextValue zero)
 {
     std::vector<NextValueRow> rows;
     for (const QueryValue &value : nextValues) {
+        if (zero == ZeroNextValue::Unlisted && isZero(value))
+            continue;
         auto it = std::find_if(rows.begin(), rows.end(), [&](const NextValueRow &row) { return row.value == value; });
         if (it == rows.end())
             rows.push_back({value, 1, QString()});

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -22,19 +23,38 @@ struct QueryRows
     int end = 0;   // 0: no end row
 };
 
-// What a start issue that names no row of the range means.
-enum class MissingStart { RangeFirst, NoRow };
-
-// Searches the range in row order; a row is taken for the start before it is
-// tested for the end, so the same issue in both lists gives no end row.
-QueryRows findQueryRows(const HistoryTable &table, const AnalysisRange &range, const QString &startText,
-                        const QString &endText, MissingStart missingStart = MissingStart::RangeFirst);
+// What a start issue that names no row of the range means: the range's
+// first row; row 0, so that the rows before the range are tested too (row 0
+// holds no draw and never matches); or the query ends before it counts.
+enum class MissingStart { RangeFirst, RowZero, EndsQuery };
 
 // Whether the end row itself is tested.
 enum class EndRow { Excluded, Included };
 
-// The rows start .. end - 1 (or .. end) of the range that the test accepts,
-// ascending. Nothing without an end row or when the start is not before it.
+// Whether a next value of 0 (or an empty one) gets a row of the next-value
+// table; unlisted, it still counts among the hits the shares are taken of.
+enum class ZeroNextValue { Listed, Unlisted };
+
+// How a window's query reads its lists and reports.
+struct QueryPolicy
+{
+    MissingStart missingStart = MissingStart::RangeFirst;
+    EndRow endRow = EndRow::Excluded;
+    // The data-list columns 0 .. markedColumns - 1 a hit marks; -1: every column.
+    int markedColumns = -1;
+    ZeroNextValue zeroNextValue = ZeroNextValue::Listed;
+};
+
+// Searches the range in row order; a row is taken for the start before it is
+// tested for the end, so the same issue in both lists gives no end row.
+// Nothing when the policy ends a query whose start names no row.
+std::optional<QueryRows> findQueryRows(const HistoryTable &table, const AnalysisRange &range,
+                                       const QString &startText, const QString &endText,
+                                       MissingStart missingStart = MissingStart::RangeFirst);
+
+// The rows start .. end - 1 (or .. end) that the test accepts, ascending;
+// row 0 and rows after the range are never tested. Nothing without an end
+// row or when the start is not before it.
 std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
                            const std::function<bool(int row)> &isHit, EndRow endRow = EndRow::Excluded);
 
@@ -60,9 +80,10 @@ struct NextValueRow
 };
 
 // The distinct next values in first-seen order with their counts and their
-// shares of all hits. A value of 0 gets its row like any other, so that the
-// shares always add up to 100%.
-std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues);
+// shares of all hits. Listed, a value of 0 gets its row like any other, so
+// that the shares add up to 100%.
+std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues,
+                                        ZeroNextValue zero = ZeroNextValue::Listed);
 
 // QueryLatest: the query with the current draw's value of the series as its
 // key (the value box is not read).

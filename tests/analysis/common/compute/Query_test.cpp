@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("both found") << "2005002" << "2005005" << 0 << 2 << 5;
         QTest::newRow("same issue gives no end") << "2005003" << "2005003" << 0 << 3 << 0;
         QTest::newRow("unknown start means the range's first") << "1999001" << "2005004" << 0 << 1 << 4;
-        QTest::newRow("unknown start means no row") << "abc" << "2005004" << 1 << 0 << 4;
+        QTest::newRow("unknown start means row 0") << "abc" << "2005004" << 1 << 0 << 4;
         QTest::newRow("unknown end") << "2005001" << "" << 0 << 1 << 0;
         QTest::newRow("text after the number is ignored") << "2005002期" << " 2005006" << 0 << 2 << 6;
     }
@@ -43,10 +43,11 @@ private slots:
         QFETCH(int, missingStart);
         QFETCH(int, startRow);
         QFETCH(int, endRow);
-        const QueryRows rows = findQueryRows(sixDraws, wholeRange, start, end,
-                                             missingStart ? MissingStart::NoRow : MissingStart::RangeFirst);
-        QCOMPARE(rows.start, startRow);
-        QCOMPARE(rows.end, endRow);
+        const auto rows = findQueryRows(sixDraws, wholeRange, start, end,
+                                        missingStart ? MissingStart::RowZero : MissingStart::RangeFirst);
+        QVERIFY(rows);
+        QCOMPARE(rows->start, startRow);
+        QCOMPARE(rows->end, endRow);
     }
 
     void hitsAndTheirNextValues_data()
@@ -99,7 +100,7 @@ private slots:
         QTest::newRow("one in eight")
             << std::vector<QueryValue>{1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}
             << QStringList{"1", "1", " 12.5%", "2", "7", " 87.5%"};
-        // A next value of 0 has its own row, so the shares add up to 100%.
+        // Listed, a next value of 0 has its own row, so the shares add up to 100%.
         QTest::newRow("zero is listed") << std::vector<QueryValue>{0.0, 4.0} << QStringList{"0", "1", " 50%", "4", "1", " 50%"};
         QTest::newRow("texts compare as texts")
             << std::vector<QueryValue>{QStringLiteral("0 : 5"), QStringLiteral("3 : 2"), QStringLiteral("0 : 5")}
@@ -116,6 +117,14 @@ private slots:
         QCOMPARE(shown, rows);
     }
 
+    void unlistedZeroStillCountsInTheShares()
+    {
+        const auto rows = nextValueRows({0.0, 4.0, 0.0, QStringLiteral("0 : 5")}, ZeroNextValue::Unlisted);
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].percent, QStringLiteral(" 25%"));
+        QCOMPARE(queryValueText(rows[1].value), QStringLiteral("0 : 5")); // a text is never taken for 0
+    }
+
     void blankNumbers()
     {
         QCOMPARE(blankNumber(7), QStringLiteral(" 7"));
@@ -124,6 +133,35 @@ private slots:
         QCOMPARE(blankNumber(0), QStringLiteral(" 0"));
         QCOMPARE(percentText(1, 300), QStringLiteral(" .33%"));
         QCOMPARE(percentText(1, 1), QStringLiteral(" 100%"));
+    }
+
+    void hashPointPattern_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two decimals") << 1 << 17 << "5.88%";
+        QTest::newRow("one decimal") << 1 << 8 << "12.5%";
+        QTest::newRow("whole: the point stays") << 1 << 10 << "10.%";
+        QTest::newRow("below 1: no leading zero") << 1 << 200 << ".5%";
+        QTest::newRow("nothing") << 0 << 7 << ".%";
+        QTest::newRow("no total") << 0 << 0 << ".%";
+        QTest::newRow("all") << 3 << 3 << "100.%";
+    }
+    void hashPointPattern()
+    {
+        QFETCH(int, count);
+        QFETCH(int, total);
+        QTEST(hashPercentText(count, total), "text");
+    }
+
+    void missingStartEndsTheQuery()
+    {
+        QVERIFY(!findQueryRows(sixDraws, wholeRange, QStringLiteral("?"), QStringLiteral("2005006"),
+                               MissingStart::EndsQuery));
+        // Row 0 tests the rows before a narrowed range; row 0 itself never.
+        const auto hits = queryHits({0, 4}, {3, 6, 6}, [](int row) { return row < 3; });
+        QCOMPARE(hits, (std::vector<int>{1, 2}));
     }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Twips.h"
+
+#include <QColor>
+#include <QFont>
+
+class LabelSet;
+
+// How the labels of one set look. A chart layout carries the looks of its
+// sets and gives them to the sets each time it draws, so that a window sets
+// no fonts or colours on labels.
+struct LabelLook
+{
+    QFont font = songtiFont(10.5, true);
+    QColor color{0, 0, 0};
+    // A bordered label is an opaque box in `back` with a thin frame; any
+    // other label lets the chart show through.
+    bool bordered = false;
+    QColor back{255, 255, 255};
+};
+
+// Gives the set, and every element it already has, the look.
+void applyLook(LabelSet &set, const LabelLook &look);

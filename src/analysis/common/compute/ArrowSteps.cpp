@@ -1,0 +1,99 @@
+#include "analysis/common/compute/ArrowSteps.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace ArrowSteps {
+
+int initialChartSpan(const SpanPolicy &policy, int rangeLast, int drawCount)
+{
+    switch (policy.loadCap) {
+    case SpanPolicy::LoadCap::DrawCount:
+        return std::min(policy.atLoad, drawCount);
+    case SpanPolicy::LoadCap::RangeLast:
+        return std::min(policy.atLoad, rangeLast);
+    case SpanPolicy::LoadCap::None:
+        break;
+    }
+    return policy.atLoad;
+}
+
+int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
+{
+    int bound = INT_MAX;
+    for (const SpanBound &b : policy.upper) {
+        const int count = b.of == SpanBound::RangeLast ? rangeLast : drawCount;
+        if (count >= b.from)
+            bound = std::min(bound, count - b.less);
+    }
+    return bound;
+}
+
+StepOutcome left(int &chartSpan, const SpanPolicy &policy)
+{
+    if (chartSpan - 1 >= policy.lowest) {
+        --chartSpan;
+        // A span below 0 reaches past the current draw: nothing to draw.
+        return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
+    }
+    if (policy.jumpTo < 0 || chartSpan == policy.jumpTo)
+        return StepOutcome::Unchanged;
+    chartSpan = policy.jumpTo;
+    return policy.jumpClears ? StepOutcome::Cleared : StepOutcome::Changed;
+}
+
+StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int drawCount)
+{
+    const int bound = upperBound(policy, rangeLast, drawCount);
+    int next = chartSpan;
+    if (chartSpan < bound)
+        next = chartSpan + 1;
+    else if (policy.upperClamps)
+        next = bound;
+    if (next == chartSpan)
+        return StepOutcome::Unchanged;
+    chartSpan = next;
+    return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
+}
+
+int initialTableRows(const RowsPolicy &policy, int rangeLast)
+{
+    return policy.loadCappedAtRangeLast ? std::min(policy.atLoad, rangeLast) : policy.atLoad;
+}
+
+StepOutcome up(int &tableRows, const RowsPolicy &policy)
+{
+    if (tableRows - 1 >= policy.lowest) {
+        --tableRows;
+        return StepOutcome::Changed;
+    }
+    if (tableRows == policy.lowest)
+        return StepOutcome::Unchanged;
+    tableRows = policy.lowest;
+    return StepOutcome::Quiet;
+}
+
+StepOutcome down(int &tableRows, int rangeLast)
+{
+    if (tableRows >= rangeLast - 1)
+        return StepOutcome::Unchanged;
+    ++tableRows;
+    return StepOutcome::Changed;
+}
+
+StepOutcome step(int &value, int first, int last, bool wrap, int delta)
+{
+    if (last < first)
+        return StepOutcome::Unchanged;
+    int next = value + delta;
+    if (next < first)
+        next = wrap ? last : first;
+    else if (next > last)
+        next = wrap ? first : last;
+    if (next == value)
+        return StepOutcome::Unchanged;
+    value = next;
+    return StepOutcome::Changed;
+}
+
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+// The working values the arrow pad and its keys change (ChartSpan, TableRows
+// and a window's sub-series such as a position pair or a remainder), with
+// the rules by which each window bounds them.
+
+// The views (tab numbers, from 1) an action takes effect in; an empty set
+// means every view.
+class ViewSet
+{
+public:
+    ViewSet() = default;
+    ViewSet(std::initializer_list<int> views)
+    {
+        for (int view : views)
+            if (view >= 0 && view < 64)
+                m_bits |= std::uint64_t(1) << view;
+    }
+    bool contains(int view) const
+    {
+        return m_bits == 0 || (view >= 0 && view < 64 && (m_bits >> view) & 1);
+    }
+
+private:
+    std::uint64_t m_bits = 0;
+};
+
+// One upper bound of ChartSpan: RangeLast or DrawCount less a few draws,
+// holding only while that count has reached `from` ("DrawCount - 1 once the
+// history holds 40 draws").
+struct SpanBound
+{
+    enum Of { RangeLast, DrawCount };
+    Of of = RangeLast;
+    int less = 0;
+    int from = 0;
+};
+
+struct SpanPolicy
+{
+    // At load: the smaller of `atLoad` and the count named (none: atLoad).
+    int atLoad = 40;
+    enum class LoadCap { DrawCount, RangeLast, None };
+    LoadCap loadCap = LoadCap::DrawCount;
+
+    // left: one draw fewer while the result stays at `lowest` or above; a
+    // step below it changes nothing, or sets `jumpTo` where a window jumps.
+    // A jump redraws the chart, or only clears it (`jumpClears`).
+    int lowest = 0;
+    int jumpTo = -1; // -1: no jump
+    bool jumpClears = false;
+
+    // right: one draw more, never past the smallest bound that holds. Where
+    // the bound clamps, a value above it is brought down to it; otherwise
+    // right only stops there.
+    std::vector<SpanBound> upper{SpanBound{}};
+    bool upperClamps = false;
+
+    ViewSet leftIn{};
+    ViewSet rightIn{};
+};
+
+struct RowsPolicy
+{
+    // At load; capped at RangeLast where the window says so.
+    int atLoad = 21;
+    bool loadCappedAtRangeLast = false;
+    // up: one row fewer, never below `lowest` (a value found below it is
+    // raised to it without a redraw); down: one row more up to RangeLast - 1,
+    // so the table never starts before row 1.
+    int lowest = 21;
+    ViewSet in{};
+};
+
+// A window's sub-series stepped by up and down (a position pair 1 .. 4, a
+// remainder 0 .. d - 1): up one lower, down one higher, wrapping round at
+// the ends where the window wraps.
+struct StepperPolicy
+{
+    int first = 1;
+    int last = 1;
+    int atLoad = 1;
+    bool wrap = true;
+    ViewSet in{};
+};
+
+// What an arrow press did, and so what the window redraws.
+enum class StepOutcome {
+    Unchanged, // nothing to redraw
+    Changed,   // redraw the chart of the shown view
+    Quiet,     // the value changed, nothing is redrawn
+    Cleared,   // the value changed, the shown chart is cleared and left empty
+};
+
+namespace ArrowSteps {
+
+int initialChartSpan(const SpanPolicy &policy, int rangeLast, int drawCount);
+// The smallest bound of ChartSpan that holds, or none (INT_MAX).
+int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount);
+StepOutcome left(int &chartSpan, const SpanPolicy &policy);
+StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int drawCount);
+
+int initialTableRows(const RowsPolicy &policy, int rangeLast);
+StepOutcome up(int &tableRows, const RowsPolicy &policy);
+StepOutcome down(int &tableRows, int rangeLast);
+
+// delta -1 for up, +1 for down, within first .. last.
+StepOutcome step(int &value, int first, int last, bool wrap, int delta);
+
+}
