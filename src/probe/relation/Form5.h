@@ -1,0 +1,46 @@
+#pragma once
+
+#include "analysis/common/compute/AnalysisRange.h"
+#include "common/HistoryTable.h"
+#include "probe/relation/compute/RelationCounts.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+// The next-draw relation window: how often each front number followed each
+// other at the same place in the next draw, and how often two were drawn
+// together, as two 35 x 35 grids; a query recounts the first over a span.
+class Form5 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form5(QWidget *parent = nullptr);
+
+    // 查询: recounts the next-draw grid over the issues of the two lists.
+    void query();
+
+private:
+    void buildQueryBar();
+    // sjlb, sjlb1: a grid from its matrix; cell (n, m) holds the count of m
+    // under n, blank for 0.
+    void fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts);
+    void MarkLastDraw();
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QLabel *Label2 = nullptr;
+
+    // The history and range as they were when the window loaded.
+    HistoryTable m_table;
+    AnalysisRange m_range;
+    Relation::CountMatrix m_next{};
+    Relation::CountMatrix m_same{};
+};
