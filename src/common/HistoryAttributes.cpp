@@ -89,4 +89,20 @@ HeatCounts heatCounts(const HistoryTable &table, int row, int window)
     return heatCounts(table.draw(row).front, heatClasses(table, row - window, row - 1));
 }
 
+CurrentOmissions currentOmissions(const HistoryTable &table, int firstRow, int referenceRow)
+{
+    CurrentOmissions omissions{};
+    int found = 0;
+    const RowStretch rows = tableRows(table, firstRow, referenceRow);
+    for (int r = rows.last; r >= rows.first && found < FrontHighest; --r) {
+        for (int n : table.draw(r).front) {
+            if (isFrontNumber(n) && !omissions[size_t(n)]) {
+                omissions[size_t(n)] = referenceRow - r;
+                ++found;
+            }
+        }
+    }
+    return omissions;
+}
+
 } // namespace NumberAttributes

@@ -86,6 +86,12 @@ std::optional<int> currentOmission(const HistoryTable &table, int firstRow, int 
     return std::nullopt;
 }
 
+// Per front number (index 1..35; 0 unused) its current omission up to the
+// reference row over rows firstRow..referenceRow, as currentOmission gives it
+// for "the row holds n": no value for a number without a hit there.
+using CurrentOmissions = std::array<std::optional<int>, FrontHighest + 1>;
+CurrentOmissions currentOmissions(const HistoryTable &table, int firstRow, int referenceRow);
+
 // The rows among firstRow..lastRow that hit, ascending.
 template <class Hit>
 std::vector<int> hitRows(const HistoryTable &table, int firstRow, int lastRow, Hit hit)

@@ -35,14 +35,12 @@ QString referenceDrawText(const AppState &state, int row)
 
 OmissionTable currentOmission(const AppState &state, int referenceRow)
 {
-    OmissionTable table{};
     // Row RangeFirst itself is not searched.
-    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
-        table[size_t(n)] = NumberAttributes::currentOmission(state.DrawTable, state.RangeFirst + 1, referenceRow,
-                                                             [n](const Draw &draw) {
-                                                                 return NumberAttributes::holds(draw.front, n);
-                                                             })
-                               .value_or(0);
+    const NumberAttributes::CurrentOmissions omissions =
+        NumberAttributes::currentOmissions(state.DrawTable, state.RangeFirst + 1, referenceRow);
+    OmissionTable table{};
+    for (size_t n = 0; n < table.size(); ++n)
+        table[n] = omissions[n].value_or(0);
     return table;
 }
 

@@ -1,4 +1,5 @@
 #include "common/HistoryAttributes.h"
+#include "support/NumberLists.h"
 
 #include <QTest>
 
@@ -45,11 +46,6 @@ HistoryTable heatTable()
         {5, 6, 7, 8, 9, 1, 2},      // 14
         {},                         // 15: an empty imported line
     });
-}
-
-QList<int> listOf(const std::vector<int> &values)
-{
-    return QList<int>(values.begin(), values.end());
 }
 
 } // namespace

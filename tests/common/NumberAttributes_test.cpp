@@ -1,33 +1,11 @@
 #include "common/NumberAttributes.h"
+#include "support/NumberLists.h"
 
 #include <QTest>
 #include <limits>
 #include <numeric>
 
 using namespace NumberAttributes;
-
-namespace {
-
-FrontNumbers front(const QList<int> &numbers)
-{
-    FrontNumbers f{};
-    for (int k = 0; k < 5 && k < numbers.size(); ++k)
-        f[size_t(k)] = numbers[k];
-    return f;
-}
-
-QList<int> listOf(const NumberList &list)
-{
-    return QList<int>(list.begin(), list.end());
-}
-
-template <size_t N>
-QList<int> listOf(const std::array<int, N> &values)
-{
-    return QList<int>(values.begin(), values.end());
-}
-
-} // namespace
 
 class NumberAttributesTest : public QObject
 {
@@ -147,7 +125,7 @@ private slots:
         QFETCH(QList<int>, diffs);
         QFETCH(int, diffMax);
         QFETCH(QString, letter201);
-        const FrontNumbers f = front(draw);
+        const FrontNumbers f = frontOf(draw);
         QCOMPARE(frontSum(f), sum);
         QCOMPARE(span(f), spanValue);
         QCOMPARE(acValue(f), ac);
@@ -283,7 +261,7 @@ private slots:
         QFETCH(QList<int>, sameTails);
         QFETCH(QList<int>, distinct);
         QFETCH(int, distinctSum);
-        const TailMeasures m = tailMeasures(front(draw));
+        const TailMeasures m = tailMeasures(frontOf(draw));
         QCOMPARE(listOf(m.sameTails), sameTails);
         QCOMPARE(m.sameTailGroupCount(), int(sameTails.size()));
         QCOMPARE(listOf(m.distinctTails), distinct);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 #include "history/AppState.h"
 
@@ -15,6 +16,13 @@ HistoryTable tableOf(std::initializer_list<DrawLine> draws);
 // Draws whose front sums are the given values (issues 2005001, 2005002 ...),
 // for tests about sums.
 HistoryTable tableWithSums(std::initializer_list<int> sums);
+
+// The whole real history shipped with the program (1,935 draws, row 1 the
+// oldest), read straight from the shipped folder.
+HistoryTable shippedHistoryTable();
+
+// Every row of the table as the analysed range, as after a load.
+AnalysisRange wholeRangeOf(const HistoryTable &table);
 
 // Makes the table the shared history with the whole table as the range, as
 // a load does.

@@ -7,6 +7,16 @@
 // lists and the first column of the follow-up tables join such texts.
 QString blankNumber(double value);
 
+// Numbers written one after the other by blankNumber: " 3 17 25".
+template <class Numbers>
+QString blankNumbers(const Numbers &numbers)
+{
+    QString text;
+    for (int n : numbers)
+        text += blankNumber(n);
+    return text;
+}
+
 // A share of count in total as the next-value tables show it: rounded to two
 // decimals, then written as blankNumber followed by "%" (" 33.33%", " 50%").
 QString percentText(int count, int total);
