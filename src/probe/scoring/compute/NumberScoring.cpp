@@ -49,13 +49,12 @@ int recentTop(const ScoreInput &input, int n, int first, int last)
 
 NumberCells Zqs_ps(const HistoryTable &table, const AnalysisRange &range)
 {
+    const NumberAttributes::CurrentOmissions current =
+        NumberAttributes::currentOmissions(table, range.first + 1, range.last);
     NumberCells omission;
-    for (int n = 1; n <= Numbers; ++n) {
-        const auto current = NumberAttributes::currentOmission(
-            table, range.first + 1, range.last, [n](const Draw &draw) { return NumberAttributes::holds(draw.front, n); });
-        if (current)
-            omission[size_t(n)] = Cell(*current);
-    }
+    for (int n = 1; n <= Numbers; ++n)
+        if (current[size_t(n)])
+            omission[size_t(n)] = Cell(*current[size_t(n)]);
     return omission;
 }
 

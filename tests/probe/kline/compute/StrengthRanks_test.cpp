@@ -1,6 +1,5 @@
-#include "history/HistoryLoader.h"
 #include "probe/kline/compute/StrengthRanks.h"
-#include "support/TestProgramFolder.h"
+#include "support/HandMadeHistory.h"
 
 #include <QTest>
 #include <algorithm>
@@ -8,11 +7,6 @@
 using namespace KLine;
 
 namespace {
-AnalysisRange wholeRange(const HistoryTable &table)
-{
-    return {1, table.lastRow(), table.lastRow()};
-}
-
 // Draws 2005001 .. with the same front and back numbers in every row, the
 // back pair {first, second} changing to `lateBack` for the newest draws.
 HistoryTable repeatedDraws(int count, std::array<int, 5> front, std::array<int, 2> back,
@@ -39,13 +33,6 @@ NumberTable oneRowOfScores(const std::vector<std::pair<int, double>> &scores)
     for (const auto &[n, score] : scores)
         table.set(1, n, score);
     return table;
-}
-
-HistoryTable shippedHistory()
-{
-    return HistoryLoader::readHistoryFile(shippedFile(QStringLiteral("temp/history_dlt.xml")),
-                                          QStringLiteral("100000"))
-        .table;
 }
 }
 
@@ -87,7 +74,7 @@ private slots:
         QFETCH(int, largest);
         const Zone &zone = front ? Zone::front() : Zone::back();
         const HistoryTable table = repeatedDraws(3, {1, 2, 3, 4, 5}, {1, 2});
-        const StrengthRanks ranks = strengthRanks(table, wholeRange(table), zone);
+        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), zone);
         QVERIFY(ranks.ScoreTable.at(0, 1).isEmpty());
         for (int k = 1; k <= zone.size(); ++k)
             QCOMPARE(ranks.RankTable.number(0, k), largest);
@@ -111,14 +98,14 @@ private slots:
         // Front: 5 and 20 in every one of 20 draws; only 1 .. 12 get the 14
         // draws of the recent pass.
         const HistoryTable front = repeatedDraws(20, {5, 20, 30, 31, 32}, {3, 4});
-        const HitTables f = NumberTimes(front, wholeRange(front), Zone::front());
+        const HitTables f = NumberTimes(front, wholeRangeOf(front), Zone::front());
         for (int t : {1, 10, 20}) {
             QCOMPARE(f.HitCounts.number(t, 5), t + 14);
             QCOMPARE(f.HitCounts.number(t, 20), t);
             QCOMPARE(f.HitMeans.value(t), (14.0 + 5 * t) / 35);
         }
         // The score reads the mean of the row numbered like the number.
-        const NumberTable scores = init1(f, wholeRange(front), Zone::front());
+        const NumberTable scores = init1(f, wholeRangeOf(front), Zone::front());
         QCOMPARE(scores.value(20, 5), 34 * (34 - 39.0 / 35) / 20);
         QCOMPARE(scores.value(20, 20), 20 * (20 - 114.0 / 35) / 20);
         QCOMPARE(scores.value(20, 35), 0.0);
@@ -126,7 +113,7 @@ private slots:
         // Back: 1 drawn in the last 5 draws only gets 5 + 5 + 5; 4 drawn in
         // all of them 13 + 8 + 5; 3 is drawn in 8 + 3 of the passes' rows.
         const HistoryTable back = repeatedDraws(20, {5, 20, 30, 31, 32}, {3, 4}, {1, 4}, 16);
-        const HitTables b = NumberTimes(back, wholeRange(back), Zone::back());
+        const HitTables b = NumberTimes(back, wholeRangeOf(back), Zone::back());
         QCOMPARE(b.HitCounts.number(15, 1), 15);
         QCOMPARE(b.HitCounts.number(20, 1), 20);
         QCOMPARE(b.HitCounts.number(20, 4), 20 + 26);
@@ -147,7 +134,7 @@ private slots:
         QFETCH(bool, front);
         QFETCH(int, countAtRowTen);
         const HistoryTable table = repeatedDraws(10, {5, 20, 30, 31, 32}, {5, 6});
-        const StrengthRanks ranks = strengthRanks(table, wholeRange(table), front ? Zone::front() : Zone::back());
+        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), front ? Zone::front() : Zone::back());
         QCOMPARE(ranks.hits.HitCounts.number(10, 5), countAtRowTen);
         QCOMPARE(ranks.RankOfNumber.number(10, 5), 1);
     }
@@ -192,11 +179,11 @@ private slots:
         QFETCH(bool, front);
         QFETCH(int, back);
         const Zone &zone = front ? Zone::front() : Zone::back();
-        const HistoryTable table = shippedHistory();
+        const HistoryTable table = shippedHistoryTable();
         QVERIFY(table.lastRow() > 1000);
         const int last = table.lastRow();
         const int t = last - back;
-        const StrengthRanks ranks = strengthRanks(table, wholeRange(table), zone);
+        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), zone);
 
         // Counted afresh: a number's hits in rows 1 .. t and in the recent
         // windows before RangeLast (numbers up to 12 only); the mean of the

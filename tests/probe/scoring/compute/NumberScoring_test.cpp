@@ -1,7 +1,6 @@
-#include "history/HistoryLoader.h"
 #include "probe/kline/compute/Shapes.h"
 #include "probe/scoring/compute/NumberScoring.h"
-#include "support/TestProgramFolder.h"
+#include "support/HandMadeHistory.h"
 
 #include <QTest>
 #include <algorithm>
@@ -36,18 +35,6 @@ std::vector<std::pair<int, std::vector<int>>> numberAt(int n, const std::vector<
     for (int r : rows)
         at.push_back({r, {n}});
     return at;
-}
-
-HistoryTable shippedHistory()
-{
-    return HistoryLoader::readHistoryFile(shippedFile(QStringLiteral("temp/history_dlt.xml")),
-                                          QStringLiteral("100000"))
-        .table;
-}
-
-AnalysisRange whole(const HistoryTable &table)
-{
-    return {1, table.lastRow(), table.lastRow()};
 }
 
 Weights weights(std::initializer_list<double> values)
@@ -118,7 +105,7 @@ private slots:
     {
         // Drawn in the current draw: omission 0 counts the back-to-back hits.
         const HistoryTable table = drawsWith(30, numberAt(7, {20, 21, 25, 26, 30}));
-        const AnalysisRange range = whole(table);
+        const AnalysisRange range = wholeRangeOf(table);
         const KLine::NumberTable ranks(31, 35);
         const NumberCells omission = Zqs_ps(table, range);
         QCOMPARE(ruleCounts({table, range, ranks, omission}).counts[7][2], 2);
@@ -140,7 +127,7 @@ private slots:
         ranks.set(9, 7, 30); // N - 11: before the bottom's rows
         ranks.set(21, 7, 20); // N + 1
         const NumberCells omission;
-        const ScoreInput input{table, whole(table), ranks, omission};
+        const ScoreInput input{table, wholeRangeOf(table), ranks, omission};
         QCOMPARE(New_High(input, 7, 10), 3);
         QCOMPARE(New_Low(input, 7, 10), 20);
         QCOMPARE(New_High(input, 8, 10), 0); // rows without rank
@@ -174,7 +161,7 @@ private slots:
         for (size_t i = 0; i < ranks.size(); ++i)
             rankTable.set(7 + int(i), 7, ranks[i]);
         const NumberCells omission;
-        const RuleCounts counts = ruleCounts({table, whole(table), rankTable, omission});
+        const RuleCounts counts = ruleCounts({table, wholeRangeOf(table), rankTable, omission});
         std::vector<int> held;
         for (int k = 3; k <= 9; ++k)
             if (counts.counts[7][size_t(k)])
@@ -197,8 +184,8 @@ private slots:
 
     void allWeightsZeroLeaveOnlyTheBonus()
     {
-        const HistoryTable table = shippedHistory();
-        const AnalysisRange range = whole(table);
+        const HistoryTable table = shippedHistoryTable();
+        const AnalysisRange range = wholeRangeOf(table);
         const KLine::NumberTable ranks = ScoreRankTable(table, range);
         const NumberCells omission = Zqs_ps(table, range);
         const NumberValues scores = GlFx(ruleCounts({table, range, ranks, omission}), Weights{});
@@ -213,8 +200,8 @@ private slots:
 
     void scoresOfTheNewestDrawWithTheDefaultWeights()
     {
-        const HistoryTable table = shippedHistory();
-        const AnalysisRange range = whole(table);
+        const HistoryTable table = shippedHistoryTable();
+        const AnalysisRange range = wholeRangeOf(table);
         const KLine::NumberTable ranks = ScoreRankTable(table, range);
         const NumberValues scores = GlFx(ruleCounts({table, range, ranks, Zqs_ps(table, range)}), DefaultWeights);
 
@@ -284,7 +271,7 @@ private slots:
 
     void everyRuleHoldsSomewhereInTheRealHistory()
     {
-        const HistoryTable table = shippedHistory();
+        const HistoryTable table = shippedHistoryTable();
         std::array<int, Rules + 1> found{};
         for (int last = table.lastRow() - 60; last <= table.lastRow(); ++last) {
             const AnalysisRange range{1, last, table.lastRow()};
