@@ -1,6 +1,7 @@
 // Times of the scoring window and the next-draw relation window on the whole
 // shipped history (offscreen): opening each, a rescore and a query, next to
 // the sum window opened in the same run and the strength ranks alone.
+#include "BenchSupport.h"
 #include "analysis/sum/Form21.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
@@ -11,26 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-
-namespace {
-// The fastest of a few rounds, in milliseconds.
-double milliseconds(const std::function<void()> &work, int rounds = 7)
-{
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-}
 
 int main(int argc, char **argv)
 {
@@ -41,8 +24,7 @@ int main(int argc, char **argv)
     QDir(folder.path()).mkpath(QStringLiteral("pf"));
     ProgramFolder::setRoot(folder.path());
     AppState &state = appState();
-    const QString history = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../resources/temp/history_dlt.xml");
-    HistoryLoader::apply(state, HistoryLoader::readHistoryFile(history, QStringLiteral("100000")),
+    HistoryLoader::apply(state, HistoryLoader::readHistoryFile(shippedHistoryPath(), QStringLiteral("100000")),
                          HistoryLoader::BlanksAfterLoad);
     state.ScoreWeights = Scoring::DefaultWeights;
     std::printf("history: %d draws\n", state.DrawCount);

@@ -5,7 +5,6 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -47,38 +46,25 @@ FlexGrid *matrixGrid(QWidget *parent, const QString &name)
 }
 }
 
-Form5::Form5(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+Form5::Form5(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form5"), QStringLiteral("Plorix生克"), parent)
 {
-    setObjectName(QStringLiteral("Form5"));
-    const AppState &state = appState();
-    m_table = state.DrawTable;
-    m_range = AnalysisRange::of(m_table, state.DrawCount, state.RangeFirst, state.RangeLast);
-    resize(Twips::toPixels(11880), Twips::toPixels(8085));
-    centreOnScreen(this);
-    setWindowTitle(rangeCaption(state, QStringLiteral("Plorix生克--")));
-
     buildQueryBar();
     MSFlexGrid1 = matrixGrid(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid2 = matrixGrid(this, QStringLiteral("MSFlexGrid2"));
-    Label2 = new QLabel(HelpText, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2 = helpLabel(QStringLiteral("Label2"), HelpText);
     Twips::place(Label2, 120, 7080, 11655, 855);
     MSFlexGrid2->hide();
 
     // qhxz: the issues of the range; the start list shows the history's first issue.
-    for (int r = m_range.first; r <= m_range.last; ++r) {
-        Combo1->addItem(m_table.issueText(r));
-        Combo2->addItem(m_table.issueText(r));
+    for (int r = range().first; r <= range().last; ++r) {
+        Combo1->addItem(table().issueText(r));
+        Combo2->addItem(table().issueText(r));
     }
-    Combo1->setEditText(m_table.issueText(1));
-    Combo2->setEditText(m_table.issueText(m_range.last));
+    Combo1->setEditText(table().issueText(1));
+    Combo2->setEditText(table().issueText(range().last));
 
-    m_next = Relation::nextDrawCounts(m_table, m_range.first, m_range.last);
-    m_same = Relation::sameDrawCounts(m_table, m_range.first, m_range.last);
+    m_next = Relation::nextDrawCounts(table(), range().first, range().last);
+    m_same = Relation::sameDrawCounts(table(), range().first, range().last);
     fillGrid(*MSFlexGrid1, m_next);
     fillGrid(*MSFlexGrid2, m_same);
     MarkLastDraw();
@@ -153,7 +139,7 @@ void Form5::fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts)
 
 void Form5::MarkLastDraw()
 {
-    for (int n : NumberAttributes::sortedFront(m_table.draw(m_range.last).front))
+    for (int n : NumberAttributes::sortedFront(table().draw(range().last).front))
         for (int c = 0; c <= Relation::Numbers; ++c)
             MSFlexGrid1->setCellBackColor(n, c, MarkColor);
 }
@@ -161,8 +147,8 @@ void Form5::MarkLastDraw()
 void Form5::query()
 {
     const QueryRows rows =
-        findQueryRows(m_table, m_range, Combo1->currentText(), Combo2->currentText(), MissingStart::NoRow);
-    m_next = Relation::nextDrawCounts(m_table, rows.start, rows.end);
+        findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText(), MissingStart::NoRow);
+    m_next = Relation::nextDrawCounts(table(), rows.start, rows.end);
     fillGrid(*MSFlexGrid1, m_next);
     MarkLastDraw();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "common/HistoryTable.h"
+#include "probe/ProbeGridWindow.h"
 #include "probe/relation/compute/RelationCounts.h"
 
-#include <QWidget>
 
 class FlexGrid;
 class QComboBox;
@@ -14,7 +12,7 @@ class QRadioButton;
 // The next-draw relation window: how often each front number followed each
 // other at the same place in the next draw, and how often two were drawn
 // together, as two 35 x 35 grids; a query recounts the first over a span.
-class Form5 : public QWidget
+class Form5 : public ProbeGridWindow
 {
     Q_OBJECT
 public:
@@ -38,9 +36,6 @@ private:
     QRadioButton *Option2 = nullptr;
     QLabel *Label2 = nullptr;
 
-    // The history and range as they were when the window loaded.
-    HistoryTable m_table;
-    AnalysisRange m_range;
     Relation::CountMatrix m_next{};
     Relation::CountMatrix m_same{};
 };

@@ -7,8 +7,6 @@
 #include "platform/TextReport.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
-#include "platform/WindowPlacement.h"
-#include "platform/WindowRegistry.h"
 #include "probe/scoring/compute/ScoreReport.h"
 
 #include <QComboBox>
@@ -59,18 +57,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 }
 }
 
-Form7::Form7(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+Form7::Form7(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
 {
-    setObjectName(QStringLiteral("Form7"));
-    const AppState &state = appState();
-    m_table = state.DrawTable;
-    m_range = AnalysisRange::of(m_table, state.DrawCount, state.RangeFirst, state.RangeLast);
-    m_ranks = Scoring::ScoreRankTable(m_table, m_range);
-
-    resize(Twips::toPixels(11880), Twips::toPixels(8085));
-    centreOnScreen(this);
+    m_ranks = Scoring::ScoreRankTable(table(), range());
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -80,13 +69,9 @@ Form7::Form7(QWidget *parent)
     buildWeightRows();
     buildButtons();
 
-    Label1 = new QLabel(HelpText, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = helpLabel(QStringLiteral("Label1"), HelpText);
     Twips::place(Label1, 5520, 6360, 6255, 1575);
 
-    setWindowTitle(rangeCaption(state, QStringLiteral("Plorix评分--")));
     rescore();
 }
 
@@ -136,7 +121,7 @@ void Form7::buildButtons()
     connect(button(this, QStringLiteral("保存本期评分数据"), QStringLiteral("保存本期评分数据"), left + 3240, 5280, 3015),
             &QPushButton::clicked, this, &Form7::saveReport);
 
-    const int current = m_range.last;
+    const int current = range().last;
     for (int k = 0; k < 5; ++k) {
         QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
@@ -146,7 +131,7 @@ void Form7::buildButtons()
         list->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         for (int n = 1; n <= Scoring::Numbers; ++n)
             list->addItem(QString::number(n));
-        list->setEditText(m_table.text(current, k + 1));
+        list->setEditText(table().text(current, k + 1));
         Twips::place(list, left + k * 735, 5820, 700, 375);
     }
     connect(button(this, QStringLiteral("查询分数情况"), QStringLiteral("查询号码的分数"), left + 3720, 5800, 2535),
@@ -154,20 +139,13 @@ void Form7::buildButtons()
 
     QPushButton *closeButton = button(this, QStringLiteral("close"), QStringLiteral("关闭"), 10920, 120, 855);
     closeButton->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
-    connect(closeButton, &QPushButton::clicked, this, [this] {
-        close();
-        if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
-            main->show();
-            main->raise();
-            main->activateWindow();
-        }
-    });
+    connect(closeButton, &QPushButton::clicked, this, &Form7::closeToMainWindow);
 }
 
 void Form7::rescore()
 {
-    m_omission = Scoring::Zqs_ps(m_table, m_range);
-    const Scoring::ScoreInput input{m_table, m_range, m_ranks, m_omission};
+    m_omission = Scoring::Zqs_ps(table(), range());
+    const Scoring::ScoreInput input{table(), range(), m_ranks, m_omission};
     m_scores = Scoring::GlFx(Scoring::ruleCounts(input), appState().ScoreWeights);
     ms4();
 }
@@ -250,7 +228,7 @@ void Form7::saveReport()
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
     const AppState &state = appState();
-    const QString issue = m_table.issueText(m_range.last);
+    const QString issue = table().issueText(range().last);
     const QString path =
         ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(state.AppTitle, issue)});
     TextReport::writeAndOpen(this, state.AppTitle, path, Scoring::reportText(issue, rows));

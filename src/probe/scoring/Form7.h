@@ -1,11 +1,9 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "common/HistoryTable.h"
+#include "probe/ProbeGridWindow.h"
 #include "probe/kline/compute/NumberTable.h"
 #include "probe/scoring/compute/NumberScoring.h"
 
-#include <QWidget>
 #include <array>
 
 class FlexGrid;
@@ -17,7 +15,7 @@ class UpDown;
 // The scoring window: each front number's score for the coming draw and
 // its omission, the nine rule weights, the numbers of a chosen draw marked
 // in the grid, and the score report.
-class Form7 : public QWidget
+class Form7 : public ProbeGridWindow
 {
     Q_OBJECT
 public:
@@ -50,9 +48,6 @@ private:
     std::array<QComboBox *, 5> Combo1{};
     QLabel *Label1 = nullptr;
 
-    // The history and range as they were when the window loaded.
-    HistoryTable m_table;
-    AnalysisRange m_range;
     KLine::NumberTable m_ranks;
     Scoring::NumberCells m_omission;
     Scoring::NumberValues m_scores{};
