@@ -13,8 +13,7 @@ bool holdsNumber(const std::array<int, N> &numbers, int n, bool (*valid)(int))
 // Adds 1 for each number the row holds, once per row even when a bad line
 // repeats a number.
 template <size_t N>
-void countRow(const std::array<int, N> &numbers, bool (*valid)(int),
-              std::array<int, FrontHighest + 1> &hits)
+void countRow(const std::array<int, N> &numbers, bool (*valid)(int), NumberHits &hits)
 {
     for (size_t k = 0; k < N; ++k) {
         const int n = numbers[k];
@@ -35,9 +34,9 @@ bool holds(const BackNumbers &numbers, int n)
     return holdsNumber(numbers, n, isBackNumber);
 }
 
-HeatClasses heatClasses(const HistoryTable &table, int firstRow, int lastRow, Zone zone)
+NumberHits windowHits(const HistoryTable &table, int firstRow, int lastRow, Zone zone)
 {
-    std::array<int, FrontHighest + 1> hits{};
+    NumberHits hits{};
     const RowStretch rows = tableRows(table, firstRow, lastRow);
     for (int r = rows.first; r <= rows.last; ++r) {
         const Draw draw = table.draw(r);
@@ -46,10 +45,25 @@ HeatClasses heatClasses(const HistoryTable &table, int firstRow, int lastRow, Zo
         else
             countRow(draw.back, isBackNumber, hits);
     }
+    return hits;
+}
+
+NumberHits comingWindowHits(const HistoryTable &table, int lastRow, int window, Zone zone)
+{
+    return windowHits(table, lastRow - window + 1, lastRow, zone);
+}
+
+HeatClasses heatClassesOfHits(const NumberHits &hits)
+{
     HeatClasses classes{};
     for (size_t n = 0; n < hits.size(); ++n)
         classes[n] = heatClassOfHits(hits[n]);
     return classes;
+}
+
+HeatClasses heatClasses(const HistoryTable &table, int firstRow, int lastRow, Zone zone)
+{
+    return heatClassesOfHits(windowHits(table, firstRow, lastRow, zone));
 }
 
 HeatClass heatClass(const HistoryTable &table, int n, int row, int window, Zone zone)
@@ -66,7 +80,7 @@ HeatClass comingHeatClass(const HistoryTable &table, int n, int lastRow, int win
 
 HeatClasses comingHeatClasses(const HistoryTable &table, int lastRow, int window, Zone zone)
 {
-    return heatClasses(table, lastRow - window + 1, lastRow, zone);
+    return heatClassesOfHits(comingWindowHits(table, lastRow, window, zone));
 }
 
 HeatCounts heatCounts(const FrontNumbers &front, const HeatClasses &classes)

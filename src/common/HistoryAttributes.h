@@ -48,8 +48,17 @@ constexpr HeatClass heatClassOfHits(int hits)
 // back-zone windows.
 enum class Zone { Front, Back };
 
+// Per number (the index; 0 unused) how many rows of a stretch hold it.
+using NumberHits = std::array<int, FrontHighest + 1>;
+NumberHits windowHits(const HistoryTable &table, int firstRow, int lastRow, Zone zone = Zone::Front);
+// The W newest draws, rows lastRow-W+1..lastRow: the hits the coming
+// draw's classes stand on.
+NumberHits comingWindowHits(const HistoryTable &table, int lastRow, int window,
+                            Zone zone = Zone::Front);
+
 // Per number (the index; 0 unused) its class over rows first..last.
 using HeatClasses = std::array<HeatClass, FrontHighest + 1>;
+HeatClasses heatClassesOfHits(const NumberHits &hits);
 HeatClasses heatClasses(const HistoryTable &table, int firstRow, int lastRow,
                         Zone zone = Zone::Front);
 

@@ -223,6 +223,14 @@ QString heatPatternLetter(const HeatCounts &counts)
     return letterOfIndex(heatPatternIndex(counts));
 }
 
+QString splitText(const LetterSplits &splits, int index)
+{
+    if (index < 1 || index > int(splits.size()))
+        return {};
+    const auto &split = splits[size_t(index - 1)];
+    return QString::number(split[0]) + QString::number(split[1]) + QString::number(split[2]);
+}
+
 QString letterOfIndex(int index)
 {
     if (index < 1 || index > 16)

@@ -162,6 +162,10 @@ constexpr LetterSplits HeatPatternSplits{{{2, 2, 1}, {3, 1, 1}, {1, 2, 2}, {2, 1
 int heatPatternIndex(const HeatCounts &counts);
 QString heatPatternLetter(const HeatCounts &counts);
 
+// The split of letter 1..16 as its three digits in the order of the
+// splits ("221" for A of the heat patterns); empty for another index.
+QString splitText(const LetterSplits &splits, int index);
+
 // "A" for 1 .. "P" for 16; empty otherwise.
 QString letterOfIndex(int index);
 

@@ -9,9 +9,7 @@ enum Page { BackZone = 0, Common = 1, Advanced, TailsPage, OmissionsPage, ZonesP
 
 QString splitCaption(int index, const NumberAttributes::LetterSplits &splits)
 {
-    const auto &s = splits[size_t(index)];
-    return NumberAttributes::letterOfIndex(index + 1) + u':' + QString::number(s[0])
-        + QString::number(s[1]) + QString::number(s[2]);
+    return NumberAttributes::letterOfIndex(index + 1) + u':' + NumberAttributes::splitText(splits, index + 1);
 }
 
 struct Builder

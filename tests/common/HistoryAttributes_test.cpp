@@ -1,6 +1,8 @@
 #include "common/HistoryAttributes.h"
 #include "support/NumberLists.h"
 
+#include "support/DrawRows.h"
+
 #include <QTest>
 
 using namespace NumberAttributes;
@@ -10,26 +12,11 @@ Q_DECLARE_METATYPE(NumberAttributes::Zone)
 
 namespace {
 
-// Rows 1.. of the table; an empty list leaves the row's cells empty.
-HistoryTable tableOf(const QList<QList<int>> &rows)
-{
-    HistoryTable table(int(rows.size()));
-    for (int r = 1; r <= rows.size(); ++r) {
-        const QList<int> &numbers = rows[r - 1];
-        if (numbers.isEmpty())
-            continue;
-        table.set(r, HistoryTable::IssueColumn, 2020000 + r);
-        for (int k = 0; k < numbers.size(); ++k)
-            table.set(r, k + 1, numbers[k]);
-    }
-    return table;
-}
-
 // Numbers 5..9 placed at chosen rows; 30..34 fill the other places, back
 // number 12 drawn in rows 10..12 and 1 in the others.
 HistoryTable heatTable()
 {
-    return tableOf({
+    return tableOfRows({
         {9, 31, 32, 33, 34, 1, 2},  // 1
         {9, 31, 32, 33, 34, 1, 2},  // 2
         {6, 31, 32, 33, 34, 1, 2},  // 3
@@ -96,6 +83,9 @@ private slots:
         QCOMPARE(classes[7], HeatClass::Cold);
         QCOMPARE(classes[31], HeatClass::Hot);
         QCOMPARE(comingHeatClasses(table, 13, 11, Zone::Back)[1], HeatClass::Hot);
+        // The hits behind the classes: 8 in rows 5 and 11, 12 among the back numbers of rows 10..12.
+        QCOMPARE(comingWindowHits(table, 11, HeatWindow::Workbench)[8], 2);
+        QCOMPARE(comingWindowHits(table, 13, 11, Zone::Back)[12], 3);
     }
 
     void heatCountsOfDraw()
@@ -167,7 +157,7 @@ private slots:
     {
         QList<QList<int>> rows(10, QList<int>{1, 11, 20, 25, 33, 1, 2});
         rows.append(QList<int>{}); // row 11, empty
-        const HistoryTable table = tableOf(rows);
+        const HistoryTable table = tableOfRows(rows);
         const auto tailOne = [](int n) { return tail(n) == 1; };
         const auto tailZero = [](int n) { return tail(n) == 0; };
 

@@ -1,7 +1,5 @@
 #include "HandMadeHistory.h"
 
-#include "TestProgramFolder.h"
-#include "history/HistoryLoader.h"
 
 #include <algorithm>
 
@@ -32,24 +30,6 @@ HistoryTable tableWithSums(std::initializer_list<int> sums)
         ++row;
     }
     return table;
-}
-
-HistoryTable shippedHistoryTable()
-{
-    const HistoryLoader::Loaded loaded =
-        HistoryLoader::readHistoryFile(shippedFile(QStringLiteral("temp/history_dlt.xml")), QStringLiteral("5000"));
-    // The loader sizes its table by the file's lines; keep only the draws.
-    HistoryTable table(loaded.drawCount);
-    for (int r = 1; r <= loaded.drawCount; ++r)
-        for (int c = 0; c < HistoryTable::Columns; ++c)
-            if (!loaded.table.cell(r, c).isEmpty())
-                table.set(r, c, loaded.table.value(r, c));
-    return table;
-}
-
-AnalysisRange wholeRangeOf(const HistoryTable &table)
-{
-    return AnalysisRange::of(table, table.lastRow(), 1, table.lastRow());
 }
 
 void useHistory(HistoryTable table)

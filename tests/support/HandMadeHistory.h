@@ -17,13 +17,6 @@ HistoryTable tableOf(std::initializer_list<DrawLine> draws);
 // for tests about sums.
 HistoryTable tableWithSums(std::initializer_list<int> sums);
 
-// The whole real history shipped with the program (1,935 draws, row 1 the
-// oldest), read straight from the shipped folder.
-HistoryTable shippedHistoryTable();
-
-// Every row of the table as the analysed range, as after a load.
-AnalysisRange wholeRangeOf(const HistoryTable &table);
-
 // Makes the table the shared history with the whole table as the range, as
 // a load does.
 void useHistory(HistoryTable table);

@@ -1,5 +1,6 @@
 #include "analysis/sum/SumViews.h"
 
+#include "analysis/common/compute/TailClass.h"
 #include "platform/PictureBox.h"
 
 namespace SumViews {
@@ -59,7 +60,7 @@ TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
     // Rows outside the analysed range are drawn from the table too, so that
     // every drawn row has its disc and its line.
     auto sumOf = [&table, frontCount](int row) { return frontSum(table, row, frontCount); };
-    auto tailOf = [sumOf](int row) { return ((sumOf(row) % 10) + 10) % 10; };
+    auto classOf = [sumOf](int row) { return tailClassOf(sumOf(row)); };
     layout.issueSet = QStringLiteral("Label16");
     layout.issueLeft = 0.3;
     layout.valueSet = QStringLiteral("Label12");
@@ -68,21 +69,21 @@ TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
 
     using Group = TableChartLayout::Group;
     auto fixed = [](const QString &name) { return [name](int) { return name; }; };
-    layout.groups.push_back(Group{[tailOf](int row) { return std::optional(5.6 + tailOf(row) % 3); },
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(5.6 + classOf(row).remainder); },
                                   [](int) { return blue; },
-                                  [tailOf](int row) { return QString::number(tailOf(row) % 3); },
+                                  [classOf](int row) { return QString::number(classOf(row).remainder); },
                                   fixed(QStringLiteral("Label13")), 0.15});
-    layout.groups.push_back(Group{[tailOf](int row) { return std::optional(8.6 + tailOf(row)); },
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(8.6 + classOf(row).tail); },
                                   [](int) { return red; },
-                                  [tailOf](int row) { return QString::number(tailOf(row)); },
+                                  [classOf](int row) { return QString::number(classOf(row).tail); },
                                   fixed(QStringLiteral("Label15")), 0.15});
-    layout.groups.push_back(Group{[tailOf](int row) { return std::optional(tailOf(row) % 2 ? 18.6 : 19.6); },
-                                  [tailOf](int row) { return tailOf(row) % 2 ? blue : red; },
-                                  [tailOf](int row) { return tailOf(row) % 2 ? QStringLiteral("奇") : QStringLiteral("偶"); },
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).odd ? 18.6 : 19.6); },
+                                  [classOf](int row) { return classOf(row).odd ? blue : red; },
+                                  [classOf](int row) { return classOf(row).oddText(); },
                                   fixed(QStringLiteral("Label5")), 0.22});
-    layout.groups.push_back(Group{[tailOf](int row) { return std::optional(tailOf(row) > 4 ? 20.6 : 21.6); },
-                                  [tailOf](int row) { return tailOf(row) > 4 ? blue : red; },
-                                  [tailOf](int row) { return tailOf(row) > 4 ? QStringLiteral("大") : QStringLiteral("小"); },
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).big ? 20.6 : 21.6); },
+                                  [classOf](int row) { return classOf(row).big ? blue : red; },
+                                  [classOf](int row) { return classOf(row).bigText(); },
                                   fixed(QStringLiteral("Label17")), 0.22});
     return layout;
 }

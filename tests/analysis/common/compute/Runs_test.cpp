@@ -1,5 +1,7 @@
 #include "analysis/common/compute/Runs.h"
 #include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
+#include "support/DrawRows.h"
 #include "support/NumberLists.h"
 
 #include <QTest>
@@ -149,9 +151,9 @@ private slots:
         QFETCH(int, totals);
         QFETCH(int, pairs);
         QFETCH(int, drawsWithRuns);
-        const HistoryTable table = shippedHistoryTable();
+        const HistoryTable table = ::shippedHistory().table;
         QCOMPARE(table.lastRow(), 1935);
-        const AnalysisRange range = wholeRangeOf(table);
+        const AnalysisRange range = rangeOf(table);
         const RunFigures figures = computeRunFigures(table, range, step);
         QList<int> runCounts{0, 0, 0, 0};
         int totalSum = 0, pairSum = 0, withRuns = 0;

@@ -1,5 +1,7 @@
 #include "analysis/omission/compute/OmissionFigures.h"
 #include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
+#include "support/DrawRows.h"
 
 #include <QTest>
 #include <map>
@@ -57,7 +59,7 @@ private slots:
     void workedDraw()
     {
         const HistoryTable table = workedDraws();
-        const OmissionFigures f = computeOmissionFigures(table, wholeRangeOf(table));
+        const OmissionFigures f = computeOmissionFigures(table, rangeOf(table));
         QCOMPARE(f.gapText(16), QStringLiteral(" 12 0 3 0 15"));
         QCOMPARE(f.OmissionSum.number(16), 30);
         QCOMPARE(classRow(f, 16), (QList<int>{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2}));
@@ -88,7 +90,7 @@ private slots:
     void currentOmissionAndClassNumbers()
     {
         const HistoryTable table = workedDraws();
-        const OmissionFigures f = computeOmissionFigures(table, wholeRangeOf(table));
+        const OmissionFigures f = computeOmissionFigures(table, rangeOf(table));
         QCOMPARE(f.CurrentOmission[3], std::optional(0)); // drawn in RangeLast
         QCOMPARE(f.CurrentOmission[30], std::optional(1));
         QCOMPARE(f.CurrentOmission[34], std::optional(2));
@@ -115,7 +117,7 @@ private slots:
 
         // With RangeFirst 1, a number drawn in rows 1 and 3 has the gap 2 in row 3.
         const HistoryTable twice = drawsWith(3, {{1, {9}}, {3, {9}}});
-        QCOMPARE(computeOmissionFigures(twice, wholeRangeOf(twice)).gapText(3), QStringLiteral(" 2 0 0 0 0"));
+        QCOMPARE(computeOmissionFigures(twice, rangeOf(twice)).gapText(3), QStringLiteral(" 2 0 0 0 0"));
     }
 
     void classTen()
@@ -123,7 +125,7 @@ private slots:
         // 09 in rows 2 and 13 (gap 10); 11 first in row 13 (gap 12) and never
         // again; 10 first in row 26 (gap 25).
         const HistoryTable table = drawsWith(30, {{2, {9}}, {13, {9, 11}}, {26, {10}}});
-        const OmissionFigures f = computeOmissionFigures(table, wholeRangeOf(table));
+        const OmissionFigures f = computeOmissionFigures(table, rangeOf(table));
         QCOMPARE(f.gapText(13), QStringLiteral(" 10 12 0 0 0"));
         QCOMPARE(f.ClassCounts[10].number(13), 2);
         QCOMPARE(f.gapText(26), QStringLiteral(" 25 0 0 0 0"));
@@ -133,7 +135,7 @@ private slots:
 
         // A short history has no gap of ten or more: class 10 never has a value.
         const HistoryTable shortTable = drawsWith(5, {{3, {9}}});
-        const OmissionFigures s = computeOmissionFigures(shortTable, wholeRangeOf(shortTable));
+        const OmissionFigures s = computeOmissionFigures(shortTable, rangeOf(shortTable));
         for (int r = 0; r <= 5; ++r)
             QVERIFY(s.ClassCounts[10].at(r).isEmpty());
     }
@@ -175,7 +177,7 @@ private slots:
         QFETCH(QString, row16);
         QFETCH(QString, row2);
         const HistoryTable table = workedDraws();
-        const AnalysisRange range = wholeRangeOf(table);
+        const AnalysisRange range = rangeOf(table);
         const DrawSeries mixed = ::mixedCounts(computeOmissionFigures(table, range), range, a, b);
         QCOMPARE(mixed.text(16), row16);
         QCOMPARE(mixed.text(2), row2);
@@ -208,8 +210,8 @@ private slots:
 
     void shippedHistory()
     {
-        const HistoryTable table = shippedHistoryTable();
-        const AnalysisRange range = wholeRangeOf(table);
+        const HistoryTable table = ::shippedHistory().table;
+        const AnalysisRange range = rangeOf(table);
         const OmissionFigures f = computeOmissionFigures(table, range);
         // Counted by hand from the newest draw 2020003 (23 25 26 30 34) back.
         const QList<int> expected{4,  4, 1, 5, 8,  15, 1,  13, 6, 7,  3, 3, 16, 19, 30, 3, 2, 1,

@@ -1,6 +1,8 @@
 #include "analysis/common/compute/FollowUp.h"
 #include "analysis/tail/compute/TailFigures.h"
 #include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
+#include "support/DrawRows.h"
 #include "support/NumberLists.h"
 
 #include <QTest>
@@ -82,7 +84,7 @@ private slots:
         QFETCH(int, tailSum);
         QFETCH(QString, repeated);
         const HistoryTable table = tableOfFronts({{3, 7, 9, 19, 29}, front});
-        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
+        const TailFigures f = computeTailFigures(table, rangeOf(table));
         QCOMPARE(tailCountRow(f, 2), tailCounts);
         QCOMPARE(f.sameTailText(2), sameTailText);
         QCOMPARE(f.SameTailGroups.text(2), groups);
@@ -103,7 +105,7 @@ private slots:
     void distinctTailsAscending()
     {
         const HistoryTable table = tableOfFronts({{7, 13, 27, 1, 23}});
-        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
+        const TailFigures f = computeTailFigures(table, rangeOf(table));
         QCOMPARE(listOf(f.distinctTails(1)), (QList<int>{1, 3, 7}));
         QCOMPARE(tailListText(f, 1), QStringLiteral("1,3,7,"));
         QCOMPARE(tailListText(f, 2), QString());
@@ -174,7 +176,7 @@ private slots:
         // and 4 twice.
         const QList<int> five{1, 2, 3, 4, 5}, four{1, 11, 2, 3, 4}, three{1, 11, 2, 12, 3};
         const HistoryTable table = tableOfFronts({four, five, three, four, five, four, four, five, four, four, five});
-        const AnalysisRange range = wholeRangeOf(table);
+        const AnalysisRange range = rangeOf(table);
         const FollowUp followed = followUp(computeTailFigures(table, range).DistinctTailCount, range);
         QCOMPARE(followed.a, 4);
         QCOMPARE(followed.b, 5);
@@ -227,8 +229,8 @@ private slots:
 
     void shippedHistory()
     {
-        const HistoryTable table = shippedHistoryTable();
-        const TailFigures f = computeTailFigures(table, wholeRangeOf(table));
+        const HistoryTable table = ::shippedHistory().table;
+        const TailFigures f = computeTailFigures(table, rangeOf(table));
         // Counted by hand over the newest 30, 20 and 10 draws.
         const QList<int> hits30{15, 12, 13, 20, 17, 19, 17, 17, 9, 11};
         const QList<int> hits20{9, 8, 12, 14, 10, 13, 11, 11, 4, 8};
