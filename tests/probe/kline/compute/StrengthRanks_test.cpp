@@ -1,5 +1,6 @@
 #include "probe/kline/compute/StrengthRanks.h"
-#include "support/HandMadeHistory.h"
+#include "support/DrawRows.h"
+#include "support/ShippedHistory.h"
 
 #include <QTest>
 #include <algorithm>
@@ -74,7 +75,7 @@ private slots:
         QFETCH(int, largest);
         const Zone &zone = front ? Zone::front() : Zone::back();
         const HistoryTable table = repeatedDraws(3, {1, 2, 3, 4, 5}, {1, 2});
-        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), zone);
+        const StrengthRanks ranks = strengthRanks(table, rangeOf(table), zone);
         QVERIFY(ranks.ScoreTable.at(0, 1).isEmpty());
         for (int k = 1; k <= zone.size(); ++k)
             QCOMPARE(ranks.RankTable.number(0, k), largest);
@@ -98,14 +99,14 @@ private slots:
         // Front: 5 and 20 in every one of 20 draws; only 1 .. 12 get the 14
         // draws of the recent pass.
         const HistoryTable front = repeatedDraws(20, {5, 20, 30, 31, 32}, {3, 4});
-        const HitTables f = NumberTimes(front, wholeRangeOf(front), Zone::front());
+        const HitTables f = NumberTimes(front, rangeOf(front), Zone::front());
         for (int t : {1, 10, 20}) {
             QCOMPARE(f.HitCounts.number(t, 5), t + 14);
             QCOMPARE(f.HitCounts.number(t, 20), t);
             QCOMPARE(f.HitMeans.value(t), (14.0 + 5 * t) / 35);
         }
         // The score reads the mean of the row numbered like the number.
-        const NumberTable scores = init1(f, wholeRangeOf(front), Zone::front());
+        const NumberTable scores = init1(f, rangeOf(front), Zone::front());
         QCOMPARE(scores.value(20, 5), 34 * (34 - 39.0 / 35) / 20);
         QCOMPARE(scores.value(20, 20), 20 * (20 - 114.0 / 35) / 20);
         QCOMPARE(scores.value(20, 35), 0.0);
@@ -113,7 +114,7 @@ private slots:
         // Back: 1 drawn in the last 5 draws only gets 5 + 5 + 5; 4 drawn in
         // all of them 13 + 8 + 5; 3 is drawn in 8 + 3 of the passes' rows.
         const HistoryTable back = repeatedDraws(20, {5, 20, 30, 31, 32}, {3, 4}, {1, 4}, 16);
-        const HitTables b = NumberTimes(back, wholeRangeOf(back), Zone::back());
+        const HitTables b = NumberTimes(back, rangeOf(back), Zone::back());
         QCOMPARE(b.HitCounts.number(15, 1), 15);
         QCOMPARE(b.HitCounts.number(20, 1), 20);
         QCOMPARE(b.HitCounts.number(20, 4), 20 + 26);
@@ -134,7 +135,7 @@ private slots:
         QFETCH(bool, front);
         QFETCH(int, countAtRowTen);
         const HistoryTable table = repeatedDraws(10, {5, 20, 30, 31, 32}, {5, 6});
-        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), front ? Zone::front() : Zone::back());
+        const StrengthRanks ranks = strengthRanks(table, rangeOf(table), front ? Zone::front() : Zone::back());
         QCOMPARE(ranks.hits.HitCounts.number(10, 5), countAtRowTen);
         QCOMPARE(ranks.RankOfNumber.number(10, 5), 1);
     }
@@ -179,11 +180,11 @@ private slots:
         QFETCH(bool, front);
         QFETCH(int, back);
         const Zone &zone = front ? Zone::front() : Zone::back();
-        const HistoryTable table = shippedHistoryTable();
+        const HistoryTable table = shippedHistory().table;
         QVERIFY(table.lastRow() > 1000);
         const int last = table.lastRow();
         const int t = last - back;
-        const StrengthRanks ranks = strengthRanks(table, wholeRangeOf(table), zone);
+        const StrengthRanks ranks = strengthRanks(table, rangeOf(table), zone);
 
         // Counted afresh: a number's hits in rows 1 .. t and in the recent
         // windows before RangeLast (numbers up to 12 only); the mean of the

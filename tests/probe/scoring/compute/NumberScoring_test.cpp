@@ -1,6 +1,7 @@
 #include "probe/kline/compute/Shapes.h"
 #include "probe/scoring/compute/NumberScoring.h"
-#include "support/HandMadeHistory.h"
+#include "support/DrawRows.h"
+#include "support/ShippedHistory.h"
 
 #include <QTest>
 #include <algorithm>
@@ -105,7 +106,7 @@ private slots:
     {
         // Drawn in the current draw: omission 0 counts the back-to-back hits.
         const HistoryTable table = drawsWith(30, numberAt(7, {20, 21, 25, 26, 30}));
-        const AnalysisRange range = wholeRangeOf(table);
+        const AnalysisRange range = rangeOf(table);
         const KLine::NumberTable ranks(31, 35);
         const NumberCells omission = Zqs_ps(table, range);
         QCOMPARE(ruleCounts({table, range, ranks, omission}).counts[7][2], 2);
@@ -127,7 +128,7 @@ private slots:
         ranks.set(9, 7, 30); // N - 11: before the bottom's rows
         ranks.set(21, 7, 20); // N + 1
         const NumberCells omission;
-        const ScoreInput input{table, wholeRangeOf(table), ranks, omission};
+        const ScoreInput input{table, rangeOf(table), ranks, omission};
         QCOMPARE(New_High(input, 7, 10), 3);
         QCOMPARE(New_Low(input, 7, 10), 20);
         QCOMPARE(New_High(input, 8, 10), 0); // rows without rank
@@ -161,7 +162,7 @@ private slots:
         for (size_t i = 0; i < ranks.size(); ++i)
             rankTable.set(7 + int(i), 7, ranks[i]);
         const NumberCells omission;
-        const RuleCounts counts = ruleCounts({table, wholeRangeOf(table), rankTable, omission});
+        const RuleCounts counts = ruleCounts({table, rangeOf(table), rankTable, omission});
         std::vector<int> held;
         for (int k = 3; k <= 9; ++k)
             if (counts.counts[7][size_t(k)])
@@ -184,8 +185,8 @@ private slots:
 
     void allWeightsZeroLeaveOnlyTheBonus()
     {
-        const HistoryTable table = shippedHistoryTable();
-        const AnalysisRange range = wholeRangeOf(table);
+        const HistoryTable table = shippedHistory().table;
+        const AnalysisRange range = rangeOf(table);
         const KLine::NumberTable ranks = ScoreRankTable(table, range);
         const NumberCells omission = Zqs_ps(table, range);
         const NumberValues scores = GlFx(ruleCounts({table, range, ranks, omission}), Weights{});
@@ -200,8 +201,8 @@ private slots:
 
     void scoresOfTheNewestDrawWithTheDefaultWeights()
     {
-        const HistoryTable table = shippedHistoryTable();
-        const AnalysisRange range = wholeRangeOf(table);
+        const HistoryTable table = shippedHistory().table;
+        const AnalysisRange range = rangeOf(table);
         const KLine::NumberTable ranks = ScoreRankTable(table, range);
         const NumberValues scores = GlFx(ruleCounts({table, range, ranks, Zqs_ps(table, range)}), DefaultWeights);
 
@@ -271,7 +272,7 @@ private slots:
 
     void everyRuleHoldsSomewhereInTheRealHistory()
     {
-        const HistoryTable table = shippedHistoryTable();
+        const HistoryTable table = shippedHistory().table;
         std::array<int, Rules + 1> found{};
         for (int last = table.lastRow() - 60; last <= table.lastRow(); ++last) {
             const AnalysisRange range{1, last, table.lastRow()};
