@@ -2,7 +2,6 @@
 
 #include "analysis/common/compute/Query.h"
 #include "common/NumberAttributes.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 
