@@ -2,6 +2,7 @@
 // each next to the floor of writing and reading back the same bytes, and
 // the same generation and filter runs pressed through the workbench window
 // (offscreen), next to the engine alone.
+#include "BenchSupport.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/MessageBoxes.h"
@@ -28,18 +29,6 @@
 namespace {
 
 constexpr int Rounds = 5;
-
-// The fastest of a few rounds, in milliseconds.
-double milliseconds(const std::function<void()> &work, int rounds = Rounds)
-{
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
 
 // The fastest rounds of two pieces of work taken in turn, so that a busy
 // machine weighs on both alike.
@@ -131,8 +120,7 @@ int main(int argc, char **argv)
     const QString savedPath = SettingsStore::get("qvnr_dlt", "Startup", "path");
     SettingsStore::save("qvnr_dlt", "Startup", "path", folder.path());
     AppState &state = appState();
-    const QString history = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../resources/temp/history_dlt.xml");
-    HistoryLoader::apply(state, HistoryLoader::readHistoryFile(history, QStringLiteral("500")),
+    HistoryLoader::apply(state, HistoryLoader::readHistoryFile(shippedHistoryPath(), QStringLiteral("500")),
                          HistoryLoader::BlanksAfterLoad);
 
     WorkbenchState &workbench = workbenchState();

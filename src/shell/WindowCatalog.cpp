@@ -11,6 +11,8 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/relation/Form5.h"
+#include "probe/scoring/Form7.h"
 #include "shell/Form1.h"
 #include "shell/frmAbout.h"
 
@@ -31,6 +33,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("fzgl"), [] { return new fzgl; });
     registry.registerWindow(QStringLiteral("wsgl"), [] { return new wsgl; });
     registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
+    registry.registerWindow(QStringLiteral("Form5"), [] { return new Form5; });
+    registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
 }
 
 }

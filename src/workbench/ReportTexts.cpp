@@ -2,9 +2,7 @@
 
 #include "common/NumberText.h"
 #include "platform/ProgramFolder.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "platform/TextReport.h"
 
 namespace {
 const QString ReportFolder = QStringLiteral("tzh");
@@ -64,9 +62,5 @@ QString ReportTexts::timeText(const QDateTime &time)
 
 QString ReportTexts::cannotWriteMessage(const QString &path)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    QString text = QStringLiteral("无法写入文件 %1。").arg(QDir::toNativeSeparators(path));
-    if (!QDir(folder).exists())
-        text += QStringLiteral("文件夹 %1 不存在。").arg(QDir::toNativeSeparators(folder));
-    return text;
+    return TextReport::cannotWriteMessage(path);
 }

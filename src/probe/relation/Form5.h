@@ -1,0 +1,41 @@
+#pragma once
+
+#include "probe/ProbeGridWindow.h"
+#include "probe/relation/compute/RelationCounts.h"
+
+
+class FlexGrid;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+// The next-draw relation window: how often each front number followed each
+// other at the same place in the next draw, and how often two were drawn
+// together, as two 35 x 35 grids; a query recounts the first over a span.
+class Form5 : public ProbeGridWindow
+{
+    Q_OBJECT
+public:
+    explicit Form5(QWidget *parent = nullptr);
+
+    // 查询: recounts the next-draw grid over the issues of the two lists.
+    void query();
+
+private:
+    void buildQueryBar();
+    // sjlb, sjlb1: a grid from its matrix; cell (n, m) holds the count of m
+    // under n, blank for 0.
+    void fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts);
+    void MarkLastDraw();
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QLabel *Label2 = nullptr;
+
+    Relation::CountMatrix m_next{};
+    Relation::CountMatrix m_same{};
+};

@@ -1,0 +1,235 @@
+#include "probe/scoring/Form7.h"
+
+#include "common/NumberText.h"
+#include "history/AppState.h"
+#include "platform/FlexGrid.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextReport.h"
+#include "platform/Twips.h"
+#include "platform/UpDown.h"
+#include "probe/scoring/compute/ScoreReport.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int GridWidth = 4935;
+constexpr Qt::Alignment Centred = Qt::AlignCenter;
+const QColor MarkColor(200, 200, 255);
+
+// The rule rows: label, caption and weight box by rule 1..9.
+struct RuleRow
+{
+    const char *label;
+    const char *caption;
+    const char *box;
+};
+constexpr RuleRow RuleRows[Scoring::Rules] = {
+    {"Label12", "1、与其邻近的形出现加", "Text12"},
+    {"Label11", "2、在40个周期内，出现相同遗漏值的则每次加", "Text11"},
+    {"Label3", "3、超过近期顶部加", "Text10"},
+    {"Label4", "4、上期超过近期顶部加", "Text4"},
+    {"Label5", "5、创出新底后加", "Text5"},
+    {"Label6", "6、上涨到近期顶部，且必须为双顶则加", "Text6"},
+    {"Label7", "7、久盘后下跌加", "Text7"},
+    {"Label8", "8、下跌到近期底部加", "Text8"},
+    {"Label9", "9、下跌到近期次底部加", "Text9"},
+};
+
+const QString HelpText = QStringLiteral(
+    "说明：‘Plorix评分’根据Plorix曲线的走势情况，把每个号码按其征进行评分。在这里每个号码有9个参数给其打分，"
+    "调整每个参数的值所得到的评分结果不同。每个参数可在-10-10之间变化,大家在使用时可根据具体情况调整参数。"
+    "在具体选号时可单击表头‘分数’处让分数按降序排列，分数高的号码是重点关注的号码，分数低的号码可删去。"
+    "但并不是绝对的。单击‘保存本期评分数据’按钮可将本期的号码分数保存下来可作盘后分析之用。"
+    "‘Plorix评分’终级目标是让中奖号码都出现在分数值高的号码上。");
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+                    double width)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(songtiFont(10.5, true));
+    Twips::place(b, left, top, width, 420);
+    return b;
+}
+}
+
+Form7::Form7(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
+{
+    m_ranks = Scoring::ScoreRankTable(table(), range());
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Twips::place(MSFlexGrid1, 360, 120, GridWidth, 7815);
+    connect(MSFlexGrid1, &FlexGrid::cellClicked, this, [this](int, int col) { sortOn(col); });
+
+    buildWeightRows();
+    buildButtons();
+
+    Label1 = helpLabel(QStringLiteral("Label1"), HelpText);
+    Twips::place(Label1, 5520, 6360, 6255, 1575);
+
+    rescore();
+}
+
+void Form7::buildWeightRows()
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    Twips::place(frame, 5520, 600, 6255, 4095);
+    const Scoring::Weights &weights = appState().ScoreWeights;
+    for (int k = 1; k <= Scoring::Rules; ++k) {
+        const RuleRow &row = RuleRows[k - 1];
+        const double top = 120 + (k - 1) * 435;
+        auto *caption = new QLabel(QString::fromUtf8(row.caption), frame);
+        caption->setObjectName(QString::fromLatin1(row.label));
+        caption->setFont(songtiFont(10.5, true));
+        caption->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+        Twips::place(caption, 120, top + 45, 4575, 330);
+
+        QLineEdit *box = m_boxes[size_t(k)] = new QLineEdit(weights[size_t(k)].text(), frame);
+        box->setObjectName(QString::fromLatin1(row.box));
+        box->setFont(songtiFont(12, true));
+        Twips::place(box, 4740, top, 615, 375);
+
+        UpDown *spinner = m_spinners[size_t(k)] = new UpDown(frame);
+        spinner->setObjectName(QStringLiteral("UpDown%1").arg(k));
+        spinner->setRange(-10, 10);
+        spinner->setValue(weights[size_t(k)].number());
+        Twips::place(spinner, 5355, top, 255, 375);
+        connect(spinner, &UpDown::changed, this, [this, k](int value) { spinnerChanged(k, value); });
+
+        auto *unit = new QLabel(QStringLiteral("分"), frame);
+        unit->setFont(songtiFont(10.5, true));
+        Twips::place(unit, 5700, top + 45, 375, 330);
+    }
+}
+
+void Form7::buildButtons()
+{
+    const double left = 5520;
+    connect(button(this, QStringLiteral("调整参数后重新评分"), QStringLiteral("调整参数后重新评分"), left, 4800, 3015),
+            &QPushButton::clicked, this, &Form7::rescore);
+    connect(button(this, QStringLiteral("恢复默认参数"), QStringLiteral("恢复默认参数"), left + 3240, 4800, 3015),
+            &QPushButton::clicked, this, &Form7::restoreDefaults);
+    // Changes nothing: the weights stay for this run only.
+    button(this, QStringLiteral("设为默认参数"), QStringLiteral("设为默认参数"), left, 5280, 3015);
+    connect(button(this, QStringLiteral("保存本期评分数据"), QStringLiteral("保存本期评分数据"), left + 3240, 5280, 3015),
+            &QPushButton::clicked, this, &Form7::saveReport);
+
+    const int current = range().last;
+    for (int k = 0; k < 5; ++k) {
+        QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
+        list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setFont(songtiFont(10.5, true));
+        list->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        for (int n = 1; n <= Scoring::Numbers; ++n)
+            list->addItem(QString::number(n));
+        list->setEditText(table().text(current, k + 1));
+        Twips::place(list, left + k * 735, 5820, 700, 375);
+    }
+    connect(button(this, QStringLiteral("查询分数情况"), QStringLiteral("查询号码的分数"), left + 3720, 5800, 2535),
+            &QPushButton::clicked, this, &Form7::markNumbers);
+
+    QPushButton *closeButton = button(this, QStringLiteral("close"), QStringLiteral("关闭"), 10920, 120, 855);
+    closeButton->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
+    connect(closeButton, &QPushButton::clicked, this, &Form7::closeToMainWindow);
+}
+
+void Form7::rescore()
+{
+    m_omission = Scoring::Zqs_ps(table(), range());
+    const Scoring::ScoreInput input{table(), range(), m_ranks, m_omission};
+    m_scores = Scoring::GlFx(Scoring::ruleCounts(input), appState().ScoreWeights);
+    ms4();
+}
+
+void Form7::ms4()
+{
+    FlexGrid &grid = *MSFlexGrid1;
+    grid.clear();
+    grid.setCols(4);
+    grid.setRows(Scoring::Numbers + 1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    const QStringList heads{QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("分数"),
+                            QStringLiteral("遗漏值")};
+    for (int c = 0; c < 4; ++c) {
+        grid.setColumnWidth(c, c < 2 ? GridWidth / 6 : GridWidth / 5);
+        grid.setText(0, c, heads[c]);
+        grid.setCellAlignment(0, c, Centred);
+    }
+    for (int n = 1; n <= Scoring::Numbers; ++n) {
+        grid.setText(n, 0, QString::number(n));
+        grid.setText(n, 1, QString::number(n));
+        grid.setCellForeColor(n, 1, Qt::red);
+        grid.setText(n, 2, numberToText(m_scores[size_t(n)]));
+        grid.setText(n, 3, m_omission[size_t(n)].text());
+        for (int c = 0; c < 4; ++c)
+            grid.setCellAlignment(n, c, Centred);
+    }
+}
+
+void Form7::sortOn(int col)
+{
+    MSFlexGrid1->sort(col, FlexGrid::SortOrder::GenericDescending, 1, Scoring::Numbers);
+    renumber();
+}
+
+void Form7::renumber()
+{
+    for (int r = 1; r <= Scoring::Numbers; ++r)
+        MSFlexGrid1->setText(r, 0, QString::number(r));
+}
+
+void Form7::spinnerChanged(int rule, int value)
+{
+    QLineEdit *box = m_boxes[size_t(rule)];
+    box->setText(QString::number(value));
+    appState().ScoreWeights[size_t(rule)] = Cell(numberFromText(box->text()));
+}
+
+void Form7::restoreDefaults()
+{
+    Scoring::Weights &weights = appState().ScoreWeights;
+    weights = Scoring::DefaultWeights;
+    for (int k = 1; k <= Scoring::Rules; ++k)
+        m_boxes[size_t(k)]->setText(weights[size_t(k)].text());
+    rescore();
+}
+
+void Form7::markNumbers()
+{
+    FlexGrid &grid = *MSFlexGrid1;
+    for (int r = 1; r <= Scoring::Numbers; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.setCellBackColor(r, c, QColor());
+    for (QComboBox *list : Combo1) {
+        const double wanted = numberFromText(list->currentText());
+        for (int r = 1; r <= Scoring::Numbers; ++r) {
+            if (numberFromText(grid.text(r, 1)) != wanted)
+                continue;
+            for (int c = 0; c < 4; ++c)
+                grid.setCellBackColor(r, c, MarkColor);
+        }
+    }
+}
+
+void Form7::saveReport()
+{
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= Scoring::Numbers; ++r)
+        rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
+                        MSFlexGrid1->text(r, 3)});
+    const AppState &state = appState();
+    const QString issue = table().issueText(range().last);
+    const QString path =
+        ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(state.AppTitle, issue)});
+    TextReport::writeAndOpen(this, state.AppTitle, path, Scoring::reportText(issue, rows));
+}
