@@ -403,18 +403,18 @@ void AnalysisWindow::arrowRight()
 
 void AnalysisWindow::arrowUp()
 {
-    if (m_config.upDown == UpDown::TableRows && m_config.tableRows.in.contains(ViewMode))
+    if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
         afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
-    else if (m_config.upDown == UpDown::SubSeries && m_config.subSeries.in.contains(ViewMode))
+    else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, -1),
                   RedrawOnStep, m_actions.subSeriesChanged);
 }
 
 void AnalysisWindow::arrowDown()
 {
-    if (m_config.upDown == UpDown::TableRows && m_config.tableRows.in.contains(ViewMode))
+    if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
         afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
-    else if (m_config.upDown == UpDown::SubSeries && m_config.subSeries.in.contains(ViewMode))
+    else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
 }

@@ -135,7 +135,7 @@ struct ArrowPadLayout
 };
 
 // What the up and down arrows step.
-enum class UpDown { None, TableRows, SubSeries };
+enum class UpDownSteps { None, TableRows, SubSeries };
 
 // The actions a key can take; a window binds keys of its own actions at run
 // time (AnalysisWindow::bindKey).
@@ -186,7 +186,7 @@ struct FrameConfig
     // The working values the arrows change and their bounds.
     SpanPolicy chartSpan{};
     RowsPolicy tableRows{};
-    UpDown upDown = UpDown::TableRows;
+    UpDownSteps upDown = UpDownSteps::TableRows;
     StepperPolicy subSeries{};
     std::vector<KeyBinding> keys{{Qt::Key_A, FrameKey::Left}, {Qt::Key_D, FrameKey::Right}};
 

@@ -145,8 +145,11 @@ void Form5::MarkLastDraw()
 
 void Form5::query()
 {
+    // An unmatched start issue leaves no start row: the count then starts
+    // before the range, whose rows hold nothing to count.
     const QueryRows rows =
-        findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText(), MissingStart::NoRow);
+        findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText(), MissingStart::RowZero)
+            .value_or(QueryRows{});
     m_next = Relation::nextDrawCounts(table(), rows.start, rows.end);
     fillGrid(*MSFlexGrid1, m_next);
     MarkLastDraw();

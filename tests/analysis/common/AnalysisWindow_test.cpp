@@ -211,14 +211,14 @@ private slots:
 
     void upAndDownSteps_data()
     {
-        QTest::addColumn<int>("upDown"); // UpDown
+        QTest::addColumn<int>("upDown"); // UpDownSteps
         QTest::addColumn<RowsPolicy>("rows");
         QTest::addColumn<StepperPolicy>("stepper");
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("presses");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("redraws");
-        const int rows = int(UpDown::TableRows), sub = int(UpDown::SubSeries);
+        const int rows = int(UpDownSteps::TableRows), sub = int(UpDownSteps::SubSeries);
         const StepperPolicy pairs{.first = 1, .last = 4};
         QTest::newRow("up at 21 changes nothing") << rows << RowsPolicy{} << pairs << 21 << "U" << 21 << 0;
         QTest::newRow("down stops at RangeLast - 1") << rows << RowsPolicy{} << pairs << 28 << "DD" << 29 << 1;
@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("down wraps to the first") << sub << RowsPolicy{} << pairs << 4 << "DD" << 2 << 2;
         QTest::newRow("without wrap it stops") << sub << RowsPolicy{} << StepperPolicy{.first = 0, .last = 2, .wrap = false}
                                                << 2 << "D" << 2 << 0;
-        QTest::newRow("no steps") << int(UpDown::None) << RowsPolicy{} << pairs << 21 << "UDD" << 21 << 0;
+        QTest::newRow("no steps") << int(UpDownSteps::None) << RowsPolicy{} << pairs << 21 << "UDD" << 21 << 0;
     }
     void upAndDownSteps()
     {
@@ -239,12 +239,12 @@ private slots:
         QFETCH(QString, presses);
         useDraws(30);
         FrameConfig config = probeConfig();
-        config.upDown = UpDown(upDown);
+        config.upDown = UpDownSteps(upDown);
         config.tableRows = rows;
         config.subSeries = stepper;
         ProbeWindow window(config);
         window.chooseTab(3);
-        int &value = config.upDown == UpDown::SubSeries ? window.SubSeries : window.TableRows;
+        int &value = config.upDown == UpDownSteps::SubSeries ? window.SubSeries : window.TableRows;
         value = start;
         const int before = window.stepDrawings;
         press(window, presses);
