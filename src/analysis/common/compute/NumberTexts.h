@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "common/NumberText.h"
 
-// A number written with one leading blank, in the shortest decimal form
-// without a zero before the decimal point: " 12.5", " .33", " 7". Number
-// lists and the first column of the follow-up tables join such texts.
-QString blankNumber(double value);
+#include <QString>
 
 // A share of count in total as the next-value tables show it: rounded to two
 // decimals, then written as blankNumber followed by "%" (" 33.33%", " 50%").
