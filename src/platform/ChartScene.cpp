@@ -365,12 +365,17 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
     }
 }
 
+QPointF ChartScene::labelPixel(const ChartLabel &label) const
+{
+    const QPointF inScale = label.placedIn.value_or(m_scale).toPixel(label.position, size());
+    return {label.xUnit == LabelPlace::Unit::Twips ? label.position.x() / Twips::PerPixel : inScale.x(),
+            label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y()};
+}
+
 void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label) const
 {
     const QSizeF pixels = size();
-    const QPointF inScale = label.placedIn.value_or(m_scale).toPixel(label.position, pixels);
-    const QPointF at(label.xUnit == LabelPlace::Unit::Twips ? label.position.x() / Twips::PerPixel : inScale.x(),
-                     label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y());
+    const QPointF at = labelPixel(label);
     const bool fixedBox = !label.boxTwips.isEmpty();
     if (!withinReach(at, pixels) || (label.text.isEmpty() && !fixedBox))
         return;
@@ -397,7 +402,8 @@ void ChartScene::paintMark(QPainter &painter, const OverlayMark &mark) const
 {
     const QSizeF pixels = size();
     if (mark.kind == OverlayMark::Line) {
-        if (const auto part = clipLine(QLineF(mark.from, mark.to), scaleRect())) {
+        const auto part = clipLine(QLineF(mark.from, mark.to), scaleRect());
+        if (part && finitePoint(toPixel(part->p1())) && finitePoint(toPixel(part->p2()))) {
             painter.setPen(QPen(mark.color, mark.width));
             painter.drawLine(QLineF(toPixel(part->p1()), toPixel(part->p2())));
         }

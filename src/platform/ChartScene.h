@@ -147,6 +147,8 @@ public:
     const LabelSet *findLabels(const QString &name) const;
     void setLabelFont(const QFont &font) { m_labelFont = font; }
     void hideAllLabels();
+    // Where a label's top-left corner stands on the surface, in pixels.
+    QPointF labelPixel(const ChartLabel &label) const;
 
     // The overlay marks, created hidden on first use.
     OverlayMark &mark(const QString &name);

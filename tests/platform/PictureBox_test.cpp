@@ -166,6 +166,16 @@ private slots:
         set.create(1, 2);
         QVERIFY(set.at(1)->bordered);
         QCOMPARE(set.at(2)->color, QColor(192, 0, 192));
+        // The design element, too, takes the look the window gives the set
+        // after creating it, the font included.
+        LabelSet &tail = box.labels(QStringLiteral("Label13"));
+        QFont bold = box.font();
+        bold.setBold(true);
+        tail.font = bold;
+        tail.color = Qt::white;
+        tail.show(0, {5.6, 2.1}, QStringLiteral("2"));
+        QCOMPARE(tail.at(0)->color, QColor(Qt::white));
+        QVERIFY(tail.at(0)->font.bold());
     }
 };
 
