@@ -40,7 +40,7 @@ DataListColumn drawTextColumn(const HistoryTable &table, int width)
 
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order)
 {
-    QObject::connect(&grid, &FlexGrid::cellClicked, &grid, [&grid, order](int, int col) { grid.sort(col, order); });
+    grid.setClickSort(FlexGrid::SortTrigger::AnyClick, order);
 }
 
 void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
