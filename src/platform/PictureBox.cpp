@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -11,6 +12,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
     m_scene.followSize([this] { return QSizeF(size()); });
     m_scene.setChangeHandler([this] { update(); });
     m_scene.setLabelFont(font());
+    setMouseTracking(true);
 }
 
 PictureBox::~PictureBox()
@@ -29,4 +31,19 @@ void PictureBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         m_scene.setLabelFont(font());
     QWidget::changeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    emit mousePressed(m_scene.toScale(event->position()), event->button());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(m_scene.toScale(event->position()), event->buttons());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseReleased(m_scene.toScale(event->position()), event->button());
 }

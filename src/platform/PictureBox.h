@@ -90,9 +90,19 @@ public:
     // The drawn picture without the overlay marks, as a Windows bitmap.
     bool saveBitmap(const QString &path) const { return m_scene.saveBitmap(path); }
 
+signals:
+    // The mouse over the picture, at a point of its scale (the pointer
+    // moves are reported with or without a button held).
+    void mousePressed(QPointF point, Qt::MouseButton button);
+    void mouseMoved(QPointF point, Qt::MouseButtons buttons);
+    void mouseReleased(QPointF point, Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     ChartScene m_scene;

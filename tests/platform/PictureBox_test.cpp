@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QLineF>)
@@ -155,6 +156,22 @@ private slots:
         QCOMPARE(box.findLabels(QStringLiteral("Label13")), nullptr);
         box.hideAllLabels();
         QVERIFY(!set.at(5)->visible);
+    }
+
+    // A status bar reads the pointer in chart units.
+    void mouseReportsScalePoints()
+    {
+        PictureBox box;
+        box.resize(300, 200);
+        box.setScale(1, 115, 149, -15);
+        QSignalSpy presses(&box, &PictureBox::mousePressed);
+        QSignalSpy releases(&box, &PictureBox::mouseReleased);
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(150, 100));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(0, 200));
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses[0][0].toPointF(), QPointF(75, 50));
+        QCOMPARE(presses[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
+        QCOMPARE(releases[0][0].toPointF(), QPointF(1, -15));
     }
 
     void newElementsTakeTheSetsLook()
