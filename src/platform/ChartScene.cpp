@@ -192,25 +192,22 @@ DrawItem &ChartScene::text(QPointF topLeft, const QString &text)
 DrawItem &ChartScene::text(QPointF topLeft, const QString &text, const QColor &color, const QFont &font)
 {
     m_cursor = topLeft;
-    DrawItem item;
-    item.kind = DrawItem::Text;
-    item.from = topLeft;
-    item.color = color;
-    item.text = text;
-    item.font = font;
-    DrawItem &recorded = record(std::move(item));
-    advanceAfterText(recorded, PrintEnd::NewLine);
-    return recorded;
+    return printText(text, color, font, PrintEnd::NewLine);
 }
 
 DrawItem &ChartScene::print(const QString &text, PrintEnd end)
 {
+    return printText(text, m_fore, m_textFont, end);
+}
+
+DrawItem &ChartScene::printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end)
+{
     DrawItem item;
     item.kind = DrawItem::Text;
     item.from = m_cursor;
-    item.color = m_fore;
+    item.color = color;
     item.text = text;
-    item.font = m_textFont;
+    item.font = font;
     DrawItem &recorded = record(std::move(item));
     advanceAfterText(recorded, end);
     return recorded;

@@ -165,6 +165,7 @@ public:
 
 private:
     DrawItem &record(DrawItem item);
+    DrawItem &printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end);
     void advanceAfterText(const DrawItem &item, PrintEnd end);
     void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const;
     void paintLabel(QPainter &painter, const ChartLabel &label) const;
