@@ -66,10 +66,6 @@ public:
     bool opaque = false;
     QSizeF boxTwips;
 
-    LabelSet() = default;
-    LabelSet(const LabelSet &) = delete;
-    LabelSet &operator=(const LabelSet &) = delete;
-
     // Creates the elements first..last (hidden); existing ones are kept.
     void create(int first, int last);
     bool has(int index) const { return index == 0 || m_labels.contains(index); }

@@ -407,8 +407,8 @@ FlexGrid::FlexGrid(QWidget *parent)
                 currentChanged(current.isValid() ? current.row() : -1, current.isValid() ? current.column() : -1);
             });
 
-    connect(this, &FlexGrid::cellClicked, this, [this](int row, int col) { sortOnClick(row, col, false); });
-    connect(this, &FlexGrid::cellDoubleClicked, this, [this](int row, int col) { sortOnClick(row, col, true); });
+    connect(this, &FlexGrid::cellClicked, this, [this](int row, int col) { sortForClick(row, col, false); });
+    connect(this, &FlexGrid::cellDoubleClicked, this, [this](int row, int col) { sortForClick(row, col, true); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -700,7 +700,7 @@ void FlexGrid::setClickSort(SortTrigger trigger, SortOrder order, std::optional<
     m_renumbering = std::move(renumbering);
 }
 
-void FlexGrid::sortOnClick(int row, int col, bool doubleClick)
+void FlexGrid::sortForClick(int row, int col, bool doubleClick)
 {
     const bool sorts = doubleClick ? m_sortTrigger == SortTrigger::DoubleClick
                                    : m_sortTrigger == SortTrigger::AnyClick

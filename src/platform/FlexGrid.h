@@ -142,7 +142,7 @@ private:
     void placeOverlays();
     void syncScrolling();
     void fixedCellClicked(int row, int col);
-    void sortOnClick(int row, int col, bool doubleClick);
+    void sortForClick(int row, int col, bool doubleClick);
     void selectCells(int row, int col, int rowSel, int colSel);
     void currentChanged(int row, int col);
     void scheduleRefresh();
