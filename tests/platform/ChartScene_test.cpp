@@ -159,6 +159,8 @@ private slots:
         LabelSet &set = scene.labels(QStringLiteral("Label3"));
         set.show(0, {at, xTwips ? Unit::Twips : Unit::Scale, yTwips ? Unit::Twips : Unit::Scale},
                  QStringLiteral("35"));
+        // The next drawing clears the picture and sets its scale.
+        scene.clear();
         setScale(scene, laterScale);
         QCOMPARE(scene.labelPixel(*set.at(0)), pixel);
         // Moving the top edge in the new scale keeps the left edge in place.
