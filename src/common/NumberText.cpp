@@ -82,3 +82,14 @@ QString numberToText(double value)
         return QStringLiteral("0");
     return QString::number(value, 'g', 15);
 }
+
+QString blankNumber(double value)
+{
+    QString text = numberToText(value);
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    return (negative ? u'-' : u' ') + text;
+}

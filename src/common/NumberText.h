@@ -21,3 +21,9 @@ int roundedToInt(double value);
 
 // The shortest decimal form: 2005001, 7, 0.5, -3.25.
 QString numberToText(double value);
+
+// A number written with a leading blank: the shortest decimal form without a
+// zero before the decimal point, after one blank where a negative number has
+// its minus sign (" 12.5", " .33", " 7", "-3", "-.5"). Number lists, the
+// first column of the follow-up tables and printed chart values use it.
+QString blankNumber(double value);

@@ -407,6 +407,9 @@ FlexGrid::FlexGrid(QWidget *parent)
                 currentChanged(current.isValid() ? current.row() : -1, current.isValid() ? current.column() : -1);
             });
 
+    connect(this, &FlexGrid::cellClicked, this, [this](int row, int col) { sortForClick(row, col, false); });
+    connect(this, &FlexGrid::cellDoubleClicked, this, [this](int row, int col) { sortForClick(row, col, true); });
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_cells);
@@ -688,6 +691,35 @@ void FlexGrid::currentChanged(int row, int col)
 void FlexGrid::sort(int col, SortOrder order, int firstRow, int lastRow)
 {
     m_model->sortRows(col, order, firstRow < 0 ? fixedRows() : firstRow, lastRow < 0 ? rows() - 1 : lastRow);
+}
+
+void FlexGrid::setClickSort(SortTrigger trigger, SortOrder order, std::optional<Renumbering> renumbering)
+{
+    m_sortTrigger = trigger;
+    m_sortOrder = order;
+    m_renumbering = std::move(renumbering);
+}
+
+void FlexGrid::sortForClick(int row, int col, bool doubleClick)
+{
+    const bool sorts = doubleClick ? m_sortTrigger == SortTrigger::DoubleClick
+                                   : m_sortTrigger == SortTrigger::AnyClick
+                                         || (m_sortTrigger == SortTrigger::HeaderClick && row < fixedRows());
+    if (!sorts)
+        return;
+    sort(col, m_sortOrder);
+    if (m_renumbering)
+        renumber(*m_renumbering);
+}
+
+void FlexGrid::renumber(const Renumbering &renumbering)
+{
+    const int dataRows = rows() - fixedRows();
+    const int count = renumbering.rows ? std::min(renumbering.rows(), dataRows) : dataRows;
+    for (int k = 1; k <= count; ++k) {
+        setText(fixedRows() + k - 1, renumbering.column, QString::number(k));
+        setCellAlignment(fixedRows() + k - 1, renumbering.column, renumbering.alignment);
+    }
 }
 
 QTableView *FlexGrid::viewFor(int row, int col) const

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QHash>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QTableView;
@@ -98,6 +100,27 @@ public:
     // one column; texts, formats and row keys move with their rows.
     void sort(int col, SortOrder order, int firstRow = -1, int lastRow = -1);
 
+    // What the user's clicks sort. HeaderClick: a click on a fixed row
+    // orders every data row on that column, while a click in a data cell
+    // (which selects that one row) changes nothing. AnyClick: every click
+    // orders the data rows on the clicked column. DoubleClick: a double
+    // click orders them on the double-clicked column.
+    enum class SortTrigger { None, HeaderClick, AnyClick, DoubleClick };
+    // The running numbers a sort rewrites: the column's cells of the first
+    // rows() data rows (every data row when rows is empty) read 1, 2, 3 ...
+    struct Renumbering
+    {
+        int column = 0;
+        std::function<int()> rows;
+        Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop;
+    };
+    // Replaces what the clicks sort (nothing until set); the renumbering,
+    // when given, follows every sort a click makes.
+    void setClickSort(SortTrigger trigger, SortOrder order = SortOrder::GenericDescending,
+                      std::optional<Renumbering> renumbering = std::nullopt);
+    SortTrigger clickSortTrigger() const { return m_sortTrigger; }
+    void renumber(const Renumbering &renumbering);
+
     // Where a cell is shown, in this widget's coordinates.
     QRect cellRect(int row, int col) const;
 
@@ -119,6 +142,7 @@ private:
     void placeOverlays();
     void syncScrolling();
     void fixedCellClicked(int row, int col);
+    void sortForClick(int row, int col, bool doubleClick);
     void selectCells(int row, int col, int rowSel, int colSel);
     void currentChanged(int row, int col);
     void scheduleRefresh();
@@ -139,4 +163,7 @@ private:
     int m_rowSel = -1;
     int m_colSel = -1;
     bool m_refreshPending = false;
+    SortTrigger m_sortTrigger = SortTrigger::None;
+    SortOrder m_sortOrder = SortOrder::GenericDescending;
+    std::optional<Renumbering> m_renumbering;
 };

@@ -60,6 +60,24 @@ private slots:
         QCOMPARE(numberToText(value), text);
     }
 
+    // The sign's place holds a blank for a number that is not negative.
+    void writesWithLeadingBlank_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 7.0 << " 7";
+        QTest::newRow("no zero before the point") << 0.33 << " .33";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("negative: the minus takes the blank's place") << -3.0 << "-3";
+        QTest::newRow("negative fraction") << -0.5 << "-.5";
+    }
+    void writesWithLeadingBlank()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(blankNumber(value), text);
+    }
+
     void roundsHalvesToEven()
     {
         QCOMPARE(intFromText(u"2.5"), 2);

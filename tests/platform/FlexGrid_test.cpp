@@ -34,6 +34,25 @@ void clickCell(FlexGrid &grid, int row, int col)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, centre));
 }
 
+void doubleClickCell(FlexGrid &grid, int row, int col)
+{
+    const QPoint centre = grid.cellRect(row, col).center();
+    QWidget *target = grid.childAt(centre);
+    QVERIFY(target);
+    // As the window system reports one: a click, then the second press.
+    const QPoint at = target->mapFrom(&grid, centre);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+void showGrid(FlexGrid &grid)
+{
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
 }
 
 class FlexGridTest : public QObject
@@ -233,6 +252,74 @@ private slots:
 
         // The first row in view below the header is the top row, not one hidden under it.
         QVERIFY(grid.cellRect(60, 1).top() >= grid.cellRect(0, 1).bottom());
+    }
+
+    // What a click sorts under each trigger; "twice" is a double click.
+    void clickSortTriggers_data()
+    {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<QList<int>>("order");
+        using T = FlexGrid::SortTrigger;
+        const QList<int> sorted{1, 0, 2}, untouched{0, 1, 2};
+        QTest::newRow("header click: header") << int(T::HeaderClick) << 0 << false << sorted;
+        QTest::newRow("header click: data cell") << int(T::HeaderClick) << 2 << false << untouched;
+        QTest::newRow("any click: data cell") << int(T::AnyClick) << 2 << false << sorted;
+        QTest::newRow("double click: single click") << int(T::DoubleClick) << 0 << false << untouched;
+        QTest::newRow("double click: data cell") << int(T::DoubleClick) << 2 << true << sorted;
+        QTest::newRow("none: header") << int(T::None) << 0 << false << untouched;
+    }
+    void clickSortTriggers()
+    {
+        QFETCH(int, trigger);
+        QFETCH(int, row);
+        QFETCH(bool, twice);
+        QFETCH(QList<int>, order);
+        FlexGrid grid;
+        fill(grid, {"3", "9", "1"});
+        grid.setClickSort(FlexGrid::SortTrigger(trigger));
+        showGrid(grid);
+        if (twice)
+            doubleClickCell(grid, row, 1);
+        else
+            clickCell(grid, row, 1);
+        QCOMPARE(keyOrder(grid), order);
+        QCOMPARE(grid.text(0, 1), QStringLiteral("head"));
+    }
+
+    // A next-value table sorted by a double click on its count column gets
+    // its running numbers back, on the rows the table fills.
+    void renumberingAfterADoubleClickSort()
+    {
+        FlexGrid grid;
+        grid.setCols(3);
+        grid.setRows(5);
+        const QStringList values{"7", "3", "12", ""}, counts{"2", "5", "1", ""};
+        for (int k = 1; k <= 4; ++k) {
+            grid.setText(k, 0, k <= 3 ? QString::number(k) : QString());
+            grid.setText(k, 1, values[k - 1]);
+            grid.setText(k, 2, counts[k - 1]);
+        }
+        int tableRows = 3;
+        grid.setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
+                          FlexGrid::Renumbering{0, [&tableRows] { return tableRows; }});
+        showGrid(grid);
+        doubleClickCell(grid, 2, 2);
+        QStringList column0, column1;
+        for (int k = 1; k <= 4; ++k) {
+            column0 << grid.text(k, 0);
+            column1 << grid.text(k, 1);
+        }
+        QCOMPARE(column1, (QStringList{"3", "7", "12", ""}));
+        QCOMPARE(column0, (QStringList{"1", "2", "3", ""}));
+        QCOMPARE(grid.cellAlignment(1, 0), Qt::AlignHCenter | Qt::AlignTop);
+        // Without a row count every data row is renumbered.
+        grid.setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericAscending,
+                          FlexGrid::Renumbering{});
+        doubleClickCell(grid, 0, 1);
+        QCOMPARE(grid.text(1, 1), QString());
+        QCOMPARE(grid.text(4, 0), QStringLiteral("4"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QLineF>)
@@ -157,6 +158,22 @@ private slots:
         QVERIFY(!set.at(5)->visible);
     }
 
+    // A status bar reads the pointer in chart units.
+    void mouseReportsScalePoints()
+    {
+        PictureBox box;
+        box.resize(300, 200);
+        box.setScale(1, 115, 149, -15);
+        QSignalSpy presses(&box, &PictureBox::mousePressed);
+        QSignalSpy releases(&box, &PictureBox::mouseReleased);
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(150, 100));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(0, 200));
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(presses[0][0].toPointF(), QPointF(75, 50));
+        QCOMPARE(presses[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
+        QCOMPARE(releases[0][0].toPointF(), QPointF(1, -15));
+    }
+
     void newElementsTakeTheSetsLook()
     {
         PictureBox box;
@@ -166,6 +183,16 @@ private slots:
         set.create(1, 2);
         QVERIFY(set.at(1)->bordered);
         QCOMPARE(set.at(2)->color, QColor(192, 0, 192));
+        // The design element, too, takes the look the window gives the set
+        // after creating it, the font included.
+        LabelSet &tail = box.labels(QStringLiteral("Label13"));
+        QFont bold = box.font();
+        bold.setBold(true);
+        tail.font = bold;
+        tail.color = Qt::white;
+        tail.show(0, {5.6, 2.1}, QStringLiteral("2"));
+        QCOMPARE(tail.at(0)->color, QColor(Qt::white));
+        QVERIFY(tail.at(0)->font.bold());
     }
 };
 

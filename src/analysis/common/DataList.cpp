@@ -9,7 +9,8 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     const int columns = int(layout.columns.size());
     grid.setScrollBars(layout.scrollBars);
     grid.setCols(columns);
-    grid.setRows(range.size() + 1);
+    grid.setRows(layout.rows.count(range));
+    grid.setFixedRows(layout.rows.headerRows);
     for (int c = 0; c < columns; ++c) {
         const DataListColumn &column = layout.columns[size_t(c)];
         if (column.width >= 0)
@@ -17,8 +18,8 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
         grid.setText(0, c, column.header);
         grid.setCellAlignment(0, c, CellAlignment);
     }
-    for (int k = 1; k <= range.size(); ++k) {
-        const int row = range.first + k - 1;
+    for (int row = range.first; row <= range.last; ++row) {
+        const int k = layout.rows.gridRow(row, range);
         grid.setRowData(k, row);
         for (int c = 0; c < columns; ++c) {
             const DataListColumn &column = layout.columns[size_t(c)];
@@ -40,7 +41,7 @@ DataListColumn drawTextColumn(const HistoryTable &table, int width)
 
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order)
 {
-    QObject::connect(&grid, &FlexGrid::cellClicked, &grid, [&grid, order](int, int col) { grid.sort(col, order); });
+    grid.setClickSort(FlexGrid::SortTrigger::AnyClick, order);
 }
 
 void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)

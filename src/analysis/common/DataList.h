@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
@@ -24,12 +25,14 @@ struct DataListSpec
 {
     std::vector<DataListColumn> columns;
     FlexGrid::ScrollBars scrollBars = FlexGrid::ScrollBars::Vertical;
+    DrawRows rows;
 };
 
-// The data list (sjlb): a header row and one row per draw of the range,
-// oldest first, data row k showing draw row RangeFirst + k - 1 in every
-// column. Each data row keeps its draw row as its key, so that a query
-// finds the row of a draw after the user has sorted the list.
+// The data list (sjlb): a header row and the draws of the range, oldest
+// first, placed as the spec's rows say (by default data row k shows draw
+// row RangeFirst + k - 1 in every column). Each draw's row keeps its draw
+// row as its key, so that a query finds the row of a draw wherever the
+// placement or a sort put it.
 void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRange &range);
 
 // The issue column and the draw-text column (DrawTexts) of a data list.

@@ -9,9 +9,11 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
 {
     const int columns = int(layout.headers.size());
     const int headerRows = layout.secondHeaders.isEmpty() ? 1 : 2;
+    const DrawRows rows{layout.placement, headerRows};
+    const int totals = rows.count(range);
     grid.setScrollBars(FlexGrid::ScrollBars::Both);
     grid.setCols(columns);
-    grid.setRows(range.drawCount + 2);
+    grid.setRows(totals + (layout.totalsRow ? 1 : 0));
     grid.setFixedRows(headerRows);
     for (int c = 1; c < columns; ++c)
         grid.setColumnWidth(c, layout.valueWidth);
@@ -28,7 +30,8 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     std::vector<int> omissions(size_t(columns), 0);
     std::vector<int> hits(size_t(columns), 0);
     for (int r = range.first; r <= range.last; ++r) {
-        const int gridRow = r + headerRows - 1;
+        const int gridRow = rows.gridRow(r, range);
+        grid.setRowData(gridRow, r);
         write(gridRow, 0, table.issueText(r));
         for (int c = 1; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
@@ -38,15 +41,20 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
                 grid.setCellFontBold(gridRow, c, layout.hitBold);
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
-            } else if (layout.countMisses) {
-                write(gridRow, c, QString::number(++omissions[size_t(c)]));
-                grid.setCellForeColor(gridRow, c, layout.missFore);
+            } else {
+                if (layout.countMisses) {
+                    write(gridRow, c, QString::number(++omissions[size_t(c)]));
+                    grid.setCellForeColor(gridRow, c, layout.missFore);
+                }
+                if (layout.missBack)
+                    grid.setCellBackColor(gridRow, c, layout.missBack(r, c));
+                if (layout.missBold)
+                    grid.setCellFontBold(gridRow, c, true);
             }
         }
     }
     if (!layout.totalsRow)
         return;
-    const int totals = range.drawCount + 1;
     write(totals, 0, QStringLiteral("统计"));
     for (int c = 1; c < columns; ++c) {
         write(totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());

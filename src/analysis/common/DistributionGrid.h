@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
@@ -9,14 +10,16 @@
 #include <functional>
 #include <optional>
 
-// A distribution grid (fbt): a row for every draw of the history, filled
-// for the draws of the range, and one column per value or class; the cell
-// of the draw's class is coloured and labelled, the other cells count the
-// draws since their column was last hit.
+// A distribution grid (fbt): by default a row for every draw of the
+// history, filled for the draws of the range, and one column per value or
+// class; the cell of the draw's class is coloured and labelled, the other
+// cells count the draws since their column was last hit. Each draw's row
+// keeps its draw row as its key, so that a query can mark it.
 struct DistributionGridSpec
 {
     QStringList headers;       // row 0, column 0 ("期数") included
     QStringList secondHeaders; // a second header row, when not empty
+    DrawRows::Placement placement = DrawRows::Placement::ByDrawRow;
     int valueWidth = 700;      // columns 1 ..
     // The text of a hit cell for a draw row and a value column (1 ..);
     // nothing when the draw misses the column.
@@ -27,12 +30,18 @@ struct DistributionGridSpec
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};
-    // Row DrawCount + 1: "统计" and each column's hits (empty when none).
+    // A miss cell's own back colour (none: the grid's default) and weight,
+    // whether or not it counts.
+    std::function<QColor(int row, int column)> missBack;
+    bool missBold = false;
+    // The row after the draws (DrawCount + 1 with one header row): "统计"
+    // and each column's hits (empty when none).
     bool totalsRow = true;
     QColor totalsBack; // invalid: the grid's default
     QColor totalsFore;
 };
 
-// The grid row of draw row r is r + (number of header rows - 1).
+// By draw row, the grid row of draw row r is r + (number of header rows -
+// 1); compact, draw RangeFirst stands under the header rows.
 void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range);

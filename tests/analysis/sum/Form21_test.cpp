@@ -321,6 +321,13 @@ private slots:
         QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(478));
         QCOMPARE(shownLabel(window, "Label12", 22), QStringLiteral("138"));
         QCOMPARE(shownLabel(window, "Label15", 21), QStringLiteral("8")); // the disc of row 22
+        // The top row's disc texts (element 0 of their sets) are white and
+        // bold like every other row's.
+        for (const char *set : {"Label13", "Label15", "Label5", "Label17"}) {
+            QVERIFY(label(window, set, 0)->visible);
+            QCOMPARE(label(window, set, 0)->color, QColor(Qt::white));
+            QVERIFY(label(window, set, 0)->font.bold());
+        }
         click(window, "down");
         QCOMPARE(window.TableRows, 22);
         QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(477));

@@ -4,16 +4,6 @@
 
 #include <cmath>
 
-QString blankNumber(double value)
-{
-    QString text = numberToText(value);
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return u' ' + text;
-}
-
 QString percentText(int count, int total)
 {
     if (total <= 0)

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "common/NumberText.h"
 
-// A number written with one leading blank, in the shortest decimal form
-// without a zero before the decimal point: " 12.5", " .33", " 7". Number
-// lists and the first column of the follow-up tables join such texts.
-QString blankNumber(double value);
+#include <QString>
 
 // Numbers written one after the other by blankNumber: " 3 17 25".
 template <class Numbers>

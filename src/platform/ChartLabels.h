@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/ChartScale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMap>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+class ChartScene;
+
+// Where a label's top-left corner stands: each coordinate either in the
+// picture's scale or in twips from the picture's top-left corner, a place
+// that no scale moves.
+struct LabelPlace
+{
+    enum class Unit { Scale, Twips };
+    QPointF at;
+    Unit xUnit = Unit::Scale;
+    Unit yUnit = Unit::Scale;
+
+    static LabelPlace inScale(QPointF point) { return {point, Unit::Scale, Unit::Scale}; }
+    static LabelPlace inTwips(QPointF twips) { return {twips, Unit::Twips, Unit::Twips}; }
+};
+
+// One text over a picture. A coordinate placed in the scale is kept with
+// the scale in force when it was placed, so the label stays where it was put
+// when a later drawing sets another scale without placing it again.
+struct ChartLabel
+{
+    QString text;
+    QPointF position; // scale units, or twips on an axis placed in twips
+    QFont font;
+    QColor color = Qt::black;
+    // A bordered label paints its back colour and a thin frame; an opaque
+    // one its back colour alone; otherwise the chart shows through.
+    bool bordered = false;
+    QColor back = Qt::white;
+    bool visible = false;
+    bool opaque = false;
+    // A box of this size in twips whatever its text; empty: as large as the
+    // text.
+    QSizeF boxTwips;
+    LabelPlace::Unit xUnit = LabelPlace::Unit::Scale;
+    LabelPlace::Unit yUnit = LabelPlace::Unit::Scale;
+    std::optional<ChartScale> placedIn;
+};
+
+// A named set of labels indexed like a control array: element 0 (the design
+// element) always exists, the others once created. Every element takes the
+// set's look when it is created; the design element is created when it is
+// first used, so it takes the look the window gave the set by then.
+// Operations on an element that does not exist are skipped, so a chart may
+// address rows freely without checking bounds.
+class LabelSet
+{
+public:
+    // The look new elements start with.
+    QFont font;
+    QColor color = Qt::black;
+    bool bordered = false;
+    QColor back = Qt::white;
+    bool opaque = false;
+    QSizeF boxTwips;
+
+    // Creates the elements first..last (hidden); existing ones are kept.
+    void create(int first, int last);
+    bool has(int index) const { return index == 0 || m_labels.contains(index); }
+    const ChartLabel *at(int index) const;
+    ChartLabel *at(int index);
+
+    // Places, fills and shows an element (in scale units, or as the place
+    // says); nothing happens when it is missing.
+    void show(int index, QPointF position, const QString &text);
+    void show(int index, const LabelPlace &place, const QString &text);
+    // Shows an element where it stands, with its text.
+    void show(int index);
+    // Moves an element, keeping its text and visibility.
+    void place(int index, const LabelPlace &place);
+    // Moves only the top (or only the left) edge; the other coordinate keeps
+    // its place and unit.
+    void placeTop(int index, double y, LabelPlace::Unit unit = LabelPlace::Unit::Scale);
+    void placeLeft(int index, double x, LabelPlace::Unit unit = LabelPlace::Unit::Scale);
+    // Changes an element's text, keeping its place and visibility.
+    void setText(int index, const QString &text);
+    void hide(int index);
+    void hideRange(int first, int last);
+    void hideAll();
+    void showRange(int first, int last);
+
+    const QMap<int, ChartLabel> &elements() const;
+
+private:
+    friend class ChartScene;
+    ChartLabel fresh() const;
+    void ensureDesignElement() const;
+    void moveTo(ChartLabel &label, const LabelPlace &place) const;
+    double kept(const ChartLabel &label, Qt::Orientation axis) const;
+    void changed() const;
+
+    mutable QMap<int, ChartLabel> m_labels;
+    ChartScene *m_scene = nullptr;
+};

@@ -1,0 +1,434 @@
+#include "platform/ChartScene.h"
+
+#include "common/NumberText.h"
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// How far beyond the surface (in pixels) a point may lie and still be
+// handed to the painter. Whatever lies farther cannot show, and the
+// painter's integer arithmetic would overflow on it.
+constexpr double Reach = 1e5;
+
+bool finitePoint(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool withinReach(QPointF p, QSizeF pixels)
+{
+    return finitePoint(p) && p.x() >= -Reach && p.y() >= -Reach && p.x() <= pixels.width() + Reach
+        && p.y() <= pixels.height() + Reach;
+}
+
+Qt::PenStyle penStyle(DrawStyle style)
+{
+    switch (style) {
+    case DrawStyle::Dash:
+        return Qt::DashLine;
+    case DrawStyle::Dot:
+        return Qt::DotLine;
+    case DrawStyle::DashDot:
+        return Qt::DashDotLine;
+    case DrawStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case DrawStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+}
+
+QColor basicColor(int index)
+{
+    static const std::array<QColor, 16> colors{
+        QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255)};
+    return index >= 0 && index < 16 ? colors[size_t(index)] : colors[0];
+}
+
+std::optional<QLineF> clipLine(const QLineF &line, const QRectF &rect)
+{
+    // Liang-Barsky: the part of the segment with parameter t in [t0, t1]
+    // lies inside the rectangle.
+    const QRectF r = rect.normalized();
+    const double dx = line.dx(), dy = line.dy();
+    const std::array<double, 4> p{-dx, dx, -dy, dy};
+    const std::array<double, 4> q{line.x1() - r.left(), r.right() - line.x1(), line.y1() - r.top(),
+                                  r.bottom() - line.y1()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    return QLineF(line.pointAt(t0), line.pointAt(t1));
+}
+
+ChartScene::ChartScene() = default;
+ChartScene::~ChartScene() = default;
+
+void ChartScene::setSize(QSizeF pixels)
+{
+    m_size = pixels;
+    notifyChanged();
+}
+
+void ChartScene::followSize(std::function<QSizeF()> sizeOf)
+{
+    m_sizeOf = std::move(sizeOf);
+}
+
+QSizeF ChartScene::size() const
+{
+    return m_sizeOf ? m_sizeOf() : m_size;
+}
+
+void ChartScene::setChangeHandler(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+}
+
+void ChartScene::notifyChanged() const
+{
+    if (m_changed)
+        m_changed();
+}
+
+void ChartScene::setScale(double left, double top, double right, double bottom)
+{
+    m_scale = ChartScale::of(left, top, right, bottom);
+    notifyChanged();
+}
+
+void ChartScene::clear()
+{
+    m_items.clear();
+    m_cursor = {};
+    notifyChanged();
+}
+
+void ChartScene::setBackColor(const QColor &color)
+{
+    m_back = color;
+    notifyChanged();
+}
+
+DrawItem &ChartScene::record(DrawItem item)
+{
+    item.width = m_width;
+    item.style = m_width > 1 ? DrawStyle::Solid : m_style;
+    item.dotted = item.style == DrawStyle::Dot;
+    if (item.role.isEmpty())
+        item.role = m_role;
+    m_items.push_back(std::move(item));
+    notifyChanged();
+    return m_items.back();
+}
+
+DrawItem &ChartScene::line(QPointF from, QPointF to)
+{
+    return line(from, to, m_fore);
+}
+
+DrawItem &ChartScene::line(QPointF from, QPointF to, const QColor &color)
+{
+    DrawItem item;
+    item.kind = DrawItem::Line;
+    item.from = from;
+    item.to = to;
+    item.color = color;
+    m_cursor = to;
+    return record(std::move(item));
+}
+
+DrawItem &ChartScene::box(QPointF corner, QPointF opposite, const QColor &color, bool filled)
+{
+    DrawItem item;
+    item.kind = DrawItem::Box;
+    item.from = corner;
+    item.to = opposite;
+    item.color = color;
+    item.filled = filled;
+    item.fill = color;
+    m_cursor = opposite;
+    return record(std::move(item));
+}
+
+DrawItem &ChartScene::circle(QPointF centre, double radius, const QColor &outline)
+{
+    DrawItem item;
+    item.kind = DrawItem::Circle;
+    item.from = centre;
+    item.radius = std::abs(radius);
+    item.color = outline;
+    item.filled = m_fillSolid;
+    item.fill = m_fillColor;
+    m_cursor = centre;
+    return record(std::move(item));
+}
+
+DrawItem &ChartScene::text(QPointF topLeft, const QString &text)
+{
+    return this->text(topLeft, text, m_fore, m_textFont);
+}
+
+DrawItem &ChartScene::text(QPointF topLeft, const QString &text, const QColor &color, const QFont &font)
+{
+    m_cursor = topLeft;
+    return printText(text, color, font, PrintEnd::NewLine);
+}
+
+DrawItem &ChartScene::print(const QString &text, PrintEnd end)
+{
+    return printText(text, m_fore, m_textFont, end);
+}
+
+DrawItem &ChartScene::printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end)
+{
+    DrawItem item;
+    item.kind = DrawItem::Text;
+    item.from = m_cursor;
+    item.color = color;
+    item.text = text;
+    item.font = font;
+    DrawItem &recorded = record(std::move(item));
+    advanceAfterText(recorded, end);
+    return recorded;
+}
+
+DrawItem &ChartScene::print(double number, PrintEnd end)
+{
+    return print(blankNumber(number), end);
+}
+
+void ChartScene::advanceAfterText(const DrawItem &item, PrintEnd end)
+{
+    const QFontMetricsF metrics(item.font);
+    const QPointF perPixel = m_scale.unitsPerPixel(size());
+    QPointF next = m_cursor;
+    if (end == PrintEnd::NewLine) {
+        next.setX(m_scale.set ? m_scale.left : 0);
+        next.setY(m_cursor.y() + metrics.height() * perPixel.y());
+    } else {
+        next.setX(m_cursor.x() + metrics.horizontalAdvance(item.text) * perPixel.x());
+    }
+    if (finitePoint(next))
+        m_cursor = next;
+}
+
+LabelSet &ChartScene::labels(const QString &name)
+{
+    auto &slot = m_labelSets[name];
+    if (!slot) {
+        slot = std::make_unique<LabelSet>();
+        slot->font = m_labelFont;
+        slot->m_scene = this;
+    }
+    return *slot;
+}
+
+const LabelSet *ChartScene::findLabels(const QString &name) const
+{
+    const auto it = m_labelSets.find(name);
+    return it == m_labelSets.end() ? nullptr : it->second.get();
+}
+
+void ChartScene::hideAllLabels()
+{
+    for (auto &[name, set] : m_labelSets)
+        set->hideAll();
+    notifyChanged();
+}
+
+OverlayMark &ChartScene::mark(const QString &name)
+{
+    notifyChanged();
+    return m_marks[name];
+}
+
+const OverlayMark *ChartScene::findMark(const QString &name) const
+{
+    const auto it = m_marks.find(name);
+    return it == m_marks.end() ? nullptr : &it->second;
+}
+
+void ChartScene::hideMarks()
+{
+    for (auto &[name, mark] : m_marks)
+        mark.visible = false;
+    notifyChanged();
+}
+
+void ChartScene::paint(QPainter &painter, bool withMarks) const
+{
+    const QSizeF pixels = size();
+    painter.fillRect(QRectF(QPointF(0, 0), pixels), m_back);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A scale without width or height maps nowhere: only what is placed in
+    // twips can show.
+    const QRectF area = scaleRect();
+    if (finitePoint(toPixel(area.topLeft())))
+        for (const DrawItem &item : m_items)
+            paintItem(painter, item, area);
+    for (const auto &[name, set] : m_labelSets)
+        for (const ChartLabel &label : set->elements())
+            if (label.visible)
+                paintLabel(painter, label);
+    if (withMarks)
+        for (const auto &[name, mark] : m_marks)
+            if (mark.visible)
+                paintMark(painter, mark);
+}
+
+void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const
+{
+    const QSizeF pixels = size();
+    painter.setPen(QPen(item.color, item.width, penStyle(item.style)));
+    painter.setBrush(Qt::NoBrush);
+    switch (item.kind) {
+    case DrawItem::Line:
+        // Clipping in scale units keeps far-away points from overflowing
+        // the pixel arithmetic.
+        if (const auto part = clipLine(QLineF(item.from, item.to), area))
+            painter.drawLine(QLineF(toPixel(part->p1()), toPixel(part->p2())));
+        break;
+    case DrawItem::Box: {
+        const QRectF whole = QRectF(item.from, item.to).normalized();
+        if (whole.right() < area.left() || whole.left() > area.right() || whole.bottom() < area.top()
+            || whole.top() > area.bottom())
+            break;
+        const QRectF shown(QPointF(std::max(whole.left(), area.left()), std::max(whole.top(), area.top())),
+                           QPointF(std::min(whole.right(), area.right()), std::min(whole.bottom(), area.bottom())));
+        const QRectF rect = QRectF(toPixel(shown.topLeft()), toPixel(shown.bottomRight())).normalized();
+        if (item.filled)
+            painter.fillRect(rect, item.fill);
+        else
+            painter.drawRect(rect);
+        break;
+    }
+    case DrawItem::Circle: {
+        const QRectF bounds(item.from.x() - item.radius, item.from.y() - item.radius, 2 * item.radius,
+                            2 * item.radius);
+        if (!bounds.intersects(area))
+            break;
+        const double r = item.radius * pixelsPerUnitX();
+        const QPointF centre = toPixel(item.from);
+        if (!(r <= Reach)) {
+            // The surface lies wholly inside such a circle or its outline
+            // passes far beyond it: only a fill can show.
+            const QRectF surface(QPointF(0, 0), pixels);
+            bool inside = item.filled && finitePoint(centre);
+            for (const QPointF corner : {surface.topLeft(), surface.topRight(), surface.bottomLeft(),
+                                         surface.bottomRight()})
+                inside = inside && std::hypot(corner.x() - centre.x(), corner.y() - centre.y()) < r;
+            if (inside)
+                painter.fillRect(surface, item.fill);
+            break;
+        }
+        if (!withinReach(centre, pixels))
+            break;
+        if (item.filled)
+            painter.setBrush(item.fill);
+        painter.drawEllipse(centre, r, r);
+        break;
+    }
+    case DrawItem::Text: {
+        // A text whose origin lies off the scale still shows the part of it
+        // that reaches the surface.
+        const QPointF at = toPixel(item.from);
+        if (!withinReach(at, pixels))
+            break;
+        painter.setFont(item.font);
+        painter.drawText(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
+        break;
+    }
+    }
+}
+
+QPointF ChartScene::labelPixel(const ChartLabel &label) const
+{
+    const QPointF inScale = label.placedIn.value_or(m_scale).toPixel(label.position, size());
+    return {label.xUnit == LabelPlace::Unit::Twips ? label.position.x() / Twips::PerPixel : inScale.x(),
+            label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y()};
+}
+
+void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label) const
+{
+    const QSizeF pixels = size();
+    const QPointF at = labelPixel(label);
+    const bool fixedBox = !label.boxTwips.isEmpty();
+    if (!withinReach(at, pixels) || (label.text.isEmpty() && !fixedBox))
+        return;
+    painter.setFont(label.font);
+    const QRectF box = fixedBox ? QRectF(at, label.boxTwips / Twips::PerPixel)
+                                : painter.boundingRect(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop,
+                                                       label.text);
+    if (label.bordered) {
+        painter.setPen(Qt::black);
+        painter.setBrush(label.back);
+        painter.drawRect(fixedBox ? box.adjusted(0.5, 0.5, -0.5, -0.5) : box.adjusted(-1, -1, 1, 1));
+    } else if (label.opaque) {
+        painter.fillRect(box, label.back);
+    }
+    painter.save();
+    if (fixedBox)
+        painter.setClipRect(box);
+    painter.setPen(label.color);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, label.text);
+    painter.restore();
+}
+
+void ChartScene::paintMark(QPainter &painter, const OverlayMark &mark) const
+{
+    const QSizeF pixels = size();
+    if (mark.kind == OverlayMark::Line) {
+        const auto part = clipLine(QLineF(mark.from, mark.to), scaleRect());
+        if (part && finitePoint(toPixel(part->p1())) && finitePoint(toPixel(part->p2()))) {
+            painter.setPen(QPen(mark.color, mark.width));
+            painter.drawLine(QLineF(toPixel(part->p1()), toPixel(part->p2())));
+        }
+        return;
+    }
+    const QPointF centre = toPixel(mark.from);
+    if (!withinReach(centre, pixels) || !(mark.radius <= Reach))
+        return;
+    painter.setPen(mark.color);
+    painter.setBrush(mark.color);
+    painter.drawEllipse(centre, mark.radius, mark.radius);
+}
+
+QImage ChartScene::image(bool withMarks) const
+{
+    const QSize pixels = size().toSize();
+    if (pixels.isEmpty())
+        return {};
+    QImage picture(pixels, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paint(painter, withMarks);
+    return picture;
+}
+
+bool ChartScene::saveBitmap(const QString &path) const
+{
+    const QImage picture = image(false);
+    return !picture.isNull() && picture.save(path, "BMP");
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "platform/ChartLabels.h"
+#include "platform/ChartScale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// The 16 basic colours, 0 black .. 15 white; other numbers give black.
+QColor basicColor(int index);
+
+// Line styles of the pen. A dashed or dotted pen wider than one pixel draws
+// solid.
+enum class DrawStyle { Solid, Dash, Dot, DashDot, DashDotDot };
+
+// What a picture has drawn, kept in the picture's own scale so that it can
+// be painted again at any size and read back by tests.
+struct DrawItem
+{
+    enum Kind { Line, Box, Circle, Text };
+    Kind kind = Line;
+    QPointF from;        // line start, box corner, circle centre, text top-left
+    QPointF to;          // line end, opposite box corner
+    double radius = 0;   // circles: in horizontal scale units
+    QColor color;        // line, outline or text colour
+    bool filled = false; // boxes and circles
+    QColor fill;         // circles: interior colour when filled
+    int width = 1;       // pen width in pixels
+    bool dotted = false; // drawn dotted (style is Dot)
+    QString text;
+    QFont font;
+    DrawStyle style = DrawStyle::Solid; // the style drawn, after the width rule
+    // What the item is in its chart ("guide", "point", "segment", "join"
+    // ...): set by the drawing code that wants it, read by tests.
+    QString role;
+};
+
+// A mark over the drawing that is not part of it (a selection line, a
+// pointer dot): shown or hidden apart from the drawing, never cleared with
+// it and left out of the picture's saved image.
+struct OverlayMark
+{
+    enum Kind { Line, Dot };
+    Kind kind = Line;
+    QPointF from; // scale units; a dot's centre
+    QPointF to;
+    QColor color = Qt::red;
+    int width = 2;     // line pen in pixels
+    double radius = 4; // dot radius in pixels
+    bool visible = false;
+};
+
+// Clips a line to a rectangle (both in scale units); nothing when it misses.
+std::optional<QLineF> clipLine(const QLineF &line, const QRectF &rect);
+
+// A picture without its widget: a user scale over a surface of a pixel
+// size, the pen state, the recorded drawing, the label sets over it and the
+// overlay marks, with the mapping between pixels and the scale. It paints
+// onto any painter and renders to an image, so a window's picture box, its
+// image export and its tests share one drawing.
+class ChartScene
+{
+public:
+    ChartScene();
+    ~ChartScene();
+    ChartScene(const ChartScene &) = delete;
+    ChartScene &operator=(const ChartScene &) = delete;
+
+    // The surface in pixels; a widget may have the scene follow its size.
+    void setSize(QSizeF pixels);
+    void followSize(std::function<QSizeF()> sizeOf);
+    QSizeF size() const;
+    // Run after every change (a widget repaints).
+    void setChangeHandler(std::function<void()> changed);
+    void notifyChanged() const;
+
+    void setScale(double left, double top, double right, double bottom);
+    const ChartScale &scale() const { return m_scale; }
+    bool hasScale() const { return m_scale.set; }
+    QRectF scaleRect() const { return m_scale.rect(size()); }
+    QPointF toPixel(QPointF point) const { return m_scale.toPixel(point, size()); }
+    QPointF toScale(QPointF pixel) const { return m_scale.toScale(pixel, size()); }
+    double pixelsPerUnitX() const { return m_scale.pixelsPerUnitX(size()); }
+
+    // Removes the drawing and puts the text cursor at (0, 0); the pen, the
+    // colours, the labels and the marks stay.
+    void clear();
+
+    QColor backColor() const { return m_back; }
+    void setBackColor(const QColor &color);
+    QColor foreColor() const { return m_fore; }
+    void setForeColor(const QColor &color) { m_fore = color; }
+    int drawWidth() const { return m_width; }
+    void setDrawWidth(int pixels) { m_width = pixels < 1 ? 1 : pixels; }
+    DrawStyle drawStyle() const { return m_style; }
+    void setDrawStyle(DrawStyle style) { m_style = style; }
+    bool dotted() const { return m_style == DrawStyle::Dot; }
+    void setDotted(bool dotted) { m_style = dotted ? DrawStyle::Dot : DrawStyle::Solid; }
+    // Circles drawn while the fill is solid are filled with the fill colour.
+    void setFillColor(const QColor &color) { m_fillColor = color; }
+    void setFillSolid(bool solid) { m_fillSolid = solid; }
+    QFont textFont() const { return m_textFont; }
+    void setTextFont(const QFont &font) { m_textFont = font; }
+    // The role the items drawn from now on carry (DrawItem::role), unless
+    // the caller tags an item itself.
+    void setItemRole(const QString &role) { m_role = role; }
+
+    // Drawing; each returns the recorded item, which the caller may tag. A
+    // line, box or circle leaves the text cursor at its end point, far
+    // corner or centre.
+    DrawItem &line(QPointF from, QPointF to);
+    DrawItem &line(QPointF from, QPointF to, const QColor &color);
+    DrawItem &box(QPointF corner, QPointF opposite, const QColor &color, bool filled);
+    DrawItem &circle(QPointF centre, double radius, const QColor &outline);
+    // Text with its top-left corner at a point: a print there, in the fore
+    // colour and text font, or in the colour and font given.
+    DrawItem &text(QPointF topLeft, const QString &text);
+    DrawItem &text(QPointF topLeft, const QString &text, const QColor &color, const QFont &font);
+
+    // The text cursor, in scale units.
+    QPointF currentPoint() const { return m_cursor; }
+    void setCurrentPoint(QPointF point) { m_cursor = point; }
+    // Writes text at the cursor in the fore colour (whatever the last
+    // drawing left) and the text font. NewLine then puts the cursor at the
+    // scale's left edge one text line lower; SameLine right after the text.
+    enum class PrintEnd { NewLine, SameLine };
+    DrawItem &print(const QString &text, PrintEnd end = PrintEnd::NewLine);
+    // A number in the shortest decimal form, with a leading blank when it is
+    // not negative (" 7", " .5", "-3").
+    DrawItem &print(double number, PrintEnd end = PrintEnd::NewLine);
+
+    const std::vector<DrawItem> &items() const { return m_items; }
+
+    // The label sets over the picture, created on first use with the given
+    // font as their look's font.
+    LabelSet &labels(const QString &name);
+    const LabelSet *findLabels(const QString &name) const;
+    void setLabelFont(const QFont &font) { m_labelFont = font; }
+    void hideAllLabels();
+    // Where a label's top-left corner stands on the surface, in pixels.
+    QPointF labelPixel(const ChartLabel &label) const;
+
+    // The overlay marks, created hidden on first use.
+    OverlayMark &mark(const QString &name);
+    const OverlayMark *findMark(const QString &name) const;
+    void hideMarks();
+
+    // Paints the background, the drawing, the labels and (when asked) the
+    // marks onto a painter whose device has the scene's size.
+    void paint(QPainter &painter, bool withMarks = true) const;
+    // The picture at the scene's size; the marks only when asked.
+    QImage image(bool withMarks = false) const;
+    // Saves the drawn picture (no marks) as a Windows bitmap.
+    bool saveBitmap(const QString &path) const;
+
+private:
+    DrawItem &record(DrawItem item);
+    DrawItem &printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end);
+    void advanceAfterText(const DrawItem &item, PrintEnd end);
+    void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const;
+    void paintLabel(QPainter &painter, const ChartLabel &label) const;
+    void paintMark(QPainter &painter, const OverlayMark &mark) const;
+
+    QSizeF m_size;
+    std::function<QSizeF()> m_sizeOf;
+    std::function<void()> m_changed;
+    ChartScale m_scale;
+    std::vector<DrawItem> m_items;
+    std::map<QString, std::unique_ptr<LabelSet>> m_labelSets;
+    std::map<QString, OverlayMark> m_marks;
+    QColor m_back = Qt::white;
+    QColor m_fore = Qt::black;
+    QColor m_fillColor = Qt::black;
+    bool m_fillSolid = false;
+    int m_width = 1;
+    DrawStyle m_style = DrawStyle::Solid;
+    QFont m_textFont;
+    QFont m_labelFont;
+    QPointF m_cursor;
+    QString m_role;
+};

@@ -1,0 +1,51 @@
+#include "analysis/common/DataList.h"
+#include "support/HandMadeHistory.h"
+
+#include <QTest>
+
+class DataListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Where the data list puts draw 3 of five, and how many rows it has.
+    void rowPlacement_data()
+    {
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("endAtRangeLast");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("rowOfDraw3");
+        const int byDraw = int(DrawRows::Placement::ByDrawRow), compact = int(DrawRows::Placement::Compact);
+        QTest::newRow("compact") << compact << false << 1 << 5 << 6 << 3;
+        QTest::newRow("compact, narrowed") << compact << false << 2 << 4 << 4 << 2;
+        QTest::newRow("by draw row: DrawCount + 1 rows") << byDraw << false << 2 << 4 << 6 << 3;
+        QTest::newRow("by draw row to RangeLast") << byDraw << true << 2 << 4 << 5 << 3;
+    }
+    void rowPlacement()
+    {
+        QFETCH(int, placement);
+        QFETCH(bool, endAtRangeLast);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, rows);
+        QFETCH(int, rowOfDraw3);
+        const HistoryTable table = tableWithSums({60, 75, 60, 75, 130});
+        DataListSpec spec;
+        spec.columns = {issueColumn(table), {QStringLiteral("行"), 500, [](int row) { return QString::number(row); }}};
+        spec.rows.placement = DrawRows::Placement(placement);
+        spec.rows.endAtRangeLast = endAtRangeLast;
+        FlexGrid grid;
+        fillDataList(grid, spec, {first, last, 5});
+        QCOMPARE(grid.rows(), rows);
+        QCOMPARE(grid.text(rowOfDraw3, 0), QStringLiteral("2005003"));
+        QCOMPARE(grid.text(rowOfDraw3, 1), QStringLiteral("3"));
+        QCOMPARE(grid.rowData(rowOfDraw3), 3);
+        QCOMPARE(grid.text(0, 0), QStringLiteral("期数"));
+        if (placement == int(DrawRows::Placement::ByDrawRow))
+            QCOMPARE(grid.text(1, 0), QString()); // draw 1 lies before the range
+    }
+};
+
+QTEST_MAIN(DataListTest)
+#include "DataList_test.moc"

@@ -1,0 +1,122 @@
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "support/HandMadeHistory.h"
+
+#include <QTest>
+
+namespace {
+// Five draws with the sums 60 75 60 75 130; column 1 is hit by 60, column 2
+// by 75.
+const int Sums[] = {60, 75, 60, 75, 130};
+
+const HistoryTable &fiveDraws()
+{
+    static const HistoryTable table = tableWithSums({60, 75, 60, 75, 130});
+    return table;
+}
+
+DistributionGridSpec sumColumns()
+{
+    DistributionGridSpec spec;
+    spec.headers = QStringList{"期数", "60", "75"};
+    spec.hit = [](int row, int column) -> std::optional<QString> {
+        const int sum = Sums[row - 1];
+        if ((column == 1 && sum == 60) || (column == 2 && sum == 75))
+            return QString::number(sum);
+        return std::nullopt;
+    };
+    return spec;
+}
+}
+
+class DistributionGridTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Where draw 3 stands, how many rows the grid has and where "统计"
+    // stands (-1: no totals row); a query marks draw 3 by its key.
+    void rowPlacement_data()
+    {
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("twoHeaderRows");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("rowOfDraw3");
+        QTest::addColumn<int>("totalsRow");
+        const int byDraw = int(DrawRows::Placement::ByDrawRow), compact = int(DrawRows::Placement::Compact);
+        QTest::newRow("by draw row: DrawCount + 2 rows") << byDraw << false << true << 1 << 5 << 7 << 3 << 6;
+        QTest::newRow("by draw row, narrowed range") << byDraw << false << true << 2 << 4 << 7 << 3 << 6;
+        QTest::newRow("by draw row + 1: two header rows") << byDraw << true << false << 1 << 5 << 7 << 4 << -1;
+        QTest::newRow("compact") << compact << false << true << 2 << 4 << 5 << 2 << 4;
+    }
+    void rowPlacement()
+    {
+        QFETCH(int, placement);
+        QFETCH(bool, twoHeaderRows);
+        QFETCH(bool, totals);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, rows);
+        QFETCH(int, rowOfDraw3);
+        QFETCH(int, totalsRow);
+        DistributionGridSpec spec = sumColumns();
+        spec.placement = DrawRows::Placement(placement);
+        if (twoHeaderRows)
+            spec.secondHeaders = QStringList{"个数-", "a", "b"};
+        spec.totalsRow = totals;
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {first, last, 5});
+        QCOMPARE(grid.rows(), rows);
+        QCOMPARE(grid.fixedRows(), twoHeaderRows ? 2 : 1);
+        QCOMPARE(grid.text(rowOfDraw3, 0), QStringLiteral("2005003"));
+        QCOMPARE(grid.rowData(rowOfDraw3), 3);
+        QCOMPARE(grid.text(rowOfDraw3, 1), QStringLiteral("60"));
+        if (totalsRow >= 0) {
+            QCOMPARE(grid.text(totalsRow, 0), QStringLiteral("统计"));
+            QCOMPARE(grid.text(totalsRow, 1), first == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+        }
+        // The draw after the range has no row of its own in a compact grid
+        // and an empty one by draw row.
+        if (last < 5 && placement == int(DrawRows::Placement::ByDrawRow))
+            QCOMPARE(grid.text(5, 0), QString());
+        QueryMarks marks;
+        marks.mark(grid, {3}, 2);
+        QCOMPARE(grid.cellBackColor(rowOfDraw3, 1), QueryMarks::MarkColor);
+        QCOMPARE(grid.cellBackColor(rowOfDraw3, 2), QColor());
+    }
+
+    // Miss cells take their own back colour and weight, counted or not; hit
+    // cells keep the hit look.
+    void missCells_data()
+    {
+        QTest::addColumn<bool>("countMisses");
+        QTest::addColumn<QString>("missText");
+        QTest::newRow("counted") << true << "1";
+        QTest::newRow("left empty") << false << "";
+    }
+    void missCells()
+    {
+        QFETCH(bool, countMisses);
+        QFETCH(QString, missText);
+        DistributionGridSpec spec = sumColumns();
+        spec.countMisses = countMisses;
+        spec.missBack = [](int, int column) { return column == 1 ? QColor(255, 204, 204) : QColor(204, 255, 255); };
+        spec.missBold = true;
+        spec.hitBack = [](int, int) { return QColor(0, 0, 255); };
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        // Draw 1 (sum 60) hits column 1 and misses column 2.
+        QCOMPARE(grid.text(1, 2), missText);
+        QCOMPARE(grid.cellBackColor(1, 2), QColor(204, 255, 255));
+        QVERIFY(grid.cellFontBold(1, 2));
+        QCOMPARE(grid.cellBackColor(2, 1), QColor(255, 204, 204));
+        QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
+        QCOMPARE(grid.cellBackColor(1, 1), QColor(0, 0, 255));
+        QCOMPARE(grid.cellForeColor(1, 1), QColor(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(DistributionGridTest)
+#include "DistributionGrid_test.moc"

@@ -1,0 +1,355 @@
+#include "platform/ChartScene.h"
+
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(DrawStyle)
+
+namespace {
+
+ChartScene &sized(ChartScene &scene, int width, int height)
+{
+    scene.setSize(QSizeF(width, height));
+    return scene;
+}
+
+void setScale(ChartScene &scene, const QRectF &scale)
+{
+    scene.setScale(scale.left(), scale.top(), scale.right(), scale.bottom());
+}
+
+// Columns of a row of the image in which every pixel of rows y - 2 .. y + 2
+// is background (white).
+int gapColumns(const QImage &image, int y, int fromX, int toX)
+{
+    int gaps = 0;
+    for (int x = fromX; x < toX; ++x) {
+        bool blank = true;
+        for (int row = y - 2; row <= y + 2; ++row)
+            blank = blank && qGray(image.pixel(x, row)) > 200;
+        gaps += blank;
+    }
+    return gaps;
+}
+
+int pixelsOf(const QImage &image, QRgb color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+}
+
+class ChartSceneTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A dashed or dotted pen wider than one pixel is recorded and drawn solid.
+    void penStyles_data()
+    {
+        QTest::addColumn<DrawStyle>("style");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<DrawStyle>("drawn");
+        QTest::newRow("dash, width 2: solid") << DrawStyle::Dash << 2 << DrawStyle::Solid;
+        QTest::newRow("dot, width 3: solid") << DrawStyle::Dot << 3 << DrawStyle::Solid;
+        QTest::newRow("dash, width 1") << DrawStyle::Dash << 1 << DrawStyle::Dash;
+        QTest::newRow("dot, width 1") << DrawStyle::Dot << 1 << DrawStyle::Dot;
+        QTest::newRow("dash-dot, width 1") << DrawStyle::DashDot << 1 << DrawStyle::DashDot;
+        QTest::newRow("solid, width 2") << DrawStyle::Solid << 2 << DrawStyle::Solid;
+    }
+    void penStyles()
+    {
+        QFETCH(DrawStyle, style);
+        QFETCH(int, width);
+        QFETCH(DrawStyle, drawn);
+        ChartScene scene;
+        sized(scene, 200, 20);
+        scene.setDrawStyle(style);
+        scene.setDrawWidth(width);
+        scene.line({0, 10}, {200, 10}).role = QStringLiteral("guide");
+        const DrawItem &item = scene.items().front();
+        QCOMPARE(item.style, drawn);
+        QCOMPARE(item.dotted, drawn == DrawStyle::Dot);
+        QCOMPARE(item.width, width);
+        QCOMPARE(item.role, QStringLiteral("guide"));
+        // The pen itself keeps its style for the next thin line.
+        QCOMPARE(scene.drawStyle(), style);
+        const int gaps = gapColumns(scene.image(), 10, 20, 180);
+        QVERIFY2(drawn == DrawStyle::Solid ? gaps == 0 : gaps > 10, qPrintable(QString::number(gaps)));
+    }
+
+    // Labels in boxes of a fixed size: an opaque one shows its back colour,
+    // a bordered one also a frame, a transparent one neither.
+    void labelLooks_data()
+    {
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<QColor>("inside");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("opaque") << true << false << QColor(100, 255, 100) << false;
+        QTest::newRow("bordered") << false << true << QColor(100, 255, 100) << true;
+        QTest::newRow("transparent") << false << false << QColor(Qt::white) << false;
+    }
+    void labelLooks()
+    {
+        QFETCH(bool, opaque);
+        QFETCH(bool, bordered);
+        QFETCH(QColor, inside);
+        QFETCH(bool, frame);
+        ChartScene scene;
+        sized(scene, 100, 60);
+        scene.setScale(0, 0, 10, 6);
+        LabelSet &set = scene.labels(QStringLiteral("Label14"));
+        set.opaque = opaque;
+        set.bordered = bordered;
+        set.back = QColor(100, 255, 100);
+        set.boxTwips = QSizeF(300, 300); // 20 x 20 pixels
+        set.create(1, 1);
+        set.show(1, LabelPlace::inTwips({150, 150}), QString());
+        const QImage image = scene.image();
+        QCOMPARE(image.pixelColor(20, 20), inside);
+        QCOMPARE(image.pixelColor(35, 20), QColor(Qt::white)); // beside the box
+        QCOMPARE(qGray(image.pixel(10, 20)) < 100, frame);
+        // Hidden, nothing of it shows.
+        set.hide(1);
+        QCOMPARE(scene.image().pixelColor(20, 20), QColor(Qt::white));
+    }
+
+    // A label placed in the scale stays where it was put when a later
+    // drawing sets another scale; one placed in twips ignores every scale.
+    void labelPlaces_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("xTwips");
+        QTest::addColumn<bool>("yTwips");
+        QTest::addColumn<QRectF>("laterScale");
+        QTest::addColumn<QPointF>("pixel");
+        const QRectF same(QPointF(0, 100), QPointF(100, 0));
+        const QRectF other(QPointF(0, 0), QPointF(50, 50));
+        QTest::newRow("scale") << QPointF(10, 50) << false << false << same << QPointF(20, 50);
+        QTest::newRow("scale, then another scale") << QPointF(10, 50) << false << false << other << QPointF(20, 50);
+        QTest::newRow("twips") << QPointF(300, 150) << true << true << other << QPointF(20, 10);
+        QTest::newRow("x in twips, y in the scale") << QPointF(300, 25) << true << false << other << QPointF(20, 75);
+    }
+    void labelPlaces()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(bool, xTwips);
+        QFETCH(bool, yTwips);
+        QFETCH(QRectF, laterScale);
+        QFETCH(QPointF, pixel);
+        using Unit = LabelPlace::Unit;
+        ChartScene scene;
+        sized(scene, 200, 100);
+        scene.setScale(0, 100, 100, 0);
+        LabelSet &set = scene.labels(QStringLiteral("Label3"));
+        set.show(0, {at, xTwips ? Unit::Twips : Unit::Scale, yTwips ? Unit::Twips : Unit::Scale},
+                 QStringLiteral("35"));
+        // The next drawing clears the picture and sets its scale.
+        scene.clear();
+        setScale(scene, laterScale);
+        QCOMPARE(scene.labelPixel(*set.at(0)), pixel);
+        // Moving the top edge in the new scale keeps the left edge in place.
+        set.placeTop(0, 10);
+        const double top = (10 - laterScale.top()) / (laterScale.bottom() - laterScale.top()) * 100;
+        QCOMPARE(scene.labelPixel(*set.at(0)), QPointF(pixel.x(), top));
+        QCOMPARE(set.at(0)->text, QStringLiteral("35"));
+        QVERIFY(set.at(0)->visible);
+    }
+
+    // Print writes at the text cursor in the fore colour, which a line drawn
+    // in a colour of its own and a clear leave as they were, and moves the
+    // cursor to the next line at the scale's left edge or past the text.
+    void textCursorAfterAPrint_data()
+    {
+        QTest::addColumn<QRectF>("scale");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("sameLine");
+        QTest::addColumn<QString>("shown");
+        const QRectF down(QPointF(10, 0), QPointF(210, 100));
+        const QRectF up(QPointF(1, 101), QPointF(149, 49));
+        QTest::newRow("new line, y downward") << down << QPointF(30, 10) << QVariant("ab") << false << "ab";
+        QTest::newRow("new line, y upward") << up << QPointF(30, 90) << QVariant("ab") << false << "ab";
+        QTest::newRow("same line") << up << QPointF(30, 90) << QVariant("ab") << true << "ab";
+        QTest::newRow("a number with its leading blank") << up << QPointF(30, 90) << QVariant(7.0) << true << " 7";
+        QTest::newRow("a negative number") << down << QPointF(30, 10) << QVariant(-3.5) << true << "-3.5";
+    }
+    void textCursorAfterAPrint()
+    {
+        QFETCH(QRectF, scale);
+        QFETCH(QPointF, start);
+        QFETCH(QVariant, value);
+        QFETCH(bool, sameLine);
+        QFETCH(QString, shown);
+        ChartScene scene;
+        sized(scene, 200, 100);
+        setScale(scene, scale);
+        QFont font;
+        font.setPointSize(12);
+        scene.setTextFont(font);
+        scene.setForeColor(QColor(255, 0, 0));
+        scene.clear();
+        scene.line({0, 0}, start, Qt::blue);
+        QCOMPARE(scene.currentPoint(), start);
+        const auto end = sameLine ? ChartScene::PrintEnd::SameLine : ChartScene::PrintEnd::NewLine;
+        const DrawItem &item = value.typeId() == QMetaType::Double ? scene.print(value.toDouble(), end)
+                                                                   : scene.print(value.toString(), end);
+        QCOMPARE(item.text, shown);
+        QCOMPARE(item.from, start);
+        QCOMPARE(item.color, QColor(255, 0, 0));
+        const QFontMetricsF metrics(font);
+        const double unitsX = scale.width() / 200, unitsY = scale.height() / 100;
+        const QPointF expected = sameLine ? QPointF(start.x() + metrics.horizontalAdvance(shown) * unitsX, start.y())
+                                          : QPointF(scale.left(), start.y() + metrics.height() * unitsY);
+        QVERIFY2((scene.currentPoint() - expected).manhattanLength() < 1e-9,
+                 qPrintable(QStringLiteral("%1,%2").arg(scene.currentPoint().x()).arg(scene.currentPoint().y())));
+    }
+
+    // A text whose origin lies left of the scale's edge shows the part of it
+    // that reaches into the picture.
+    void textFromOutsideTheScaleIsClipped()
+    {
+        ChartScene scene;
+        sized(scene, 300, 100);
+        scene.setScale(1, 10, 149, 0);
+        QFont font;
+        font.setPixelSize(40);
+        scene.text({-1.7, 8}, QStringLiteral("WWWW"), Qt::black, font);
+        QVERIFY(darkPixels(scene.image(), QRect(0, 0, 100, 100)) > 50);
+    }
+
+    // Far-away points are clipped in floating point before anything becomes
+    // an integer pixel; what cannot show leaves the background.
+    void farAwayPointsAreClippedWithoutOverflow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("middle");
+        QTest::newRow("line") << "line" << QColor(Qt::white);
+        QTest::newRow("box") << "box" << QColor(Qt::white);
+        QTest::newRow("circle far away") << "circle" << QColor(Qt::white);
+        QTest::newRow("circle around the picture") << "huge circle" << QColor(0, 0, 255);
+        QTest::newRow("text") << "text" << QColor(Qt::white);
+        QTest::newRow("label") << "label" << QColor(Qt::white);
+        QTest::newRow("mark") << "mark" << QColor(Qt::white);
+    }
+    void farAwayPointsAreClippedWithoutOverflow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, middle);
+        ChartScene scene;
+        sized(scene, 200, 100);
+        scene.setScale(1, 101, 149, 99);
+        constexpr double far = 1e300;
+        if (kind == u"line")
+            scene.line({-far, far}, {far, far}, Qt::red);
+        else if (kind == u"box")
+            scene.box({far, far}, {2 * far, -far}, Qt::red, true);
+        else if (kind == u"circle")
+            scene.circle({-far, 100}, 0.4, Qt::red);
+        else if (kind == u"huge circle") {
+            scene.setFillSolid(true);
+            scene.setFillColor(QColor(0, 0, 255));
+            scene.circle({75, 100}, 1e12, Qt::red);
+        } else if (kind == u"text")
+            scene.text({far, -far}, QStringLiteral("x"));
+        else if (kind == u"label")
+            scene.labels(QStringLiteral("Label16")).show(0, {far, -far}, QStringLiteral("far"));
+        else {
+            OverlayMark &dot = scene.mark(QStringLiteral("Shape1_0"));
+            dot.kind = OverlayMark::Dot;
+            dot.from = {far, far};
+            dot.visible = true;
+        }
+        QCOMPARE(scene.image(true).pixelColor(100, 50), middle);
+    }
+
+    // The image and the saved bitmap hold the drawing and the labels, not
+    // the overlay marks; clearing the drawing leaves the marks.
+    void imageLeavesOutTheMarks()
+    {
+        ChartScene scene;
+        sized(scene, 120, 80);
+        scene.setScale(0, 0, 12, 8);
+        scene.setDrawWidth(3);
+        scene.line({0, 2}, {12, 2}, QColor(0, 0, 255));
+        OverlayMark &pick = scene.mark(QStringLiteral("Line1"));
+        pick.from = {6, 0};
+        pick.to = {6, 8};
+        pick.color = QColor(255, 0, 0);
+        pick.width = 3;
+        pick.visible = true;
+        const QRgb red = qRgb(255, 0, 0);
+        QCOMPARE(pixelsOf(scene.image(), red), 0);
+        QVERIFY(pixelsOf(scene.image(true), red) > 50);
+        QVERIFY(pixelsOf(scene.image(), qRgb(0, 0, 255)) > 50);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("1.bmp"));
+        QVERIFY(scene.saveBitmap(path));
+        const QImage saved(path);
+        QCOMPARE(saved.size(), QSize(120, 80));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), scene.image());
+
+        scene.clear();
+        QVERIFY(scene.findMark(QStringLiteral("Line1"))->visible);
+        QVERIFY(pixelsOf(scene.image(true), red) > 50);
+        scene.hideMarks();
+        QCOMPARE(pixelsOf(scene.image(true), red), 0);
+    }
+
+    // Pixels map to the scale through its inverse, whichever way the scale
+    // runs: a status bar's coordinates and a mouse tool's band.
+    void pixelScaleRoundTrip_data()
+    {
+        QTest::addColumn<QRectF>("scale");
+        QTest::addColumn<QPointF>("pixel");
+        QTest::addColumn<QPointF>("point");
+        QTest::newRow("rank 1 at the top") << QRectF(QPointF(1, 0.9), QPointF(149, 38.5)) << QPointF(0, 0)
+                                           << QPointF(1, 0.9);
+        QTest::newRow("y upward") << QRectF(QPointF(1, 115), QPointF(149, -15)) << QPointF(300, 200)
+                                  << QPointF(149, -15);
+        QTest::newRow("y upward, middle") << QRectF(QPointF(1, 115), QPointF(149, -15)) << QPointF(150, 100)
+                                          << QPointF(75, 50);
+        QTest::newRow("pair positions") << QRectF(QPointF(457, -1), QPointF(503.99, 68)) << QPointF(30, 60)
+                                        << QPointF(457 + 30 * 46.99 / 300, -1 + 60 * 69 / 200.0);
+        QTest::newRow("x leftward") << QRectF(QPointF(100, 0), QPointF(0, 10)) << QPointF(75, 20)
+                                    << QPointF(75, 1);
+    }
+    void pixelScaleRoundTrip()
+    {
+        QFETCH(QRectF, scale);
+        QFETCH(QPointF, pixel);
+        QFETCH(QPointF, point);
+        ChartScene scene;
+        sized(scene, 300, 200);
+        setScale(scene, scale);
+        const QPointF mapped = scene.toScale(pixel);
+        QVERIFY2((mapped - point).manhattanLength() < 1e-9,
+                 qPrintable(QStringLiteral("%1,%2").arg(mapped.x()).arg(mapped.y())));
+        QVERIFY((scene.toPixel(mapped) - pixel).manhattanLength() < 1e-9);
+        // A scale without height maps nowhere, in either direction.
+        scene.setScale(1, 5, 149, 5);
+        QVERIFY(std::isnan(scene.toPixel(point).y()));
+        scene.setSize(QSizeF(0, 0));
+        setScale(scene, scale);
+        QVERIFY(std::isnan(scene.toScale(pixel).x()));
+    }
+};
+
+QTEST_MAIN(ChartSceneTest)
+#include "ChartScene_test.moc"
