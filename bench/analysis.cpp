@@ -2,6 +2,8 @@
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/sum/Form21.h"
+#include "probe/relation/Form5.h"
+#include "probe/scoring/Form7.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 
@@ -25,6 +27,8 @@ struct WindowRow
 };
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
+    {"Form7 scoring", [] { return new Form7; }},
+    {"Form5 relation", [] { return new Form5; }},
 };
 
 // The fastest of a few openings, in milliseconds.
