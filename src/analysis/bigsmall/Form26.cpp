@@ -23,7 +23,7 @@ const FrameConfig &bigSmallFrame()
     static const FrameConfig config{
         .title = "大小号分析",
         .queryBar = {.frame = {"Frame3", {120, 0, 8775, 615}},
-                     .label = {"Label1_0", {120, 240, 615, 375}},
+                     .label = {"Label1_0", {120, 240, 840, 375}},
                      .labelText = "大小比",
                      .valueBoxes = {{{"Text1", {960, 240, 735, 315}}}},
                      .valueColor = {192, 0, 0},

@@ -52,6 +52,7 @@ const FrameConfig &road201Frame()
             "3 6 9 10 13 16 19 20 23 26 29 30 33  1路号码：1 4 7 11 14 17 21 24 27 31 34:A为122 "
             "表示1个2路号码2个0路号2个1路号码，B为212，C为131，D为221，E为032，F为104，G为023，H为311，I为320，"
             "J为041，K为401，L为140，M为014，N为113，O为230，P为203，Q为，R为 ",
+        .explanationFont = {9, true},
         // right stops one draw short of RangeLast, so the chart never starts
         // before row 1.
         .chartSpan = {.upper = {SpanBound{SpanBound::RangeLast, 1}}},

@@ -32,14 +32,6 @@ void useNineDraws()
                             {2, 8, 14, 26, 34}}));
 }
 
-// Draws of distinct numbers, varied from row to row.
-HistoryTable tableOfVariedDraws(int count)
-{
-    QList<QList<int>> rows;
-    for (int k = 1; k <= count; ++k)
-        rows.append({1 + k % 7, 8 + k % 6, 14 + k % 5, 22 + k % 6, 29 + k % 7});
-    return tableOfRows(rows);
-}
 
 PictureBox &picture(const Form26 &window, const char *name)
 {

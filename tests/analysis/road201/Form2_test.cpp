@@ -32,13 +32,6 @@ void useEightDraws()
                             {1, 3, 5, 7, 9}}));
 }
 
-HistoryTable tableOfVariedDraws(int count)
-{
-    QList<QList<int>> rows;
-    for (int k = 1; k <= count; ++k)
-        rows.append({1 + k % 7, 8 + k % 6, 14 + k % 5, 22 + k % 6, 29 + k % 7});
-    return tableOfRows(rows);
-}
 
 void setKeys(const Form2 &window, int two, int zero, int one)
 {
