@@ -2,6 +2,7 @@
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -31,6 +32,7 @@ const WindowRow Windows[] = {
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
     {"Form18 odd/even", [] { return new Form18; }},
+    {"Form10 prime", [] { return new Form10; }},
 };
 
 // The fastest of a few openings, in milliseconds.

@@ -1,6 +1,7 @@
 #include "shell/WindowCatalog.h"
 
 #include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -27,6 +28,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
+    registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
