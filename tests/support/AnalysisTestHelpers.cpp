@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 
 QWidget *findControl(const QWidget &window, const QString &name)
@@ -118,4 +119,31 @@ void useEveryControl(AnalysisWindow &window)
         if (auto *query = window.findChild<QAbstractButton *>(QStringLiteral("查询")))
             query->click();
     }
+}
+
+void addHistoryShapes()
+{
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("empty") << 0 << 1 << 0;
+    QTest::newRow("one draw") << 1 << 1 << 1;
+    QTest::newRow("21 draws") << 21 << 1 << 21;
+    QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25;
+}
+
+void useHistoryShape(int draws, int first, int last)
+{
+    HistoryTable table(draws);
+    for (int r = 1; r <= draws; ++r) {
+        const int numbers[] = {2020000 + r, 1 + r % 7, 8 + r % 5, 15, 22 + r % 3, 30 + r % 6, 1 + r % 12, 12};
+        for (int c = 0; c < HistoryTable::Columns; ++c)
+            table.set(r, c, numbers[c]);
+    }
+    AppState &state = appState();
+    state.DrawCount = draws;
+    state.DrawTable = std::move(table);
+    state.RangeFirst = first;
+    state.RangeLast = last;
+    state.setGameDefinition();
 }

@@ -51,6 +51,14 @@ QStringList windowsShownByOpeners(const QString &window, const QString &toolButt
 class AnalysisWindow;
 void useEveryControl(AnalysisWindow &window);
 
+// The histories every window opens on, as test data rows of the columns
+// "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws
+// narrowed to rows 10 .. 25.
+void addHistoryShapes();
+// That many made-up draws of varied numbers (issues 2020001 ...) as the
+// shared history, analysed over rows first .. last.
+void useHistoryShape(int draws, int first, int last);
+
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.
 void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = QStringLiteral("500"));

@@ -16,11 +16,6 @@ namespace {
 
 const QString LetterKey = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
-QString hintAbout(const QString &what)
-{
-    return QStringLiteral(" 说明：上表数据的本期%1在以往开奖号码下期的分布情况；单击表头可排序").arg(what);
-}
-
 const FrameConfig &oddEvenFrame()
 {
     static const FrameConfig config{
@@ -121,11 +116,11 @@ Form18::Form18(QWidget *parent) : AnalysisWindow(oddEvenFrame(), parent)
         {.view = MSFlexGrid3},
         {.view = Picture1,
          .draw = [this] { Js_sum(); },
-         .then = [this] { queryLatest(m_figures.OddSums, QStringLiteral("奇数和"), hintAbout(QStringLiteral("奇数和"))); },
+         .then = [this] { showLatestNextValues(QStringLiteral("奇数和"), m_figures.OddSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { Os_sum(); },
-         .then = [this] { queryLatest(m_figures.EvenSums, QStringLiteral("偶数和"), hintAbout(QStringLiteral("偶数和"))); },
+         .then = [this] { showLatestNextValues(QStringLiteral("偶数和"), m_figures.EvenSums); },
          .redrawOn = RedrawOnSpan},
         {.view = MSFlexGrid4},
     });
@@ -155,20 +150,18 @@ void Form18::Displayrecord()
 {
     placeOnTabArea(MSFlexGrid1);
     const OddEvenFigures &f = m_figures;
-    auto textsOf = [](const RowTexts &texts) { return [&texts](int row) { return texts.text(row); }; };
-    auto numbersOf = [](const DrawSeries &series) { return [&series](int row) { return series.text(row); }; };
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
                       drawTextColumn(table()),
-                      {QStringLiteral("奇数号码"), 1500, textsOf(f.OddTexts)},
-                      {QStringLiteral("偶数号码"), 1500, textsOf(f.EvenTexts)},
-                      {QStringLiteral("奇偶比"), 1000, textsOf(f.OddEvenRatios)},
-                      {QStringLiteral("出现次数"), -1, numbersOf(f.RatioFrequency)},
-                      {QStringLiteral("奇偶特征"), 1700, textsOf(f.OddEvenPatterns)},
-                      {QStringLiteral("出现次数"), -1, numbersOf(f.PatternFrequency)},
-                      {QStringLiteral("奇数和"), -1, numbersOf(f.OddSums)},
-                      {QStringLiteral("偶数和"), -1, numbersOf(f.EvenSums)}};
+                      textsColumn(QStringLiteral("奇数号码"), 1500, f.OddTexts),
+                      textsColumn(QStringLiteral("偶数号码"), 1500, f.EvenTexts),
+                      textsColumn(QStringLiteral("奇偶比"), 1000, f.OddEvenRatios),
+                      seriesColumn(QStringLiteral("出现次数"), -1, f.RatioFrequency),
+                      textsColumn(QStringLiteral("奇偶特征"), 1700, f.OddEvenPatterns),
+                      seriesColumn(QStringLiteral("出现次数"), -1, f.PatternFrequency),
+                      seriesColumn(QStringLiteral("奇数和"), -1, f.OddSums),
+                      seriesColumn(QStringLiteral("偶数和"), -1, f.EvenSums)};
     fillDataList(*MSFlexGrid1, layout, range());
     Text1->setText(f.OddEvenRatios.text(range().last));
 }
@@ -251,15 +244,5 @@ void Form18::query()
     if (!result)
         return;
     showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("奇偶比")));
-    hintLabel->setText(hintAbout(QStringLiteral("奇偶比")));
-}
-
-void Form18::queryLatest(const DrawSeries &sums, const QString &name, const QString &hint)
-{
-    // A draw without numbers of the kind has no sum: 0 to the query.
-    const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); });
-    if (!result)
-        return;
-    showNextValues(*result, NextValueTableStyle::forLatest(name));
-    hintLabel->setText(hint);
+    hintLabel->setText(nextValueHint(QStringLiteral("奇偶比")));
 }

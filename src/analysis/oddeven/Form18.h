@@ -31,7 +31,6 @@ public:
 
 private:
     void sumChart(const DrawSeries &sums, const QString &title, bool flatTo100);
-    void queryLatest(const DrawSeries &sums, const QString &name, const QString &hint);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

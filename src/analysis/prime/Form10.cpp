@@ -18,11 +18,6 @@ namespace {
 
 const QString LetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
-QString hintAbout(const QString &what)
-{
-    return QStringLiteral(" 说明：上表数据的本期%1在以往开奖号码下期的分布情况；单击表头可排序").arg(what);
-}
-
 const FrameConfig &primeFrame()
 {
     static const FrameConfig config{
@@ -128,12 +123,11 @@ Form10::Form10(QWidget *parent) : AnalysisWindow(primeFrame(), parent)
         {.view = MSFlexGrid5},
         {.view = Picture1,
          .draw = [this] { TXxs_zsh(); },
-         .then = [this] { queryLatest(m_figures.PrimeSums, QStringLiteral("质数和"), hintAbout(QStringLiteral("质数和"))); },
+         .then = [this] { showLatestNextValues(QStringLiteral("质数和"), m_figures.PrimeSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { TXxs_hsh(); },
-         .then =
-             [this] { queryLatest(m_figures.CompositeSums, QStringLiteral("合数和"), hintAbout(QStringLiteral("合数和"))); },
+         .then = [this] { showLatestNextValues(QStringLiteral("合数和"), m_figures.CompositeSums); },
          .redrawOn = RedrawOnSpan},
         {.view = MSFlexGrid4},
     });
@@ -167,23 +161,22 @@ void Form10::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
     const PrimeFigures &f = m_figures;
-    auto textsOf = [](const RowTexts &texts) { return [&texts](int row) { return texts.text(row); }; };
-    auto numbersOf = [](const DrawSeries &series) { return [&series](int row) { return series.text(row); }; };
     // A sum of none is 0 to the charts but an empty cell here.
-    auto sumOf = [](const DrawSeries &sums, const DrawSeries &counts) {
-        return [&sums, &counts](int row) { return counts.number(row) ? sums.text(row) : QString(); };
+    auto sumColumn = [](const QString &header, const DrawSeries &sums, const DrawSeries &counts) {
+        return DataListColumn{header, -1,
+                              [&sums, &counts](int row) { return counts.number(row) ? sums.text(row) : QString(); }};
     };
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
                       drawTextColumn(table()),
-                      {QStringLiteral("质数号码"), 1500, textsOf(f.PrimeTexts)},
-                      {QStringLiteral("质数个数"), 1000, numbersOf(f.PrimeCounts)},
-                      {QStringLiteral("合数号码"), 2000, textsOf(f.CompositeTexts)},
-                      {QStringLiteral("合数个数"), -1, numbersOf(f.CompositeCounts)},
-                      {QStringLiteral("质数和"), -1, sumOf(f.PrimeSums, f.PrimeCounts)},
-                      {QStringLiteral("合数和"), -1, sumOf(f.CompositeSums, f.CompositeCounts)},
-                      {QStringLiteral("数字质合特征"), 2000, textsOf(f.PrimePatterns)}};
+                      textsColumn(QStringLiteral("质数号码"), 1500, f.PrimeTexts),
+                      seriesColumn(QStringLiteral("质数个数"), 1000, f.PrimeCounts),
+                      textsColumn(QStringLiteral("合数号码"), 2000, f.CompositeTexts),
+                      seriesColumn(QStringLiteral("合数个数"), -1, f.CompositeCounts),
+                      sumColumn(QStringLiteral("质数和"), f.PrimeSums, f.PrimeCounts),
+                      sumColumn(QStringLiteral("合数和"), f.CompositeSums, f.CompositeCounts),
+                      textsColumn(QStringLiteral("数字质合特征"), 2000, f.PrimePatterns)};
     fillDataList(*MSFlexGrid1, layout, range());
 }
 
@@ -297,13 +290,4 @@ void Form10::query()
                                   QStringLiteral("出现概率")},
                                  {500, 700, 800, 870},
                                  true});
-}
-
-void Form10::queryLatest(const DrawSeries &sums, const QString &name, const QString &hint)
-{
-    const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); });
-    if (!result)
-        return;
-    showNextValues(*result, NextValueTableStyle::forLatest(name));
-    hintLabel->setText(hint);
 }

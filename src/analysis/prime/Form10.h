@@ -33,7 +33,6 @@ public:
 
 private:
     void sumChart(const DrawSeries &sums);
-    void queryLatest(const DrawSeries &sums, const QString &name, const QString &hint);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

@@ -242,40 +242,22 @@ private slots:
                  size_t(3 * 22));
     }
 
-    void opensOnAnyHistory_data()
-    {
-        QTest::addColumn<int>("draws");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::addColumn<int>("chartRows");
-        QTest::newRow("empty") << 0 << 1 << 0 << 0;
-        QTest::newRow("one draw") << 1 << 1 << 1 << 1;
-        QTest::newRow("21 draws") << 21 << 1 << 21 << 21;
-        QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25 << 16;
-    }
+    void opensOnAnyHistory_data() { addHistoryShapes(); }
     void opensOnAnyHistory()
     {
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        QFETCH(int, chartRows);
-        HistoryTable table(draws);
-        for (int r = 1; r <= draws; ++r) {
-            const DrawLine draw{2020000 + r, 1 + r % 7, 8 + r % 5, 15, 22 + r % 3, 30 + r % 6, 1 + r % 12, 12};
-            for (int c = 0; c < HistoryTable::Columns; ++c)
-                table.set(r, c, draw[size_t(c)]);
-        }
-        useHistory(table);
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryShape(draws, first, last);
         Form10 window;
         useEveryControl(window);
         QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
         QCOMPARE(grid(window, "MSFlexGrid4").rows(), draws + 2);
+        // Every draw of these short ranges has its chart row.
         window.chooseTab(2);
         QCOMPARE(drawnItems(*child<PictureBox>(window, QStringLiteral("Picture2")), QStringLiteral("point")).size(),
-                 size_t(3 * chartRows));
+                 size_t(3 * std::max(last - first + 1, 0)));
         if (last >= first) {
             QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
             QCOMPARE(grid(window, "MSFlexGrid3").text(first, 0), QString::number(2020000 + first));
