@@ -1,5 +1,7 @@
 #include "shell/WindowCatalog.h"
 
+#include "analysis/ac/Form6.h"
+#include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -25,6 +27,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+    registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
+    registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

@@ -2,6 +2,8 @@
 
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/WindowRegistry.h"
+#include "shell/WindowCatalog.h"
 
 #include <QAbstractButton>
 
@@ -58,4 +60,12 @@ void useShippedHistory(int first, int last, const QString &lineCount)
         appState().RangeFirst = first;
     if (last)
         appState().RangeLast = last;
+}
+
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
+{
+    WindowCatalog::registerWindows();
+    WindowRegistry &registry = WindowRegistry::instance();
+    click(*registry.show(opener), button);
+    return registry.loaded(window);
 }

@@ -39,3 +39,8 @@ std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.
 void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = QStringLiteral("500"));
+
+// Shows the opener window (the main window "Form1", the workbench "Form33")
+// as the catalogue builds it, presses its button and returns the window of
+// that name as the registry then holds it (null when none is loaded).
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window);
