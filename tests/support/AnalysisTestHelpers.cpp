@@ -2,10 +2,13 @@
 
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/DigitDisplay.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 QWidget *findControl(const QWidget &window, const QString &name)
 {
@@ -13,6 +16,21 @@ QWidget *findControl(const QWidget &window, const QString &name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+FlexGrid &gridNamed(const QWidget &window, const QString &name)
+{
+    return *child<FlexGrid>(window, name);
+}
+
+PictureBox &pictureNamed(const QWidget &window, const QString &name)
+{
+    return *child<PictureBox>(window, name);
+}
+
+int countShown(const QWidget &window)
+{
+    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
 }
 
 void click(const QWidget &window, const QString &name)
@@ -68,4 +86,12 @@ QWidget *showThroughButton(const QString &opener, const QString &button, const Q
     WindowRegistry &registry = WindowRegistry::instance();
     click(*registry.show(opener), button);
     return registry.loaded(window);
+}
+
+void unloadAllWindows()
+{
+    WindowRegistry &registry = WindowRegistry::instance();
+    for (const QString &name : registry.loadedNames())
+        registry.unload(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -73,13 +73,10 @@ Form6::Form6(QWidget *parent) : AnalysisWindow(acFrame(), parent)
 {
     setObjectName(QStringLiteral("Form6"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     setTabs({
         {.view = MSFlexGrid1, .then = [this] { xb(); }, .hint = QStringLiteral("上表为AC值历史上出现次数，单击表头可排序")},
         {.view = Picture1,

@@ -100,11 +100,9 @@ Form13::Form13(QWidget *parent) : AnalysisWindow(spanFrame(), parent)
 {
     setObjectName(QStringLiteral("Form13"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     auto chartTab = [this](Series series) {
         return Tab{.view = Picture1,
                    .draw = [this, series] { drawChart(series); },

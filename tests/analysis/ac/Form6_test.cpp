@@ -1,5 +1,4 @@
 #include "analysis/ac/Form6.h"
-#include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
@@ -29,37 +28,18 @@ void useThreeOnes()
     useHistory(tableOfRows({Ac1, Ac1, Ac1}));
 }
 
-PictureBox &picture(const Form6 &window)
-{
-    return *child<PictureBox>(window, QStringLiteral("Picture1"));
-}
-
-FlexGrid &grid(const Form6 &window, const char *name)
-{
-    return *child<FlexGrid>(window, QString::fromLatin1(name));
-}
-
 QString hint(const Form6 &window)
 {
     return child<QLabel>(window, QStringLiteral("Label9"))->text();
 }
 
-int shown(const Form6 &window)
-{
-    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
-}
 }
 
 class Form6Test : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (const QString &name : WindowRegistry::instance().loadedNames())
-            WindowRegistry::instance().unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { unloadAllWindows(); }
 
     void loadShowsTheDataListAndTheCountTable()
     {
@@ -71,10 +51,10 @@ private slots:
         QCOMPARE(child<QTabBar>(window, QStringLiteral("TabStrip1"))->tabText(1), QStringLiteral("线性走势"));
         QVERIFY(child<QLabel>(window, QStringLiteral("Label4"))->text().startsWith(QStringLiteral("使用说明： AC值也称作“数字复杂指数”")));
         QCOMPARE(hint(window), QStringLiteral("说明：单击表头可实现排序"));
-        QVERIFY(picture(window).isHidden());
-        QVERIFY(grid(window, "MSFlexGrid3").isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
+        QVERIFY(gridNamed(window, "MSFlexGrid3").isHidden());
 
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QVERIFY(!list.isHidden());
         QCOMPARE(list.rows(), 10);
         QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "AC值", "出现次数"}));
@@ -86,7 +66,7 @@ private slots:
         QVERIFY(list.rowHeight(0) < 1800);
 
         // The values 0 .. 9; a value that never occurs has an empty count.
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(side.rows(), 11);
         QCOMPARE(gridColumn(side, 0), (QStringList{"AC值", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(gridColumn(side, 1), (QStringList{"出现个数", "3", "", "1", "", "1", "", "3", "", "", ""}));
@@ -96,7 +76,7 @@ private slots:
     {
         useNineDraws();
         Form6 window;
-        const FlexGrid &dist = grid(window, "MSFlexGrid3");
+        const FlexGrid &dist = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(dist.rows(), 11);
         QCOMPARE(gridRow(dist, 0), (QStringList{"期数", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
         QCOMPARE(gridRow(dist, 1), (QStringList{"2020001", "0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
@@ -116,13 +96,13 @@ private slots:
         window.chooseTab(2);
         QCOMPARE(hint(window), QStringLiteral("上表为AC值个数最后两期在历史上出现情况，单击表头可排序"));
         // 0 then 6, as the two latest draws, came once before: followed by 4.
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(gridColumn(side, 0), (QStringList{"AC值种类", " 0 6 0", " 0 6 1", " 0 6 2", " 0 6 3", " 0 6 4"}));
         QCOMPARE(gridColumn(side, 1), (QStringList{"出现个数", "", "", "", "", "1"}));
 
         window.chooseTab(3);
-        QVERIFY(!grid(window, "MSFlexGrid3").isHidden());
-        QVERIFY(picture(window).isHidden());
+        QVERIFY(!gridNamed(window, "MSFlexGrid3").isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
         QCOMPARE(hint(window), QStringLiteral("上表为AC值个数最后两期在历史上出现情况，单击表头可排序"));
         QCOMPARE(side.rows(), 6);
 
@@ -139,19 +119,19 @@ private slots:
         click(window, QStringLiteral("查询"));
         // AC 6 before the current draw: rows 2 and 4, followed by 4 and by 0;
         // the 0 has no row but counts in the shares.
-        QCOMPARE(shown(window), 2);
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(countShown(window), 2);
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(side.rows(), 2);
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "AC值", "出现次数", "出现概率"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "4", "1", " 50%"}));
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         for (int row = 1; row <= 9; ++row)
             QCOMPARE(list.cellBackColor(row, 3) == QColor(0, 200, 200), row == 2 || row == 4);
 
         // The malformed row's value can be queried: followed only by 0.
         child<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("-4"));
         click(window, QStringLiteral("查询"));
-        QCOMPARE(shown(window), 1);
+        QCOMPARE(countShown(window), 1);
         QCOMPARE(side.rows(), 1);
         QCOMPARE(list.cellBackColor(2, 0), QColor());
     }
@@ -185,7 +165,7 @@ private slots:
         window.chooseTab(2);
         for (int i = 0; i < lefts; ++i)
             click(window, QStringLiteral("left"));
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
         QCOMPARE(int(drawnItems(chart, QStringLiteral("point")).size()), points);
         QCOMPARE(shownLabel(chart, QStringLiteral("Label1"), 0), maximum);
@@ -213,7 +193,7 @@ private slots:
         Form6 window;
         window.chooseTab(2);
         click(window, QStringLiteral("left")); // rows 1 .. 9
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points[0].from, QPointF(0, 0));
         QCOMPARE(points[6].from, QPointF(18, -4));
@@ -241,13 +221,13 @@ private slots:
             QCOMPARE(window.ChartSpan, 9);
         }
         window.chooseTab(2);
-        const size_t items = picture(window).items().size();
+        const size_t items = pictureNamed(window).items().size();
         click(window, QStringLiteral("up"));
         click(window, QStringLiteral("down"));
-        QCOMPARE(picture(window).items().size(), items);
+        QCOMPARE(pictureNamed(window).items().size(), items);
         QTest::keyClick(text, Qt::Key_A);
         QCOMPARE(window.ChartSpan, 8);
-        QCOMPARE(drawnItems(picture(window), QStringLiteral("point")).size(), size_t(8));
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("point")).size(), size_t(8));
         click(window, QStringLiteral("right"));
         click(window, QStringLiteral("right"));
         QCOMPARE(window.ChartSpan, 9); // RangeLast
@@ -260,21 +240,21 @@ private slots:
         Form6 window;
         // The newest draw 23 25 26 30 34: nine distinct differences.
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("5"));
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 500);
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         int counted = 0;
         for (int row = 1; row <= 10; ++row)
             counted += side.text(row, 1).toInt();
         QCOMPARE(counted, 499);
         QCOMPARE(gridColumn(side, 1).mid(8), (QStringList{"", "", ""})); // 7 .. 9
         QCOMPARE(list.text(499, 3), side.text(6, 1) + QStringLiteral(" 次"));
-        const FlexGrid &dist = grid(window, "MSFlexGrid3");
+        const FlexGrid &dist = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(gridRow(dist, 500).mid(8), (QStringList{"", "", "", ""})); // 7 .. 10 never hit
         QCOMPARE(dist.text(499, 6), QStringLiteral("5"));
 
         window.chooseTab(2);
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         QCOMPARE(drawnItems(chart, QStringLiteral("point")).size(), size_t(40));
         QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 498), QStringLiteral("5"));
         QCOMPARE(chart.findLabels(QStringLiteral("Label3"))->at(498)->position, QPointF(120, 5));
@@ -305,14 +285,14 @@ private slots:
             for (const char *arrow : {"left", "right", "up", "down", "查询"})
                 click(window, QString::fromUtf8(arrow));
         }
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         if (!narrowed) {
             QCOMPARE(list.rows(), appState().DrawCount + 1);
             return;
         }
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), window.table().issueText(101));
-        const FlexGrid &dist = grid(window, "MSFlexGrid3");
+        const FlexGrid &dist = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(dist.rows(), 501);
         QCOMPARE(gridRow(dist, 100), QStringList(12, QString()));
         QCOMPARE(dist.text(101, 0), window.table().issueText(101));

@@ -1,5 +1,4 @@
 #include "analysis/span/Form13.h"
-#include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
@@ -33,25 +32,11 @@ void useThreeOnes()
     useHistory(tableOfRows({{1, 2, 3, 4, 5}, {1, 12, 13, 14, 15}, {1, 22, 23, 24, 25}}));
 }
 
-PictureBox &picture(const Form13 &window)
-{
-    return *child<PictureBox>(window, QStringLiteral("Picture1"));
-}
-
-FlexGrid &grid(const Form13 &window, const char *name)
-{
-    return *child<FlexGrid>(window, QString::fromLatin1(name));
-}
-
 QString text1(const Form13 &window)
 {
     return child<QLineEdit>(window, QStringLiteral("Text1"))->text();
 }
 
-int shown(const Form13 &window)
-{
-    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
-}
 
 bool checked(const Form13 &window, const char *option)
 {
@@ -71,12 +56,7 @@ class Form13Test : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (const QString &name : WindowRegistry::instance().loadedNames())
-            WindowRegistry::instance().unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { unloadAllWindows(); }
 
     void loadSelectsTheSpanAndItsQueryCountsSpans()
     {
@@ -92,21 +72,21 @@ private slots:
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label1"))->text(),
                  QStringLiteral("说明：上表为下期分布情况:(点击表头可进行排序)"));
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label2"))->text(), QStringLiteral("说明：跨度为最大值与最小值之差"));
-        QVERIFY(picture(window).isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
 
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QVERIFY(!list.isHidden());
         QCOMPARE(list.rows(), 7);
         QCOMPARE(gridRow(list, 0), (QStringList{"期数", "开奖号码", "最小值", "最大值", "跨度"}));
         QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "33 05 12 28 19  + 03 11 ", "5", "33", "28"}));
         QCOMPARE(gridRow(list, 3), (QStringList{"2020003", "35 20 18 09 06  + 03 11 ", "6", "35", "29"}));
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         for (int row = 0; row < side.rows(); ++row)
             QCOMPARE(gridRow(side, row).join(QString()), QString());
 
         // Span 29 before the current draw: row 3, followed by 30.
         click(window, QStringLiteral("查询"));
-        QCOMPARE(shown(window), 1);
+        QCOMPARE(countShown(window), 1);
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "数字", "出现次数", "出现概率"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "30", "1", " 100%"}));
         for (int col = 0; col < 5; ++col)
@@ -123,15 +103,15 @@ private slots:
         QCOMPARE(window.focusWidget(), child<QLineEdit>(window, QStringLiteral("Text1")));
         click(window, QStringLiteral("查询"));
         // Largest 33 on rows 1 and 4, followed by 8 and 28; no chart is drawn.
-        QCOMPARE(shown(window), 2);
-        QCOMPARE(gridColumn(grid(window, "MSFlexGrid2"), 1), (QStringList{"数字", "8", "28"}));
-        QVERIFY(picture(window).isHidden());
+        QCOMPARE(countShown(window), 2);
+        QCOMPARE(gridColumn(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{"数字", "8", "28"}));
+        QVERIFY(pictureNamed(window).isHidden());
 
         click(window, QStringLiteral("最小值_1"));
         QCOMPARE(text1(window), QStringLiteral("4"));
         click(window, QStringLiteral("查询"));
-        QCOMPARE(shown(window), 1);
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid2"), 1), (QStringList{"1", "6", "1", " 100%"}));
+        QCOMPARE(countShown(window), 1);
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{"1", "6", "1", " 100%"}));
         QVERIFY(!checked(window, "极差"));
     }
 
@@ -173,9 +153,9 @@ private slots:
         click(window, QStringLiteral("left")); // ChartSpan DrawCount - 1: from row 1
         QVERIFY(child<QRadioButton>(window, option)->isChecked());
         QCOMPARE(text1(window), value);
-        QCOMPARE(shown(window), hits); // the tab ran the query with the current draw's value
+        QCOMPARE(countShown(window), hits); // the tab ran the query with the current draw's value
 
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
         const QRectF scale = chart.scaleRect();
         QCOMPARE(scale.left(), 10.0);
@@ -230,7 +210,7 @@ private slots:
         click(window, QStringLiteral("right")); // the data list: the span still grows
         QCOMPARE(window.ChartSpan, 41);
         window.chooseTab(4);
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         QCOMPARE(drawnItems(chart, QStringLiteral("point")).size(), size_t(41));
         for (int i = 0; i < 40; ++i)
             click(window, QStringLiteral("left"));
@@ -262,10 +242,10 @@ private slots:
         Form13 window;
         // The newest draw 23 25 26 30 34.
         QCOMPARE(text1(window), QStringLiteral("11"));
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 499).mid(2), (QStringList{"23", "34", "11"}));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 499).mid(2), (QStringList{"23", "34", "11"}));
         window.chooseTab(2);
         QCOMPARE(text1(window), QStringLiteral("34"));
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(40));
         QCOMPARE(points.front().from.x(), 10.0);
@@ -275,11 +255,11 @@ private slots:
         int earlier34 = 0;
         for (int r = 1; r < 499; ++r)
             earlier34 += window.figures().Largest.number(r) == 34;
-        QCOMPARE(shown(window), earlier34);
+        QCOMPARE(countShown(window), earlier34);
         // Choosing the data list afterwards keeps the query's option and marks.
         window.chooseTab(1);
         QVERIFY(checked(window, "最大值_0"));
-        QCOMPARE(shown(window), earlier34);
+        QCOMPARE(countShown(window), earlier34);
     }
 
     void narrowedRangeDrawsNothingBeforeItsFirstRow()
@@ -287,14 +267,14 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(101, 480);
         Form13 window;
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), window.table().issueText(101));
 
         // Rows 90 .. 480: the rows before 101 hold no draw of the range.
         window.ChartSpan = 390;
         window.chooseTab(4);
-        const PictureBox &chart = picture(window);
+        const PictureBox &chart = pictureNamed(window);
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(379));
         QCOMPARE(points.front().from.x(), 10.0 + 11 * 3);
@@ -334,7 +314,7 @@ private slots:
             for (const char *control : {"left", "right", "up", "down", "最大值_0", "最小值_1", "极差", "查询"})
                 click(window, QString::fromUtf8(control));
         }
-        QCOMPARE(grid(window, "MSFlexGrid1").rows(), int(draws.size()) + 1);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), int(draws.size()) + 1);
     }
 
     void opensOnceFromItsButtons()
