@@ -1,10 +1,12 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/ac/Form6.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
+#include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -33,6 +35,8 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form6 AC value", [] { return new Form6; }},
+    {"Form13 span", [] { return new Form13; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
     {"Form18 odd/even", [] { return new Form18; }},

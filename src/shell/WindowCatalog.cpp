@@ -1,9 +1,11 @@
 #include "shell/WindowCatalog.h"
 
+#include "analysis/ac/Form6.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
+#include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -29,6 +31,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+    registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
+    registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });

@@ -3,6 +3,7 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/DigitDisplay.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 #include "support/TestProgramFolder.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QEvent>
 #include <algorithm>
 
 QWidget *findControl(const QWidget &window, const QString &name)
@@ -19,6 +21,21 @@ QWidget *findControl(const QWidget &window, const QString &name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+FlexGrid &gridNamed(const QWidget &window, const QString &name)
+{
+    return *child<FlexGrid>(window, name);
+}
+
+PictureBox &pictureNamed(const QWidget &window, const QString &name)
+{
+    return *child<PictureBox>(window, name);
+}
+
+int countShown(const QWidget &window)
+{
+    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
 }
 
 void click(const QWidget &window, const QString &name)
@@ -99,9 +116,7 @@ QStringList windowsShownByOpeners(const QString &window, const QString &toolButt
     QWidget *workbench = registry.show(QStringLiteral("Form33"));
     for (int element : trendElements)
         pressTwice(workbench, QStringLiteral("走势_%1").arg(element));
-    for (const QString &name : registry.loadedNames())
-        registry.unload(name);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadAllWindows();
     return shown;
 }
 
@@ -146,4 +161,20 @@ void useHistoryShape(int draws, int first, int last)
     state.RangeFirst = first;
     state.RangeLast = last;
     state.setGameDefinition();
+}
+
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
+{
+    WindowCatalog::registerWindows();
+    WindowRegistry &registry = WindowRegistry::instance();
+    click(*registry.show(opener), button);
+    return registry.loaded(window);
+}
+
+void unloadAllWindows()
+{
+    WindowRegistry &registry = WindowRegistry::instance();
+    for (const QString &name : registry.loadedNames())
+        registry.unload(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -22,6 +22,12 @@ T *child(const QWidget &window, const QString &name)
     return found;
 }
 
+// A window's grid or picture by its name, and the count its digit display
+// Digital1 shows.
+FlexGrid &gridNamed(const QWidget &window, const QString &name);
+PictureBox &pictureNamed(const QWidget &window, const QString &name = QStringLiteral("Picture1"));
+int countShown(const QWidget &window);
+
 // Clicks the button (or option button) of that name.
 void click(const QWidget &window, const QString &name);
 
@@ -62,3 +68,11 @@ void useHistoryShape(int draws, int first, int last);
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.
 void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = QStringLiteral("500"));
+
+// Unloads and deletes every window the registry holds (a test's cleanup).
+void unloadAllWindows();
+
+// Shows the opener window (the main window "Form1", the workbench "Form33")
+// as the catalogue builds it, presses its button and returns the window of
+// that name as the registry then holds it (null when none is loaded).
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window);

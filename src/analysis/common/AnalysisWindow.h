@@ -112,6 +112,15 @@ protected:
     // the divisor chosen).
     void setSubSeriesBounds(int first, int last);
 
+    // A view of the window's own (a grid, a picture) under its name.
+    template <class View>
+    View *addView(const QString &name)
+    {
+        auto *view = new View(this);
+        view->setObjectName(name);
+        return view;
+    }
+
     // The data list a query marks; a click sorts it as configured.
     void setDataList(FlexGrid *list);
 

@@ -34,8 +34,10 @@ struct LineChartStyle
     // The y range (fc). The maximum starts at the floor and rises to the
     // largest value of the scanned rows; the minimum is their smallest value,
     // or starts at minimumStart and only falls. With fewer than two rows
-    // scanned nothing is compared: both keep their starting values.
+    // scanned nothing is compared: both keep their starting values, unless a
+    // lone row is compared too.
     double floor = 1;
+    bool loneRowCompared = false;
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
@@ -57,9 +59,12 @@ struct LineChartStyle
     bool inverted = false;
     double left = 1, right = 149;
 
-    // Dotted guide lines across the chart.
+    // Dotted guide lines across the chart (at whole numbers: none when the
+    // extent spans more than a thousand).
     enum class Guides { AtEachValue, AtWholeNumbers, None };
     Guides guides = Guides::AtEachValue;
+    // Where the guides begin, when left of the scale's left edge.
+    std::optional<double> guideLeft{};
     // AtEachValue: whether the current draw's value gets a guide too.
     bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};

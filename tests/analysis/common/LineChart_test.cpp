@@ -84,6 +84,18 @@ private slots:
         QCOMPARE(e.minimum, minimum);
     }
 
+    void aLoneRowMayBeCompared()
+    {
+        // Row 1 lies before the range: row 2 is the only row scanned.
+        const Fixture f = fixture({0, 30}, 2);
+        LineChartStyle style;
+        QCOMPARE(chartExtent(f.series, f.range, 1, 2, style).maximum, 1.0);
+        style.loneRowCompared = true;
+        const ChartExtent e = chartExtent(f.series, f.range, 1, 2, style);
+        QCOMPARE(e.maximum, 30.0);
+        QCOMPARE(e.minimum, 30.0);
+    }
+
     void pointsSegmentsAndLabels()
     {
         const Fixture f = fixture({50, 60, 80, 70});
@@ -190,6 +202,24 @@ private slots:
         const auto solid = itemsOf(box, DrawItem::Line, false);
         QCOMPARE(solid.front()->from.y(), 2.0); // the extra line comes before the points
         QCOMPARE(solid.front()->width, 1);
+    }
+
+    void wholeNumberGuidesFromAPlaceLeftOfTheScale()
+    {
+        const Fixture f = fixture({1, 3, 2});
+        PictureBox box;
+        LineChartStyle style{.left = 10, .right = 140, .guides = LineChartStyle::Guides::AtWholeNumbers, .guideLeft = 5};
+        drawLineChart(box, f.series, f.range, 2, style);
+        const auto guides = drawnItems(box, QStringLiteral("guide"));
+        QCOMPARE(guides.size(), size_t(3));
+        QCOMPARE(guides[1].from, QPointF(5, 2));
+        QCOMPARE(guides[1].to, QPointF(140, 2));
+        // A malformed value stretching the chart over thousands of whole
+        // numbers leaves the guides out instead of drawing each.
+        const Fixture stretched = fixture({1, 5000, 2});
+        drawLineChart(box, stretched.series, stretched.range, 2, style);
+        QVERIFY(drawnItems(box, QStringLiteral("guide")).empty());
+        QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(2));
     }
 
     void yScaleRules_data()
