@@ -3,6 +3,8 @@
 #include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
+
 namespace KLine::Chart {
 
 namespace {
@@ -68,7 +70,8 @@ bool drawAverages(PictureBox &chart, const Context &context)
     const MovingAverages &averages = context.state.Averages;
     const Rows rows = context.shownRows();
     chart.setDrawWidth(1);
-    for (int r = rows.first; r < rows.last; ++r)
+    // The averages have no row 0.
+    for (int r = std::max(rows.first, 1); r < rows.last; ++r)
         for (size_t k = 0; k < 3; ++k)
             segment(chart, averages.lines[k], rows, r, AverageColors[k], QStringLiteral("ma%1").arg(k + 1));
     for (size_t k = 3; k-- > 0;) {
