@@ -9,33 +9,6 @@
 using namespace KLine;
 
 namespace {
-// The text of a label over a pane ("" when the pane has no such label).
-QString text(const PictureBox &pane, const char *name)
-{
-    const LabelSet *set = pane.findLabels(QString::fromLatin1(name));
-    return set ? set->at(0)->text : QString();
-}
-QList<double> ys(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.y();
-    return values;
-}
-
-QList<double> xs(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.x();
-    return values;
-}
-
-ChartLabel label(const PictureBox &pane, const char *name)
-{
-    return *pane.findLabels(QString::fromLatin1(name))->at(0);
-}
-
 // A series of rows 0 .. last holding `value` from row `from` on.
 DrawSeries flat(int last, int from, double value)
 {

@@ -4,9 +4,11 @@
 // for the tests of its charts: number 7 is drawn (in the front and in the
 // back zone) at the rows given, and its ranks are set by the test.
 
+#include "platform/PictureBox.h"
 #include "probe/kline/KLinePane.h"
 
 #include <QList>
+#include <vector>
 
 struct KLineFixture
 {
@@ -52,3 +54,34 @@ struct KLineFixture
 
     KLine::Chart::Context context() const { return {table, range, *zone, state, variant}; }
 };
+
+// Where the items drawn start, across and up.
+inline QList<double> xs(const std::vector<DrawItem> &items)
+{
+    QList<double> values;
+    for (const DrawItem &item : items)
+        values << item.from.x();
+    return values;
+}
+
+inline QList<double> ys(const std::vector<DrawItem> &items)
+{
+    QList<double> values;
+    for (const DrawItem &item : items)
+        values << item.from.y();
+    return values;
+}
+
+// An element of a label set over a pane; the set must exist.
+inline ChartLabel label(const PictureBox &pane, const char *name, int index = 0)
+{
+    return *pane.findLabels(QString::fromLatin1(name))->at(index);
+}
+
+// The text of a label over a pane, shown or not ("" when the pane has no
+// such label).
+inline QString text(const PictureBox &pane, const char *name)
+{
+    const LabelSet *set = pane.findLabels(QString::fromLatin1(name));
+    return set ? set->at(0)->text : QString();
+}

@@ -9,25 +9,6 @@
 using namespace KLine;
 
 namespace {
-// The text of a label over a pane ("" when the pane has no such label).
-QString text(const PictureBox &pane, const char *name)
-{
-    const LabelSet *set = pane.findLabels(QString::fromLatin1(name));
-    return set ? set->at(0)->text : QString();
-}
-QList<double> xs(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.x();
-    return values;
-}
-
-ChartLabel label(const PictureBox &pane, int index)
-{
-    return *pane.findLabels(QStringLiteral("Label29"))->at(index);
-}
-
 // The pane of a front window, its value labels created as at load.
 struct FrontPane
 {
@@ -71,12 +52,12 @@ private slots:
 
         // A value above each point; rows without a gap show an empty text.
         QCOMPARE(shownLabel(p, "Label29", 304), QStringLiteral("3"));
-        QCOMPARE(label(p, 304).position, QPointF(102, 3 + 2.9));
+        QCOMPARE(label(p, "Label29", 304).position, QPointF(102, 3 + 2.9));
         QCOMPARE(shownLabel(p, "Label29", 271), QString());
         QCOMPARE(shownLabel(p, "Label29", 269), QStringLiteral("<hidden>"));
         // The current omission just left of the newest point.
         QCOMPARE(shownLabel(p, "Label29", 310), QStringLiteral("6"));
-        QCOMPARE(label(p, 310).position, QPointF(119, 6 + 2.9));
+        QCOMPARE(label(p, "Label29", 310).position, QPointF(119, 6 + 2.9));
 
         // A guide at the gap of every row of the 100 draws before the current.
         const std::vector<DrawItem> guides = drawnItems(p, "grid");

@@ -8,35 +8,6 @@
 
 using namespace KLine;
 
-namespace {
-// The text of a label over a pane ("" when the pane has no such label).
-QString text(const PictureBox &pane, const char *name)
-{
-    const LabelSet *set = pane.findLabels(QString::fromLatin1(name));
-    return set ? set->at(0)->text : QString();
-}
-QList<double> ys(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.y();
-    return values;
-}
-
-QList<double> xs(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.x();
-    return values;
-}
-
-ChartLabel label(const PictureBox &chart, const char *name)
-{
-    return *chart.findLabels(QString::fromLatin1(name))->at(0);
-}
-}
-
 class RankChartTest : public QObject
 {
     Q_OBJECT
