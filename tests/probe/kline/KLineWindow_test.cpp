@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "probe/kline/KLineFixture.h"
 #include "support/ShippedHistory.h"
 
 #include <QAction>
@@ -180,6 +181,21 @@ private slots:
         click(*form, QStringLiteral("up"));
         click(*form, QStringLiteral("down"));
         QCOMPARE(form->state().CurrentNumber, 1);
+    }
+
+    void parametersNeverReadDrawNoIndicatorLines()
+    {
+        // Without the parameter database every period reads 0.
+        appState().RsiPeriods = {};
+        appState().KdjParams = {};
+        useHistory(drawsOf(60));
+        Form25 form;
+        QCOMPARE(text(picture(form, "Picture3"), "Label19"), QStringLiteral("强弱(,,)"));
+        click(form, QStringLiteral("Option4"));
+        QCOMPARE(bottomTitle(form), QStringLiteral("KDJ(,,)"));
+        for (const DrawItem &item : drawnItems(picture(form, "Picture2"), "k"))
+            QCOMPARE(item.from.y(), 0.0);
+        QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label2"), 0), QStringLiteral("K: 0.00"));
     }
 
     void paneOptionsSetTheMode()
