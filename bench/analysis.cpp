@@ -1,6 +1,8 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/bigsmall/Form26.h"
+#include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
@@ -41,6 +43,8 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form26 big/small", [] { return new Form26; }},
+    {"Form2 201", [] { return new Form2; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
 };
