@@ -10,6 +10,8 @@
 #include "probe/scoring/Form7.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/Database.h"
+#include "shell/ParameterRows.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -102,6 +104,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString history = QStringLiteral(SHIPPED_DIR "/temp/history_dlt.xml");
+    // The parameter rows as the start reads them (the K-line periods).
+    Database::open(QStringLiteral(SHIPPED_DB));
+    ParameterRows::apply(Database::rows(ParameterRows::Query), appState());
 
     int allDraws = 0, defaultDraws = 0;
     std::vector<double> allSteps, usualSteps;
