@@ -17,6 +17,8 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/kline/Form25.h"
+#include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
 #include "shell/Form1.h"
@@ -47,6 +49,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
     registry.registerWindow(QStringLiteral("Form5"), [] { return new Form5; });
     registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
+    registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
+    registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
 }
 
 }
