@@ -115,8 +115,9 @@ private slots:
         ticker.Scroll();
         QVERIFY(ticker.textHeight() > ticker.innerHeight());
         // From the top of the box, one pixel a step: the text's height in
-        // pixels and one step more.
-        QCOMPARE(stepsToNextMessage(ticker), ticker.textHeight() / 15 + 1);
+        // pixels and one step more (taken before the next message replaces it).
+        const int expectedSteps = ticker.textHeight() / 15 + 1;
+        QCOMPARE(stepsToNextMessage(ticker), expectedSteps);
         QCOMPARE(ticker.shownText(), QStringLiteral("next"));
     }
 
