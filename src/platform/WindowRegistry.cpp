@@ -1,5 +1,7 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,6 +39,7 @@ QWidget *WindowRegistry::load(const QString &name)
     m_windows.insert(name, window);
     if (auto *loadable = dynamic_cast<LoadableWindow *>(window))
         loadable->load();
+    placeOnScreen(window);
     return window;
 }
 

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -117,6 +120,26 @@ private slots:
         QCOMPARE(bar->value(), 4);
         QCOMPARE(workbenchState().currentSet()->path(), m_folder.file(QStringLiteral("FLT.RND")));
         QCOMPARE(m_windows.messages.size(), 1); // a filter run ends without a message
+    }
+
+    // Wider than the test screen, the workbench opens within it with scroll
+    // bars, and keeps its size when the first set fills the result list.
+    void fitsTheScreenAndKeepsItsSize()
+    {
+        Form33 *w = WorkbenchWindows::open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect available = w->screen()->availableGeometry();
+        QVERIFY(available.contains(w->frameGeometry()));
+        auto *area = child<QScrollArea>(w, QStringLiteral("windowScrollArea"));
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        const QSize size = w->size();
+        tickBoxes(w, QStringLiteral("Check1"), range(1, 35));
+        tickBoxes(w, QStringLiteral("Check15"), {3, 7});
+        press(w, QStringLiteral("cshm"));
+        QCOMPARE(textOf(w, QStringLiteral("Label12")), QStringLiteral("325页"));
+        QTest::qWait(50);
+        QCOMPARE(w->size(), size);
     }
 
     // A run whose set cannot be written whole (a full disk) says so once and
