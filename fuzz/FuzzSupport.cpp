@@ -54,10 +54,12 @@ void start(bool widgets)
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
+    // Kept to the end of the process: torn down at exit, Qt leaves the font
+    // caches of its libraries unreachable, which the leak check reports.
     if (widgets)
-        static QApplication app(argc, argv);
+        new QApplication(argc, argv);
     else
-        static QCoreApplication app(argc, argv);
+        new QCoreApplication(argc, argv);
     ProgramFolder::setRoot(root);
 }
 
