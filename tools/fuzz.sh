@@ -18,6 +18,7 @@ seeds=()
 [ -d "$root/fuzz/corpus/$target" ] && seeds+=("$root/fuzz/corpus/$target")
 [ "$target" = fuzz_parameter_database ] && cp -n "$build/bin/data/fnc.db" "$corpus/shipped.db"
 
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The inputs are written as files: a memory file system keeps that cheap.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 exec "$build/fuzz/$target" -max_total_time="$seconds" -max_len=16384 -print_final_stats=1 \
