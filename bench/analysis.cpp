@@ -1,6 +1,8 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -29,6 +31,8 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form28 neighbour diff", [] { return new Form28; }},
+    {"Form15 repeat", [] { return new Form15; }},
 };
 
 // The fastest of a few openings, in milliseconds.

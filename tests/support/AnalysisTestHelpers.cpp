@@ -4,6 +4,7 @@
 #include "history/HistoryLoader.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 QWidget *findControl(const QWidget &window, const QString &name)
 {
@@ -16,6 +17,15 @@ QWidget *findControl(const QWidget &window, const QString &name)
 void click(const QWidget &window, const QString &name)
 {
     child<QAbstractButton>(window, name)->click();
+}
+
+void clickCell(FlexGrid &grid, int row, int col)
+{
+    const QPoint centre = grid.cellRect(row, col).center();
+    QWidget *target = grid.childAt(centre);
+    if (!target)
+        qFatal("no cell %d, %d in view", row, col);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, centre));
 }
 
 QStringList gridRow(const FlexGrid &grid, int row)

@@ -25,6 +25,9 @@ T *child(const QWidget &window, const QString &name)
 // Clicks the button (or option button) of that name.
 void click(const QWidget &window, const QString &name);
 
+// Clicks a cell of a grid the way the mouse does (the grid must be shown).
+void clickCell(FlexGrid &grid, int row, int col);
+
 QStringList gridRow(const FlexGrid &grid, int row);
 QStringList gridColumn(const FlexGrid &grid, int col);
 

@@ -36,9 +36,11 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         for (int c = 1; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
                 write(gridRow, c, *text);
-                grid.setCellBackColor(gridRow, c, layout.hitBack(r, c));
-                grid.setCellForeColor(gridRow, c, layout.hitFore);
-                grid.setCellFontBold(gridRow, c, layout.hitBold);
+                if (!layout.hitMarked || layout.hitMarked(r, c)) {
+                    grid.setCellBackColor(gridRow, c, layout.hitBack(r, c));
+                    grid.setCellForeColor(gridRow, c, layout.hitFore);
+                    grid.setCellFontBold(gridRow, c, layout.hitBold);
+                }
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {

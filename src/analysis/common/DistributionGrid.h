@@ -27,6 +27,9 @@ struct DistributionGridSpec
     std::function<QColor(int row, int column)> hitBack = [](int, int) { return QColor(255, 0, 0); };
     QColor hitFore{255, 255, 255};
     bool hitBold = true;
+    // Where set, only the hits it accepts take the hit colours and weight;
+    // the others show their text on the grid's defaults.
+    std::function<bool(int row, int column)> hitMarked;
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};
