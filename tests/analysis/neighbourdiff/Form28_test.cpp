@@ -1,14 +1,12 @@
+#include "analysis/common/DataList.h"
 #include "analysis/neighbourdiff/Form28.h"
 #include "history/AppState.h"
-#include "platform/Database.h"
 #include "platform/DigitDisplay.h"
 #include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
-#include "workbench/Form33.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +16,7 @@
 #include <cmath>
 
 namespace {
-const QColor Mark(0, 200, 200);
+const QColor Mark = QueryMarks::MarkColor;
 
 // One draw per difference of the first position pair: 01, 01 + d, 20, 25, 30
 // on issues 2020001 ...
@@ -40,14 +38,6 @@ void useDiffSums(const QList<int> &sums)
     useHistory(tableOfRows(rows));
 }
 
-void useDraws(int count)
-{
-    QList<QList<int>> rows;
-    for (int r = 1; r <= count; ++r)
-        rows << QList<int>{1 + r % 5, 10 + r % 7, 20, 25 + r % 3, 30, 1, 2};
-    useHistory(tableOfRows(rows));
-}
-
 PictureBox &picture(const Form28 &window)
 {
     return *child<PictureBox>(window, "Picture1");
@@ -56,41 +46,6 @@ PictureBox &picture(const Form28 &window)
 size_t circles(const Form28 &window)
 {
     return drawnItems(picture(window), QStringLiteral("point")).size();
-}
-
-// Buttons L R U D, keys a d w s.
-void press(Form28 &window, const QString &presses)
-{
-    for (const QChar p : presses) {
-        if (p.isUpper())
-            click(window, p == u'L' ? "left" : p == u'R' ? "right" : p == u'U' ? "up" : "down");
-        else
-            QTest::keyClick(&window, Qt::Key(Qt::Key_A + (p.unicode() - 'a')));
-    }
-}
-
-void runQuery(Form28 &window, const QString &start, const QString &end, const QString &key)
-{
-    child<QComboBox>(window, "Combo1")->setEditText(start);
-    child<QComboBox>(window, "Combo2")->setEditText(end);
-    child<QLineEdit>(window, "Text1")->setText(key);
-    click(window, "查询");
-}
-
-// The draws whose data-list rows carry the query's mark, wherever they stand.
-QList<int> markedDraws(const FlexGrid &list)
-{
-    QList<int> draws;
-    for (int r = 1; r < list.rows(); ++r) {
-        const bool marked = list.cellBackColor(r, 0) == Mark;
-        for (int c = 1; c < list.cols(); ++c)
-            if ((list.cellBackColor(r, c) == Mark) != marked)
-                qFatal("row %d is marked in part", r);
-        if (marked)
-            draws << int(list.rowData(r));
-    }
-    std::sort(draws.begin(), draws.end());
-    return draws;
 }
 
 QStringList sideRows(const FlexGrid &side)
@@ -154,7 +109,7 @@ private slots:
     {
         useFirstPairDiffs({5, 7, 5, 3, 5, 7, 5, 7, 9});
         Form28 window;
-        runQuery(window, "2020001", "2020009", "5");
+        queryFor(window, "2020001", "2020009", "5");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
         QCOMPARE(sideRows(side), (QStringList{"种类|邻位差|次数|百分比", "1|7|3| 75%", "2|3|1| 25%"}));
@@ -195,9 +150,9 @@ private slots:
         Form28 window;
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         // A first query marks the 7s of the range; the next takes its marks off.
-        runQuery(window, "2020001", "2020009", "7");
+        queryFor(window, "2020001", "2020009", "7");
         QVERIFY(!markedDraws(list).isEmpty());
-        runQuery(window, start, end, key);
+        queryFor(window, start, end, key);
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), int(hits.size()));
         QList<int> shownHits;
         for (int draw : hits)
@@ -245,10 +200,10 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, view);
         QFETCH(QString, presses);
-        useDraws(draws);
+        useHistoryOfSize(draws);
         Form28 window;
         window.chooseTab(view);
-        press(window, presses);
+        pressArrows(window, presses);
         QTEST(window.ChartSpan, "span");
         QTEST(window.SubSeries, "pair");
         QTEST(int(circles(window)), "points");
@@ -329,7 +284,7 @@ private slots:
         QCOMPARE(lines[1].from, QPointF(1, 6));
 
         // Sums 9 11 12 of the last three draws: 10 is in the chart's range.
-        press(window, QStringLiteral("LLLLLLLLLL"));
+        pressArrows(window, QStringLiteral("LLLLLLLLLL"));
         QCOMPARE(window.ChartSpan, 2);
         QCOMPARE(window.MostFrequentSum, 10);
         // 11 and 12 alone: no sum there is held twice, the line stays at 10.
@@ -348,7 +303,7 @@ private slots:
         QCOMPARE(sideRows(side), (QStringList{"邻位差种类|出现个数", " 5 7 0|", " 5 7 1|", " 5 7 2|1", " 5 7 3|",
                                                " 5 7 4|1"}));
         // Pair 2 (19 - d): 14 12 17 14 12 15 10 14 12; (14, 12) was followed by 17 and 15.
-        press(window, QStringLiteral("s"));
+        pressArrows(window, QStringLiteral("s"));
         QCOMPARE(shownLabel(picture(window), QStringLiteral("Label4"), 0), QStringLiteral("2-3位"));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("12"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 14 12 0"));
@@ -356,13 +311,13 @@ private slots:
         QCOMPARE(gridRow(side, 16), (QStringList{" 14 12 15", "1"}));
         // On the data list the pair changes silently; tab 2 then shows it.
         window.chooseTab(1);
-        press(window, QStringLiteral("ss"));
+        pressArrows(window, QStringLiteral("ss"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 14 12 0"));
         window.chooseTab(2);
         QCOMPARE(shownLabel(picture(window), QStringLiteral("Label4"), 0), QStringLiteral("4-5位"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 5 5 0"));
         // The query counts the chosen pair's differences.
-        runQuery(window, "2020001", "2020009", "5");
+        queryFor(window, "2020001", "2020009", "5");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 8);
     }
 
@@ -373,7 +328,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
-        runQuery(window, "2020001", "2020009", "3"); // draw 4
+        queryFor(window, "2020001", "2020009", "3"); // draw 4
         clickCell(list, 3, 2); // a data cell: no sort
         QCOMPARE(list.text(1, 0), QStringLiteral("2020001"));
         clickCell(list, 0, 2); // the header: descending on 1-2位
@@ -386,7 +341,7 @@ private slots:
         QCOMPARE(markedDraws(list), QList<int>{4});
         QCOMPARE(list.cellBackColor(4, 0), Mark);
         // The side table sorts by its header too: 7 was followed by 5, 5 and 9.
-        runQuery(window, "2020001", "2020009", "7");
+        queryFor(window, "2020001", "2020009", "7");
         FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
         QCOMPARE(gridColumn(side, 1), (QStringList{"邻位差", "5", "9"}));
         clickCell(side, 1, 1);
@@ -472,26 +427,14 @@ private slots:
         QFETCH(int, rangeFirst);
         QFETCH(int, rangeLast);
         TestProgramFolder folder;
-        if (draws < 0)
-            useShippedHistory(rangeFirst, rangeLast);
-        else {
-            useDraws(draws);
-            appState().RangeFirst = rangeFirst;
-            if (rangeLast)
-                appState().RangeLast = rangeLast;
-        }
+        useHistoryOfSize(draws, rangeFirst, rangeLast);
         Form28 window;
         const int rows = std::max(window.range().size(), 0);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), rows + 1);
         window.chooseTab(2);
         QTEST(int(circles(window)), "points");
-        for (int tab = 1; tab <= 4; ++tab) {
-            window.chooseTab(tab);
-            press(window, QStringLiteral("LRUDRRLwsad"));
-            click(window, "查询");
-        }
-        for (int i = 0; i < 45; ++i)
-            click(window, "right");
+        exerciseEveryControl(window);
+        // The span right took far past the history: the charts draw again.
         window.chooseTab(2);
         window.chooseTab(3);
     }
@@ -499,32 +442,14 @@ private slots:
     void opensFromItsButtons()
     {
         TestProgramFolder folder;
-        WindowCatalog::registerWindows();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        QVERIFY(main);
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("位差走势"));
-        button->click();
-        auto *window = qobject_cast<Form28 *>(registry.loaded(QStringLiteral("Form28")));
+        auto *window = qobject_cast<Form28 *>(openedByButtons("位差走势", "走势_11", "Form28"));
         QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->windowModality(), Qt::NonModal);
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form28")), window);
-
-        // The workbench's 走势 element 11 shows the same window.
-        QWidget *workbench = registry.show(QStringLiteral("Form33"));
-        QVERIFY(workbench);
-        child<QAbstractButton>(*workbench, "走势_11")->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form28")), window);
-        registry.unload(QStringLiteral("Form28"));
-        QVERIFY(!registry.loaded(QStringLiteral("Form28")));
-        child<QAbstractButton>(*workbench, "走势_11")->click();
-        QVERIFY(qobject_cast<Form28 *>(registry.loaded(QStringLiteral("Form28"))));
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Database::close();
+        // Shown again after an unload, it loads afresh.
+        WindowRegistry::instance().unload(QStringLiteral("Form28"));
+        QVERIFY(!WindowRegistry::instance().loaded(QStringLiteral("Form28")));
+        click(*WindowRegistry::instance().loaded(QStringLiteral("Form33")), "走势_11");
+        QVERIFY(qobject_cast<Form28 *>(WindowRegistry::instance().loaded(QStringLiteral("Form28"))));
+        unloadAllWindows();
     }
 };
 

@@ -1,9 +1,8 @@
+#include "analysis/common/DataList.h"
 #include "analysis/repeat/Form15.h"
 #include "history/AppState.h"
-#include "platform/Database.h"
 #include "platform/DigitDisplay.h"
 #include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -18,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-const QColor Mark(0, 200, 200);
+const QColor Mark = QueryMarks::MarkColor;
 const QColor Red(255, 0, 0);
 
 // Six draws in which 8 repeats into rows 2, 3 and 6, 15 into row 2, 12 into
@@ -33,14 +32,6 @@ void useSixDraws()
                             {2, 8, 19, 27, 30, 11, 12}}));
 }
 
-void useDraws(int count)
-{
-    QList<QList<int>> rows;
-    for (int r = 1; r <= count; ++r)
-        rows << QList<int>{1 + r % 3, 10 + r % 2, 20, 25 + r % 4, 30, 1, 2};
-    useHistory(tableOfRows(rows));
-}
-
 PictureBox &picture(const Form15 &window)
 {
     return *child<PictureBox>(window, "Picture1");
@@ -49,40 +40,6 @@ PictureBox &picture(const Form15 &window)
 size_t circles(const Form15 &window)
 {
     return drawnItems(picture(window), QStringLiteral("point")).size();
-}
-
-// Buttons L R U D, keys a d w s.
-void press(Form15 &window, const QString &presses)
-{
-    for (const QChar p : presses) {
-        if (p.isUpper())
-            click(window, p == u'L' ? "left" : p == u'R' ? "right" : p == u'U' ? "up" : "down");
-        else
-            QTest::keyClick(&window, Qt::Key(Qt::Key_A + (p.unicode() - 'a')));
-    }
-}
-
-void runQuery(Form15 &window, const QString &start, const QString &end, const QString &key)
-{
-    child<QComboBox>(window, "Combo1")->setEditText(start);
-    child<QComboBox>(window, "Combo2")->setEditText(end);
-    child<QLineEdit>(window, "Text1")->setText(key);
-    click(window, "查询");
-}
-
-QList<int> markedDraws(const FlexGrid &list)
-{
-    QList<int> draws;
-    for (int r = 1; r < list.rows(); ++r) {
-        const bool marked = list.cellBackColor(r, 0) == Mark;
-        for (int c = 1; c < list.cols(); ++c)
-            if ((list.cellBackColor(r, c) == Mark) != marked)
-                qFatal("row %d is marked in part", r);
-        if (marked)
-            draws << int(list.rowData(r));
-    }
-    std::sort(draws.begin(), draws.end());
-    return draws;
 }
 
 // The cells of a grid's draw rows that are white bold on red, as "row:column".
@@ -235,8 +192,8 @@ private slots:
         Form15 window;
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const QStringList side = gridColumn(*child<FlexGrid>(window, "MSFlexGrid3"), 2);
-        runQuery(window, "2020001", "2020003", "8");
-        runQuery(window, start, end, key);
+        queryFor(window, "2020001", "2020003", "8");
+        queryFor(window, start, end, key);
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), count < 0 ? 2 : count);
         QCOMPARE(markedDraws(list), marked);
         QCOMPARE(list.cellBackColor(2, 4) == Mark, marked.contains(2));
@@ -270,7 +227,7 @@ private slots:
         QCOMPARE(chart.findLabels(QStringLiteral("Label3"))->at(1)->color, QColor(128, 64, 64));
 
         // One row scanned: the chart takes 1 .. 100.
-        press(window, QStringLiteral("LLLLLL"));
+        pressArrows(window, QStringLiteral("LLLLLL"));
         QCOMPARE(window.ChartSpan, 0);
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 0.9), QPointF(149, 100.1)));
         QVERIFY(drawnItems(chart, QStringLiteral("point")).empty());
@@ -299,10 +256,10 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, view);
         QFETCH(QString, presses);
-        useDraws(draws);
+        useHistoryOfSize(draws);
         Form15 window;
         window.chooseTab(view);
-        press(window, presses);
+        pressArrows(window, presses);
         QTEST(window.ChartSpan, "span");
         QTEST(int(circles(window)), "points");
     }
@@ -373,14 +330,7 @@ private slots:
         QFETCH(int, rangeFirst);
         QFETCH(int, rangeLast);
         TestProgramFolder folder;
-        if (draws < 0)
-            useShippedHistory(rangeFirst, rangeLast);
-        else {
-            useDraws(draws);
-            appState().RangeFirst = rangeFirst;
-            if (rangeLast)
-                appState().RangeLast = rangeLast;
-        }
+        useHistoryOfSize(draws, rangeFirst, rangeLast);
         Form15 window;
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), window.range().size() + 1);
@@ -388,51 +338,31 @@ private slots:
             QCOMPARE(gridRow(list, 1).mid(2), (QStringList{"", "", ""}));
         window.chooseTab(2);
         QTEST(int(circles(window)), "points");
-        for (int tab = 1; tab <= 4; ++tab) {
-            window.chooseTab(tab);
-            press(window, QStringLiteral("LRUDRRLwsad"));
-            click(window, "查询");
-        }
+        exerciseEveryControl(window);
+        // Right moves the span on the chart's tab only, up to RangeLast - 1.
         window.chooseTab(2);
-        for (int i = 0; i < 45; ++i)
-            click(window, "right");
+        pressArrows(window, QStringLiteral("RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR"));
         QVERIFY(window.ChartSpan <= std::max(window.range().last - 1, 40));
     }
 
     void opensFromItsButtonsAndClosesToTheMainWindow()
     {
         TestProgramFolder folder;
-        WindowCatalog::registerWindows();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("重号分析"));
-        button->click();
-        QPointer<Form15> window = qobject_cast<Form15 *>(registry.loaded(QStringLiteral("Form15")));
+        QPointer<Form15> window = qobject_cast<Form15 *>(openedByButtons("重号分析", "走势_1", "Form15"));
         QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->windowModality(), Qt::NonModal);
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form15")), window.data());
-
-        QWidget *workbench = registry.show(QStringLiteral("Form33"));
-        child<QAbstractButton>(*workbench, "走势_1")->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form15")), window.data());
-
         // 关闭 unloads the window and brings the main window forward.
+        WindowRegistry &registry = WindowRegistry::instance();
         window->chooseTab(2);
         click(*window, "close");
         QTest::qWait(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
-        QVERIFY(main->isVisible());
-        child<QAbstractButton>(*workbench, "走势_1")->click();
+        QVERIFY(registry.loaded(QStringLiteral("Form1"))->isVisible());
+        click(*registry.loaded(QStringLiteral("Form33")), "走势_1");
         auto *again = qobject_cast<Form15 *>(registry.loaded(QStringLiteral("Form15")));
         QVERIFY(again);
         QCOMPARE(again->ViewMode, 1);
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Database::close();
+        unloadAllWindows();
     }
 };
 
