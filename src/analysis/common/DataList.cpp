@@ -11,6 +11,13 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     grid.setCols(columns);
     grid.setRows(layout.rows.count(range));
     grid.setFixedRows(layout.rows.headerRows);
+    if (layout.dataRowHeight >= 0) {
+        // One default height for the data rows (cheaper than a height per
+        // row); the header rows keep the height they had.
+        for (int r = 0; r < layout.rows.headerRows; ++r)
+            grid.setRowHeight(r, grid.rowHeight(r));
+        grid.setDefaultRowHeight(layout.dataRowHeight);
+    }
     for (int c = 0; c < columns; ++c) {
         const DataListColumn &column = layout.columns[size_t(c)];
         if (column.width >= 0)
@@ -21,8 +28,6 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     for (int row = range.first; row <= range.last; ++row) {
         const int k = layout.rows.gridRow(row, range);
         grid.setRowData(k, row);
-        if (layout.dataRowHeight >= 0)
-            grid.setRowHeight(k, layout.dataRowHeight);
         for (int c = 0; c < columns; ++c) {
             const DataListColumn &column = layout.columns[size_t(c)];
             grid.setText(k, c, column.text ? column.text(row) : QString());
