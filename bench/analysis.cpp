@@ -3,6 +3,8 @@
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
+#include "analysis/bigsmall/Form26.h"
+#include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -33,6 +35,8 @@ const WindowRow Windows[] = {
     {"Form5 relation", [] { return new Form5; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
     {"Form15 repeat", [] { return new Form15; }},
+    {"Form26 big/small", [] { return new Form26; }},
+    {"Form2 201", [] { return new Form2; }},
 };
 
 // The fastest of a few openings, in milliseconds.

@@ -2,6 +2,8 @@
 
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
+#include "analysis/bigsmall/Form26.h"
+#include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -29,6 +31,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
     registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
     registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
+    registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
+    registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

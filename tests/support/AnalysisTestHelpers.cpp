@@ -122,10 +122,7 @@ void useHistoryOfSize(int draws, int first, int last)
         useShippedHistory(first, last);
         return;
     }
-    QList<QList<int>> rows;
-    for (int r = 1; r <= draws; ++r)
-        rows << QList<int>{1 + r % 5, 10 + r % 7, 20, 25 + r % 3, 30, 1, 2};
-    useHistory(tableOfRows(rows));
+    useHistory(tableOfVariedDraws(draws));
     if (first)
         appState().RangeFirst = first;
     if (last)
