@@ -2,6 +2,8 @@
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
@@ -51,6 +53,8 @@ const WindowRow Windows[] = {
     {"Form5 relation", [] { return new Form5; }},
     {"Form6 AC value", [] { return new Form6; }},
     {"Form13 span", [] { return new Form13; }},
+    {"Form28 neighbour diff", [] { return new Form28; }},
+    {"Form15 repeat", [] { return new Form15; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
     {"Form18 odd/even", [] { return new Form18; }},

@@ -1,6 +1,8 @@
 #include "shell/WindowCatalog.h"
 
 #include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
@@ -35,6 +37,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
     registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
     registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
+    registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
+    registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });

@@ -123,6 +123,9 @@ protected:
 
     // The data list a query marks; a click sorts it as configured.
     void setDataList(FlexGrid *list);
+    // Fills the data list again (back in draw order after a sort); the
+    // marks of the last query stay on their draws.
+    void refillDataList(const std::function<void()> &fill);
 
     // qhxz: both issue lists get the issues of the range, oldest first; the
     // start list shows the issue of `startRow` (row 1 of the history), the

@@ -37,12 +37,14 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         for (int c = 1; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
                 write(gridRow, c, *text);
-                const DistributionGridSpec::CellLook look =
-                    layout.hitLook ? layout.hitLook(r, c)
-                                   : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
-                grid.setCellBackColor(gridRow, c, look.back);
-                grid.setCellForeColor(gridRow, c, look.fore);
-                grid.setCellFontBold(gridRow, c, look.bold);
+                if (!layout.hitMarked || layout.hitMarked(r, c)) {
+                    const DistributionGridSpec::CellLook look =
+                        layout.hitLook ? layout.hitLook(r, c)
+                                       : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
+                    grid.setCellBackColor(gridRow, c, look.back);
+                    grid.setCellForeColor(gridRow, c, look.fore);
+                    grid.setCellFontBold(gridRow, c, look.bold);
+                }
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {

@@ -37,6 +37,9 @@ struct DistributionGridSpec
         bool bold = false;
     };
     std::function<CellLook(int row, int column)> hitLook;
+    // Where set, only the hits it accepts take the hit colours and weight;
+    // the others show their text on the grid's defaults.
+    std::function<bool(int row, int column)> hitMarked;
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};

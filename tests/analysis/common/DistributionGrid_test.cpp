@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(grid.cellForeColor(1, 1), QColor());
         QVERIFY(!grid.cellFontBold(1, 1));
     }
+
+    // Only the hits the grid's rule accepts take the hit look; the others
+    // show their text on the defaults.
+    void markedHitsOnly()
+    {
+        DistributionGridSpec spec = sumColumns();
+        spec.countMisses = false;
+        spec.hitMarked = [](int row, int) { return row >= 3; };
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
+        QCOMPARE(grid.cellBackColor(1, 1), QColor());
+        QCOMPARE(grid.cellForeColor(1, 1), QColor());
+        QVERIFY(!grid.cellFontBold(1, 1));
+        QCOMPARE(grid.cellBackColor(3, 1), QColor(255, 0, 0));
+        QVERIFY(grid.cellFontBold(4, 2));
+        QCOMPARE(grid.text(2, 1), QString()); // a miss, not counted
+    }
 };
 
 QTEST_MAIN(DistributionGridTest)
