@@ -1,6 +1,7 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/remainder/Form17.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -8,6 +9,7 @@
 #include "history/HistoryLoader.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,15 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form17 remainder d=3", [] { return new Form17; }},
+    // Opened, then the divisor 9 chosen on the band chart.
+    {"Form17 remainder d=9", [] {
+         auto *window = new Form17;
+         window->chooseTab(3);
+         window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
+         window->divisorChosen();
+         return window;
+     }},
 };
 
 // The fastest of a few openings, in milliseconds.

@@ -30,7 +30,7 @@ ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, in
     first = std::max(first, firstReadable(range, style));
     last = std::min(last, range.last);
     ChartExtent extent{style.floor, style.minimumStart.value_or(style.floor)};
-    if (last - first >= 1) {
+    if (last - first >= (style.loneRowCompared ? 0 : 1)) {
         extent.minimum = style.minimumStart.value_or(series.value(first));
         for (int r = first; r <= last; ++r) {
             extent.maximum = std::max(extent.maximum, series.value(r));
@@ -138,6 +138,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         }
     }
     picture.setItemRole(QString());
-    picture.show();
+    if (style.showsPicture)
+        picture.show();
     return result;
 }

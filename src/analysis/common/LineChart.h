@@ -34,8 +34,10 @@ struct LineChartStyle
     // The y range (fc). The maximum starts at the floor and rises to the
     // largest value of the scanned rows; the minimum is their smallest value,
     // or starts at minimumStart and only falls. With fewer than two rows
-    // scanned nothing is compared: both keep their starting values.
+    // scanned nothing is compared: both keep their starting values, unless
+    // a lone row is compared too.
     double floor = 1;
+    bool loneRowCompared = false;
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
@@ -102,6 +104,9 @@ struct LineChartStyle
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
+    // The finished chart shows its picture; or it leaves the picture shown or
+    // hidden as it was (a chart redrawn behind another view).
+    bool showsPicture = true;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};
