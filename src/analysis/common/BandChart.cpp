@@ -1,5 +1,6 @@
 #include "analysis/common/BandChart.h"
 
+#include "analysis/common/LineChart.h"
 #include "platform/PictureBox.h"
 
 #include <QGuiApplication>
@@ -50,31 +51,37 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
     const double frameTop = h * B + layout.frameTopAbove;
     const bool countLabels = layout.countMode == BandText::Labels;
 
-    picture.clear();
-    picture.setBackColor(Qt::white);
-    picture.setForeColor(PictureBox::palette(0));
-    picture.setDrawWidth(1);
-    picture.setDotted(false);
-    picture.setFillSolid(false);
+    // The chart's own label sets, with this drawing's look; the captions and
+    // notes start hidden, the counts too unless they keep their visibility.
+    QStringList hidden;
     LabelSet *captions = nullptr;
     if (layout.captionMode == BandText::Labels) {
         captions = &preparedSet(picture, layout.captionSet, layout.captionLook, B);
-        captions->hideAll();
+        hidden << layout.captionSet;
     }
     std::vector<LabelSet *> noteSets;
     for (const auto &note : layout.notes) {
-        LabelSet *set = note.mode == BandText::Labels ? &preparedSet(picture, note.set, note.look, BandColumns) : nullptr;
-        if (set)
-            set->hideAll();
-        noteSets.push_back(set);
+        noteSets.push_back(note.mode == BandText::Labels ? &preparedSet(picture, note.set, note.look, BandColumns)
+                                                         : nullptr);
+        if (noteSets.back())
+            hidden << note.set;
     }
     LabelSet *counts = nullptr;
     if (countLabels) {
         counts = &preparedSet(picture, layout.countSet, layout.countLook, BandColumns * B, layout.countBoxTwips);
         if (layout.countsStartHidden)
-            counts->hideAll();
+            hidden << layout.countSet;
     }
-    picture.update();
+    // Naming no set, the reset hides every label of the picture: count
+    // labels that keep their visibility are shown again.
+    QList<int> keptShown;
+    if (hidden.isEmpty() && counts)
+        for (auto it = counts->elements().cbegin(); it != counts->elements().cend(); ++it)
+            if (it->visible)
+                keptShown << it.key();
+    resetChartPicture(picture, false, hidden);
+    for (int index : keptShown)
+        counts->show(index);
 
     picture.setScale(LeftEdge, h * B + layout.scaleTopAbove, RightEdge, BottomEdge);
 

@@ -218,6 +218,15 @@ private slots:
         drawBandChart(box, layout, 31, stepping);
         QCOMPARE(shownLabel(box, QStringLiteral("Label14"), 1), QStringLiteral("1")); // row 21, class 0
         QCOMPARE(shownLabel(box, QStringLiteral("Label1"), 1), QStringLiteral(" 0种"));
+
+        // The only labels of the chart: other labels of the picture go hidden.
+        layout.captionMode = BandText::Written;
+        layout.notes.clear();
+        box.labels(QStringLiteral("Other")).create(1, 1);
+        box.labels(QStringLiteral("Other")).showRange(1, 1);
+        drawBandChart(box, layout, 30, stepping);
+        QCOMPARE(shownLabel(box, QStringLiteral("Label14"), 1), QStringLiteral("0"));
+        QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 };
 
