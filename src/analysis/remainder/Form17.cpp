@@ -17,7 +17,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int FirstGridTab = 4; // 除3分布图; tab t shows the grid of the divisor t - 1
 const QString ChartMaxLabel = QStringLiteral("Label5");
 const QString ChartMinLabel = QStringLiteral("Label6");
 const QString BandCaptions = QStringLiteral("Label12");
