@@ -5,6 +5,7 @@
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/remainder/Form17.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QToolButton>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,6 +63,15 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form17 remainder d=3", [] { return new Form17; }},
+    // Opened, then the divisor 9 chosen on the band chart.
+    {"Form17 remainder d=9", [] {
+         auto *window = new Form17;
+         window->chooseTab(3);
+         window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
+         window->divisorChosen();
+         return window;
+     }},
 };
 
 // The fastest of a few openings, in milliseconds.

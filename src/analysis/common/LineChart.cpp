@@ -143,6 +143,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         }
     }
     picture.setItemRole(QString());
-    picture.show();
+    if (style.showsPicture)
+        picture.show();
     return result;
 }

@@ -107,6 +107,9 @@ struct LineChartStyle
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
+    // The finished chart shows its picture; or it leaves the picture shown or
+    // hidden as it was (a chart redrawn behind another view).
+    bool showsPicture = true;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};

@@ -96,6 +96,23 @@ private slots:
         QCOMPARE(e.minimum, 30.0);
     }
 
+    // A count chart compares a lone row too and may be redrawn behind
+    // another view without showing its picture.
+    void aLoneRowComparedAndThePictureLeftHidden()
+    {
+        const Fixture f = fixture({3, 2});
+        LineChartStyle style;
+        style.loneRowCompared = true;
+        style.showsPicture = false;
+        const ChartExtent lone = chartExtent(f.series, f.range, 2, 2, style);
+        QCOMPARE(lone.maximum, 2.0);
+        QCOMPARE(lone.minimum, 2.0);
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, 1, style);
+        QVERIFY(box.isHidden());
+        QCOMPARE(itemsOf(box, DrawItem::Circle, false).size(), size_t(1));
+    }
+
     void pointsSegmentsAndLabels()
     {
         const Fixture f = fixture({50, 60, 80, 70});
