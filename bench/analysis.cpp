@@ -1,6 +1,7 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/distribution/Form27.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -8,6 +9,7 @@
 #include "history/HistoryLoader.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +21,14 @@ namespace {
 
 constexpr int Rounds = 9;
 
+// The number-distribution window loaded, then one of its views drawn.
+QWidget *form27(const std::function<void(Form27 &)> &view)
+{
+    auto *window = new Form27;
+    view(*window);
+    return window;
+}
+
 // Every built analysis window; each new window adds its row.
 struct WindowRow
 {
@@ -29,6 +39,19 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form27 distribution", [] { return new Form27; }},
+    {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
+    {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},
+    {"Form27 position 1", [] { return form27([](Form27 &w) { w.choosePosition(1); }); }},
+    {"Form27 mean difference", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseMeanDiff(); }); }},
+    {"Form27 tail table", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseTailChart(); }); }},
+    {"Form27 omission", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseOmission(); }); }},
+    {"Form27 whole period", [] {
+         return form27([](Form27 &w) {
+             w.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(appState().issueText(1));
+             w.periodChanged();
+         });
+     }},
 };
 
 // The fastest of a few openings, in milliseconds.
