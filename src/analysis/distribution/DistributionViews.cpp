@@ -3,12 +3,9 @@
 #include "platform/PictureBox.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace DistributionViews {
-
-namespace {
-const QColor Blue(0, 0, 255);
-}
 
 QColor positionColor(int column)
 {
@@ -57,15 +54,20 @@ LineChartStyle lineStyle(const ChartExtent &extent, ChartMargins margins, const 
     return style;
 }
 
+ChartExtras linesAcross(std::initializer_list<double> heights, int width, const QColor &color)
+{
+    return [ys = std::vector<double>(heights), width, color](PictureBox &picture, const ChartExtent &) {
+        picture.setDrawWidth(width);
+        for (double y : ys)
+            picture.line({1, y}, {149, y}, color);
+    };
+}
+
 LineChartStyle overallStyle(int column)
 {
     LineChartStyle style = lineStyle({35, 1}, {1, 1}, positionColor(column), positionLabelSet(column));
     style.addsToChart = column != 1;
-    style.extras = [](PictureBox &picture, const ChartExtent &) {
-        picture.setDrawWidth(1);
-        for (double y : {11, 22})
-            picture.line({1, y}, {149, y}, Blue);
-    };
+    style.extras = linesAcross({11, 22}, 1, QColor(0, 0, 255));
     return style;
 }
 

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 
 // How the number-distribution window configures the shared charts: its
 // line charts put the draws 5 units apart under a fixed scale, dotted grey
@@ -31,6 +33,10 @@ inline const QString ScaleLabelSet = QStringLiteral("Label8");
 // end of each segment.
 LineChartStyle lineStyle(const ChartExtent &extent, ChartMargins margins, const QColor &color,
                          const QString &labelSet, double labelRise = 0.4);
+
+// A line across the chart at each height, drawn before the points.
+using ChartExtras = std::function<void(PictureBox &, const ChartExtent &)>;
+ChartExtras linesAcross(std::initializer_list<double> heights, int width, const QColor &color);
 
 // The overall trend of the five front positions on the 1..35 scale with
 // the borders of 1-11, 12-22 and 23-35; `column` 1 draws the chart, the

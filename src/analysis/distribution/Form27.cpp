@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 using namespace DistributionViews;
 
@@ -121,18 +122,13 @@ Form27::Form27(QWidget *parent) : AnalysisWindow(distributionFrame(), parent)
 
 void Form27::buildControls()
 {
-    const std::pair<const char *, void (Form27::*)()> optionActions[] = {
-        {"Option1_0", &Form27::showGrid}, {"频率统计图", &Form27::FrequencyChart},
-        {"总体走势图", &Form27::showOverallChart}};
-    for (QRadioButton *button : viewOptions) {
-        const QString name = button->objectName();
-        for (const auto &[optionName, action] : optionActions)
-            if (name == QString::fromUtf8(optionName))
-                connect(button, &QRadioButton::clicked, this, action);
-        if (name.startsWith(QStringLiteral("第"))) {
-            const int column = name.mid(1, 1).toInt();
-            connect(button, &QRadioButton::clicked, this, [this, column] { choosePosition(column); });
-        }
+    // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
+    const std::function<void()> optionActions[] = {[this] { showGrid(); }, [this] { FrequencyChart(); },
+                                                   [this] { showOverallChart(); }};
+    for (size_t i = 0; i < viewOptions.size(); ++i) {
+        const int column = int(i) - int(std::size(optionActions)) + 1;
+        connect(viewOptions[i], &QRadioButton::clicked, this,
+                column >= 1 ? std::function<void()>([this, column] { choosePosition(column); }) : optionActions[i]);
     }
 
     Picture1 = new PictureBox(this);
@@ -279,11 +275,7 @@ void Form27::PositionChart(int column)
     const BandLimits bands = ForecastBand(table(), range().last);
     LineChartStyle style = lineStyle({front ? 35.0 : 12.0, 1}, {1, 1}, positionColor(column),
                                      positionLabelSet(column), front ? 0.4 : 0.2);
-    const double mean = bands.meanLine(column);
-    style.extras = [mean](PictureBox &picture, const ChartExtent &) {
-        picture.setDrawWidth(1);
-        picture.line({1, mean}, {149, mean}, Blue);
-    };
+    style.extras = linesAcross({double(bands.meanLine(column))}, 1, Blue);
     drawLineChart(*Picture1, m_positions[size_t(column)], range(), ChartSpan, style);
 
     // Under each draw from the second on: how many draws it lies before the
@@ -305,24 +297,29 @@ void Form27::PositionChart(int column)
     Picture1->show();
 }
 
+int Form27::startPositionView(int viewMode, const QString &explanation)
+{
+    if (ChosenPosition < 1 || ChosenPosition > Positions)
+        return 0;
+    ViewMode = viewMode;
+    setExplanation(explanation);
+    MSFlexGrid1->hide();
+    return ChosenPosition;
+}
+
 void Form27::MeanDiffChart()
 {
-    const int column = ChosenPosition;
-    if (column < 1 || column > Positions)
+    const int column =
+        startPositionView(2, QStringLiteral("说明：对位差为每一位本期开奖号码减去上一期开奖号码所得的差值。"));
+    if (!column)
         return;
-    ViewMode = 2;
-    setExplanation(QStringLiteral("说明：对位差为每一位本期开奖号码减去上一期开奖号码所得的差值。"));
-    MSFlexGrid1->hide();
     // The scale comes from the differences between draws, while the points
     // are the differences from the mean.
     const DifferenceExtent bounds = positionDifferenceExtent(table(), range(), ChartSpan, column);
     const int mean = ForecastBand(table(), range().last).meanLine(column);
     LineChartStyle style = lineStyle({double(bounds.maximum), double(bounds.minimum)}, {1, 1},
                                      PictureBox::palette(1), positionLabelSet(1));
-    style.extras = [](PictureBox &picture, const ChartExtent &) {
-        picture.setDrawWidth(2);
-        picture.line({1, 0}, {149, 0}, Red);
-    };
+    style.extras = linesAcross({0}, 2, Red);
     drawLineChart(*Picture1, positionSeries(table(), range(), column, mean), range(), ChartSpan, style);
 
     // Each level's number (mean + level) at the right; element 35 - level.
@@ -340,18 +337,13 @@ void Form27::MeanDiffChart()
 
 void Form27::OmissionChart()
 {
-    const int column = ChosenPosition;
-    if (column < 1 || column > Positions)
+    const int column =
+        startPositionView(4, QStringLiteral("说明：图中的数字表示各位号码出现的遗漏值,右侧的数字为不同遗漏的号码分布情况，"
+                                            "最下面的数字为遗漏值为0的号码"));
+    if (!column)
         return;
-    ViewMode = 4;
-    setExplanation(QStringLiteral("说明：图中的数字表示各位号码出现的遗漏值,右侧的数字为不同遗漏的号码分布情况，"
-                                  "最下面的数字为遗漏值为0的号码"));
-    MSFlexGrid1->hide();
     LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
-    style.extras = [](PictureBox &picture, const ChartExtent &) {
-        picture.setDrawWidth(1);
-        picture.line({1, 10}, {149, 10}, Red);
-    };
+    style.extras = linesAcross({10}, 1, Red);
     // The back numbers have no gaps: their points lie at 0.
     const DrawSeries noGaps(range().drawCount);
     const DrawSeries &gaps = column <= 5 ? m_gaps.columns[size_t(column)] : noGaps;
@@ -399,12 +391,11 @@ void Form27::FrequencyChart()
 
 void Form27::TailChart()
 {
-    const int column = ChosenPosition;
-    if (column < 1 || column > Positions)
+    const int column =
+        startPositionView(3, QStringLiteral("说明：可改变右上侧的箭头来移动图像,除3余数为0的尾数是0 3 6 9,"
+                                            "余数为1的尾数是1 4 7,余数为2的尾数是2 5 8。"));
+    if (!column)
         return;
-    ViewMode = 3;
-    setExplanation(QStringLiteral("说明：可改变右上侧的箭头来移动图像,除3余数为0的尾数是0 3 6 9,余数为1的尾数是1 4 7,"
-                                  "余数为2的尾数是2 5 8。"));
     const HistoryTable &history = table();
     drawTableChart(*Picture1, tailChartLayout(history, column), range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });

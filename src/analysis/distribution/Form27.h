@@ -52,6 +52,9 @@ public:
 private:
     void buildControls();
     void showPicture();
+    // The start of a view of the chosen position: its mode, its explanation
+    // and the grid hidden; the column, or 0 when no position is chosen.
+    int startPositionView(int viewMode, const QString &explanation);
     void drawTrend();
     void setExplanation(const QString &text);
 
