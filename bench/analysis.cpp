@@ -1,7 +1,9 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/bigsmall/Form26.h"
 #include "analysis/distribution/Form27.h"
+#include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -39,6 +41,8 @@ const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form26 big/small", [] { return new Form26; }},
+    {"Form2 201", [] { return new Form2; }},
     {"Form27 distribution", [] { return new Form27; }},
     {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
     {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},

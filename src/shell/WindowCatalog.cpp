@@ -1,6 +1,8 @@
 #include "shell/WindowCatalog.h"
 
+#include "analysis/bigsmall/Form26.h"
 #include "analysis/distribution/Form27.h"
+#include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -26,6 +28,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+    registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
+    registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });

@@ -21,6 +21,14 @@ HistoryTable tableOfRows(const QList<QList<int>> &rows)
     return table;
 }
 
+HistoryTable tableOfVariedDraws(int count)
+{
+    QList<QList<int>> rows;
+    for (int k = 1; k <= count; ++k)
+        rows.append({1 + k % 7, 8 + k % 6, 14 + k % 5, 22 + k % 6, 29 + k % 7});
+    return tableOfRows(rows);
+}
+
 HistoryTable tableWithRows(int lastRow, const QList<QList<int>> &rowsAndNumbers)
 {
     HistoryTable table(lastRow);

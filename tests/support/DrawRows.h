@@ -11,6 +11,10 @@
 // empty, like a blank imported line.
 HistoryTable tableOfRows(const QList<QList<int>> &rows);
 
+// count draws of five distinct ascending numbers that vary from row to row
+// (rows of tableOfRows), for windows that only have to open and step.
+HistoryTable tableOfVariedDraws(int count);
+
 // A table of lastRow empty rows with the front numbers of a few rows set:
 // each entry is a row followed by its numbers.
 HistoryTable tableWithRows(int lastRow, const QList<QList<int>> &rowsAndNumbers);

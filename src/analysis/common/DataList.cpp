@@ -25,6 +25,12 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
             const DataListColumn &column = layout.columns[size_t(c)];
             grid.setText(k, c, column.text ? column.text(row) : QString());
             grid.setCellAlignment(k, c, CellAlignment);
+            if (column.look) {
+                const CellLook look = column.look(row);
+                grid.setCellBackColor(k, c, look.back);
+                grid.setCellForeColor(k, c, look.fore);
+                grid.setCellFontBold(k, c, look.bold);
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,13 +13,23 @@
 // Every cell the trend windows write is centred at its top.
 inline constexpr Qt::Alignment CellAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
+// How a cell looks besides its text; an invalid colour keeps the grid's
+// default.
+struct CellLook
+{
+    QColor back{};
+    QColor fore{};
+    bool bold = false;
+};
+
 // One column of a data list: its header, width (twips) and the text it
-// shows for a draw row.
+// shows for a draw row, and where its cells are coloured, their look.
 struct DataListColumn
 {
     QString header;
     int width = -1; // -1: the grid's default width
     std::function<QString(int row)> text;
+    std::function<CellLook(int row)> look{};
 };
 
 struct DataListSpec

@@ -45,6 +45,29 @@ private slots:
         if (placement == int(DrawRows::Placement::ByDrawRow))
             QCOMPARE(grid.text(1, 0), QString()); // draw 1 lies before the range
     }
+
+    // A column with a look colours each of its cells by its draw; the other
+    // columns keep the grid's defaults.
+    void cellLooks()
+    {
+        const HistoryTable table = tableWithSums({60, 75, 60});
+        DataListSpec spec;
+        const CellLook marked{QColor(0, 0, 255), QColor(255, 255, 255), true};
+        const CellLook plain{QColor(255, 255, 255), QColor(200, 200, 200), false};
+        spec.columns = {issueColumn(table),
+                        {QStringLiteral("A"), 450, [](int row) { return QString::number(row); },
+                         [&](int row) { return row == 2 ? marked : plain; }}};
+        FlexGrid grid;
+        fillDataList(grid, spec, {1, 3, 3});
+        QCOMPARE(grid.cellBackColor(2, 1), QColor(0, 0, 255));
+        QCOMPARE(grid.cellForeColor(2, 1), QColor(255, 255, 255));
+        QVERIFY(grid.cellFontBold(2, 1));
+        QCOMPARE(grid.cellBackColor(3, 1), QColor(255, 255, 255));
+        QCOMPARE(grid.cellForeColor(3, 1), QColor(200, 200, 200));
+        QVERIFY(!grid.cellFontBold(3, 1));
+        QCOMPARE(grid.cellBackColor(2, 0), QColor());
+        QCOMPARE(grid.cellBackColor(0, 1), QColor()); // the header keeps its look
+    }
 };
 
 QTEST_MAIN(DataListTest)

@@ -1,0 +1,247 @@
+#include "analysis/bigsmall/Form26.h"
+
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/LineChart.h"
+#include "analysis/common/SideTables.h"
+#include "common/NumberText.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+const QString CountLabels = QStringLiteral("Label3");
+const QString SumLabels = QStringLiteral("Label19");
+const QColor Brown{128, 64, 0};
+
+const FrameConfig &bigSmallFrame()
+{
+    static const FrameConfig config{
+        .title = "大小号分析",
+        .queryBar = {.frame = {"Frame3", {120, 0, 8775, 615}},
+                     .label = {"Label1_0", {120, 240, 840, 375}},
+                     .labelText = "大小比",
+                     .valueBoxes = {{{"Text1", {960, 240, 735, 315}}}},
+                     .valueColor = {192, 0, 0},
+                     .valueFont = {10.5, true},
+                     .fromLabel = {"fromLabel", {1740, 240, 420, 375}},
+                     .startList = {"Combo1", {2160, 240, 1215, 345}},
+                     .toLabel = {"toLabel", {3480, 240, 615, 375}},
+                     .endList = {"Combo2", {4200, 240, 1215, 345}},
+                     .appearedLabel = {"appearedLabel", {5460, 240, 1095, 375}},
+                     .counter = {"Digital1", {6600, 240, 570, 360}},
+                     .timesLabel = {"timesLabel", {7180, 240, 375, 375}},
+                     .button = {"查询", {7560, 120, 1095, 375}}},
+        .selector = {.strip = {"TabStrip1", {120, 600, 8655, 6495}},
+                     .tabs = {"数据列表", "大数个数走势", "大数个数分布图", "大数和", "小数和"}},
+        .sideTable = {"MSFlexGrid2", {9000, 960, 2775, 3135}},
+        .hint = {"Label9", {9120, 4680, 2535, 735}},
+        .hintFont = {9, false},
+        .arrowPad = {.frame = {"Frame1", {9000, 5760, 2775, 1335}}},
+        .explanation = {"Label11", {120, 7200, 11415, 495}},
+        .explanationText = "说明：大于等于17的数为大数，小于17的数为小数",
+        .explanationFont = {10.5, false},
+        .dataListSort = FlexGrid::SortOrder::GenericAscending,
+        // left from 0 jumps to 2; right stops at RangeLast, and at
+        // DrawCount - 1 once the history holds 40 draws.
+        .chartSpan = {.jumpTo = 2, .upper = {SpanBound{}, SpanBound{SpanBound::DrawCount, 1, 40}}},
+        .upDown = UpDownSteps::None,
+        .query = {.zeroNextValue = ZeroNextValue::Unlisted},
+    };
+    return config;
+}
+
+QueryValue textAt(const std::vector<QString> &texts, int row)
+{
+    return BigSmallFigures::at(texts, row);
+}
+
+// The chart of the big counts: guides at whole numbers; a constant series
+// stands on the scale 1 .. 100 without margin.
+LineChartStyle countChartStyle()
+{
+    LineChartStyle style;
+    style.floor = 1;
+    style.margin = 0.5;
+    style.flatExtent = ChartExtent{100, 1};
+    style.flatMargin = 0;
+    style.guides = LineChartStyle::Guides::AtWholeNumbers;
+    style.labelSet = CountLabels;
+    style.resetLabelSets = {CountLabels};
+    return style;
+}
+
+// The sum charts: a guide at every value shown and a solid middle line.
+LineChartStyle sumChartStyle()
+{
+    LineChartStyle style;
+    style.floor = 1;
+    style.margin = 1;
+    style.labelSet = SumLabels;
+    style.resetLabelSets = {SumLabels};
+    style.extras = [](PictureBox &picture, const ChartExtent &e) {
+        const double middle = std::floor((e.maximum + e.minimum) / 2);
+        picture.setDrawWidth(1);
+        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
+    };
+    return style;
+}
+
+// A label of the chart's design at a fixed place: the title, and the
+// maximum and the minimum, which stay hidden until the first drawing.
+void placeFixedLabel(PictureBox &picture, const QString &set, QPointF twips, const QString &text, const QColor &color)
+{
+    LabelSet &labels = picture.labels(set);
+    applyLook(labels, {.font = songtiFont(12, true), .color = color});
+    labels.show(0, LabelPlace::inTwips(twips), text);
+    if (text.isEmpty())
+        labels.hide(0);
+}
+}
+
+Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form26"));
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    setDataList(MSFlexGrid1);
+    MSFlexGrid3 = new FlexGrid(this);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture3 = new PictureBox(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+
+    const QString bigSumHint = QStringLiteral(" 说明：上表数据的本期大数和在以往开奖号码下期的分布情况；单击表头可排序");
+    const QString smallSumHint = QStringLiteral(" 说明：上表数据的本期小数和在以往开奖号码下期的分布情况；单击表头可排序");
+    setTabs({
+        {.view = MSFlexGrid1},
+        {.view = Picture1, .draw = [this] { xxzs_Dh(); }, .then = [this] { xb(); }, .redrawOn = RedrawOnSpan,
+         .hint = QStringLiteral("说明：上表的数据是大数个数在最后两期在历史上下期的分布情况")},
+        {.view = MSFlexGrid3},
+        {.view = Picture3, .draw = [this] { TXxs_dsh(); },
+         .then = [this, bigSumHint] { QueryLatest(m_figures.BigSums, QStringLiteral("大数和"), bigSumHint); },
+         .redrawOn = RedrawOnSpan},
+        {.view = Picture3, .draw = [this] { TXxs_xsh(); },
+         .then = [this, smallSumHint] { QueryLatest(m_figures.SmallSums, QStringLiteral("小数和"), smallSumHint); },
+         .redrawOn = RedrawOnSpan},
+    });
+    setActions({.query = [this] { query(); }});
+
+    // Load.
+    Picture1->hide();
+    MSFlexGrid3->hide();
+    Picture3->hide();
+    fillIssueLists();
+    placeFixedLabel(*Picture1, QStringLiteral("Label6"), {0, 0}, QStringLiteral("大数"), QColor(0, 0, 0));
+    placeFixedLabel(*Picture1, QStringLiteral("Label7"), {8400, 0}, QString(), Brown);
+    placeFixedLabel(*Picture1, QStringLiteral("Label8"), {8400, 3360}, QString(), Brown);
+    Picture1->labels(CountLabels).create(range().first, range().last);
+    Picture3->labels(SumLabels).create(range().first, range().last);
+
+    JxGc();
+    Displayrecord();
+    fbt();
+    MSFlexGrid1->show();
+}
+
+void Form26::JxGc()
+{
+    m_figures = computeBigSmallFigures(table(), range());
+    Text1->setText(BigSmallFigures::at(m_figures.BigSmallTexts, range().last));
+}
+
+void Form26::Displayrecord()
+{
+    placeOnTabArea(MSFlexGrid1);
+    const BigSmallFigures &f = m_figures;
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    // The header row stays fixed on top through every sort, as in every
+    // other data list.
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+                      drawTextColumn(table()),
+                      {QStringLiteral("大数号码"), 1800, [&f](int row) { return BigSmallFigures::at(f.BigTexts, row); }},
+                      {QStringLiteral("小数号码"), 1800, [&f](int row) { return BigSmallFigures::at(f.SmallTexts, row); }},
+                      {QStringLiteral("大小比"), 1000, [&f](int row) { return f.ratioText(row); }},
+                      {QStringLiteral("大数和"), 1000, [&f](int row) { return f.BigSums.text(row); }},
+                      {QStringLiteral("小数和"), 1000, [&f](int row) { return f.SmallSums.text(row); }}};
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void Form26::fbt()
+{
+    placeOnTabArea(MSFlexGrid3);
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    for (int k = 0; k <= 5; ++k)
+        layout.headers << QString::number(k);
+    layout.valueWidth = 490;
+    layout.hit = [this](int row, int column) -> std::optional<QString> {
+        const int count = column - 1;
+        if (m_figures.BigCounts.number(row) != count)
+            return std::nullopt;
+        return QString::number(count);
+    };
+    layout.totalsBack = QColor(0, 0, 255);
+    layout.totalsFore = QColor(255, 255, 255);
+    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+}
+
+void Form26::xxzs_Dh()
+{
+    placeOnTabArea(Picture1);
+    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, range(), ChartSpan, countChartStyle());
+    if (!chart.drawn)
+        return;
+    Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
+    Picture1->labels(QStringLiteral("Label7")).show(0);
+    Picture1->labels(QStringLiteral("Label8")).setText(0, numberToText(chart.extent.minimum));
+    Picture1->labels(QStringLiteral("Label8")).show(0);
+}
+
+void Form26::drawSumChart(const DrawSeries &sums)
+{
+    placeOnTabArea(Picture3);
+    drawLineChart(*Picture3, sums, range(), ChartSpan, sumChartStyle());
+}
+
+void Form26::TXxs_dsh()
+{
+    drawSumChart(m_figures.BigSums);
+}
+
+void Form26::TXxs_xsh()
+{
+    drawSumChart(m_figures.SmallSums);
+}
+
+void Form26::xb()
+{
+    showFollowUpTable(*sideTable, {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, range()));
+}
+
+void Form26::query()
+{
+    // The key is the split without blanks ("2:3"); the form with blanks the
+    // data list shows finds nothing.
+    const std::vector<QString> &texts = m_figures.BigSmallTexts;
+    const auto result = runQuery(QueryValue(Text1->text()), [&texts](int row) { return textAt(texts, row); });
+    hintLabel->setText(QStringLiteral(" 说明：上表数据的本期大小比在以往开奖号码下期的分布情况；单击表头可排序"));
+    if (result)
+        showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("大小比")));
+}
+
+void Form26::QueryLatest(const DrawSeries &sums, const QString &name, const QString &hint)
+{
+    // An empty sum is compared, and followed, as 0.
+    const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); });
+    hintLabel->setText(hint);
+    if (result)
+        showNextValues(*result, NextValueTableStyle::forLatest(name));
+}

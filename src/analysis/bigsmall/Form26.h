@@ -1,0 +1,39 @@
+#pragma once
+
+#include "analysis/bigsmall/compute/BigSmallFigures.h"
+#include "analysis/common/AnalysisWindow.h"
+
+class FlexGrid;
+class PictureBox;
+
+// The big and small window: per draw its big (17 .. 35) and small front
+// numbers, as a data list, a chart of the big count, a grid of the big
+// count and charts of the big and the small sums.
+class Form26 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form26(QWidget *parent = nullptr);
+
+    const BigSmallFigures &figures() const { return m_figures; }
+
+    void JxGc();          // the per-draw computation
+    void Displayrecord(); // the data list
+    void fbt();           // the distribution grid of the big count
+    void xxzs_Dh();       // the chart of the big counts
+    void TXxs_dsh();      // the chart of the big sums
+    void TXxs_xsh();      // the chart of the small sums
+    void xb();            // the follow-up table of the big counts
+    void query();         // 查询
+    // The query of the current draw's value of one sum series.
+    void QueryLatest(const DrawSeries &sums, const QString &name, const QString &hint);
+
+private:
+    void drawSumChart(const DrawSeries &sums);
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid3 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture3 = nullptr;
+    BigSmallFigures m_figures;
+};

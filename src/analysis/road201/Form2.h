@@ -1,0 +1,37 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/road201/compute/Road201Figures.h"
+
+class FlexGrid;
+class PictureBox;
+
+// The 201 window: per draw how many front numbers fall into 2路, 0路 and
+// 1路 by their last digit, and the letter of that split, as a data list with
+// letter columns, charts of each count, the splits met and the numbers laid
+// out by class.
+class Form2 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    const Road201Figures &figures() const { return m_figures; }
+
+    void JxGc(); // the per-draw computation
+    void sjlb(); // the data list with its letter columns and totals row
+    void xb1();  // the list of the splits met
+    void xb(const DrawSeries &series); // the follow-up table of one count
+    void TXxs(); // the line chart of the count of the view
+    void fbt();  // the numbers by class
+    void query(); // 查询
+
+private:
+    // The count the chart tabs show: 2路, 0路 or 1路 for views 2, 3, 4.
+    const DrawSeries &countOfView() const;
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid2 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    Road201Figures m_figures;
+};
