@@ -4,6 +4,8 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
+#include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
 #include "analysis/sum/Form21.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
@@ -56,6 +58,8 @@ const WindowRow Windows[] = {
              w.periodChanged();
          });
      }},
+    {"Form18 odd/even", [] { return new Form18; }},
+    {"Form10 prime", [] { return new Form10; }},
 };
 
 // The fastest of a few openings, in milliseconds.

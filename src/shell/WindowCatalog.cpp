@@ -3,6 +3,8 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
+#include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
 #include "analysis/sum/Form21.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
@@ -31,6 +33,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
+    registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
+    registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

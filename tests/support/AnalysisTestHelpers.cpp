@@ -1,9 +1,17 @@
 #include "AnalysisTestHelpers.h"
 
+#include "analysis/common/AnalysisWindow.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/WindowRegistry.h"
+#include "shell/WindowCatalog.h"
+#include "support/TestProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
 
 QWidget *findControl(const QWidget &window, const QString &name)
 {
@@ -58,4 +66,84 @@ void useShippedHistory(int first, int last, const QString &lineCount)
         appState().RangeFirst = first;
     if (last)
         appState().RangeLast = last;
+}
+
+QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
+                                  const std::vector<int> &trendElements)
+{
+    TestProgramFolder folder;
+    WindowCatalog::registerWindows();
+    WindowRegistry &registry = WindowRegistry::instance();
+    QStringList shown;
+    std::vector<const QWidget *> instances;
+    auto pressTwice = [&](QWidget *owner, const QString &button) {
+        for (int i = 0; i < 2; ++i) {
+            if (auto *pressed = owner ? owner->findChild<QAbstractButton *>(button) : nullptr)
+                pressed->click();
+            const QWidget *loaded = registry.loaded(window);
+            if (!loaded) {
+                shown << QStringLiteral("none");
+                continue;
+            }
+            auto known = std::find(instances.begin(), instances.end(), loaded);
+            if (known == instances.end())
+                known = instances.insert(instances.end(), loaded);
+            shown << QStringLiteral("%1 %2 %3 #%4")
+                         .arg(QString::fromLatin1(loaded->metaObject()->className()),
+                              loaded->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                              loaded->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless"))
+                         .arg(known - instances.begin() + 1);
+        }
+    };
+    pressTwice(registry.show(QStringLiteral("Form1")), toolButton);
+    QWidget *workbench = registry.show(QStringLiteral("Form33"));
+    for (int element : trendElements)
+        pressTwice(workbench, QStringLiteral("走势_%1").arg(element));
+    for (const QString &name : registry.loadedNames())
+        registry.unload(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown;
+}
+
+void useEveryControl(AnalysisWindow &window)
+{
+    const auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabStrip1"));
+    const int count = tabs ? tabs->count() : 0;
+    for (int tab = 1; tab <= count; ++tab) {
+        window.chooseTab(tab);
+        window.arrowDown();
+        window.arrowUp();
+        window.arrowLeft();
+        window.arrowRight();
+        window.arrowRight();
+        if (auto *query = window.findChild<QAbstractButton *>(QStringLiteral("查询")))
+            query->click();
+    }
+}
+
+void addHistoryShapes()
+{
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("empty") << 0 << 1 << 0;
+    QTest::newRow("one draw") << 1 << 1 << 1;
+    QTest::newRow("21 draws") << 21 << 1 << 21;
+    QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25;
+}
+
+void useHistoryShape(int draws, int first, int last)
+{
+    HistoryTable table(draws);
+    for (int r = 1; r <= draws; ++r) {
+        const int numbers[] = {2020000 + r, 1 + r % 7, 8 + r % 5, 15, 22 + r % 3, 30 + r % 6, 1 + r % 12, 12};
+        for (int c = 0; c < HistoryTable::Columns; ++c)
+            table.set(r, c, numbers[c]);
+    }
+    AppState &state = appState();
+    state.DrawCount = draws;
+    state.DrawTable = std::move(table);
+    state.RangeFirst = first;
+    state.RangeLast = last;
+    state.setGameDefinition();
 }

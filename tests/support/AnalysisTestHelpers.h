@@ -36,6 +36,29 @@ QString shownLabel(const PictureBox &picture, const QString &set, int index);
 // "join", ...), in drawing order.
 std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role);
 
+// Starts the main window in a throw-away program folder, presses its
+// tool-bar button and then the workbench's 走势 elements named, twice each,
+// and describes the window registered under `window` after each press: its
+// class, whether it is visible and modeless, and which instance it is
+// ("Form18 visible modeless #1"; "none" where none was loaded). Every
+// window is unloaded afterwards.
+QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
+                                  const std::vector<int> &trendElements);
+
+// Chooses every tab (or view option) of an analysis window in turn and, on
+// each, presses the four arrows and the query button, as a user trying
+// every control would.
+class AnalysisWindow;
+void useEveryControl(AnalysisWindow &window);
+
+// The histories every window opens on, as test data rows of the columns
+// "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws
+// narrowed to rows 10 .. 25.
+void addHistoryShapes();
+// That many made-up draws of varied numbers (issues 2020001 ...) as the
+// shared history, analysed over rows first .. last.
+void useHistoryShape(int draws, int first, int last);
+
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.
 void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = QStringLiteral("500"));

@@ -468,6 +468,22 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
         showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
 }
 
+void AnalysisWindow::showLatestNextValues(const QString &seriesName,
+                                          const std::function<QueryValue(int row)> &valueOf)
+{
+    const auto result = runLatestQuery(valueOf);
+    if (!result)
+        return;
+    showNextValues(*result, NextValueTableStyle::forLatest(seriesName));
+    if (hintLabel)
+        hintLabel->setText(nextValueHint(seriesName));
+}
+
+void AnalysisWindow::showLatestNextValues(const QString &seriesName, const DrawSeries &series)
+{
+    showLatestNextValues(seriesName, [&series](int row) { return QueryValue(series.value(row)); });
+}
+
 void AnalysisWindow::keyPressed(const QKeyEvent &event)
 {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);

@@ -136,6 +136,11 @@ protected:
     std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
+    // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
+    // "种类", the name, "次数", "百分比") and the hint saying what it shows.
+    void showLatestNextValues(const QString &seriesName, const std::function<QueryValue(int row)> &valueOf);
+    // The same over a per-draw series compared as numbers (empty reads 0).
+    void showLatestNextValues(const QString &seriesName, const DrawSeries &series);
 
     // Closes the window and brings the main window to the front.
     void closeToMainWindow();

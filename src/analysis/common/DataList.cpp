@@ -45,6 +45,16 @@ DataListColumn drawTextColumn(const HistoryTable &table, int width)
     return {QStringLiteral("开奖号码"), width, [&table](int row) { return drawText(table.draw(row)); }};
 }
 
+DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series)
+{
+    return {header, width, [&series](int row) { return series.text(row); }};
+}
+
+DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts)
+{
+    return {header, width, [&texts](int row) { return texts.text(row); }};
+}
+
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order)
 {
     grid.setClickSort(FlexGrid::SortTrigger::AnyClick, order);

@@ -2,6 +2,8 @@
 
 #include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
+#include "analysis/common/compute/RowTexts.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 
@@ -50,6 +52,10 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
 DataListColumn issueColumn(const HistoryTable &table, const QString &header = QStringLiteral("期数"),
                            int width = 1200);
 DataListColumn drawTextColumn(const HistoryTable &table, int width = 2500);
+// A column showing a per-draw value (an empty value as an empty cell) or a
+// per-draw text; the series stays the caller's.
+DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series);
+DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts);
 
 // A click anywhere on the grid sorts its data rows on the clicked column.
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order);

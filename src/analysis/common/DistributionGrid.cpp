@@ -1,6 +1,7 @@
 #include "analysis/common/DistributionGrid.h"
 
 #include "analysis/common/DataList.h"
+#include "common/NumberAttributes.h"
 
 #include <vector>
 
@@ -36,9 +37,12 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         for (int c = 1; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
                 write(gridRow, c, *text);
-                grid.setCellBackColor(gridRow, c, layout.hitBack(r, c));
-                grid.setCellForeColor(gridRow, c, layout.hitFore);
-                grid.setCellFontBold(gridRow, c, layout.hitBold);
+                const DistributionGridSpec::CellLook look =
+                    layout.hitLook ? layout.hitLook(r, c)
+                                   : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
+                grid.setCellBackColor(gridRow, c, look.back);
+                grid.setCellForeColor(gridRow, c, look.fore);
+                grid.setCellFontBold(gridRow, c, look.bold);
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {
@@ -61,4 +65,40 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         grid.setCellBackColor(totals, c, layout.totalsBack);
         grid.setCellForeColor(totals, c, layout.totalsFore);
     }
+}
+
+DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const PositionPairGrid &grid)
+{
+    DistributionGridSpec spec;
+    spec.headers << QStringLiteral("期数");
+    spec.secondHeaders << QString();
+    for (int p = 1; p <= 7; ++p) {
+        const QString header = p <= 5 ? QStringLiteral("第%1位").arg(p) : QStringLiteral("生肖%1").arg(p - 5);
+        spec.headers << header << header;
+        spec.secondHeaders << grid.firstWord << grid.secondWord;
+    }
+    spec.valueWidth = grid.valueWidth;
+    spec.countMisses = false;
+    spec.totalsRow = false;
+    // Columns 2p - 1 and 2p belong to position p: front columns 1 .. 5, then
+    // the two back numbers.
+    auto numberAt = [&table](int row, int column) { return table.number(row, (column + 1) / 2); };
+    auto inGame = [](int position, int n) {
+        return position <= 5 ? NumberAttributes::isFrontNumber(n) : NumberAttributes::isBackNumber(n);
+    };
+    const auto isFirst = grid.isFirst;
+    spec.hit = [numberAt, inGame, isFirst, grid](int row, int column) -> std::optional<QString> {
+        const int n = numberAt(row, column);
+        if (!inGame((column + 1) / 2, n) || isFirst(n) != (column % 2 == 1))
+            return std::nullopt;
+        return column % 2 == 1 ? grid.firstWord : grid.secondWord;
+    };
+    const QColor backFore = grid.backFore;
+    spec.hitLook = [backFore](int, int column) -> DistributionGridSpec::CellLook {
+        const bool first = column % 2 == 1;
+        if ((column + 1) / 2 <= 5)
+            return {first ? QColor(0, 0, 255) : QColor(255, 0, 0), QColor(255, 255, 255), false};
+        return {first ? QColor(0, 155, 155) : QColor(155, 155, 0), backFore, false};
+    };
+    return spec;
 }

@@ -27,6 +27,16 @@ struct DistributionGridSpec
     std::function<QColor(int row, int column)> hitBack = [](int, int) { return QColor(255, 0, 0); };
     QColor hitFore{255, 255, 255};
     bool hitBold = true;
+    // Where the look of a hit cell differs from cell to cell: when set, it
+    // replaces hitBack, hitFore and hitBold (an invalid colour is the
+    // grid's default).
+    struct CellLook
+    {
+        QColor back;
+        QColor fore;
+        bool bold = false;
+    };
+    std::function<CellLook(int row, int column)> hitLook;
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};
@@ -45,3 +55,20 @@ struct DistributionGridSpec
 // 1); compact, draw RangeFirst stands under the header rows.
 void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range);
+
+// The grid of the seven numbers of each draw by position ("第1位" ..
+// "第5位", "生肖1", "生肖2"), two columns per position: a number of the
+// first kind (odd, prime) writes the first word in the first column of its
+// pair, any other number the second word in the second column; front cells
+// on blue or red in white, back cells on teal or olive in `backFore`. The
+// draw of row r stands on grid row r + 1, under two header rows; no counts
+// and no totals. Numbers outside the game mark nothing.
+struct PositionPairGrid
+{
+    QString firstWord;  // "奇"
+    QString secondWord; // "偶"
+    std::function<bool(int n)> isFirst;
+    int valueWidth = 600;
+    QColor backFore{255, 255, 255};
+};
+DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const PositionPairGrid &grid);

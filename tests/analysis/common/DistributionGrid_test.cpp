@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(grid.cellBackColor(1, 1), QColor(0, 0, 255));
         QCOMPARE(grid.cellForeColor(1, 1), QColor(255, 255, 255));
     }
+
+    // A hit's look by cell: draw 3 (sum 60) takes the sum's look, the others
+    // the grid's default colours.
+    void hitLookByCell()
+    {
+        DistributionGridSpec spec = sumColumns();
+        spec.hitLook = [](int row, int) -> DistributionGridSpec::CellLook {
+            if (row == 3)
+                return {QColor(0, 155, 155), QColor(0, 0, 0), true};
+            return {};
+        };
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        QCOMPARE(grid.cellBackColor(3, 1), QColor(0, 155, 155));
+        QCOMPARE(grid.cellForeColor(3, 1), QColor(0, 0, 0));
+        QVERIFY(grid.cellFontBold(3, 1));
+        QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
+        QCOMPARE(grid.cellBackColor(1, 1), QColor());
+        QCOMPARE(grid.cellForeColor(1, 1), QColor());
+        QVERIFY(!grid.cellFontBold(1, 1));
+    }
 };
 
 QTEST_MAIN(DistributionGridTest)
