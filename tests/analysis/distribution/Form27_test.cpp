@@ -2,8 +2,6 @@
 #include "analysis/distribution/compute/ForecastBand.h"
 #include "common/HistoryAttributes.h"
 #include "history/AppState.h"
-#include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -564,17 +562,10 @@ private slots:
         QCOMPARE(drawnItems(picture(window), QStringLiteral("segment")).size(), size_t(24));
     }
 
-    void opensOnceFromItsButtonName()
+    void opensOnceFromItsButton()
     {
-        useHistory(steppedDraws(30));
-        WindowCatalog::registerWindows();
-        WindowRegistry &registry = WindowRegistry::instance();
-        auto *shown = qobject_cast<Form27 *>(registry.show(QStringLiteral("Form27")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QCOMPARE(shown->windowModality(), Qt::NonModal);
-        QCOMPARE(registry.show(QStringLiteral("Form27")), shown);
-        registry.unload(QStringLiteral("Form27"));
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form27"), QStringLiteral("点状图"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form27 visible modeless #1")));
     }
 
     void shippedHistory()
