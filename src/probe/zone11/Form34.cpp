@@ -71,6 +71,19 @@ PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips)
     return box;
 }
 
+// The labels under a chart as wide as `width`: its first issue at the left,
+// "----" in the middle, the current issue at the right.
+std::array<QLabel *, 3> issueRow(QWidget *parent, const std::array<const char *, 3> &names, int top, int width)
+{
+    const Qt::Alignment sides[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const QRect places[] = {{120, top, 3000, 300}, {120 + width / 2 - 420, top, 840, 300},
+                            {120 + width - 3000, top, 3000, 300}};
+    std::array<QLabel *, 3> labels{};
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i] = label(parent, QString::fromLatin1(names[i]), places[i], {}, sides[i] | Qt::AlignVCenter);
+    return labels;
+}
+
 // A zone grid's fixed texts: the column heads and the zones' names and numbers.
 void writeZoneLayout(FlexGrid &grid)
 {
@@ -155,11 +168,7 @@ void Form34::buildZoneTab()
     QFrame *frame = m_frames[1];
     Label2 = label(frame, QStringLiteral("Label2"), {120, 60, 8400, 300}, zoneTitle(CurrentZone));
     Picture1 = picture(frame, QStringLiteral("Picture1"), {120, 360, 8400, 2340});
-    const char *const issueNames[] = {"Label5", "Label6", "Label4"};
-    const QRect issuePlaces[] = {{120, 2730, 3000, 270}, {3900, 2730, 840, 270}, {5520, 2730, 3000, 270}};
-    for (size_t i = 0; i < m_zoneIssueLabels.size(); ++i)
-        m_zoneIssueLabels[i] = label(frame, QString::fromLatin1(issueNames[i]), issuePlaces[i], {},
-                                     i == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_zoneIssueLabels = issueRow(frame, {"Label5", "Label6", "Label4"}, 2730, 8400);
     Picture2 = picture(frame, QStringLiteral("Picture2"), {120, 3060, 8400, 2880});
 
     buildRateBars(frame);
@@ -230,11 +239,7 @@ void Form34::buildColumnTab()
     label(frame, QStringLiteral("Label11"), {120, 60, 1800, 300}, QStringLiteral("列走势图"));
     Label7 = label(frame, QStringLiteral("Label7"), {3600, 60, 3000, 300});
     Picture3 = picture(frame, QStringLiteral("Picture3"), {120, 420, 10200, 6540});
-    const char *const issueNames[] = {"Label9", "Label10", "Label8"};
-    const QRect issuePlaces[] = {{120, 7020, 3000, 300}, {4800, 7020, 840, 300}, {7320, 7020, 3000, 300}};
-    for (size_t i = 0; i < m_columnIssueLabels.size(); ++i)
-        m_columnIssueLabels[i] = label(frame, QString::fromLatin1(issueNames[i]), issuePlaces[i], {},
-                                       i == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_columnIssueLabels = issueRow(frame, {"Label9", "Label10", "Label8"}, 7020, 10200);
     connect(arrow(frame, QStringLiteral("l_up"), {10560, 2880, 735, 495}, Qt::UpArrow), &QToolButton::clicked, this,
             &Form34::columnUp);
     connect(arrow(frame, QStringLiteral("l_down"), {10560, 3480, 735, 495}, Qt::DownArrow), &QToolButton::clicked,
@@ -335,9 +340,7 @@ void Form34::Display_hzst()
     const int drawCount = range().drawCount;
     const ZoneCounts counts = zoneCounts(table(), drawCount);
     Label2->setText(zoneTitle(CurrentZone));
-    m_zoneIssueLabels[0]->setText(issueLabel(range().last - 40));
-    m_zoneIssueLabels[1]->setText(QStringLiteral("----"));
-    m_zoneIssueLabels[2]->setText(issueLabel(range().last));
+    showIssues(m_zoneIssueLabels);
     ZoneCharts::drawZoneCounts(*Picture1, counts[size_t(CurrentZone)], drawCount, ChartSpan);
     // A span past the history leaves the bars as they were.
     if (ChartSpan > drawCount - 1)
@@ -364,9 +367,7 @@ void Form34::Display_Lzst()
     static const char *const titles[] = {"列1（1-11）", "列2（12-22）", "列3（23-35）"};
     const int drawCount = range().drawCount;
     Label7->setText(QString::fromUtf8(titles[CurrentColumn - 1]));
-    m_columnIssueLabels[0]->setText(issueLabel(range().last - 40));
-    m_columnIssueLabels[1]->setText(QStringLiteral("----"));
-    m_columnIssueLabels[2]->setText(issueLabel(range().last));
+    showIssues(m_columnIssueLabels);
     ZoneCharts::drawColumnCounts(*Picture3, columnCounts(table(), drawCount)[size_t(CurrentColumn)], drawCount,
                                  ChartSpan);
 }
@@ -402,37 +403,18 @@ void Form34::fillKindGrid()
     }
 }
 
-void Form34::zoneUp()
+void Form34::stepOnTab(int tab, int &value, int last, int delta, void (Form34::*redraw)())
 {
-    if (ViewMode != 2)
+    if (ViewMode != tab)
         return;
-    ArrowSteps::step(CurrentZone, 1, Zones, true, -1);
-    showZone();
+    ArrowSteps::step(value, 1, last, true, delta);
+    (this->*redraw)();
 }
 
-void Form34::zoneDown()
-{
-    if (ViewMode != 2)
-        return;
-    ArrowSteps::step(CurrentZone, 1, Zones, true, +1);
-    showZone();
-}
-
-void Form34::columnUp()
-{
-    if (ViewMode != 3)
-        return;
-    ArrowSteps::step(CurrentColumn, 1, Columns, true, -1);
-    Display_Lzst();
-}
-
-void Form34::columnDown()
-{
-    if (ViewMode != 3)
-        return;
-    ArrowSteps::step(CurrentColumn, 1, Columns, true, +1);
-    Display_Lzst();
-}
+void Form34::zoneUp() { stepOnTab(2, CurrentZone, Zones, -1, &Form34::showZone); }
+void Form34::zoneDown() { stepOnTab(2, CurrentZone, Zones, +1, &Form34::showZone); }
+void Form34::columnUp() { stepOnTab(3, CurrentColumn, Columns, -1, &Form34::Display_Lzst); }
+void Form34::columnDown() { stepOnTab(3, CurrentColumn, Columns, +1, &Form34::Display_Lzst); }
 
 void Form34::spanLess()
 {
@@ -479,4 +461,11 @@ void Form34::showZoneBoxes()
 QString Form34::issueLabel(int row) const
 {
     return QStringLiteral("第") + table().issueText(row) + QStringLiteral("期");
+}
+
+void Form34::showIssues(const std::array<QLabel *, 3> &labels) const
+{
+    labels[0]->setText(issueLabel(range().last - 40));
+    labels[1]->setText(QStringLiteral("----"));
+    labels[2]->setText(issueLabel(range().last));
 }

@@ -62,10 +62,16 @@ private:
     void Display_Lzst();
     void Display_lzlqx();
     void fillKindGrid();
+    // The arrows of tabs 2 and 3: the zone or column one lower or higher,
+    // wrapping round, then redrawn; only while their tab is shown.
+    void stepOnTab(int tab, int &value, int last, int delta, void (Form34::*redraw)());
     // The number boxes follow the zone boxes.
     void showZoneBoxes();
     // "第" + the issue of a row + "期".
     QString issueLabel(int row) const;
+    // The labels under a chart: the issues of rows RangeLast - 40 (whatever
+    // the span) and RangeLast, "----" between them.
+    void showIssues(const std::array<QLabel *, 3> &labels) const;
 
     QTabBar *TabStrip1 = nullptr;
     std::array<QFrame *, 4> m_frames{};
