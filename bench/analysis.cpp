@@ -16,6 +16,7 @@
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/zone11/Form34.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
@@ -58,6 +59,15 @@ void clickUp(QWidget *window)
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
 }
 
+// The 11-zone window's tabs 2 (zone charts, rate bars) and 4 (the zone-kind
+// grid of every draw and its chart), as the user clicks them.
+void zoneTabs(QWidget *window)
+{
+    auto *form = static_cast<Form34 *>(window);
+    form->chooseTab(2);
+    form->chooseTab(4);
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
@@ -85,6 +95,7 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {

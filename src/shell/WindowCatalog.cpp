@@ -25,6 +25,7 @@
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/zone11/Form34.h"
 #include "shell/Form1.h"
 #include "shell/frmAbout.h"
 
@@ -59,6 +60,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
     registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
+    registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
 }
 
 }

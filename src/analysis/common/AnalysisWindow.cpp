@@ -325,9 +325,8 @@ void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startR
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
 {
-    const QRect &strip = m_config.selector.strip.twips;
-    Twips::place(view, strip.x() + where.left, strip.y() + where.top, strip.width() + where.extraWidth,
-                 strip.height() - where.heightLess);
+    const QRect place = where.on(m_config.selector.strip.twips);
+    Twips::place(view, place.x(), place.y(), place.width(), place.height());
 }
 
 int AnalysisWindow::tabCount() const
