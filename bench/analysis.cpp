@@ -2,8 +2,10 @@
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/heat/Form23.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
+#include "analysis/zone/Form9.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
 #include "history/AppState.h"
@@ -33,6 +35,8 @@ const WindowRow Windows[] = {
     {"Form5 relation", [] { return new Form5; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
+    {"Form23 cold/warm/hot", [] { return new Form23; }},
+    {"Form9 zone", [] { return new Form9; }},
 };
 
 // The fastest of a few openings, in milliseconds.

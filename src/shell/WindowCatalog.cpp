@@ -1,8 +1,10 @@
 #include "shell/WindowCatalog.h"
 
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/heat/Form23.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/sum/Form21.h"
+#include "analysis/zone/Form9.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
@@ -29,6 +31,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
+    registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
+    registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

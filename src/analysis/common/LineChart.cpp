@@ -25,6 +25,8 @@ ChartMargins marginsOf(const LineChartStyle &style, const ChartExtent &extent, b
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
                         const LineChartStyle &style)
 {
+    if (style.fixedExtent)
+        return *style.fixedExtent;
     if (style.scan == LineChartStyle::Scan::FromRow1UpTo40 && first <= 40)
         first = 1;
     first = std::max(first, firstReadable(range, style));
@@ -99,20 +101,22 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
 
     picture.setItemRole(QStringLiteral("guide"));
+    const double guideLeft = style.guideLeft.value_or(style.left);
     if (style.guides == Style::Guides::AtEachValue) {
         const int lastGuide = style.guideAtCurrent ? last : last - 1;
         for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
-            picture.line({style.left, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
+            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
     } else if (style.guides == Style::Guides::AtWholeNumbers) {
         for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
-            picture.line({style.left, y}, {style.right, y}, style.guideColor);
+            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
     }
     picture.setDotted(false);
     picture.setItemRole(QStringLiteral("extra"));
     if (style.extras)
         style.extras(picture, e);
 
-    const bool past40 = style.stopPast40 && range.drawCount >= 40 && chartSpan > range.drawCount - 1;
+    const bool past40 =
+        style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
     const bool points = chartSpan >= 0 && !past40
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
@@ -138,6 +142,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         }
     }
     picture.setItemRole(QString());
-    picture.show();
+    if (style.showsPicture)
+        picture.show();
     return result;
 }

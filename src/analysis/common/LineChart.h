@@ -39,6 +39,9 @@ struct LineChartStyle
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
+    // The whole y range whatever the rows hold (a fixed scale, or one the
+    // window worked out itself); no row is scanned.
+    std::optional<ChartExtent> fixedExtent{};
     // The rows scanned: the chart's rows, or every row from row 1 as long as
     // the chart's first row is 40 or less.
     enum class Scan { ChartRows, FromRow1UpTo40 };
@@ -63,6 +66,8 @@ struct LineChartStyle
     // AtEachValue: whether the current draw's value gets a guide too.
     bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};
+    // Where the guides start when not at the scale's left edge.
+    std::optional<double> guideLeft{};
 
     // Points: x of the first point and units per draw; circles, and segments
     // to the next point.
@@ -86,9 +91,10 @@ struct LineChartStyle
     // before it.
     enum class End { RangeLast, BeforeRangeLast };
     End end = End::RangeLast;
-    // No points at all once the history holds 40 draws and the span reaches
-    // past DrawCount - 1.
+    // No points at all once the history holds 40 draws (stopFromDraws) and
+    // the span reaches past DrawCount - 1.
     bool stopPast40 = false;
+    int stopFromDraws = 40;
     // A chart whose first row lies before row 1 (or whose span is negative)
     // draws nothing; or its scale and guides without points; or the points
     // from row 1 on, in their places. Rows before row 1 are never read.
@@ -102,6 +108,9 @@ struct LineChartStyle
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
+    // The finished chart shows its picture; off, the picture keeps its
+    // visibility (a chart also drawn while another tab is shown).
+    bool showsPicture = true;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};

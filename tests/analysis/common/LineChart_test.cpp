@@ -192,6 +192,26 @@ private slots:
         QCOMPARE(solid.front()->width, 1);
     }
 
+    // A chart drawn while another tab is shown leaves its picture hidden; its
+    // guides may start inside the scale's left edge.
+    void hiddenChartsAndGuidesFromInside()
+    {
+        const Fixture f = fixture({1, 3, 2});
+        QWidget tab;
+        auto *box = new PictureBox(&tab);
+        tab.show();
+        box->hide();
+        LineChartStyle style{.left = 10, .right = 100, .guides = LineChartStyle::Guides::AtWholeNumbers};
+        style.guideLeft = 5;
+        style.showsPicture = false;
+        drawLineChart(*box, f.series, f.range, 2, style);
+        QVERIFY(box->isHidden());
+        const auto guides = drawnItems(*box, QStringLiteral("guide"));
+        QCOMPARE(guides.size(), size_t(3));
+        QCOMPARE(guides[0].from.x(), 5.0);
+        QCOMPARE(guides[0].to.x(), 100.0);
+    }
+
     void yScaleRules_data()
     {
         QTest::addColumn<std::vector<double>>("values");
@@ -212,6 +232,9 @@ private slots:
                               .margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}
             << 35.05 << -0.75;
         // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
+        QTest::newRow("a fixed extent whatever the rows hold")
+            << std::vector<double>{3, 7, 4} << 2 << LineChartStyle{.fixedExtent = ChartExtent{5, 0}, .margin = 0.2}
+            << 5.2 << -0.2;
         QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40
                                                      << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
                                                      << 201.0 << 49.0;
@@ -254,6 +277,9 @@ private slots:
         QTest::newRow("before row 1: the rows from row 1") << 10 << 12 << skipped << 9 << 0;
         QTest::newRow("40 draws past DrawCount - 1: no points") << 40 << 40 << stopped << 0 << 0;
         QTest::newRow("39 draws: the stop rule does not hold") << 39 << 39 << stopped << 38 << 0;
+        Style stoppedAlways = stopped;
+        stoppedAlways.stopFromDraws = 0;
+        QTest::newRow("10 draws past DrawCount - 1, stopping from any size") << 10 << 10 << stoppedAlways << 0 << 0;
         QTest::newRow("a negative span draws the guides") << 10 << -1 << Style{.guides = Style::Guides::AtWholeNumbers,
                                                                                .beforeRow1 = Style::BeforeRow1::GuidesOnly}
                                                           << 0 << 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The working values the arrow pad and its keys change (ChartSpan, TableRows
@@ -59,6 +60,9 @@ struct SpanPolicy
     // right only stops there.
     std::vector<SpanBound> upper{SpanBound{}};
     bool upperClamps = false;
+    // right past this bound (where it holds) still counts the span up but
+    // redraws nothing, like left below 0.
+    std::optional<SpanBound> quietAbove{};
 
     ViewSet leftIn{};
     ViewSet rightIn{};
