@@ -1,17 +1,30 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
+#include "analysis/remainder/Form17.h"
 #include "analysis/road201/Form2.h"
+#include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
+#include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "analysis/zone/Form9.h"
+#include "probe/kline/Form25.h"
+#include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
+#include "platform/Database.h"
+#include "shell/ParameterRows.h"
 
 #include <QApplication>
+#include <QToolButton>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,15 +41,41 @@ struct WindowRow
 {
     const char *name;
     std::function<QWidget *()> open;
+    // An action timed on the opened window, where the window has one.
+    const char *stepName = nullptr;
+    std::function<void(QWidget *)> step = {};
 };
+
+void clickUp(QWidget *window)
+{
+    window->findChild<QToolButton *>(QStringLiteral("up"))->click();
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form6 AC value", [] { return new Form6; }},
+    {"Form13 span", [] { return new Form13; }},
+    {"Form28 neighbour diff", [] { return new Form28; }},
+    {"Form15 repeat", [] { return new Form15; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
     {"Form23 cold/warm/hot", [] { return new Form23; }},
     {"Form9 zone", [] { return new Form9; }},
+    {"Form18 odd/even", [] { return new Form18; }},
+    {"Form10 prime", [] { return new Form10; }},
+    {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
+    {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form17 remainder d=3", [] { return new Form17; }},
+    // Opened, then the divisor 9 chosen on the band chart.
+    {"Form17 remainder d=9", [] {
+         auto *window = new Form17;
+         window->chooseTab(3);
+         window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
+         window->divisorChosen();
+         return window;
+     }},
 };
 
 // The fastest of a few openings, in milliseconds.
@@ -53,14 +92,34 @@ double openingMilliseconds(QApplication &app, const WindowRow &row)
     return best;
 }
 
-// The opening times of every window on the history of that many lines.
-std::vector<double> openAll(QApplication &app, const QString &history, const QString &lines, int &draws)
+// The fastest of a few runs of the row's step on one opened window.
+double stepMilliseconds(QApplication &app, const WindowRow &row)
+{
+    std::unique_ptr<QWidget> window(row.open());
+    window->show();
+    app.processEvents();
+    double best = 1e300;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        row.step(window.get());
+        app.processEvents();
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// The opening times of every window on the history of that many lines, and
+// the times of the steps of the windows that have one.
+std::vector<double> openAll(QApplication &app, const QString &history, const QString &lines, int &draws,
+                            std::vector<double> &steps)
 {
     HistoryLoader::apply(appState(), HistoryLoader::readHistoryFile(history, lines), HistoryLoader::BlanksAfterLoad);
     draws = appState().DrawCount;
     std::vector<double> times;
-    for (const WindowRow &row : Windows)
+    for (const WindowRow &row : Windows) {
         times.push_back(openingMilliseconds(app, row));
+        steps.push_back(row.step ? stepMilliseconds(app, row) : 0);
+    }
     return times;
 }
 
@@ -72,16 +131,24 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString history = QStringLiteral(SHIPPED_DIR "/temp/history_dlt.xml");
+    // The parameter rows as the start reads them (the K-line periods).
+    Database::open(QStringLiteral(SHIPPED_DB));
+    ParameterRows::apply(Database::rows(ParameterRows::Query), appState());
 
     int allDraws = 0, defaultDraws = 0;
-    const std::vector<double> all = openAll(app, history, QStringLiteral("100000"), allDraws);
-    const std::vector<double> usual = openAll(app, history, QStringLiteral("500"), defaultDraws);
+    std::vector<double> allSteps, usualSteps;
+    const std::vector<double> all = openAll(app, history, QStringLiteral("100000"), allDraws, allSteps);
+    const std::vector<double> usual = openAll(app, history, QStringLiteral("500"), defaultDraws, usualSteps);
 
     std::printf("opening each analysis window, fastest of %d: on all %d draws and on the default %d\n", Rounds,
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
-    for (size_t i = 0; i < std::size(Windows); ++i)
+    for (size_t i = 0; i < std::size(Windows); ++i) {
         std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
                     usual[i] / usual[0], all[i] / usual[i]);
+        if (Windows[i].step)
+            std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].stepName, allSteps[i],
+                        allSteps[i] / all[0], usualSteps[i], usualSteps[i] / usual[0], allSteps[i] / usualSteps[i]);
+    }
     return 0;
 }

@@ -1,8 +1,15 @@
 #include "shell/WindowCatalog.h"
 
+#include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
+#include "analysis/remainder/Form17.h"
 #include "analysis/road201/Form2.h"
+#include "analysis/oddeven/Form18.h"
+#include "analysis/prime/Form10.h"
+#include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "analysis/zone/Form9.h"
 #include "history/Form19.h"
@@ -15,6 +22,8 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/kline/Form25.h"
+#include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
 #include "shell/Form1.h"
@@ -29,10 +38,17 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+    registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
+    registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
+    registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
+    registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
     registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9; });
+    registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
+    registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
+    registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
@@ -43,6 +59,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
     registry.registerWindow(QStringLiteral("Form5"), [] { return new Form5; });
     registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
+    registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
+    registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
 }
 
 }

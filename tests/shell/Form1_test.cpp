@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -281,7 +283,8 @@ private slots:
     {
         TestProgramFolder folder;
         Form1 *form = start();
-        for (const char *button : {"数据管理", "和值分析", "e201", "生肖K线", "生肖号码全息图", "Plorix评级", "Plorix生克"})
+        for (const char *button :
+             {"数据管理", "和值分析", "e201", "生肖K线", "生肖号码全息图", "Plorix评级", "Plorix生克", "Plorix曲线"})
             form->findChild<QToolButton *>(button)->click();
         form->findChild<QAction *>("关于")->trigger();
         QVERIFY(registry().loaded("frmAbout"));
@@ -289,11 +292,36 @@ private slots:
         form->findChild<QAction *>("quit")->trigger();
         deleteClosedWindows();
         QVERIFY(!registry().loaded("Form1"));
-        for (const char *name : {"Form19", "Form21", "Form2", "frmAbout", "Form7", "Form5"})
+        for (const char *name : {"Form19", "Form21", "Form2", "frmAbout", "Form7", "Form5", "Form25"})
             QVERIFY2(!registry().loaded(name), name);
         // These two end with the program, not with the main window.
         QVERIFY(registry().loaded("Form8"));
         QVERIFY(registry().loaded("Form_z"));
+    }
+
+    // The desktop ends the session while the workbench's import dialog
+    // runs: the exit closes the dialog, and the workbench goes once the
+    // import has returned from it.
+    void exitWhileTheWorkbenchImportDialogRuns()
+    {
+        TestProgramFolder folder;
+        Form1 *form = start();
+        form->findChild<QToolButton *>("Plorix组号")->click();
+        QPointer<QWidget> workbench = registry().loaded("Form33");
+        QVERIFY(workbench);
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, form, [&] {
+            if (QApplication::activeModalWidget()) {
+                closer.stop();
+                form->close();
+            }
+        });
+        closer.start();
+        workbench->findChild<QPushButton *>("结果处理")->click();
+        deleteClosedWindows();
+        QVERIFY(!workbench);
+        QVERIFY(!registry().loaded("Form1"));
     }
 
     void clockText_data()

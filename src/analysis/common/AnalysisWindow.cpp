@@ -111,7 +111,7 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
         sideTable = new FlexGrid(this);
         place(sideTable, config.sideTable);
         if (config.sideTableSort)
-            sortOnClick(*sideTable, *config.sideTableSort);
+            sortOnClick(*sideTable, *config.sideTableSort, config.sideTableSortTrigger);
     }
     if (!config.hint.name.isEmpty())
         hintLabel = wrappingLabel(this, config.hint, config.hintText, config.hintFont);
@@ -291,7 +291,16 @@ void AnalysisWindow::setDataList(FlexGrid *list)
 {
     m_dataList = list;
     if (list && m_config.dataListSort)
-        sortOnClick(*list, *m_config.dataListSort);
+        sortOnClick(*list, *m_config.dataListSort, m_config.dataListSortTrigger);
+}
+
+void AnalysisWindow::refillDataList(const std::function<void()> &fill)
+{
+    if (m_dataList)
+        m_marks.unmark(*m_dataList);
+    fill();
+    if (m_dataList)
+        m_marks.remark(*m_dataList);
 }
 
 void AnalysisWindow::fillIssueLists()
@@ -456,6 +465,22 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
 {
     if (sideTable)
         showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
+}
+
+void AnalysisWindow::showLatestNextValues(const QString &seriesName,
+                                          const std::function<QueryValue(int row)> &valueOf)
+{
+    const auto result = runLatestQuery(valueOf);
+    if (!result)
+        return;
+    showNextValues(*result, NextValueTableStyle::forLatest(seriesName));
+    if (hintLabel)
+        hintLabel->setText(nextValueHint(seriesName));
+}
+
+void AnalysisWindow::showLatestNextValues(const QString &seriesName, const DrawSeries &series)
+{
+    showLatestNextValues(seriesName, [&series](int row) { return QueryValue(series.value(row)); });
 }
 
 void AnalysisWindow::keyPressed(const QKeyEvent &event)

@@ -112,8 +112,20 @@ protected:
     // the divisor chosen).
     void setSubSeriesBounds(int first, int last);
 
+    // A view of the window's own (a grid, a picture) under its name.
+    template <class View>
+    View *addView(const QString &name)
+    {
+        auto *view = new View(this);
+        view->setObjectName(name);
+        return view;
+    }
+
     // The data list a query marks; a click sorts it as configured.
     void setDataList(FlexGrid *list);
+    // Fills the data list again (back in draw order after a sort); the
+    // marks of the last query stay on their draws.
+    void refillDataList(const std::function<void()> &fill);
 
     // qhxz: both issue lists get the issues of the range, oldest first; the
     // start list shows the issue of `startRow` (row 1 of the history), the
@@ -136,6 +148,11 @@ protected:
     std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
+    // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
+    // "种类", the name, "次数", "百分比") and the hint saying what it shows.
+    void showLatestNextValues(const QString &seriesName, const std::function<QueryValue(int row)> &valueOf);
+    // The same over a per-draw series compared as numbers (empty reads 0).
+    void showLatestNextValues(const QString &seriesName, const DrawSeries &series);
 
     // Closes the window and brings the main window to the front.
     void closeToMainWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/DataList.h"
 #include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
@@ -20,6 +21,14 @@ struct DistributionGridSpec
     QStringList headers;       // row 0, column 0 ("期数") included
     QStringList secondHeaders; // a second header row, when not empty
     DrawRows::Placement placement = DrawRows::Placement::ByDrawRow;
+    // Compact: the grid still keeps a row for every draw of the history,
+    // the rows after the range's draws left empty.
+    bool historyRows = false;
+    // Columns between the issue and the value columns that show a text of
+    // the draw (header, width and text their own) in the grid's default
+    // look; the value columns (headers 1 ..) follow them, and `hit` and the
+    // colours get the grid column.
+    std::vector<DataListColumn> textColumns;
     int valueWidth = 700;      // columns 1 ..
     // The text of a hit cell for a draw row and a value column (1 ..);
     // nothing when the draw misses the column.
@@ -27,6 +36,19 @@ struct DistributionGridSpec
     std::function<QColor(int row, int column)> hitBack = [](int, int) { return QColor(255, 0, 0); };
     QColor hitFore{255, 255, 255};
     bool hitBold = true;
+    // Where the look of a hit cell differs from cell to cell: when set, it
+    // replaces hitBack, hitFore and hitBold (an invalid colour is the
+    // grid's default).
+    struct CellLook
+    {
+        QColor back;
+        QColor fore;
+        bool bold = false;
+    };
+    std::function<CellLook(int row, int column)> hitLook;
+    // Where set, only the hits it accepts take the hit colours and weight;
+    // the others show their text on the grid's defaults.
+    std::function<bool(int row, int column)> hitMarked;
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};
@@ -45,3 +67,20 @@ struct DistributionGridSpec
 // 1); compact, draw RangeFirst stands under the header rows.
 void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range);
+
+// The grid of the seven numbers of each draw by position ("第1位" ..
+// "第5位", "生肖1", "生肖2"), two columns per position: a number of the
+// first kind (odd, prime) writes the first word in the first column of its
+// pair, any other number the second word in the second column; front cells
+// on blue or red in white, back cells on teal or olive in `backFore`. The
+// draw of row r stands on grid row r + 1, under two header rows; no counts
+// and no totals. Numbers outside the game mark nothing.
+struct PositionPairGrid
+{
+    QString firstWord;  // "奇"
+    QString secondWord; // "偶"
+    std::function<bool(int n)> isFirst;
+    int valueWidth = 600;
+    QColor backFore{255, 255, 255};
+};
+DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const PositionPairGrid &grid);

@@ -182,6 +182,10 @@ struct FrameConfig
     // A click on the grid sorts it on the clicked column; none: no sort.
     std::optional<FlexGrid::SortOrder> sideTableSort = FlexGrid::SortOrder::GenericDescending;
     std::optional<FlexGrid::SortOrder> dataListSort = FlexGrid::SortOrder::GenericDescending;
+    // Which clicks sort: any click, or only a click on the header row (a
+    // click in a data cell selects one row and leaves the order).
+    FlexGrid::SortTrigger sideTableSortTrigger = FlexGrid::SortTrigger::AnyClick;
+    FlexGrid::SortTrigger dataListSortTrigger = FlexGrid::SortTrigger::AnyClick;
 
     // The working values the arrows change and their bounds.
     SpanPolicy chartSpan{};

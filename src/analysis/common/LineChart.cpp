@@ -6,6 +6,10 @@
 #include <cmath>
 
 namespace {
+// A malformed row can stretch a chart over millions of whole numbers; their
+// guides would only fill it, so beyond this many none are drawn.
+constexpr double MostWholeGuides = 1000;
+
 // The first row whose value a chart may read.
 int firstReadable(const AnalysisRange &range, const LineChartStyle &style)
 {
@@ -32,7 +36,7 @@ ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, in
     first = std::max(first, firstReadable(range, style));
     last = std::min(last, range.last);
     ChartExtent extent{style.floor, style.minimumStart.value_or(style.floor)};
-    if (last - first >= 1) {
+    if (last - first >= (style.loneRowCompared ? 0 : 1)) {
         extent.minimum = style.minimumStart.value_or(series.value(first));
         for (int r = first; r <= last; ++r) {
             extent.maximum = std::max(extent.maximum, series.value(r));
@@ -106,7 +110,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         const int lastGuide = style.guideAtCurrent ? last : last - 1;
         for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
             picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
-    } else if (style.guides == Style::Guides::AtWholeNumbers) {
+    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
         for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
             picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
     }

@@ -34,8 +34,10 @@ struct LineChartStyle
     // The y range (fc). The maximum starts at the floor and rises to the
     // largest value of the scanned rows; the minimum is their smallest value,
     // or starts at minimumStart and only falls. With fewer than two rows
-    // scanned nothing is compared: both keep their starting values.
+    // scanned nothing is compared: both keep their starting values, unless a
+    // lone row is compared too.
     double floor = 1;
+    bool loneRowCompared = false;
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
@@ -60,14 +62,15 @@ struct LineChartStyle
     bool inverted = false;
     double left = 1, right = 149;
 
-    // Dotted guide lines across the chart.
+    // Dotted guide lines across the chart (at whole numbers: none when the
+    // extent spans more than a thousand).
     enum class Guides { AtEachValue, AtWholeNumbers, None };
     Guides guides = Guides::AtEachValue;
+    // Where the guides begin, when left of the scale's left edge.
+    std::optional<double> guideLeft{};
     // AtEachValue: whether the current draw's value gets a guide too.
     bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};
-    // Where the guides start when not at the scale's left edge.
-    std::optional<double> guideLeft{};
 
     // Points: x of the first point and units per draw; circles, and segments
     // to the next point.
@@ -108,8 +111,8 @@ struct LineChartStyle
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
-    // The finished chart shows its picture; off, the picture keeps its
-    // visibility (a chart also drawn while another tab is shown).
+    // The finished chart shows its picture; or it leaves the picture shown or
+    // hidden as it was (a chart redrawn behind another view).
     bool showsPicture = true;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.

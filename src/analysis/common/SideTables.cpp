@@ -81,3 +81,8 @@ void showNextValueTable(FlexGrid &grid, const NextValueTableStyle &style, const 
         writeCell(grid, k, 3, row.percent);
     }
 }
+
+QString nextValueHint(const QString &valueName)
+{
+    return QStringLiteral(" 说明：上表数据的本期%1在以往开奖号码下期的分布情况；单击表头可排序").arg(valueName);
+}

@@ -47,3 +47,7 @@ struct NextValueTableStyle
     static NextValueTableStyle forLatest(const QString &seriesName);
 };
 void showNextValueTable(FlexGrid &grid, const NextValueTableStyle &style, const std::vector<NextValueRow> &rows);
+
+// The hint under a next-value table of the current draw's value (a blank,
+// then "说明：上表数据的本期", the value's name and the rest).
+QString nextValueHint(const QString &valueName);

@@ -1,7 +1,11 @@
 #include "analysis/common/TableChart.h"
 
 #include "analysis/common/LineChart.h"
+#include "common/NumberAttributes.h"
 #include "platform/PictureBox.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <QSet>
 #include <algorithm>
@@ -61,7 +65,7 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
     const int lastK = std::min(tableRows + 1, VisibleTableRows);
     for (int k = 1; k <= lastK; ++k) {
         const int row = firstRow + k - 1;
-        if (row < 1 || row > rangeLast)
+        if (row < std::max(1, layout.firstRow) || row > rangeLast)
             continue;
         const double top = k + 1.1;
         const double centreY = k + 1.5;
@@ -97,4 +101,79 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
     picture.setItemRole(QString());
     picture.show();
     return true;
+}
+
+TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
+{
+    static const QColor blue(0, 0, 255), red(255, 0, 0);
+    TableChartLayout layout;
+    layout.width = 24;
+    layout.rulesEnd = 28.1;
+    // Each group's columns lie between the rules base + 1 .. base + 5 (the
+    // first column begins at the separator after base), the group ends at
+    // base + 6.
+    layout.rules = {{0, 0}, {3.5, 0}, {6, 0}};
+    for (double base : {6.1, 12.1, 18.1}) {
+        for (int c = 1; c <= 5; ++c)
+            layout.rules.push_back({base + c, 1});
+        layout.rules.push_back({base + 6, 0});
+    }
+    layout.separators = {6, 12.1, 18.1};
+    layout.separatorColor = QColor(0, 200, 200);
+
+    layout.titleSet = QStringLiteral("Label16");
+    layout.titleLook = {.color = {192, 64, 0}};
+    layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {chart.ratioTitle, 3.6, 1.1}, {chart.firstTitle, 7.2, 0.1}};
+    for (int c = 0; c <= 5; ++c)
+        layout.titles.push_back({QString::number(c), 6.5 + c, 1.1});
+    layout.titles.push_back({chart.secondTitle, 13.5, 0.1});
+    for (int c = 0; c <= 5; ++c)
+        layout.titles.push_back({QString::number(c), 12.5 + c, 1.1});
+    layout.titles.push_back({chart.letterTitle, 19.3, 0.1});
+    for (int c = 0; c <= 5; ++c)
+        layout.titles.push_back({QString(QChar(u'A' + c)), 18.5 + c, 1.1});
+
+    const LabelLook rowLook{.font = chart.rowFont, .color = QGuiApplication::palette().color(QPalette::WindowText)};
+    layout.issueSet = QStringLiteral("Label18");
+    layout.issueLeft = 0.4;
+    layout.issueLook = rowLook;
+    layout.valueSet = QStringLiteral("Label25");
+    layout.valueLeft = 4.2;
+    layout.valueLook = rowLook;
+    const auto first = chart.firstCount, second = chart.secondCount;
+    layout.valueText = [first, second](int row) { return NumberAttributes::countText({first(row), second(row)}); };
+    layout.firstRow = chart.firstRow;
+    layout.hiddenWhenShort = false;
+
+    // Counts outside 0 .. 5 (a row of bad cells) have no column.
+    auto column = [](int count, double left) -> std::optional<double> {
+        if (count < 0 || count > 5)
+            return std::nullopt;
+        return left + count;
+    };
+    auto letter = [first, second](int row) { return NumberAttributes::countLetter(first(row), second(row)); };
+    const QColor highlightText = QGuiApplication::palette().color(QPalette::HighlightedText);
+    const QFont discFont = songtiFont(12, true);
+    using Group = TableChartLayout::Group;
+    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
+    layout.groups.push_back(Group{[first, column](int row) { return column(first(row), 6.6); },
+                                  [](int) { return blue; }, [first](int row) { return QString::number(first(row)); },
+                                  fixed(QStringLiteral("Label3")), 0.15, {.font = discFont, .color = {255, 255, 255}}});
+    layout.groups.push_back(Group{[second, column](int row) { return column(second(row), 12.6); },
+                                  [](int) { return red; }, [second](int row) { return QString::number(second(row)); },
+                                  fixed(QStringLiteral("Label20")), 0.15, {.font = discFont, .color = highlightText}});
+    layout.groups.push_back(Group{[letter](int row) -> std::optional<double> {
+                                      const QString text = letter(row);
+                                      if (text.isEmpty())
+                                          return std::nullopt;
+                                      return 18.6 + (text[0].unicode() - u'A');
+                                  },
+                                  [](int) { return blue; }, letter,
+                                  [letter](int row) {
+                                      const QString text = letter(row);
+                                      return text == u"A" || text == u"B" ? QStringLiteral("Label19")
+                                                                          : QStringLiteral("Label21");
+                                  },
+                                  0.15, {.font = discFont, .color = highlightText}});
+    return layout;
 }

@@ -3,6 +3,7 @@
 #include "analysis/common/LabelLook.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -63,6 +64,9 @@ struct TableChartLayout
 
     // The chart stays hidden when its first row lies before row 1.
     bool hiddenWhenShort = true;
+    // Rows before this one (the first row of the analysed range) hold no
+    // draw of the window and are not drawn; neither are rows before row 1.
+    int firstRow = 1;
     // The label sets a drawing hides first; empty: every set of the picture.
     QStringList resetLabelSets{};
 };
@@ -77,3 +81,21 @@ inline constexpr int VisibleTableRows = 22;
 // "rule", "separator", "point" and "join".
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
                     const std::function<QString(int row)> &issueText);
+
+// The chart of a split of the five front numbers into a first kind and the
+// rest (prime and composite, odd and even): per row the issue, the ratio
+// "c1:c2" and a disc in each of three groups, the first count 0 .. 5 (blue),
+// the second count 0 .. 5 (red) and the split's letter A .. F (blue). Scale
+// (0, 0) - (24, 24).
+struct CountSplitChart
+{
+    QString ratioTitle;  // "奇偶比"
+    QString firstTitle;  // "奇数个数"
+    QString secondTitle; // "偶数个数"
+    QString letterTitle; // "奇偶特征"
+    std::function<int(int row)> firstCount;
+    std::function<int(int row)> secondCount;
+    QFont rowFont;    // the issues and ratios: the window's own font
+    int firstRow = 1; // RangeFirst
+};
+TableChartLayout countSplitChartLayout(const CountSplitChart &chart);

@@ -66,6 +66,7 @@ const FrameConfig &zoneFrame()
             "说明：查询栏中五区间分别是1-7、8-14、15-21、22-28、29-35出现的个数。单击表头可实现排序。",
         .explanationFont = {10.5, false},
         .sideTableSort = std::nullopt,
+        .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
         // left counts down without a floor (a span below 0 is kept but not
         // drawn); right stops at DrawCount - 1 and brings a span the zoom
         // keys took past it back down.

@@ -337,6 +337,10 @@ private slots:
             << QStringList{};
         QTest::newRow("same issue twice: no end row") << model << 1 << "2005003" << "2005003" << "60" << 0
                                                       << QStringList{};
+        QTest::newRow("start after end") << model << 1 << "2005007" << "2005002" << "60" << 0 << QStringList{};
+        // Row 0 holds no draw: a key of 0 does not match it.
+        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << "?"
+                                             << "2005008" << "0" << 0 << QStringList{};
     }
     void queryPolicies()
     {
@@ -382,6 +386,22 @@ private slots:
         QCOMPARE(window.list->cellBackColor(1, 0), mark);
         QCOMPARE(window.list->cellBackColor(1, 1), QColor());
         QCOMPARE(window.list->cellBackColor(2, 0), QColor());
+    }
+
+    void sortTriggersAsConfigured()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        ProbeWindow anyClick(config);
+        QCOMPARE(anyClick.list->clickSortTrigger(), FlexGrid::SortTrigger::AnyClick);
+        config.dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick;
+        config.sideTableSortTrigger = FlexGrid::SortTrigger::HeaderClick;
+        ProbeWindow header(config);
+        QCOMPARE(header.list->clickSortTrigger(), FlexGrid::SortTrigger::HeaderClick);
+        QCOMPARE(child<FlexGrid>(header, "MSFlexGrid2")->clickSortTrigger(), FlexGrid::SortTrigger::HeaderClick);
+        config.dataListSort = std::nullopt;
+        ProbeWindow none(config);
+        QCOMPARE(none.list->clickSortTrigger(), FlexGrid::SortTrigger::None);
     }
 
     void controlsStandWhereConfigured_data()

@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(e.minimum, minimum);
     }
 
+    void aLoneRowMayBeCompared()
+    {
+        // Row 1 lies before the range: row 2 is the only row scanned.
+        const Fixture f = fixture({0, 30}, 2);
+        LineChartStyle style;
+        QCOMPARE(chartExtent(f.series, f.range, 1, 2, style).maximum, 1.0);
+        style.loneRowCompared = true;
+        const ChartExtent e = chartExtent(f.series, f.range, 1, 2, style);
+        QCOMPARE(e.maximum, 30.0);
+        QCOMPARE(e.minimum, 30.0);
+    }
+
+    // A count chart compares a lone row too and may be redrawn behind
+    // another view without showing its picture.
+    void aLoneRowComparedAndThePictureLeftHidden()
+    {
+        const Fixture f = fixture({3, 2});
+        LineChartStyle style;
+        style.loneRowCompared = true;
+        style.showsPicture = false;
+        const ChartExtent lone = chartExtent(f.series, f.range, 2, 2, style);
+        QCOMPARE(lone.maximum, 2.0);
+        QCOMPARE(lone.minimum, 2.0);
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, 1, style);
+        QVERIFY(box.isHidden());
+        QCOMPARE(itemsOf(box, DrawItem::Circle, false).size(), size_t(1));
+    }
+
     void pointsSegmentsAndLabels()
     {
         const Fixture f = fixture({50, 60, 80, 70});
@@ -192,24 +221,22 @@ private slots:
         QCOMPARE(solid.front()->width, 1);
     }
 
-    // A chart drawn while another tab is shown leaves its picture hidden; its
-    // guides may start inside the scale's left edge.
-    void hiddenChartsAndGuidesFromInside()
+    void wholeNumberGuidesFromAPlaceLeftOfTheScale()
     {
         const Fixture f = fixture({1, 3, 2});
-        QWidget tab;
-        auto *box = new PictureBox(&tab);
-        tab.show();
-        box->hide();
-        LineChartStyle style{.left = 10, .right = 100, .guides = LineChartStyle::Guides::AtWholeNumbers};
-        style.guideLeft = 5;
-        style.showsPicture = false;
-        drawLineChart(*box, f.series, f.range, 2, style);
-        QVERIFY(box->isHidden());
-        const auto guides = drawnItems(*box, QStringLiteral("guide"));
+        PictureBox box;
+        LineChartStyle style{.left = 10, .right = 140, .guides = LineChartStyle::Guides::AtWholeNumbers, .guideLeft = 5};
+        drawLineChart(box, f.series, f.range, 2, style);
+        const auto guides = drawnItems(box, QStringLiteral("guide"));
         QCOMPARE(guides.size(), size_t(3));
-        QCOMPARE(guides[0].from.x(), 5.0);
-        QCOMPARE(guides[0].to.x(), 100.0);
+        QCOMPARE(guides[1].from, QPointF(5, 2));
+        QCOMPARE(guides[1].to, QPointF(140, 2));
+        // A malformed value stretching the chart over thousands of whole
+        // numbers leaves the guides out instead of drawing each.
+        const Fixture stretched = fixture({1, 5000, 2});
+        drawLineChart(box, stretched.series, stretched.range, 2, style);
+        QVERIFY(drawnItems(box, QStringLiteral("guide")).empty());
+        QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(2));
     }
 
     void yScaleRules_data()
@@ -231,10 +258,10 @@ private slots:
             << LineChartStyle{.flatExtent = ChartExtent{35, 1},
                               .margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}
             << 35.05 << -0.75;
-        // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
         QTest::newRow("a fixed extent whatever the rows hold")
             << std::vector<double>{3, 7, 4} << 2 << LineChartStyle{.fixedExtent = ChartExtent{5, 0}, .margin = 0.2}
             << 5.2 << -0.2;
+        // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
         QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40
                                                      << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
                                                      << 201.0 << 49.0;

@@ -1,8 +1,6 @@
 #include "analysis/heat/Form23.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
-#include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -11,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 const QColor Blue{0, 0, 255}, White{255, 255, 255}, Grey{200, 200, 200};
@@ -43,8 +40,6 @@ class Form23Test : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { WindowCatalog::registerWindows(); }
-
     void loadShowsTheDataListAndTheClasses()
     {
         useHeatHistory();
@@ -258,29 +253,14 @@ private slots:
             QCOMPARE(list.text(first - 1, 0), QString());
         window.chooseTab(2);
         QTEST(int(drawnItems(*child<PictureBox>(window, "Picture1"), "point").size()), "points");
-        for (int tab = 1; tab <= 4; ++tab) {
-            window.chooseTab(tab);
-            for (const char *control : {"left", "right", "right", "up", "down", "left", "left"})
-                click(window, control);
-        }
+        exerciseEveryControl(window);
     }
 
-    void toolBarButtonShowsOneWindow()
+    void openers()
     {
-        TestProgramFolder folder;
         useHeatHistory();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("冷热分析"));
-        button->click();
-        auto *shown = qobject_cast<Form23 *>(registry.loaded(QStringLiteral("Form23")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QVERIFY(!shown->isModal());
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form23")), shown);
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form23"), QStringLiteral("冷热分析"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form23 visible modeless #1")));
     }
 };
 

@@ -2,8 +2,6 @@
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
-#include "platform/WindowRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 const QColor Marked{0, 200, 200}, Blue{0, 0, 255}, Red{255, 0, 0};
@@ -93,8 +90,6 @@ class Form9Test : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { WindowCatalog::registerWindows(); }
-
     void loadShowsTheListCountsAndGrid()
     {
         useEightDraws();
@@ -356,6 +351,25 @@ private slots:
         QVERIFY(markedRows(list).isEmpty());
     }
 
+    // A click on the header sorts the list descending; a click on a data
+    // cell does not; the marks stay on their draws.
+    void headerClickSorts()
+    {
+        useEightDraws();
+        Form9 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
+        setZoneBoxes(window, {"5", "0", "0", "0", "0"});
+        click(window, "查询");
+        clickCell(list, 3, 1);
+        QCOMPARE(list.text(1, 0), QStringLiteral("2020001"));
+        clickCell(list, 0, 1);
+        QCOMPARE(gridColumn(list, 1).mid(1), (QStringList{"8", "6", "3", "3", "2", "1", "1", "1"}));
+        QCOMPARE(markedDraws(list), QList<int>{2});
+        QCOMPARE(int(list.rowData(6)), 2);
+    }
+
     // The start list shows row 1, outside a narrowed range: the query tests
     // from the start of the history, but draws outside the range have no
     // counts and never match, not even five zeros.
@@ -420,34 +434,21 @@ private slots:
         Form9 window;
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), draws + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 2);
+        exerciseEveryControl(window);
         for (int tab = 1; tab <= 4; ++tab) {
             window.chooseTab(tab);
-            for (const char *control : {"left", "right", "right", "up", "down", "多区间", "down", "单数字", "查询"})
+            for (const char *control : {"多区间", "down", "up", "单数字", "up", "显示号码"})
                 click(window, control);
-            child<QCheckBox>(window, "显示号码")->click();
-            for (int key : {Qt::Key_W, Qt::Key_S, Qt::Key_S, Qt::Key_D, Qt::Key_A})
-                QTest::keyClick(&window, key);
         }
         const LabelSet *numbers = child<PictureBox>(window, "Picture2")->findLabels(QStringLiteral("Label16"));
         QCOMPARE(numbers ? int(numbers->elements().size()) - 1 : 0, numberLabels);
     }
 
-    void toolBarButtonShowsOneWindow()
+    void openers()
     {
-        TestProgramFolder folder;
         useEightDraws();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("区间分析"));
-        button->click();
-        auto *shown = qobject_cast<Form9 *>(registry.loaded(QStringLiteral("Form9")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QVERIFY(!shown->isModal());
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form9")), shown);
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form9"), QStringLiteral("区间分析"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form9 visible modeless #1")));
     }
 };
 

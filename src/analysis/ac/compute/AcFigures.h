@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
+#include "common/HistoryTable.h"
+
+#include <vector>
+
+// What the AC value window computes once at load (acvalue): the AC value of
+// every draw of the range and how many draws of the range have each value.
+struct AcFigures
+{
+    // The values counted: 0 .. LargestCounted.
+    static constexpr int LargestCounted = 20;
+
+    DrawSeries AcValues;
+    std::vector<int> counts; // indexed by AC value
+
+    // A value outside 0 .. LargestCounted (a malformed row) has no count.
+    int countOf(int value) const
+    {
+        return value >= 0 && value < int(counts.size()) ? counts[size_t(value)] : 0;
+    }
+};
+
+// The number of distinct absolute differences of the pairs of front numbers
+// (columns 1 .. frontCount) less frontCount - 1. A difference of 0 (a
+// repeated or empty number) never counts, so a malformed row can fall below
+// 0; the window shows such a value but counts it nowhere.
+int drawAcValue(const HistoryTable &table, int row, int frontCount);
+
+AcFigures computeAcFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);

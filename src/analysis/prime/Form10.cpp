@@ -1,0 +1,293 @@
+#include "analysis/prime/Form10.h"
+
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/LineChart.h"
+#include "analysis/common/SideTables.h"
+#include "analysis/common/TableChart.h"
+#include "common/NumberAttributes.h"
+#include "common/NumberText.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+const QString LetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
+
+const FrameConfig &primeFrame()
+{
+    static const FrameConfig config{
+        .title = "质合分析",
+        .queryBar =
+            {
+                .frame = {"Frame2", {120, 0, 8535, 615}},
+                .label = {"Label8", {120, 240, 975, 375}},
+                .labelText = "质数个数",
+                .valueBoxes = {{{"Text1", {1080, 120, 600, 375}}}},
+                .fromLabel = {"fromLabel", {1740, 240, 375, 375}},
+                .startList = {"Combo1", {2100, 180, 1335, 375}},
+                .toLabel = {"toLabel", {3450, 240, 555, 375}},
+                .endList = {"Combo2", {4020, 180, 1335, 375}},
+                .appearedLabel = {"appearedLabel", {5370, 240, 1095, 375}},
+                .counter = {"Digital1", {6480, 120, 570, 360}},
+                .timesLabel = {"timesLabel", {7080, 240, 255, 375}},
+                .button = {"查询", {7380, 120, 855, 375}},
+            },
+        .selector = {.strip = {"TabStrip1", {120, 600, 8535, 6615}},
+                     .tabs = {"数据列表", "质合走势", "质数个数分布图", "质数号码分布图", "质数和折线图", "合数和折线图",
+                              "质合分布图"}},
+        .sideTable = {"MSFlexGrid2", {8760, 1080, 3015, 3855}},
+        .hint = {"Label9", {8760, 5040, 3015, 855}},
+        .hintText = "",
+        .explanation = {"Label4", {120, 7320, 8535, 615}},
+        // The blanks push the composites onto the second line.
+        .explanationText = "说明：质数号码：2 3 5 7 11 13 17 19 23 29 31 ;" + QString(50, u' ')
+                           + "合数号码：1 4 6 8 9 10 12 14 15 16 18 20 21 22 24 25 26 27 28 30 32 33 34 35 ",
+        .tableRows = {.loadCappedAtRangeLast = true},
+        // The pattern column (8) is neither marked nor cleared.
+        .query = {.markedColumns = 8},
+    };
+    return config;
+}
+
+// The sum charts: floor 1, margin 2, a dotted guide at every value shown,
+// a solid line halfway between the extremes, and the current draw's value
+// at the last point too.
+LineChartStyle sumChartStyle()
+{
+    LineChartStyle style;
+    style.floor = 1;
+    style.margin = 2;
+    style.radius = 0.4;
+    style.labelSet = QStringLiteral("Label23");
+    style.labelLook = {.font = songtiFont(12, true)};
+    style.currentLabel = true;
+    style.extras = [](PictureBox &picture, const ChartExtent &extent) {
+        const double middle = std::floor((extent.minimum + extent.maximum) / 2);
+        picture.setDrawWidth(1);
+        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
+    };
+    return style;
+}
+
+QLabel *boundLabel(QWidget *picture, const char *name)
+{
+    auto *label = new QLabel(picture);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(songtiFont(12, true));
+    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    label->hide();
+    return label;
+}
+
+}
+
+Form10::Form10(QWidget *parent) : AnalysisWindow(primeFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form10"));
+
+    auto grid = [this](const char *name) {
+        auto *g = new FlexGrid(this);
+        g->setObjectName(QString::fromLatin1(name));
+        return g;
+    };
+    MSFlexGrid1 = grid("MSFlexGrid1");
+    setDataList(MSFlexGrid1);
+    MSFlexGrid3 = grid("MSFlexGrid3");
+    // The 统计 row takes part in the sort and keeps its colours.
+    sortOnClick(*MSFlexGrid3, FlexGrid::SortOrder::NumericAscending);
+    MSFlexGrid4 = grid("MSFlexGrid4");
+    MSFlexGrid5 = grid("MSFlexGrid5");
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Label1 = boundLabel(Picture1, "Label1");
+    Label2 = boundLabel(Picture1, "Label2");
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+
+    setTabs({
+        {.view = MSFlexGrid1},
+        {.view = Picture2,
+         .draw = [this] { TXxs(); },
+         .then =
+             [this] {
+                 explanationLabel->setText(LetterKey);
+                 xb();
+             },
+         .redrawOn = RedrawOnRows},
+        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid5},
+        {.view = Picture1,
+         .draw = [this] { TXxs_zsh(); },
+         .then = [this] { showLatestNextValues(QStringLiteral("质数和"), m_figures.PrimeSums); },
+         .redrawOn = RedrawOnSpan},
+        {.view = Picture1,
+         .draw = [this] { TXxs_hsh(); },
+         .then = [this] { showLatestNextValues(QStringLiteral("合数和"), m_figures.CompositeSums); },
+         .redrawOn = RedrawOnSpan},
+        {.view = MSFlexGrid4},
+    });
+    setActions({.query = [this] { query(); }});
+
+    // Load.
+    Picture1->hide();
+    fillIssueLists();
+    Picture1->labels(QStringLiteral("Label23")).create(range().first, range().last);
+    MSFlexGrid3->hide();
+    MSFlexGrid4->hide();
+    MSFlexGrid5->hide();
+    Picture2->hide();
+
+    jsgc();
+    sjlb();
+    xb();
+    fbt();
+    fbt1();
+    zhfbt();
+    MSFlexGrid1->show();
+}
+
+void Form10::jsgc()
+{
+    m_figures = computePrimeFigures(table(), range());
+    Text1->setText(m_figures.PrimeCounts.text(range().last));
+}
+
+void Form10::sjlb()
+{
+    placeOnTabArea(MSFlexGrid1);
+    const PrimeFigures &f = m_figures;
+    // A sum of none is 0 to the charts but an empty cell here.
+    auto sumColumn = [](const QString &header, const DrawSeries &sums, const DrawSeries &counts) {
+        return DataListColumn{header, -1,
+                              [&sums, &counts](int row) { return counts.number(row) ? sums.text(row) : QString(); }};
+    };
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+                      drawTextColumn(table()),
+                      textsColumn(QStringLiteral("质数号码"), 1500, f.PrimeTexts),
+                      seriesColumn(QStringLiteral("质数个数"), 1000, f.PrimeCounts),
+                      textsColumn(QStringLiteral("合数号码"), 2000, f.CompositeTexts),
+                      seriesColumn(QStringLiteral("合数个数"), -1, f.CompositeCounts),
+                      sumColumn(QStringLiteral("质数和"), f.PrimeSums, f.PrimeCounts),
+                      sumColumn(QStringLiteral("合数和"), f.CompositeSums, f.CompositeCounts),
+                      textsColumn(QStringLiteral("数字质合特征"), 2000, f.PrimePatterns)};
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void Form10::xb()
+{
+    if (ViewMode == 2)
+        showFollowUpTable(*sideTable, {QStringLiteral("质数值种类"), 1000, 2000},
+                          followUp(m_figures.PrimeCounts, range()));
+}
+
+void Form10::fbt()
+{
+    placeOnTabArea(MSFlexGrid3);
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    for (int count = 0; count <= 5; ++count)
+        layout.headers << QString::number(count);
+    layout.valueWidth = 490;
+    const DrawSeries &counts = m_figures.PrimeCounts;
+    layout.hit = [&counts](int row, int column) -> std::optional<QString> {
+        if (counts.number(row) != column - 1)
+            return std::nullopt;
+        return counts.text(row);
+    };
+    layout.totalsBack = QColor(0, 0, 255);
+    layout.totalsFore = QColor(255, 255, 255);
+    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+}
+
+void Form10::fbt1()
+{
+    placeOnTabArea(MSFlexGrid5, {.extraWidth = 100});
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    for (int n = 1; n <= 35; ++n)
+        layout.headers << QString::number(n);
+    layout.valueWidth = 330;
+    layout.countMisses = false;
+    layout.totalsRow = false;
+    const HistoryTable &history = table();
+    layout.hit = [&history](int row, int column) -> std::optional<QString> {
+        for (int n : history.draw(row).front)
+            if (n == column)
+                return QString::number(n);
+        return std::nullopt;
+    };
+    layout.hitLook = [](int, int column) -> DistributionGridSpec::CellLook {
+        if (NumberAttributes::isPrime(column))
+            return {QColor(255, 0, 0), QColor(255, 255, 255), true};
+        return {};
+    };
+    fillDistributionGrid(*MSFlexGrid5, layout, table(), range());
+}
+
+void Form10::zhfbt()
+{
+    placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
+    // 1 is composite here as everywhere in the window, front and back.
+    fillDistributionGrid(*MSFlexGrid4,
+                         positionPairGridSpec(table(), {QStringLiteral("质"), QStringLiteral("合"),
+                                                        NumberAttributes::isPrime, 700, QColor(255, 255, 255)}),
+                         table(), range());
+}
+
+void Form10::TXxs()
+{
+    placeOnTabArea(Picture2);
+    const PrimeFigures &f = m_figures;
+    const HistoryTable &history = table();
+    drawTableChart(*Picture2,
+                   countSplitChartLayout({QStringLiteral("质合比"), QStringLiteral("质数个数"), QStringLiteral("合数个数"),
+                                          QStringLiteral("质合特征"), [&f](int row) { return f.PrimeCounts.number(row); },
+                                          [&f](int row) { return f.CompositeCounts.number(row); }, font(),
+                                          range().first}),
+                   range().last, TableRows, [&history](int row) { return history.issueText(row); });
+}
+
+void Form10::sumChart(const DrawSeries &sums)
+{
+    placeOnTabArea(Picture1);
+    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, sumChartStyle());
+    Label1->setVisible(result.drawn);
+    Label2->setVisible(result.drawn);
+    if (!result.drawn)
+        return;
+    Label1->setText(numberToText(result.extent.maximum));
+    Label1->adjustSize();
+    Label1->move(0, 0);
+    Label2->setText(numberToText(result.extent.minimum));
+    Label2->adjustSize();
+    Label2->move(0, Picture1->height() - Label2->height());
+}
+
+void Form10::TXxs_zsh()
+{
+    sumChart(m_figures.PrimeSums);
+}
+
+void Form10::TXxs_hsh()
+{
+    sumChart(m_figures.CompositeSums);
+}
+
+void Form10::query()
+{
+    const DrawSeries &counts = m_figures.PrimeCounts;
+    const auto result =
+        runQuery(QueryValue(numberFromText(Text1->text())), [&counts](int row) { return QueryValue(counts.value(row)); });
+    if (result)
+        showNextValues(*result, {{QStringLiteral("种类"), QStringLiteral("质数值"), QStringLiteral("出现次数"),
+                                  QStringLiteral("出现概率")},
+                                 {500, 700, 800, 870},
+                                 true});
+}

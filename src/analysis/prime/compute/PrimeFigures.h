@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
+#include "analysis/common/compute/RowTexts.h"
+#include "common/HistoryTable.h"
+
+// What the prime and composite window computes once at load (jsgc) for
+// every draw of the range, 1 counting as composite: the prime and composite
+// front numbers, their counts, sums (0 when none) and lists (" 2 11 31"),
+// and the pattern by position ("10101", prime "1").
+struct PrimeFigures
+{
+    DrawSeries PrimeCounts;
+    DrawSeries CompositeCounts;
+    DrawSeries PrimeSums;
+    DrawSeries CompositeSums;
+    RowTexts PrimeTexts;
+    RowTexts CompositeTexts;
+    RowTexts PrimePatterns;
+};
+
+PrimeFigures computePrimeFigures(const HistoryTable &table, const AnalysisRange &range);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/span/compute/SpanFigures.h"
+
+class FlexGrid;
+class PictureBox;
+
+// The largest, smallest and span window: the largest and the smallest front
+// number of each draw and their difference, as a data list and a line chart
+// of each, with option buttons choosing which of them the query counts.
+class Form13 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    // In the order of the option buttons.
+    enum class Series { Largest, Smallest, Span };
+
+    explicit Form13(QWidget *parent = nullptr);
+
+    const SpanFigures &figures() const { return m_figures; }
+    Series querySeries() const { return m_series; }
+
+    void fc();   // the per-draw computation
+    void sjlb(); // the data list
+    // The chart of a series; it selects the series' option first.
+    void drawChart(Series series);
+    // The option's click: the query counts the series, Text1 gets the
+    // current draw's value of it.
+    void chooseSeries(Series series);
+    void query(); // 查询
+
+private:
+    const DrawSeries &seriesOf(Series series) const;
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    SpanFigures m_figures;
+    Series m_series = Series::Span;
+};

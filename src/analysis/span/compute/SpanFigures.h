@@ -1,0 +1,18 @@
+#pragma once
+
+#include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
+#include "common/HistoryTable.h"
+
+// What the largest, smallest and span window computes once at load (fc):
+// per draw of the range the largest and the smallest front number and
+// their difference. The front numbers stand in the order of the source
+// line, so both are found by comparing all of them, never by position.
+struct SpanFigures
+{
+    DrawSeries Largest;
+    DrawSeries Smallest;
+    DrawSeries Spans;
+};
+
+SpanFigures computeSpanFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "probe/kline/compute/Indicators.h"
+#include "probe/kline/compute/OmissionGaps.h"
+#include "probe/kline/compute/StrengthRanks.h"
+
+#include <array>
+
+namespace KLine {
+
+// Which chart the bottom pane shows.
+enum Pane { KdjPane = 2, BiasPane = 3, OmissionPane = 5, FeaturePane = 6 };
+
+// The working values of one K-line window: what it shows, the strength
+// ranks built at its load and the series of the current number.
+struct WindowState
+{
+    explicit WindowState(int drawCount = 0)
+        : KdjSeries(drawCount), Strength(drawCount), FeatureMarks(drawCount)
+    {
+    }
+
+    int CurrentNumber = 1;
+    int PaneMode = KdjPane;
+    int ChartSpan = 40;
+    int ChartStep = 3;
+    bool MaximizedFlag = true;
+    int HeatWindow = 11;
+    std::array<int, TableWidth + 1> PickFlags{};
+    int PickCount = 0;
+    std::array<int, TableWidth + 1> NumberRating{};
+
+    // Built once at load.
+    HitTables Hits;
+    NumberTable ScoreTable;
+    NumberTable RankTable;
+    NumberTable RankOfNumber;
+
+    // Of the current number, rebuilt by the charts.
+    DrawSeries RankSeries;
+    RankBounds WindowRank; // bottom: WindowRankMax, top: WindowRankMin
+    RankLevelHits RankLevels;
+    MovingAverages Averages;
+    KLine::KdjSeries KdjSeries;
+    StrengthSeries Strength;
+    BiasSeries Bias;
+    PaneRange BiasRange;
+    KLine::FeatureMarks FeatureMarks;
+    OmissionGaps Gaps;
+};
+
+}

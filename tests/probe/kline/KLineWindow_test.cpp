@@ -1,0 +1,298 @@
+#include "probe/kline/Form25.h"
+#include "probe/kline/Form8.h"
+
+#include "history/AppState.h"
+#include "platform/PictureBox.h"
+#include "platform/RichTextBox.h"
+#include "support/AnalysisTestHelpers.h"
+#include "support/DrawRows.h"
+#include "support/HandMadeHistory.h"
+#include "probe/kline/KLineFixture.h"
+#include "support/ShippedHistory.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+using namespace KLine;
+
+namespace {
+std::unique_ptr<KLineWindow> open(const QString &name)
+{
+    if (name == QStringLiteral("Form8"))
+        return std::make_unique<Form8>();
+    return std::make_unique<Form25>();
+}
+
+PictureBox &picture(const QWidget &window, const char *name)
+{
+    return *child<PictureBox>(window, QString::fromLatin1(name));
+}
+
+QString bottomTitle(const QWidget &window)
+{
+    return shownLabel(picture(window, "Picture2"), QStringLiteral("Label21"), 0);
+}
+
+bool checked(const QWidget &window, const char *option)
+{
+    return child<QRadioButton>(window, QString::fromLatin1(option))->isChecked();
+}
+
+// Draws 1 .. count of a hand-made history, each a different ticket.
+HistoryTable drawsOf(int count)
+{
+    QList<QList<int>> rows;
+    for (int r = 1; r <= count; ++r)
+        rows << QList<int>{1 + r % 35, 1 + (r + 7) % 35, 1 + (r + 14) % 35, 1 + (r + 21) % 35,
+                           1 + (r + 28) % 35, 1 + r % 12, 1 + (r + 5) % 12};
+    return tableOfRows(rows);
+}
+}
+
+class KLineWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        AppState &state = appState();
+        state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
+        state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
+        state.AppTitle = QStringLiteral("大乐透");
+        state.VersionText = QStringLiteral("1.2.0");
+    }
+
+    void loadsOnTheWholeHistory_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("high");
+        QTest::newRow("Form25") << "Form25" << "Plorixk线" << 35;
+        QTest::newRow("Form8") << "Form8" << "生肖号码k线" << 12;
+    }
+    void loadsOnTheWholeHistory()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        QFETCH(int, high);
+        const ShippedHistory shipped = shippedHistory();
+        useHistory(shipped.table);
+        const std::unique_ptr<KLineWindow> form = open(window);
+
+        QCOMPARE(form->objectName(), window);
+        QCOMPARE(form->windowTitle(), text + QStringLiteral("--第2020003期(总第1935期)") + QString(10, u' ')
+                                          + QStringLiteral("大乐透1.2.0"));
+        const WindowState &state = form->state();
+        QCOMPARE(state.CurrentNumber, 1);
+        QCOMPARE(state.PaneMode, int(OmissionPane));
+        QCOMPARE(state.ChartSpan, 40);
+        QCOMPARE(state.ChartStep, 3);
+        QVERIFY(checked(*form, "Option3"));
+        QVERIFY(checked(*form, "Option2"));
+        QCOMPARE(bottomTitle(*form), QStringLiteral("遗漏"));
+        QVERIFY(!picture(*form, "Picture2").isHidden());
+        QVERIFY(child<QWidget>(*form, "Picture4")->isHidden());
+        QVERIFY(child<RichTextBox>(*form, "RichTextBox2")->isHidden());
+        QCOMPARE(child<QLabel>(*form, "Label30")->text(), QStringLiteral("1"));
+
+        // The end label shows number 1's newest rank, as the ranks built
+        // apart from the window give it.
+        const AnalysisRange range = shipped.range();
+        const Zone &zone = high == 12 ? Zone::back() : Zone::front();
+        const StrengthRanks ranks = strengthRanks(shipped.table, range, zone);
+        QCOMPARE(shownLabel(picture(*form, "Picture1"), QStringLiteral("Label1"), 0),
+                 ranks.RankOfNumber.at(range.last, 1).text());
+
+        // Every number of the zone rates 2 from the load; number 1 more for
+        // what its charts found, shown as stars.
+        for (int n = 2; n <= high; ++n)
+            QCOMPARE(state.NumberRating[size_t(n)], 2);
+        QCOMPARE(state.NumberRating[size_t(high + 1)], 0);
+        int shown = 0;
+        for (int k = 1; k <= 6; ++k)
+            shown += !child<QWidget>(*form, QStringLiteral("Image1_%1").arg(k))->isHidden();
+        QCOMPARE(shown, std::min(6, state.NumberRating[1]));
+        QVERIFY(state.NumberRating[1] >= 2);
+    }
+
+    void valueLabelsOfTheFrontWindowOnly()
+    {
+        useHistory(shippedHistory().table);
+        Form25 front;
+        const LabelSet *values = picture(front, "Picture2").findLabels(QStringLiteral("Label29"));
+        QVERIFY(values->has(1835) && values->has(1935) && !values->has(1834));
+        QCOMPARE(shownLabel(picture(front, "Picture2"), QStringLiteral("Label29"), 0), QStringLiteral("<hidden>"));
+
+        useHistory(drawsOf(60));
+        Form25 shortFront;
+        const LabelSet *few = picture(shortFront, "Picture2").findLabels(QStringLiteral("Label29"));
+        QCOMPARE(few->elements().size(), 61); // the template and rows 1 .. 60
+
+        Form8 back;
+        const LabelSet *none = picture(back, "Picture2").findLabels(QStringLiteral("Label29"));
+        QVERIFY(!none || none->elements().size() == 1);
+    }
+
+    void opensOnEveryHistory_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("span");
+        for (const char *window : {"Form25", "Form8"}) {
+            const QString name = QString::fromLatin1(window);
+            QTest::addRow("%s empty", window) << name << 0 << 0 << 0 << -1;
+            QTest::addRow("%s one draw", window) << name << 1 << 0 << 0 << 0;
+            QTest::addRow("%s 40 draws", window) << name << 40 << 0 << 0 << 39;
+            QTest::addRow("%s 41 draws", window) << name << 41 << 0 << 0 << 40;
+            QTest::addRow("%s narrowed", window) << name << 300 << 120 << 250 << 40;
+        }
+    }
+    void opensOnEveryHistory()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, draws);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, span);
+        useHistory(drawsOf(draws));
+        if (first) {
+            appState().RangeFirst = first;
+            appState().RangeLast = last;
+        }
+        const std::unique_ptr<KLineWindow> form = open(window);
+        form->show();
+        QCOMPARE(form->state().ChartSpan, span);
+        const std::pair<const char *, QString> panes[] = {{"Option4", QStringLiteral("KDJ(9,3,3)")},
+                                                          {"Option5", QStringLiteral("BIAS(5,8,13)")},
+                                                          {"Option6", QStringLiteral("特征")},
+                                                          {"Option3", QStringLiteral("遗漏")}};
+        for (const auto &[option, title] : panes) {
+            click(*form, QString::fromLatin1(option));
+            QCOMPARE(bottomTitle(*form), title);
+        }
+        click(*form, QStringLiteral("up"));
+        click(*form, QStringLiteral("down"));
+        QCOMPARE(form->state().CurrentNumber, 1);
+    }
+
+    void parametersNeverReadDrawNoIndicatorLines()
+    {
+        // Without the parameter database every period reads 0.
+        appState().RsiPeriods = {};
+        appState().KdjParams = {};
+        useHistory(drawsOf(60));
+        Form25 form;
+        QCOMPARE(text(picture(form, "Picture3"), "Label19"), QStringLiteral("强弱(,,)"));
+        click(form, QStringLiteral("Option4"));
+        QCOMPARE(bottomTitle(form), QStringLiteral("KDJ(,,)"));
+        for (const DrawItem &item : drawnItems(picture(form, "Picture2"), "k"))
+            QCOMPARE(item.from.y(), 0.0);
+        QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label2"), 0), QStringLiteral("K: 0.00"));
+    }
+
+    void paneOptionsSetTheMode()
+    {
+        useHistory(drawsOf(80));
+        Form25 form;
+        const std::pair<const char *, int> options[] = {
+            {"Option4", KdjPane}, {"Option5", BiasPane}, {"Option6", FeaturePane}, {"Option3", OmissionPane}};
+        for (const auto &[option, mode] : options) {
+            click(form, QString::fromLatin1(option));
+            QCOMPARE(form.state().PaneMode, mode);
+        }
+        // The KDJ pane shows its level labels, the omission pane hides them.
+        click(form, QStringLiteral("Option4"));
+        QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label9"), 0), QStringLiteral("80"));
+        QVERIFY(!drawnItems(picture(form, "Picture2"), "k").empty());
+        click(form, QStringLiteral("Option3"));
+        QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label9"), 0), QStringLiteral("<hidden>"));
+    }
+
+    void resizingRedrawsTheOmissionPane()
+    {
+        useHistory(drawsOf(80));
+        Form25 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        click(form, QStringLiteral("Option4"));
+        QCOMPARE(bottomTitle(form), QStringLiteral("KDJ(9,3,3)"));
+
+        form.showMaximized();
+        QTRY_COMPARE(form.state().PaneMode, int(OmissionPane));
+        QCOMPARE(bottomTitle(form), QStringLiteral("遗漏"));
+        QVERIFY(checked(form, "Option4"));
+        // The charts fill their panes at the new size.
+        QTRY_VERIFY(picture(form, "Picture1").width() > 577);
+
+        click(form, QStringLiteral("Option5"));
+        form.showNormal();
+        QTRY_COMPARE(form.state().PaneMode, int(OmissionPane));
+        QVERIFY(checked(form, "Option5"));
+    }
+
+    void numberButtonsWrapRound_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("high");
+        QTest::newRow("Form25") << "Form25" << 35;
+        QTest::newRow("Form8") << "Form8" << 12;
+    }
+    void numberButtonsWrapRound()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, high);
+        useHistory(drawsOf(120));
+        const std::unique_ptr<KLineWindow> form = open(window);
+        click(*form, QStringLiteral("down"));
+        QCOMPARE(form->state().CurrentNumber, high);
+        QCOMPARE(child<QLabel>(*form, "Label30")->text(), QString::number(high));
+        // The ratings start again from 0: only the number shown earns points.
+        for (int n = 1; n < high; ++n)
+            QCOMPARE(form->state().NumberRating[size_t(n)], 0);
+        QVERIFY(checked(*form, "Option2"));
+        click(*form, QStringLiteral("up"));
+        QCOMPARE(form->state().CurrentNumber, 1);
+        click(*form, QStringLiteral("up"));
+        QCOMPARE(form->state().CurrentNumber, 2);
+        // The omission pane shown at load is redrawn for the new number.
+        QCOMPARE(form->state().Gaps.GapAtRow.lastRow(), 120);
+        const OmissionGaps expected = Zqs_ps(appState().DrawTable, *form->config().zone, {1, 120, 120}, 40, 2);
+        QCOMPARE(form->state().Gaps.SpanGaps, expected.SpanGaps);
+    }
+
+    void menusAndTheHelpPanel()
+    {
+        useHistory(drawsOf(20));
+        Form25 form;
+        const std::pair<const char *, const char *> actions[] = {
+            {"save", "保存选号结果"}, {"search", "搜索"},         {"冷码推荐", "冷码推荐"},
+            {"温码推荐", "温码推荐"}, {"热码推荐", "热码推荐"},   {"KDJ多头排列", "KDJ多头排列"},
+            {"jxjc", "均线金叉"},     {"均线与K线相交", "均线与J线相交"}, {"周期为0", "近期周期为0"},
+            {"强弱1触底", "强弱1触底"}, {"BIAS1为零", "BIAS1为零"}, {"说明", "使用说明"}};
+        for (const auto &[name, caption] : actions) {
+            auto *action = form.findChild<QAction *>(QString::fromUtf8(name));
+            QVERIFY2(action, name);
+            QCOMPARE(action->text(), QString::fromUtf8(caption));
+        }
+        QCOMPARE(form.findChild<QMenu *>(QStringLiteral("lwr"))->title(), QStringLiteral("冷温热电脑选号"));
+        QCOMPARE(form.findChild<QMenu *>(QStringLiteral("选号"))->title(), QStringLiteral("技术分析"));
+
+        QWidget *help = child<QWidget>(form, "Picture4");
+        help->show();
+        click(form, QStringLiteral("Command1"));
+        QVERIFY(help->isHidden());
+        QCOMPARE(child<QWidget>(form, "up")->toolTip(), QStringLiteral("可按PageDown"));
+        QCOMPARE(child<QWidget>(form, "left")->toolTip(), QStringLiteral("可按字母A"));
+    }
+};
+
+QTEST_MAIN(KLineWindowTest)
+#include "KLineWindow_test.moc"
