@@ -14,7 +14,6 @@ namespace {
 // Columns 0 .. 4 of the data list: issue, draw and the three counts; the
 // sixteen pattern columns follow.
 constexpr int CountColumns = 5;
-constexpr int Patterns = 16;
 
 const FrameConfig &heatFrame()
 {
@@ -136,37 +135,24 @@ void Form23::sjlb()
 {
     placeOnTabArea(MSFlexGrid1, {.left = 150, .top = 400, .heightLess = 0});
     const HeatFigures &f = m_figures;
-    const RunningOmission &runs = m_patterns;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.rows = {DrawRows::Placement::ByDrawRow};
     layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
                       drawTextColumn(table(), 2500),
-                      {QStringLiteral("冷码"), 600, [&f](int row) { return f.ColdCounts.text(row); }},
-                      {QStringLiteral("温码"), 600, [&f](int row) { return f.WarmCounts.text(row); }},
-                      {QStringLiteral(" 热码"), 600, [&f](int row) { return f.HotCounts.text(row); }}};
+                      seriesColumn(QStringLiteral("冷码"), 600, f.ColdCounts),
+                      seriesColumn(QStringLiteral("温码"), 600, f.WarmCounts),
+                      seriesColumn(QStringLiteral(" 热码"), 600, f.HotCounts)};
     // A pattern's own draw shows its split white on blue; any other draw the
     // draws since the pattern last occurred, in grey.
-    for (int k = 1; k <= Patterns; ++k) {
-        layout.columns.push_back(
-            {QString(QChar(u'A' + k - 1)), 450,
-             [&runs, k](int row) { return runs.isHit(row, k) ? heatSplitText(k) : QString::number(runs.count(row, k)); },
-             [&runs, k](int row) {
-                 return runs.isHit(row, k) ? CellLook{{0, 0, 255}, {255, 255, 255}, true}
-                                           : CellLook{{255, 255, 255}, {200, 200, 200}, false};
-             }});
-    }
+    for (DataListColumn &column :
+         omissionColumns(m_patterns, 450, [](int k) { return QString(QChar(u'A' + k - 1)); }, heatSplitText))
+        layout.columns.push_back(std::move(column));
     FlexGrid &grid = *MSFlexGrid1;
     fillDataList(grid, layout, range());
 
     // 统计 stands on row DrawCount + 1, under the newest draw's row.
-    const int totals = grid.rows();
-    grid.setRows(totals + 1);
-    writeCell(grid, totals, 0, QStringLiteral("统计"));
-    for (int k = 1; k <= Patterns; ++k) {
-        const int hits = runs.hits(k);
-        writeCell(grid, totals, CountColumns + k - 1, hits ? QString::number(hits) : QString());
-    }
+    appendTotalsRow(grid, m_patterns, CountColumns);
 }
 
 void Form23::xb()

@@ -276,8 +276,7 @@ void Form9::Display()
                                   [this, c](int row) { return table().text(row, c); }});
     const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
     for (int z = 1; z <= Zones; ++z)
-        layout.columns.push_back(
-            {zoneHeaders[z - 1], -1, [this, z](int row) { return m_zones.zones[size_t(z)].text(row); }});
+        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], -1, m_zones.zones[size_t(z)]));
     fillDataList(*MSFlexGrid1, layout, range());
 }
 
