@@ -7,6 +7,7 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
+#include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
@@ -36,6 +37,14 @@ namespace {
 
 constexpr int Rounds = 9;
 
+// The number-distribution window loaded, then one of its views drawn.
+QWidget *form27(const std::function<void(Form27 &)> &view)
+{
+    auto *window = new Form27;
+    view(*window);
+    return window;
+}
+
 // Every built analysis window; each new window adds its row.
 struct WindowRow
 {
@@ -63,6 +72,19 @@ const WindowRow Windows[] = {
     {"Form2 201", [] { return new Form2; }},
     {"Form23 cold/warm/hot", [] { return new Form23; }},
     {"Form9 zone", [] { return new Form9; }},
+    {"Form27 distribution", [] { return new Form27; }},
+    {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
+    {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},
+    {"Form27 position 1", [] { return form27([](Form27 &w) { w.choosePosition(1); }); }},
+    {"Form27 mean difference", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseMeanDiff(); }); }},
+    {"Form27 tail table", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseTailChart(); }); }},
+    {"Form27 omission", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseOmission(); }); }},
+    {"Form27 whole period", [] {
+         return form27([](Form27 &w) {
+             w.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(appState().issueText(1));
+             w.periodChanged();
+         });
+     }},
     {"Form18 odd/even", [] { return new Form18; }},
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},

@@ -6,6 +6,7 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
+#include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
@@ -46,6 +47,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
     registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9; });
+    registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });

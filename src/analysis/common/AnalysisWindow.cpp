@@ -214,9 +214,9 @@ void AnalysisWindow::buildViewSelector()
             auto *button = new QRadioButton(option.caption, optionFrame);
             place(button, option.place);
             setTextFont(button, selector.optionFont);
-            button->setChecked(option.view == ViewMode);
-            const int view = option.view;
-            connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            button->setChecked(option.view != 0 ? option.view == ViewMode : option.checked);
+            if (const int view = option.view)
+                connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
             viewOptions.push_back(button);
         }
         return;
@@ -397,15 +397,25 @@ void AnalysisWindow::afterStep(StepOutcome outcome, unsigned redraw, const std::
     }
 }
 
+bool AnalysisWindow::leftRightStepRows() const
+{
+    const auto &views = m_config.tableRows.leftRightIn;
+    return views && views->contains(ViewMode);
+}
+
 void AnalysisWindow::arrowLeft()
 {
-    if (m_config.chartSpan.leftIn.contains(ViewMode))
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.chartSpan.leftIn.contains(ViewMode))
         afterStep(ArrowSteps::left(ChartSpan, m_config.chartSpan), RedrawOnSpan, m_actions.chartSpanChanged);
 }
 
 void AnalysisWindow::arrowRight()
 {
-    if (m_config.chartSpan.rightIn.contains(ViewMode))
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.chartSpan.rightIn.contains(ViewMode))
         afterStep(ArrowSteps::right(ChartSpan, m_config.chartSpan, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }

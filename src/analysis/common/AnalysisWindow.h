@@ -202,6 +202,7 @@ private:
     void buildArrowPad();
     void onTabActivated(int index);
     int tabCount() const;
+    bool leftRightStepRows() const;
     const Tab *shownTab() const;
     void afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction);
     void keyPressed(const QKeyEvent &event);

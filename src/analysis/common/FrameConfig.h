@@ -66,6 +66,9 @@ struct FrameOption
     FramePlace place{};
     QString caption{};
     int view = 0; // view selectors: the view (from 1) the option shows
+    // An option of no view (0) leaves its click to the window; this one is
+    // the option selected at load.
+    bool checked = false;
 };
 
 struct QueryBarLayout

@@ -255,6 +255,26 @@ private slots:
         QTEST(window.stepDrawings - before, "redraws");
     }
 
+    void leftAndRightStepTableRowsWhereConfigured()
+    {
+        useDraws(30);
+        FrameConfig config = probeConfig();
+        config.upDown = UpDownSteps::None;
+        config.tableRows.leftRightIn = ViewSet{3};
+        ProbeWindow window(config);
+        window.chooseTab(3);
+        const int before = window.stepDrawings;
+        press(window, "LRR");
+        QCOMPARE(window.TableRows, 23);
+        QCOMPARE(window.ChartSpan, 30);
+        QCOMPARE(window.stepDrawings - before, 2);
+        // Elsewhere they change ChartSpan as before.
+        window.chooseTab(2);
+        press(window, "L");
+        QCOMPARE(window.ChartSpan, 29);
+        QCOMPARE(window.TableRows, 23);
+    }
+
     void keys_data()
     {
         QTest::addColumn<bool>("keyPreview");
@@ -494,6 +514,27 @@ private slots:
         QVERIFY(window.chart->isHidden());
         window.chooseTab(4); // no such view
         QCOMPARE(window.ViewMode, 3);
+    }
+
+    void optionsOfNoViewLeaveTheirClickToTheWindow()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        config.selector = {.kind = ViewSelectorLayout::Kind::Options,
+                           .strip = {"Frame1", {120, 0, 11655, 735}},
+                           .options = {{{"Option1_0", {240, 240, 1500, 375}}, "表", 0, true},
+                                       {{"Option1_1", {1800, 240, 1500, 375}}, "走势", 0},
+                                       {{"Option1_2", {3600, 240, 1500, 375}}, "数据", 1}}};
+        config.queryBar = QueryBarLayout::none();
+        config.initialViewMode = 0;
+        ProbeWindow window(config);
+        QVERIFY(child<QRadioButton>(window, "Option1_0")->isChecked());
+        QVERIFY(!child<QRadioButton>(window, "Option1_1")->isChecked());
+        click(window, "Option1_1");
+        QCOMPARE(window.ViewMode, 0);
+        QCOMPARE(window.chartDrawings, 0);
+        click(window, "Option1_2");
+        QCOMPARE(window.ViewMode, 1);
     }
 
     void tabsShowTheirViewsAndHints()

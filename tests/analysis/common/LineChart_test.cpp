@@ -239,6 +239,38 @@ private slots:
         QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(2));
     }
 
+    void fixedScaleUprightGuidesAndSeveralSeries()
+    {
+        const Fixture first = fixture({3, 9, 5});
+        const Fixture second = fixture({30, 20, 10});
+        PictureBox box;
+        LineChartStyle style;
+        style.fixedExtent = ChartExtent{35, 1};
+        style.guides = LineChartStyle::Guides::AtWholeNumbers;
+        style.verticalGuides = true;
+        style.firstX = 0;
+        style.step = 50;
+        drawLineChart(box, first.series, first.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        const auto guides = drawnItems(box, QStringLiteral("guide"));
+        QCOMPARE(guides.size(), size_t(35 + 3)); // y 1..35; x 0, 50, 100
+        QCOMPARE(guides.back().from, QPointF(100, 35));
+        QCOMPARE(guides.back().to, QPointF(100, 1));
+        QVERIFY(guides.back().dotted);
+
+        // The second series joins the chart: no clearing, scale or guides.
+        style.addsToChart = true;
+        style.fixedExtent = ChartExtent{100, 50};
+        style.segmentColor = QColor(0, 128, 0);
+        drawLineChart(box, second.series, second.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        QCOMPARE(drawnItems(box, QStringLiteral("guide")).size(), size_t(38));
+        const auto segments = drawnItems(box, QStringLiteral("segment"));
+        QCOMPARE(segments.size(), size_t(4));
+        QCOMPARE(segments[2].from, QPointF(0, 30));
+        QCOMPARE(segments[2].color, QColor(0, 128, 0));
+    }
+
     void yScaleRules_data()
     {
         QTest::addColumn<std::vector<double>>("values");
