@@ -60,8 +60,6 @@ void drawChartFrame(PictureBox &picture, const DrawSeries &series, const Analysi
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
                         const LineChartStyle &style)
 {
-    if (style.fixedExtent)
-        return *style.fixedExtent;
     if (style.scan == LineChartStyle::Scan::FromRow1UpTo40 && first <= 40)
         first = 1;
     first = std::max(first, firstReadable(range, style));

@@ -41,9 +41,6 @@ struct LineChartStyle
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
-    // The whole y range whatever the rows hold (a fixed scale, or one the
-    // window worked out itself); no row is scanned.
-    std::optional<ChartExtent> fixedExtent{};
     // The rows scanned: the chart's rows, or every row from row 1 as long as
     // the chart's first row is 40 or less.
     enum class Scan { ChartRows, FromRow1UpTo40 };

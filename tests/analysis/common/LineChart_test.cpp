@@ -290,9 +290,6 @@ private slots:
             << LineChartStyle{.flatExtent = ChartExtent{35, 1},
                               .margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}
             << 35.05 << -0.75;
-        QTest::newRow("a fixed extent whatever the rows hold")
-            << std::vector<double>{3, 7, 4} << 2 << LineChartStyle{.fixedExtent = ChartExtent{5, 0}, .margin = 0.2}
-            << 5.2 << -0.2;
         // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
         QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40
                                                      << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
