@@ -5,6 +5,7 @@
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
@@ -12,6 +13,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "analysis/zone/Form9.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -78,6 +80,8 @@ const WindowRow Windows[] = {
     {"Form15 repeat", [] { return new Form15; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
+    {"Form23 cold/warm/hot", [] { return new Form23; }},
+    {"Form9 zone", [] { return new Form9; }},
     {"Form27 distribution", [] { return new Form27; }},
     {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
     {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},

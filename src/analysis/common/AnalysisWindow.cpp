@@ -155,8 +155,8 @@ void AnalysisWindow::buildQueryBar()
         queryOptions.push_back(button);
     }
 
-    QLineEdit **boxes[] = {&Text1, &Text2, &Text3};
-    for (size_t i = 0; i < bar.valueBoxes.size() && i < 3; ++i) {
+    QLineEdit **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (size_t i = 0; i < bar.valueBoxes.size() && i < std::size(boxes); ++i) {
         auto *box = new QLineEdit(bar.valueBoxes[i].text, queryBar);
         place(box, bar.valueBoxes[i].place);
         setTextFont(box, bar.valueFont);

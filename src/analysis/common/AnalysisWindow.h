@@ -174,6 +174,8 @@ protected:
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
     QComboBox *startIssues = nullptr;
     QComboBox *endIssues = nullptr;
     DigitDisplay *Digital1 = nullptr;
