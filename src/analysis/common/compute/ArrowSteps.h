@@ -48,7 +48,10 @@ struct SpanPolicy
     enum class LoadCap { DrawCount, RangeLast, None };
     LoadCap loadCap = LoadCap::DrawCount;
 
-    // left: one draw fewer while the result stays at `lowest` or above; a
+    // The draws one press of left or right takes off or adds.
+    int step = 1;
+
+    // left: `step` draws fewer while the result stays at `lowest` or above; a
     // step below it changes nothing, or sets `jumpTo` where a window jumps.
     // A jump redraws the chart, or only clears it (`jumpClears`).
     int lowest = 0;
@@ -60,6 +63,8 @@ struct SpanPolicy
     // right only stops there.
     std::vector<SpanBound> upper{SpanBound{}};
     bool upperClamps = false;
+    // right steps past the bound as well and draws nothing there.
+    bool upperQuiet = false;
 
     ViewSet leftIn{};
     ViewSet rightIn{};
