@@ -14,6 +14,7 @@
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "analysis/zone/Form9.h"
+#include "analysis/tail/Form24.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -25,6 +26,7 @@
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QToolButton>
 #include <QComboBox>
 #include <algorithm>
@@ -55,6 +57,14 @@ struct WindowRow
     const char *stepName = nullptr;
     std::function<void(QWidget *)> step = {};
 };
+
+// The tail-digit window loaded, then one of its tabs chosen.
+QWidget *form24(int tab)
+{
+    auto *window = new Form24;
+    window->chooseTab(tab);
+    return window;
+}
 
 void clickUp(QWidget *window)
 {
@@ -107,6 +117,19 @@ const WindowRow Windows[] = {
          window->chooseTab(3);
          window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
          window->divisorChosen();
+         return window;
+     }},
+    {"Form24 tail", [] { return new Form24; }},
+    {"Form24 same-tail groups", [] { return form24(2); }},
+    {"Form24 one tail", [] { return form24(3); }},
+    {"Form24 distinct tails", [] { return form24(4); }},
+    {"Form24 tail sums", [] { return form24(5); }},
+    {"Form24 band chart", [] { return form24(6); }},
+    {"Form24 grid shown", [] { return form24(7); }},
+    {"Form24 repeated tails", [] { return form24(8); }},
+    {"Form24 combination", [] {
+         auto *window = new Form24;
+         window->findChild<QPushButton *>(QStringLiteral("尾数组合分析"))->click();
          return window;
      }},
 };

@@ -6,6 +6,7 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
+#include "analysis/tail/Form24.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
@@ -52,6 +53,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
+    registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
