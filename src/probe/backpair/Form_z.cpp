@@ -13,7 +13,6 @@
 #include "probe/backpair/FrmInfo.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -142,7 +141,6 @@ Form_z::Form_z(QWidget *parent) : QMainWindow(parent)
     buildStatusBar();
     resize(Twips::toPixels(11880), Twips::toPixels(7785));
     centreOnScreen(this);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form_z::endWithProgram);
 
     // Load.
     m_span = PairChart::SpanAtLoad;
@@ -627,15 +625,4 @@ void Form_z::showdata()
         lines << m_pairList.readText(record);
     if (info)
         info->showList(lines, band.steps);
-}
-
-// --- The end of the program -------------------------------------------------------
-
-void Form_z::endWithProgram()
-{
-    m_pairList.close();
-    m_index.close();
-    if (QWidget *info = WindowRegistry::instance().loaded(QStringLiteral("FrmInfo")))
-        info->close();
-    close();
 }

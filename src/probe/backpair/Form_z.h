@@ -47,9 +47,6 @@ public:
     int span() const { return m_span; }
     int startRow() const { return m_startRow; }
     int endRow() const { return m_endRow; }
-    // Whether the pair list and the position index are open.
-    bool filesOpen() const { return m_pairList.isOpen() || m_index.isOpen(); }
-
     static QString pairListName();
     static QString indexName();
 
@@ -79,7 +76,6 @@ private:
     void apply(const ChartTools::Effects &effects);
     void showMarks();
     void zoom(int step);
-    void endWithProgram();
 
     void showView(View view);
     void startProgress(int maximum);
