@@ -8,6 +8,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -15,9 +16,14 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -45,6 +51,17 @@ void clickUp(QWidget *window)
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
 }
 
+// The back-pair chart over the whole history: its first issue picked as the
+// start, the position index written and plotted.
+void placeWholeHistory(QWidget *window)
+{
+    auto *start = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    start->setCurrentIndex(0);
+    emit start->activated(0);
+    window->findChild<QPushButton *>(QStringLiteral("开奖号码对应找点"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("显示数据"))->click();
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
@@ -57,6 +74,7 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
 };
 
 // The fastest of a few openings, in milliseconds.
@@ -110,6 +128,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows that write files and settings (the back-pair chart) write
+    // them into a throw-away folder, not the user's.
+    QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path()));
+    ProgramFolder::setRoot(scratch.path());
     QApplication app(argc, argv);
     const QString history = QStringLiteral(SHIPPED_DIR "/temp/history_dlt.xml");
     // The parameter rows as the start reads them (the K-line periods).

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
+#include "platform/ThrottledProgress.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -301,15 +302,15 @@ void Form_z::showView(View view)
     Picture5->setVisible(view == View::Chart);
 }
 
-void Form_z::startProgress(int maximum)
+ThrottledProgress Form_z::progress(int maximum)
 {
-    ProgressBar1->setRange(0, std::max(maximum, 0));
-    ProgressBar1->setValue(0);
-}
-
-void Form_z::stepProgress(int value)
-{
-    ProgressBar1->setValue(std::clamp(value, 0, ProgressBar1->maximum()));
+    // The bar repaints at once on a change: stepping it row by row would
+    // cost more than the rows themselves.
+    ThrottledProgress bar(ProgressBar1);
+    bar.setMaximum(maximum);
+    bar.setValue(0);
+    bar.flush();
+    return bar;
 }
 
 // --- Issue lists -----------------------------------------------------------
@@ -347,13 +348,14 @@ void Form_z::buildPairList()
     showView(View::Grid);
     m_pairList.create(chartFile(pairListName()), PairChart::RecordLength);
     const AppState &state = appState();
-    startProgress(state.BackHigh);
+    ThrottledProgress bar = progress(state.BackHigh);
     int written = 0;
     for (int i = state.BackLow; i <= state.BackHigh; ++i) {
-        stepProgress(i);
+        bar.setValue(i);
         for (int j = i + 1; j <= state.BackHigh; ++j)
             m_pairList.writeText(++written, PairChart::pairText(i, j));
     }
+    bar.flush();
     m_pairList.flush();
     m_pairCount = written;
     SettingsStore::save(QStringLiteral("mirel_dlt"), QStringLiteral("Startup"), QStringLiteral("zhs"),
@@ -428,19 +430,21 @@ void Form_z::placeDraws()
     List1->clear();
     reopen(m_pairList, pairListName());
     m_index.create(chartFile(indexName()), PairChart::RecordLength);
-    startProgress(m_span);
+    ThrottledProgress bar = progress(m_span);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
     const PairChart::Placement placement =
         PairChart::placeDraws(appState().DrawTable, m_startRow, m_endRow, pairRecords());
+    QStringList lines;
     int step = 0;
     for (const PairChart::PlacedDraw &draw : placement.draws) {
-        stepProgress(++step);
+        bar.setValue(++step);
         m_index.writeText(draw.row, QString::number(draw.position));
-        List1->addItem(PairChart::placedLine(draw));
+        lines << PairChart::placedLine(draw);
     }
+    bar.flush();
     m_index.flush();
-    List1->addItems(PairChart::blockLines(placement.blockCounts));
+    List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
     showView(View::List);
 }
 
@@ -450,8 +454,10 @@ void Form_z::showDrawInfo()
     List1->clear();
     reopen(m_index, indexName());
     const AppState &state = appState();
+    QStringList lines;
     for (int r = std::max(state.RangeLast - m_span + 1, 1); r <= state.RangeLast; ++r)
-        List1->addItem(PairChart::drawInfoLine(state.DrawTable, r, m_index.readText(r)));
+        lines << PairChart::drawInfoLine(state.DrawTable, r, m_index.readText(r));
+    List1->addItems(lines);
 }
 
 // --- The plot ----------------------------------------------------------------
@@ -467,14 +473,14 @@ void Form_z::plot()
     const PairChart::PlotScale scale = PairChart::plotScale(state.RangeLast, m_span, m_pairCount);
     Picture5->setScale(scale.left, scale.top, scale.right, scale.bottom);
     reopen(m_index, indexName());
-    startProgress(m_span);
+    ThrottledProgress bar = progress(m_span);
 
     const std::vector<PairChart::Segment> segments = PairChart::plotSegments(
         state.DrawTable, state.RangeLast, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
     const QColor guide(235, 235, 235), red(255, 0, 0), blue(0, 0, 255);
     int step = 0;
     for (const PairChart::Segment &segment : segments) {
-        stepProgress(++step);
+        bar.setValue(++step);
         Picture5->setDrawWidth(1);
         Picture5->setDrawStyle(DrawStyle::Dot);
         Picture5->line({scale.left, double(segment.to)}, {scale.right, double(segment.to)}, guide).role =
@@ -493,6 +499,7 @@ void Form_z::plot()
         Picture5->circle({segment.x0, double(segment.from)}, 0.1, blue).role = QStringLiteral("point");
         Picture5->setFillSolid(false);
     }
+    bar.flush();
 }
 
 // --- The saved picture ---------------------------------------------------------

@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QToolBar;
+class ThrottledProgress;
 
 // The back-pair chart: where the back pair of every recent draw stands
 // among all 66 pairs of two back numbers, plotted draw by draw, with its
@@ -78,8 +79,7 @@ private:
     void zoom(int step);
 
     void showView(View view);
-    void startProgress(int maximum);
-    void stepProgress(int value);
+    ThrottledProgress progress(int maximum);
     QString chartFile(const QString &name) const;
     void reopen(TicketFile &file, const QString &name);
     int storedPairCount() const;
