@@ -445,7 +445,9 @@ void Form_z::placeDraws()
     bar.flush();
     m_index.flush();
     List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
-    showView(View::List);
+    // The list is shown by the first draw placed; without one the view stays.
+    if (!placement.draws.empty())
+        showView(View::List);
 }
 
 void Form_z::showDrawInfo()
