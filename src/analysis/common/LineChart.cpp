@@ -24,6 +24,37 @@ ChartMargins marginsOf(const LineChartStyle &style, const ChartExtent &extent, b
         return style.margins(extent);
     return {style.margin, style.minimumMargin.value_or(style.margin)};
 }
+
+// The scale, the guides and the window's extras.
+void drawChartFrame(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range, int first,
+                    const LineChartStyle &style, const ChartExtent &e, const ChartMargins &m)
+{
+    using Style = LineChartStyle;
+    const int last = range.last;
+    if (style.inverted)
+        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
+    else
+        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
+
+    picture.setItemRole(QStringLiteral("guide"));
+    const double guideLeft = style.guideLeft.value_or(style.left);
+    if (style.guides == Style::Guides::AtEachValue) {
+        const int lastGuide = style.guideAtCurrent ? last : last - 1;
+        for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
+            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
+    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
+        for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
+            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
+    }
+    if (style.verticalGuides && style.step > 0) {
+        for (double x = style.firstX; x <= style.right; x += style.step)
+            picture.line({x, e.maximum}, {x, e.minimum}, style.guideColor);
+    }
+    picture.setDotted(false);
+    picture.setItemRole(QStringLiteral("extra"));
+    if (style.extras)
+        style.extras(picture, e);
+}
 }
 
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
@@ -79,7 +110,8 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     LineChartResult result;
     if (style.hiddenWhileDrawing)
         picture.hide();
-    resetChartPicture(picture, true, style.resetLabelSets);
+    if (!style.addsToChart)
+        resetChartPicture(picture, true, style.resetLabelSets);
     LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
     if (labels)
         applyLook(*labels, style.labelLook);
@@ -91,31 +123,13 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         return result;
 
     result.drawn = true;
-    result.extent = chartExtent(series, range, first, last, style);
-    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent;
+    result.extent = style.fixedExtent ? *style.fixedExtent : chartExtent(series, range, first, last, style);
+    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent && !style.fixedExtent;
     if (flat)
         result.extent = *style.flatExtent;
     const ChartExtent &e = result.extent;
-    const ChartMargins m = marginsOf(style, e, flat);
-    if (style.inverted)
-        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
-    else
-        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
-
-    picture.setItemRole(QStringLiteral("guide"));
-    const double guideLeft = style.guideLeft.value_or(style.left);
-    if (style.guides == Style::Guides::AtEachValue) {
-        const int lastGuide = style.guideAtCurrent ? last : last - 1;
-        for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
-            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
-    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
-        for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
-            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
-    }
-    picture.setDotted(false);
-    picture.setItemRole(QStringLiteral("extra"));
-    if (style.extras)
-        style.extras(picture, e);
+    if (!style.addsToChart)
+        drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
     const bool past40 = style.stopPast40 && range.drawCount >= 40 && chartSpan > range.drawCount - 1;
     const bool points = chartSpan >= 0 && !past40
@@ -143,6 +157,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         }
     }
     picture.setItemRole(QString());
-    picture.show();
+    if (style.showsPicture)
+        picture.show();
     return result;
 }

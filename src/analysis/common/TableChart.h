@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -82,6 +83,19 @@ inline constexpr int VisibleTableRows = 22;
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
                     const std::function<QString(int row)> &issueText);
 
+// The tail table chart of a value per draw: the issue, the value and, of the
+// value's last digit, its remainder mod 3, the digit itself, odd or even and
+// big or small, each marked by a disc in its column.
+struct TailTableTexts
+{
+    QString valueTitle{};      // over the value column
+    double valueTitleLeft = 3.4;
+    QString digitsTitle{};     // over the ten digits
+    // The label sets of the titles, issues, values, remainders, digits,
+    // odd/even and big/small.
+    std::array<QString, 7> labelSets{};
+};
+TableChartLayout tailTableChartLayout(const TailTableTexts &texts, const std::function<int(int row)> &valueOf);
 // The chart of a split of the five front numbers into a first kind and the
 // rest (prime and composite, odd and even): per row the issue, the ratio
 // "c1:c2" and a disc in each of three groups, the first count 0 .. 5 (blue),

@@ -96,6 +96,23 @@ private slots:
         QCOMPARE(e.minimum, 30.0);
     }
 
+    // A count chart compares a lone row too and may be redrawn behind
+    // another view without showing its picture.
+    void aLoneRowComparedAndThePictureLeftHidden()
+    {
+        const Fixture f = fixture({3, 2});
+        LineChartStyle style;
+        style.loneRowCompared = true;
+        style.showsPicture = false;
+        const ChartExtent lone = chartExtent(f.series, f.range, 2, 2, style);
+        QCOMPARE(lone.maximum, 2.0);
+        QCOMPARE(lone.minimum, 2.0);
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, 1, style);
+        QVERIFY(box.isHidden());
+        QCOMPARE(itemsOf(box, DrawItem::Circle, false).size(), size_t(1));
+    }
+
     void pointsSegmentsAndLabels()
     {
         const Fixture f = fixture({50, 60, 80, 70});
@@ -220,6 +237,38 @@ private slots:
         drawLineChart(box, stretched.series, stretched.range, 2, style);
         QVERIFY(drawnItems(box, QStringLiteral("guide")).empty());
         QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(2));
+    }
+
+    void fixedScaleUprightGuidesAndSeveralSeries()
+    {
+        const Fixture first = fixture({3, 9, 5});
+        const Fixture second = fixture({30, 20, 10});
+        PictureBox box;
+        LineChartStyle style;
+        style.fixedExtent = ChartExtent{35, 1};
+        style.guides = LineChartStyle::Guides::AtWholeNumbers;
+        style.verticalGuides = true;
+        style.firstX = 0;
+        style.step = 50;
+        drawLineChart(box, first.series, first.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        const auto guides = drawnItems(box, QStringLiteral("guide"));
+        QCOMPARE(guides.size(), size_t(35 + 3)); // y 1..35; x 0, 50, 100
+        QCOMPARE(guides.back().from, QPointF(100, 35));
+        QCOMPARE(guides.back().to, QPointF(100, 1));
+        QVERIFY(guides.back().dotted);
+
+        // The second series joins the chart: no clearing, scale or guides.
+        style.addsToChart = true;
+        style.fixedExtent = ChartExtent{100, 50};
+        style.segmentColor = QColor(0, 128, 0);
+        drawLineChart(box, second.series, second.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        QCOMPARE(drawnItems(box, QStringLiteral("guide")).size(), size_t(38));
+        const auto segments = drawnItems(box, QStringLiteral("segment"));
+        QCOMPARE(segments.size(), size_t(4));
+        QCOMPARE(segments[2].from, QPointF(0, 30));
+        QCOMPARE(segments[2].color, QColor(0, 128, 0));
     }
 
     void yScaleRules_data()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The working values the arrow pad and its keys change (ChartSpan, TableRows
@@ -74,6 +75,9 @@ struct RowsPolicy
     // so the table never starts before row 1.
     int lowest = 21;
     ViewSet in{};
+    // The views in which left and right step TableRows (left as up, right
+    // as down) in place of ChartSpan; none: they never do.
+    std::optional<ViewSet> leftRightIn{};
 };
 
 // A window's sub-series stepped by up and down (a position pair 1 .. 4, a
