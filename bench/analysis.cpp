@@ -15,6 +15,7 @@
 #include "analysis/sum/Form21.h"
 #include "analysis/zone/Form9.h"
 #include "analysis/tail/Form24.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -23,10 +24,15 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QComboBox>
 #include <algorithm>
@@ -78,6 +84,15 @@ void zoneTabs(QWidget *window)
     auto *form = static_cast<Form34 *>(window);
     form->chooseTab(2);
     form->chooseTab(4);
+// The back-pair chart over the whole history: its first issue picked as the
+// start, the position index written and plotted.
+void placeWholeHistory(QWidget *window)
+{
+    auto *start = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    start->setCurrentIndex(0);
+    emit start->activated(0);
+    window->findChild<QPushButton *>(QStringLiteral("开奖号码对应找点"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("显示数据"))->click();
 }
 
 const WindowRow Windows[] = {
@@ -110,6 +125,7 @@ const WindowRow Windows[] = {
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
     {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
+    {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {
@@ -185,6 +201,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows that write files and settings (the back-pair chart) write
+    // them into a throw-away folder, not the user's.
+    QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path()));
+    ProgramFolder::setRoot(scratch.path());
     QApplication app(argc, argv);
     const QString history = QStringLiteral(SHIPPED_DIR "/temp/history_dlt.xml");
     // The parameter rows as the start reads them (the K-line periods).

@@ -24,6 +24,8 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/backpair/FrmInfo.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -67,6 +69,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
     registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
+    registry.registerWindow(QStringLiteral("Form_z"), [] { return new Form_z; });
+    registry.registerWindow(QStringLiteral("FrmInfo"), [] { return new FrmInfo; });
 }
 
 }
