@@ -28,13 +28,11 @@
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -84,6 +82,8 @@ void zoneTabs(QWidget *window)
     auto *form = static_cast<Form34 *>(window);
     form->chooseTab(2);
     form->chooseTab(4);
+}
+
 // The back-pair chart over the whole history: its first issue picked as the
 // start, the position index written and plotted.
 void placeWholeHistory(QWidget *window)
