@@ -155,22 +155,22 @@ BandChartLayout bandChartLayout(const HistoryTable &table, const TailFigures &fi
 
 DistributionGridSpec distributionGridSpec(const TailFigures &figures)
 {
-    DistributionGridSpec spec;
-    spec.headers << QStringLiteral("期数");
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
     for (int t = 0; t < TailFigures::Tails; ++t)
-        spec.headers << QStringLiteral("尾数%1").arg(t);
-    spec.placement = DrawRows::Placement::ByDrawRow;
-    spec.valueWidth = 750;
+        layout.headers << QStringLiteral("尾数%1").arg(t);
+    layout.placement = DrawRows::Placement::ByDrawRow;
+    layout.valueWidth = 750;
     // Value column t + 1 is tail t.
-    spec.hit = [&figures](int row, int column) -> std::optional<QString> {
+    layout.hit = [&figures](int row, int column) -> std::optional<QString> {
         if (figures.tailCounts(column - 1).number(row) <= 0)
             return std::nullopt;
         return QStringLiteral("尾数%1").arg(column - 1);
     };
-    spec.hitBack = [](int, int column) {
+    layout.hitBack = [](int, int column) {
         return (column - 1) % 2 == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255);
     };
-    return spec;
+    return layout;
 }
 
 }

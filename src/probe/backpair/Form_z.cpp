@@ -165,17 +165,17 @@ void Form_z::buildToolBar()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
-    for (const ToolButton &spec : ToolButtons) {
-        if (!spec.tip) {
+    for (const ToolButton &tool : ToolButtons) {
+        if (!tool.tip) {
             Toolbar1->addSeparator();
             continue;
         }
         auto *button = new QToolButton(Toolbar1);
-        button->setObjectName(QStringLiteral("Toolbar1_%1").arg(spec.index));
-        button->setToolTip(QString::fromUtf8(spec.tip));
-        button->setIcon(glyphIcon(QString::fromUtf8(spec.glyph)));
-        button->setCheckable(spec.index >= ChartTools::FirstToggle && spec.index <= ChartTools::LastToggle);
-        const int index = spec.index;
+        button->setObjectName(QStringLiteral("Toolbar1_%1").arg(tool.index));
+        button->setToolTip(QString::fromUtf8(tool.tip));
+        button->setIcon(glyphIcon(QString::fromUtf8(tool.glyph)));
+        button->setCheckable(tool.index >= ChartTools::FirstToggle && tool.index <= ChartTools::LastToggle);
+        const int index = tool.index;
         connect(button, &QToolButton::clicked, this, [this, index] { toolClicked(index); });
         Toolbar1->addWidget(button);
     }
