@@ -43,16 +43,6 @@ bool checked(const QWidget &window, const char *option)
 {
     return child<QRadioButton>(window, QString::fromLatin1(option))->isChecked();
 }
-
-// Draws 1 .. count of a hand-made history, each a different ticket.
-HistoryTable drawsOf(int count)
-{
-    QList<QList<int>> rows;
-    for (int r = 1; r <= count; ++r)
-        rows << QList<int>{1 + r % 35, 1 + (r + 7) % 35, 1 + (r + 14) % 35, 1 + (r + 21) % 35,
-                           1 + (r + 28) % 35, 1 + r % 12, 1 + (r + 5) % 12};
-    return tableOfRows(rows);
-}
 }
 
 class KLineWindowTest : public QObject
@@ -98,7 +88,9 @@ private slots:
         QCOMPARE(bottomTitle(*form), QStringLiteral("遗漏"));
         QVERIFY(!picture(*form, "Picture2").isHidden());
         QVERIFY(child<QWidget>(*form, "Picture4")->isHidden());
-        QVERIFY(child<RichTextBox>(*form, "RichTextBox2")->isHidden());
+        // The shape report of number 1 is shown from the load on.
+        QVERIFY(!child<RichTextBox>(*form, "RichTextBox2")->isHidden());
+        QVERIFY(child<RichTextBox>(*form, "RichTextBox2")->text().startsWith(QStringLiteral("从1835到1935期共成功出现了")));
         QCOMPARE(child<QLabel>(*form, "Label30")->text(), QStringLiteral("1"));
 
         // The end label shows number 1's newest rank, as the ranks built
@@ -129,7 +121,7 @@ private slots:
         QVERIFY(values->has(1835) && values->has(1935) && !values->has(1834));
         QCOMPARE(shownLabel(picture(front, "Picture2"), QStringLiteral("Label29"), 0), QStringLiteral("<hidden>"));
 
-        useHistory(drawsOf(60));
+        useHistory(kLineDraws(60));
         Form25 shortFront;
         const LabelSet *few = picture(shortFront, "Picture2").findLabels(QStringLiteral("Label29"));
         QCOMPARE(few->elements().size(), 61); // the template and rows 1 .. 60
@@ -162,7 +154,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, span);
-        useHistory(drawsOf(draws));
+        useHistory(kLineDraws(draws));
         if (first) {
             appState().RangeFirst = first;
             appState().RangeLast = last;
@@ -188,7 +180,7 @@ private slots:
         // Without the parameter database every period reads 0.
         appState().RsiPeriods = {};
         appState().KdjParams = {};
-        useHistory(drawsOf(60));
+        useHistory(kLineDraws(60));
         Form25 form;
         QCOMPARE(text(picture(form, "Picture3"), "Label19"), QStringLiteral("强弱(,,)"));
         click(form, QStringLiteral("Option4"));
@@ -200,7 +192,7 @@ private slots:
 
     void paneOptionsSetTheMode()
     {
-        useHistory(drawsOf(80));
+        useHistory(kLineDraws(80));
         Form25 form;
         const std::pair<const char *, int> options[] = {
             {"Option4", KdjPane}, {"Option5", BiasPane}, {"Option6", FeaturePane}, {"Option3", OmissionPane}};
@@ -218,7 +210,7 @@ private slots:
 
     void resizingRedrawsTheOmissionPane()
     {
-        useHistory(drawsOf(80));
+        useHistory(kLineDraws(80));
         Form25 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -249,7 +241,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(int, high);
-        useHistory(drawsOf(120));
+        useHistory(kLineDraws(120));
         const std::unique_ptr<KLineWindow> form = open(window);
         click(*form, QStringLiteral("down"));
         QCOMPARE(form->state().CurrentNumber, high);
@@ -270,7 +262,7 @@ private slots:
 
     void menusAndTheHelpPanel()
     {
-        useHistory(drawsOf(20));
+        useHistory(kLineDraws(20));
         Form25 form;
         const std::pair<const char *, const char *> actions[] = {
             {"save", "保存选号结果"}, {"search", "搜索"},         {"冷码推荐", "冷码推荐"},
