@@ -21,6 +21,7 @@
 #include "platform/Database.h"
 #include "shell/ParameterRows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QToolButton>
 #include <QComboBox>
@@ -58,6 +59,13 @@ void clickUp(QWidget *window)
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
 }
 
+// A full screening scan of the zone: every number's charts, strength pane
+// and shape report, then those of the number shown.
+void scanStrengthFloor(QWidget *window)
+{
+    window->findChild<QAction *>(QStringLiteral("强弱1触底"))->trigger();
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
@@ -85,6 +93,8 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
+    {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {

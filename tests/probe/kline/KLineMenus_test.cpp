@@ -1,12 +1,9 @@
-#include "probe/kline/Form25.h"
-#include "probe/kline/Form8.h"
+#include "probe/kline/KLineWindows.h"
 
-#include "history/AppState.h"
 #include "platform/InputPrompt.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
 #include "probe/kline/KLineFixture.h"
-#include "support/AnalysisTestHelpers.h"
 #include "support/FileSizeLimit.h"
 #include "support/HandMadeHistory.h"
 #include "support/RecordingDesktop.h"
@@ -14,21 +11,12 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 using namespace KLine;
 
 namespace {
-std::unique_ptr<KLineWindow> open(const QString &name)
-{
-    if (name == QStringLiteral("Form8"))
-        return std::make_unique<Form8>();
-    return std::make_unique<Form25>();
-}
-
 void choose(const QWidget &window, const char *action)
 {
     window.findChild<QAction *>(QString::fromUtf8(action))->trigger();
@@ -67,10 +55,7 @@ class KLineMenusTest : public QObject
 private slots:
     void init()
     {
-        AppState &state = appState();
-        state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
-        state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
-        state.AppTitle = QStringLiteral("大乐透");
+        useKLineParameters();
     }
 
     void hotNumbersOfTheCurrentDrawArePicked()
@@ -87,10 +72,10 @@ private slots:
         QCOMPARE(form.state().PickCount, 0);
         // The number shown before the scan is shown again, with its report.
         QCOMPARE(form.state().CurrentNumber, 2);
-        QCOMPARE(child<QLabel>(form, "Label30")->text(), QStringLiteral("2"));
+        QCOMPARE(numberShown(form), QStringLiteral("2"));
         // The bottom pane keeps its mode and title.
         QCOMPARE(form.state().PaneMode, int(OmissionPane));
-        QCOMPARE(shownLabel(pictureNamed(form, QStringLiteral("Picture2")), QStringLiteral("Label21"), 0),
+        QCOMPARE(bottomTitle(form),
                  QStringLiteral("遗漏"));
 
         // Line 1 counts the last rebuild of the list, line 3 every flag.
@@ -165,7 +150,7 @@ private slots:
             QCOMPARE(form.state().PickFlags[size_t(n)], int(listed.contains(QString::number(n))));
         // Its list ends with the strength pane of the restored number.
         QCOMPARE(form.state().CurrentNumber, 1);
-        QCOMPARE(child<QLabel>(form, "Label30")->text(), QStringLiteral("1"));
+        QCOMPARE(numberShown(form), QStringLiteral("1"));
 
         choose(form, "BIAS1为零");
         QCOMPARE(form.state().PaneMode, int(BiasPane));
@@ -184,9 +169,9 @@ private slots:
         QCOMPARE(listShown(form), QStringLiteral("1 3 "));
         QCOMPARE(form.state().PickCount, 2);
         click(form, QStringLiteral("down"));
-        QVERIFY(child<QRadioButton>(form, "Option2")->isChecked());
+        QVERIFY(checked(form, "Option2"));
         click(form, QStringLiteral("down"));
-        QVERIFY(child<QRadioButton>(form, "Option1")->isChecked());
+        QVERIFY(checked(form, "Option1"));
         click(form, QStringLiteral("Option2"));
         QCOMPARE(listShown(form), QStringLiteral("3 "));
         QCOMPARE(form.state().PickCount, 1);
@@ -272,12 +257,8 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         TestProgramFolder folder;
-        useHistory(kLineDraws(draws));
-        if (first) {
-            appState().RangeFirst = first;
-            appState().RangeLast = last;
-        }
-        const std::unique_ptr<KLineWindow> form = open(window);
+        useKLineHistory(draws, first, last);
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
         form->show();
         RecordingMessageBoxes boxes;
         InputPrompt::setHook([](const QString &, const QString &) { return std::optional<QString>("3"); });

@@ -1,36 +1,19 @@
-#include "probe/kline/Form25.h"
-#include "probe/kline/Form8.h"
+#include "probe/kline/KLineWindows.h"
 
-#include "history/AppState.h"
 #include "platform/InputPrompt.h"
 #include "platform/RichTextBox.h"
 #include "probe/kline/KLineFixture.h"
-#include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
 using namespace KLine;
 
 namespace {
-std::unique_ptr<KLineWindow> open(const QString &name)
-{
-    if (name == QStringLiteral("Form8"))
-        return std::make_unique<Form8>();
-    return std::make_unique<Form25>();
-}
-
-PictureBox &picture(const QWidget &window, const char *name)
-{
-    return *child<PictureBox>(window, QString::fromLatin1(name));
-}
-
 // Where the rank line ends across the main chart, and its segments.
 double rankLineEnd(const QWidget &window)
 {
@@ -48,14 +31,6 @@ void press(QWidget &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(target, key, modifiers);
 }
-
-int shownStars(const QWidget &window)
-{
-    int shown = 0;
-    for (int k = 1; k <= 6; ++k)
-        shown += !child<QWidget>(window, QStringLiteral("Image1_%1").arg(k))->isHidden();
-    return shown;
-}
 }
 
 class KLineNavigationTest : public QObject
@@ -64,10 +39,7 @@ class KLineNavigationTest : public QObject
 private slots:
     void init()
     {
-        AppState &state = appState();
-        state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
-        state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
-        state.AppTitle = QStringLiteral("大乐透");
+        useKLineParameters();
     }
     void cleanup() { InputPrompt::setHook({}); }
 
@@ -133,15 +105,15 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_PageUp);
         QCOMPARE(form.state().CurrentNumber, 12);
-        QCOMPARE(child<QLabel>(form, "Label30")->text(), QStringLiteral("12"));
+        QCOMPARE(numberShown(form), QStringLiteral("12"));
         press(form, Qt::Key_PageDown);
         QCOMPARE(form.state().CurrentNumber, 1);
 
         // K draws the KDJ pane; the pane options stay as they are.
         press(form, Qt::Key_K);
         QCOMPARE(form.state().PaneMode, int(KdjPane));
-        QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label21"), 0), QStringLiteral("KDJ(9,3,3)"));
-        QVERIFY(child<QRadioButton>(form, "Option3")->isChecked());
+        QCOMPARE(bottomTitle(form), QStringLiteral("KDJ(9,3,3)"));
+        QVERIFY(checked(form, "Option3"));
 
         // The keypad's digits ask for a number, the main keyboard's do not.
         int asked = 0;
@@ -183,7 +155,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, shown);
         useHistory(kLineDraws(60));
-        const std::unique_ptr<KLineWindow> form = open(window);
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
         click(*form, QStringLiteral("up"));
         RecordingMessageBoxes boxes;
         InputPrompt::setHook([&](const QString &, const QString &) {
@@ -192,12 +164,12 @@ private slots:
         form->findChild<QAction *>(QStringLiteral("search"))->trigger();
 
         QCOMPARE(form->state().CurrentNumber, shown);
-        QCOMPARE(child<QLabel>(*form, "Label30")->text(), QString::number(shown));
+        QCOMPARE(numberShown(*form), QString::number(shown));
         const bool refused = shown == 2;
         QCOMPARE(boxes.texts(), refused ? QStringList{QStringLiteral("数据输入错误,请重新输入!")} : QStringList{});
         // A shown number has the KDJ pane, whichever option is selected.
         QCOMPARE(form->state().PaneMode, refused ? int(OmissionPane) : int(KdjPane));
-        QVERIFY(child<QRadioButton>(*form, "Option3")->isChecked());
+        QVERIFY(checked(*form, "Option3"));
     }
 
     void starsAfterLoadAndAfterTheNumberButtons_data()
@@ -210,7 +182,7 @@ private slots:
     {
         QFETCH(QString, window);
         useHistory(shippedHistory().table);
-        const std::unique_ptr<KLineWindow> form = open(window);
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
         const int loaded = form->state().NumberRating[1];
         QCOMPARE(shownStars(*form), std::min(6, loaded));
 
