@@ -270,8 +270,15 @@ private slots:
             QTest::keyClick(form.get(), key);
         for (int i = 0; i < 8; ++i)
             click(*form, QStringLiteral("left"));
-        for (int i = 0; i < 60; ++i)
+        // The span has no bound either way.
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(form.get(), Qt::Key_Up);
+        QVERIFY(form->state().ChartSpan < 0);
+        click(*form, QStringLiteral("right"));
+        for (int i = 0; i < 80; ++i)
             QTest::keyClick(form.get(), Qt::Key_Down);
+        click(*form, QStringLiteral("Option6"));
+        click(*form, QStringLiteral("right"));
         InputPrompt::setHook({});
         QCOMPARE(form->state().CurrentNumber, 3);
         QVERIFY(QFile::exists(folder.file(QStringLiteral("ycsz/大乐透第 %1 期选号数据.txt")
