@@ -67,6 +67,8 @@ void clickUp(QWidget *window)
 void scanStrengthFloor(QWidget *window)
 {
     window->findChild<QAction *>(QStringLiteral("强弱1触底"))->trigger();
+}
+
 // The 11-zone window's tabs 2 (zone charts, rate bars) and 4 (the zone-kind
 // grid of every draw and its chart), as the user clicks them.
 void zoneTabs(QWidget *window)
