@@ -27,6 +27,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -73,6 +74,13 @@ QWidget *form24(int tab)
 void clickUp(QWidget *window)
 {
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
+}
+
+// A full screening scan of the zone: every number's charts, strength pane
+// and shape report, then those of the number shown.
+void scanStrengthFloor(QWidget *window)
+{
+    window->findChild<QAction *>(QStringLiteral("强弱1触底"))->trigger();
 }
 
 // The 11-zone window's tabs 2 (zone charts, rate bars) and 4 (the zone-kind
@@ -124,6 +132,8 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
+    {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
     {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
     {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
     {"Form17 remainder d=3", [] { return new Form17; }},
