@@ -98,22 +98,11 @@ void RunWindow::fbt()
     placeOnTabArea(MSFlexGrid3, {.top = m_spec.viewTop, .extraWidth = 100});
     const HistoryTable &history = table();
     const int step = m_spec.step;
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int n = 1; n <= appState().FrontMax; ++n)
-        layout.headers << QString::number(n);
-    layout.valueWidth = 330;
-    layout.countMisses = false;
-    layout.totalsRow = false;
-    layout.hit = [&history](int row, int n) -> std::optional<QString> {
-        if (!NumberAttributes::holds(history.draw(row).front, n))
-            return std::nullopt;
-        return QString::number(n);
-    };
-    // By value, not by place: n and n + step with no drawn number between.
-    layout.hitMarked = [&history, step](int row, int n) {
-        return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n);
-    };
+    // Marked by value, not by place: n and n + step with no drawn number
+    // between them.
+    const DistributionGridSpec layout = frontNumberGridSpec(
+        appState().FrontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
+        [&history, step](int row, int n) { return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n); });
     fillDistributionGrid(*MSFlexGrid3, layout, history, range());
 }
 

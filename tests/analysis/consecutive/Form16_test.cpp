@@ -17,11 +17,8 @@
 #include <QTest>
 
 namespace {
-const QColor Red(255, 0, 0);
-
-// The draws the window's rules are told by, one per row, with the back
-// numbers 09 11 wherever they might be taken for a fifth front number's
-// neighbour.
+// The draws the window's rules are told by, one per row; 02 05 06 07 08
+// carries the back numbers 09 11.
 const QList<QList<int>> WorkedDraws{
     {3, 4, 5, 6, 7, 1, 2},     {1, 2, 10, 11, 30, 3, 4}, {2, 5, 6, 7, 8, 9, 11},   {3, 5, 7, 20, 30, 1, 2},
     {3, 4, 5, 20, 30, 1, 2},   {1, 2, 3, 20, 21, 1, 2},  {1, 2, 19, 20, 21, 1, 2}, {5, 6, 7, 12, 30, 1, 2},
@@ -43,20 +40,6 @@ PictureBox &picture(const Form16 &window)
 size_t circles(const Form16 &window)
 {
     return drawnItems(picture(window), QStringLiteral("point")).size();
-}
-
-// The numbers of a grid row shown white bold on red.
-QList<int> redNumbers(const FlexGrid &grid, int row)
-{
-    QList<int> numbers;
-    for (int n = 1; n < grid.cols(); ++n) {
-        const bool red = grid.cellBackColor(row, n) == Red;
-        if (red != (grid.cellForeColor(row, n) == QColor(Qt::white)) || red != grid.cellFontBold(row, n))
-            qFatal("cell %d, %d is marked in part", row, n);
-        if (red)
-            numbers << n;
-    }
-    return numbers;
 }
 }
 
@@ -134,7 +117,7 @@ private slots:
         Form16 window;
         QTEST(gridRow(*child<FlexGrid>(window, "MSFlexGrid1"), row).mid(2), "columns");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
-        QTEST(redNumbers(grid, row), "marked");
+        QTEST(redColumns(grid, row), "marked");
         // Every drawn front number is written, in or out of a run; the back
         // numbers never are.
         const QList<int> &draw = WorkedDraws[row - 1];
@@ -369,7 +352,7 @@ private slots:
             // The shipped draws are stored ascending: places and values agree.
             const int pairs = NumberAttributes::consecutivePairs(table.draw(r).front);
             QCOMPARE(list.text(r, 8), pairs ? QString::number(pairs) : QString());
-            QCOMPARE(int(redNumbers(grid, r).size()), list.text(r, 7).toInt());
+            QCOMPARE(int(redColumns(grid, r).size()), list.text(r, 7).toInt());
             with5And6 += NumberAttributes::holds(table.draw(r).front, 5) && NumberAttributes::holds(table.draw(r).front, 6);
         }
         queryFor(window, table.issueText(1), table.issueText(499), "5");

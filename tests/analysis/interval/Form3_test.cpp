@@ -14,8 +14,6 @@
 #include <QTest>
 
 namespace {
-const QColor Red(255, 0, 0);
-
 // The draws the window's rules are told by, one per row; 01 02 05 06 09
 // carries the back numbers 11 12.
 const QList<QList<int>> WorkedDraws{
@@ -23,20 +21,6 @@ const QList<QList<int>> WorkedDraws{
     {3, 4, 5, 20, 30, 1, 2},   {1, 2, 5, 6, 9, 11, 12},  {5, 7, 9, 20, 30, 1, 2}, {3, 4, 5, 6, 7, 1, 2},
     {7, 5, 3, 20, 30, 1, 2}, // stored falling
 };
-
-// The numbers of a grid row shown white bold on red.
-QList<int> redNumbers(const FlexGrid &grid, int row)
-{
-    QList<int> numbers;
-    for (int n = 1; n < grid.cols(); ++n) {
-        const bool red = grid.cellBackColor(row, n) == Red;
-        if (red != (grid.cellForeColor(row, n) == QColor(Qt::white)) || red != grid.cellFontBold(row, n))
-            qFatal("cell %d, %d is marked in part", row, n);
-        if (red)
-            numbers << n;
-    }
-    return numbers;
-}
 
 size_t circles(const Form3 &window)
 {
@@ -106,7 +90,7 @@ private slots:
         Form3 window;
         QTEST(gridRow(*child<FlexGrid>(window, "MSFlexGrid1"), row).mid(2), "columns");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
-        QTEST(redNumbers(grid, row), "marked");
+        QTEST(redColumns(grid, row), "marked");
         // Only the front numbers are written.
         int written = 0;
         for (int n = 1; n <= 35; ++n)
@@ -179,7 +163,7 @@ private slots:
             // The shipped draws are stored ascending: places and values agree.
             const int pairs = NumberAttributes::intervalPairs(front);
             QCOMPARE(list.text(r, 4), pairs ? QString::number(pairs) : QString());
-            QCOMPARE(int(redNumbers(grid, r).size()), list.text(r, 3).toInt());
+            QCOMPARE(int(redColumns(grid, r).size()), list.text(r, 3).toInt());
             with5And7Only += NumberAttributes::holds(front, 5) && NumberAttributes::holds(front, 7)
                              && !NumberAttributes::holds(front, 6);
         }
