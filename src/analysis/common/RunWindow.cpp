@@ -41,8 +41,9 @@ LineChartStyle runChartStyle(double flatMargin)
     style.labelLook = {.font = songtiFont(12, true)};
     style.stopPast40 = true;
     // A span reaching before row 1 draws the rows from row 1 on in their
-    // places.
+    // places; the draws before the range have no runs counted and stand at 0.
     style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
     return style;
 }
 }

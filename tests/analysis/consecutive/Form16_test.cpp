@@ -183,7 +183,8 @@ private slots:
 
     // A start issue naming no row tests from row 0: the draws before a
     // narrowed range count, though the list has no row to mark for them.
-    void queryFromRowZeroOnANarrowedRange()
+    // The charts count no runs before the range.
+    void narrowedRange()
     {
         useHistory(tableOfRows(WorkedDraws));
         appState().RangeFirst = 4;
@@ -196,6 +197,16 @@ private slots:
         QCOMPARE(markedDraws(list), QList<int>{8});
         // Rows before the range stay empty in the grid.
         QCOMPARE(gridRow(*child<FlexGrid>(window, "MSFlexGrid3"), 3), QStringList(36, QString()));
+        // The chart's span of 9 reaches back to row 0: the draws before the
+        // range have no runs counted and stand at 0, without value labels.
+        window.chooseTab(2);
+        const auto points = drawnItems(picture(window), QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(8));
+        QCOMPARE(points[0].from, QPointF(3, 0));
+        QCOMPARE(points[3].from, QPointF(12, 0)); // row 4: 03 05 07 20 30
+        QCOMPARE(points[4].from, QPointF(15, 3));
+        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label9"), 3), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label9"), 4), QStringLiteral("3"));
     }
 
     void chartsAndFollowUpTables()
