@@ -4,6 +4,8 @@
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
+#include "analysis/consecutive/Form16.h"
+#include "analysis/interval/Form3.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
@@ -111,6 +113,8 @@ const WindowRow Windows[] = {
     {"Form13 span", [] { return new Form13; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
     {"Form15 repeat", [] { return new Form15; }},
+    {"Form16 consecutive", [] { return new Form16; }},
+    {"Form3 interval", [] { return new Form3; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
     {"Form23 cold/warm/hot", [] { return new Form23; }},

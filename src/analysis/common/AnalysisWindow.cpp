@@ -169,6 +169,8 @@ void AnalysisWindow::buildQueryBar()
                 [this, offset](const QString &text) { Text2->setText(numberToText(numberFromText(text) + offset)); });
     }
 
+    for (const FrameText &text : bar.extraTexts)
+        frameLabel(queryBar, text.place, text.text);
     frameLabel(queryBar, bar.fromLabel, bar.fromText);
     auto issueList = [this](const FramePlace &where) {
         auto *combo = new QComboBox(queryBar);
