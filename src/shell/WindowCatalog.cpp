@@ -2,6 +2,7 @@
 
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
+#include "analysis/omission/form4.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/remainder/Form17.h"
@@ -47,6 +48,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
+    registry.registerWindow(QStringLiteral("form4"), [] { return new form4; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

@@ -405,6 +405,11 @@ bool AnalysisWindow::leftRightStepRows() const
 
 void AnalysisWindow::arrowLeft()
 {
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::left(*choice.span, *choice.policy), RedrawOnSpan, m_actions.chartSpanChanged);
+        return;
+    }
     if (leftRightStepRows())
         afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.chartSpan.leftIn.contains(ViewMode))
@@ -413,6 +418,12 @@ void AnalysisWindow::arrowLeft()
 
 void AnalysisWindow::arrowRight()
 {
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+                      m_actions.chartSpanChanged);
+        return;
+    }
     if (leftRightStepRows())
         afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.chartSpan.rightIn.contains(ViewMode))
