@@ -248,8 +248,12 @@ void form4::fbt()
     for (int n = FrontLowest; n <= FrontHighest; ++n)
         layout.headers << QString::number(n);
     layout.valueWidth = 330;
-    layout.hit = [&history](int row, int n) -> std::optional<QString> {
-        const Draw draw = history.draw(row);
+    // A row's numbers are read once, for its first column.
+    layout.hit = [&history, row = 0, draw = Draw{}](int drawRow, int n) mutable -> std::optional<QString> {
+        if (drawRow != row) {
+            row = drawRow;
+            draw = history.draw(row);
+        }
         if (std::find(draw.front.begin(), draw.front.end(), n) == draw.front.end())
             return std::nullopt;
         return QString::number(n);
@@ -290,6 +294,12 @@ QString form4::numbersOfClass(int c) const
     return OmissionFigures::isClass(c) ? ClassNumbers[size_t(c)] : QString();
 }
 
+FollowUp form4::classFollowUp(int c) const
+{
+    // A class outside 0 .. 10 has no counts to compare: nothing is counted.
+    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], range()) : FollowUp{};
+}
+
 void form4::xb()
 {
     // Outside the views that count, the table has its header and the row of
@@ -298,7 +308,7 @@ void form4::xb()
     switch (ViewMode) {
     case 4:
     case 8:
-        shown = followUp(m_figures.classCounts(SelectedClass), range());
+        shown = classFollowUp(SelectedClass);
         RichTextBox1->setPlainText(numbersOfClass(SelectedClass));
         break;
     case 5:
@@ -311,7 +321,7 @@ void form4::xb()
         const int second = intFromText(Text5->text());
         Label18->setText(Text4->text() + QLatin1Char(' ') + Text5->text());
         SelectedClass = second;
-        shown = followUp(m_figures.classCounts(second), range());
+        shown = classFollowUp(second);
         RichTextBox1->setPlainText(numbersOfClass(first) + QLatin1Char(' ') + numbersOfClass(second));
         break;
     }

@@ -67,6 +67,7 @@ private:
     // or hides them.
     void showChartLabels(bool title, bool golden);
     QString numbersOfClass(int c) const;
+    FollowUp classFollowUp(int c) const;
 
     FlexGrid *MSFlexGrid2 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
