@@ -131,7 +131,8 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     if (!style.addsToChart)
         drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
-    const bool past40 = style.stopPast40 && range.drawCount >= 40 && chartSpan > range.drawCount - 1;
+    const bool past40 =
+        style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
     const bool points = chartSpan >= 0 && !past40
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;

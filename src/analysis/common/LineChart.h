@@ -97,9 +97,10 @@ struct LineChartStyle
     // before it.
     enum class End { RangeLast, BeforeRangeLast };
     End end = End::RangeLast;
-    // No points at all once the history holds 40 draws and the span reaches
-    // past DrawCount - 1.
+    // No points at all once the history holds 40 draws (stopFromDraws) and
+    // the span reaches past DrawCount - 1.
     bool stopPast40 = false;
+    int stopFromDraws = 40;
     // A chart whose first row lies before row 1 (or whose span is negative)
     // draws nothing; or its scale and guides without points; or the points
     // from row 1 on, in their places. Rows before row 1 are never read.
