@@ -194,9 +194,9 @@ void form4::buildSideControls()
     QGroupBox *Frame4 = titledFrame(this, QStringLiteral("Frame4"), QStringLiteral("遗漏值混合分析"),
                                     {8760, 0, 3135, 975});
     boldLabel(Frame4, QStringLiteral("Label27"), QStringLiteral("遗漏值为："), {120, 400, 960, 345});
-    Text4 = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
+    mixFirstBox = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
     boldLabel(Frame4, QStringLiteral("Label29"), QStringLiteral("和"), {1560, 400, 300, 345});
-    Text5 = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
+    mixSecondBox = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
     connect(frameButton(Frame4, QStringLiteral("遗漏层次混合分析"), QStringLiteral("分析"), {2400, 360, 615, 375}),
             &QPushButton::clicked, this, &form4::mixedAnalysis);
 
@@ -220,7 +220,8 @@ void form4::buildSideControls()
 
 void form4::zq_zs_hh()
 {
-    MixedCounts = ::mixedCounts(m_figures, range(), intFromText(Text5->text()), intFromText(Text4->text()));
+    MixedCounts =
+        ::mixedCounts(m_figures, range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
 }
 
 void form4::zzq_xb()
@@ -317,9 +318,9 @@ void form4::xb()
         break;
     case MixedAnalysis: {
         // Each class is counted in turn; the table shows the second.
-        const int first = intFromText(Text4->text());
-        const int second = intFromText(Text5->text());
-        Label18->setText(Text4->text() + QLatin1Char(' ') + Text5->text());
+        const int first = intFromText(mixFirstBox->text());
+        const int second = intFromText(mixSecondBox->text());
+        Label18->setText(mixFirstBox->text() + QLatin1Char(' ') + mixSecondBox->text());
         SelectedClass = second;
         shown = classFollowUp(second);
         RichTextBox1->setPlainText(numbersOfClass(first) + QLatin1Char(' ') + numbersOfClass(second));
@@ -383,8 +384,8 @@ void form4::G_tx_hh()
     placeOnTabArea(Picture1);
     LastChart = Chart::Mixed;
     OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, range(), ChartSpan,
-                                  QStringLiteral("遗漏为") + Text4->text() + QStringLiteral("同遗漏为")
-                                      + Text5->text() + QStringLiteral("总线性走势图"));
+                                  QStringLiteral("遗漏为") + mixFirstBox->text() + QStringLiteral("同遗漏为")
+                                      + mixSecondBox->text() + QStringLiteral("总线性走势图"));
     Label18->setText(QString::number(SelectedClass));
 }
 

@@ -73,9 +73,11 @@ private:
     FlexGrid *MSFlexGrid3 = nullptr;
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
-    QLineEdit *Text4 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    QLineEdit *hitClassBox = nullptr; // Text2
+    // The class boxes Text4, Text5 and Text2 (the frame's names stand for
+    // its query bar's boxes).
+    QLineEdit *mixFirstBox = nullptr;
+    QLineEdit *mixSecondBox = nullptr;
+    QLineEdit *hitClassBox = nullptr;
     QLabel *Label18 = nullptr;
     RichTextBox *RichTextBox1 = nullptr;
 
