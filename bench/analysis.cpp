@@ -3,6 +3,7 @@
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
+#include "analysis/omission/form4.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/consecutive/Form16.h"
 #include "analysis/interval/Form3.h"
@@ -73,6 +74,17 @@ QWidget *form24(int tab)
     return window;
 }
 
+// A step choosing one tab of the omission window.
+std::function<void(QWidget *)> omissionTab(int tab)
+{
+    return [tab](QWidget *window) { static_cast<form4 *>(window)->chooseTab(tab); };
+}
+
+QWidget *openForm4()
+{
+    return new form4;
+}
+
 void clickUp(QWidget *window)
 {
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
@@ -138,6 +150,18 @@ const WindowRow Windows[] = {
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
     {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
     {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
+    {"form4 omission", openForm4, "form4 sum chart", omissionTab(3)},
+    {"form4 omission", openForm4, "form4 class chart", omissionTab(4)},
+    {"form4 omission", openForm4, "form4 distinct chart", omissionTab(5)},
+    // The band chart is drawn on the tab's first visit only: it is drawn
+    // again on its shown tab.
+    {"form4 omission", openForm4, "form4 band chart",
+     [](QWidget *w) {
+         static_cast<form4 *>(w)->chooseTab(6);
+         static_cast<form4 *>(w)->Zh_zs();
+     }},
+    {"form4 omission", openForm4, "form4 mixed chart", omissionTab(7)},
+    {"form4 omission", openForm4, "form4 hit chart", omissionTab(8)},
     {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
     {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
     {"Form17 remainder d=3", [] { return new Form17; }},

@@ -2,6 +2,7 @@
 
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
+#include "analysis/omission/form4.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/consecutive/Form16.h"
 #include "analysis/interval/Form3.h"
@@ -60,6 +61,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
     registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24; });
+    registry.registerWindow(QStringLiteral("form4"), [] { return new form4; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
