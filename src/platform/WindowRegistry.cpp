@@ -104,3 +104,10 @@ QStringList WindowRegistry::loadedNames() const
             names << it.key();
     return names;
 }
+
+QStringList WindowRegistry::registeredNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}

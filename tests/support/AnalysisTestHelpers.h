@@ -58,12 +58,6 @@ std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
 QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
                                   const std::vector<int> &trendElements);
 
-// Chooses every tab (or view option) of an analysis window in turn and, on
-// each, presses the four arrows and the query button, as a user trying
-// every control would.
-class AnalysisWindow;
-void useEveryControl(AnalysisWindow &window);
-
 // The histories every window opens on, as test data rows of the columns
 // "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws
 // narrowed to rows 10 .. 25.
@@ -93,11 +87,19 @@ void useHistoryOfSize(int draws, int first = 0, int last = 0);
 // loaded, visible and modeless window of that name (null otherwise, with a
 // warning). The windows stay loaded; the program's windows are registered.
 QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name);
-// Chooses each tab in turn and presses every arrow, the keys A, D, W and S
-// and 查询 on it, then right 45 times: what a window must take on any
-// history without reading outside it.
-void exerciseEveryControl(AnalysisWindow &window);
-
+// Works every control of a window that a user reaches without a modal
+// dialog, on each of its tabs, option buttons and check boxes in turn:
+// every arrow button `presses` times (so each pair steps both ways), the
+// keys the windows bind (letters, page and arrow keys, the keypad's digits
+// and signs), every other tool button followed by mouse drags over the
+// pictures, every push button but 关闭, the menu entries, clicks on the
+// grids' headings, list choices, odd texts in the text boxes, and the
+// maximise box. Only controls shown and enabled at the time are used; the
+// window is shown first. Prompts, questions, file dialogs and started
+// programs are answered meanwhile (nothing blocks or starts); buttons that
+// write files write into the program folder, so use a TestProgramFolder
+// for windows that have such buttons.
+void exerciseEveryControl(QWidget &window, int presses = 45);
 
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.

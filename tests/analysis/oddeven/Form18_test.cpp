@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(split.text(101, 0), QString());
         QCOMPARE(split.text(102, 0), appState().DrawTable.issueText(101));
         QCOMPARE(split.text(482, 0), QString());
-        useEveryControl(window);
+        exerciseEveryControl(window);
     }
 
     void opensOnAnyHistory_data() { addHistoryShapes(); }
@@ -276,7 +276,6 @@ private slots:
         QFETCH(int, last);
         useHistoryShape(draws, first, last);
         Form18 window;
-        useEveryControl(window);
         QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.
@@ -285,6 +284,7 @@ private slots:
                  size_t(3 * std::max(last - first + 1, 0)));
         if (last >= first)
             QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
+        exerciseEveryControl(window);
     }
 
     void openers()

@@ -250,7 +250,6 @@ private slots:
         QFETCH(int, last);
         useHistoryShape(draws, first, last);
         Form10 window;
-        useEveryControl(window);
         QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
         QCOMPARE(grid(window, "MSFlexGrid4").rows(), draws + 2);
@@ -263,6 +262,7 @@ private slots:
             QCOMPARE(grid(window, "MSFlexGrid3").text(first, 0), QString::number(2020000 + first));
             QCOMPARE(grid(window, "MSFlexGrid3").text(first - 1, 0), first > 1 ? QString() : QStringLiteral("期数"));
         }
+        exerciseEveryControl(window);
     }
 
     void openers()
