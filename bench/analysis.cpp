@@ -8,6 +8,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "probe/animal/Form11.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -18,6 +19,7 @@
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -30,7 +32,8 @@ namespace {
 
 constexpr int Rounds = 9;
 
-// Every built analysis window; each new window adds its row.
+// Every built analysis window; each new window adds its row. A row
+// without a name times only its step (a further view of the window above).
 struct WindowRow
 {
     const char *name;
@@ -45,6 +48,16 @@ void clickUp(QWidget *window)
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
 }
 
+// Chooses a view of the animal window by its option button.
+std::function<void(QWidget *)> animalView(const char *option)
+{
+    return [option](QWidget *window) { window->findChild<QAbstractButton *>(QString::fromLatin1(option))->click(); };
+}
+QWidget *openAnimal()
+{
+    return new Form11;
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
@@ -57,6 +70,14 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form11 animal", openAnimal, "Form11 animal grid", animalView("Option1_3")},
+    {nullptr, openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
+    {nullptr, openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
+    {nullptr, openAnimal, "Form11 numbers chart", animalView("Option1_1")},
+    {nullptr, openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
+    {nullptr, openAnimal, "Form11 big/small chart", animalView("Option1_5")},
+    {nullptr, openAnimal, "Form11 sum chart", animalView("Option1_7")},
+    {nullptr, openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
 };
 
 // The fastest of a few openings, in milliseconds.
@@ -98,7 +119,7 @@ std::vector<double> openAll(QApplication &app, const QString &history, const QSt
     draws = appState().DrawCount;
     std::vector<double> times;
     for (const WindowRow &row : Windows) {
-        times.push_back(openingMilliseconds(app, row));
+        times.push_back(row.name ? openingMilliseconds(app, row) : 0);
         steps.push_back(row.step ? stepMilliseconds(app, row) : 0);
     }
     return times;
@@ -125,8 +146,9 @@ int main(int argc, char **argv)
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
     for (size_t i = 0; i < std::size(Windows); ++i) {
-        std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
-                    usual[i] / usual[0], all[i] / usual[i]);
+        if (Windows[i].name)
+            std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
+                        usual[i] / usual[0], all[i] / usual[i]);
         if (Windows[i].step)
             std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].stepName, allSteps[i],
                         allSteps[i] / all[0], usualSteps[i], usualSteps[i] / usual[0], allSteps[i] / usualSteps[i]);

@@ -17,6 +17,7 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/animal/Form11.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -51,6 +52,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
     registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
+    registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11; });
 }
 
 }

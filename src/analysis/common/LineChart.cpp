@@ -1,9 +1,11 @@
 #include "analysis/common/LineChart.h"
 
+#include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // A malformed row can stretch a chart over millions of whole numbers; their
@@ -43,6 +45,8 @@ ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, in
     }
     if (style.fixedMinimum)
         extent.minimum = *style.fixedMinimum;
+    if (style.fixedMaximum)
+        extent.maximum = *style.fixedMaximum;
     return extent;
 }
 
@@ -80,9 +84,25 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     if (style.hiddenWhileDrawing)
         picture.hide();
     resetChartPicture(picture, true, style.resetLabelSets);
-    LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
-    if (labels)
-        applyLook(*labels, style.labelLook);
+    // Each series with its colours and its label set, the first series first.
+    struct Drawn
+    {
+        const DrawSeries *series;
+        QColor point;
+        QColor segment;
+        LabelSet *labels;
+    };
+    auto labelsOf = [&picture](const QString &name, const LabelLook &look) -> LabelSet * {
+        if (name.isEmpty())
+            return nullptr;
+        LabelSet *set = &picture.labels(name);
+        applyLook(*set, look);
+        return set;
+    };
+    std::vector<Drawn> plotted{{&series, style.pointColor, style.segmentColor, labelsOf(style.labelSet, style.labelLook)}};
+    for (const Style::Series &more : style.moreSeries)
+        if (more.series)
+            plotted.push_back({more.series, more.pointColor, more.segmentColor, labelsOf(more.labelSet, more.labelLook)});
 
     const int last = range.last;
     const int first = last - chartSpan;
@@ -117,31 +137,47 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     if (style.extras)
         style.extras(picture, e);
 
-    const bool past40 = style.stopPast40 && range.drawCount >= 40 && chartSpan > range.drawCount - 1;
+    const bool past40 = style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
+    if (past40 && style.stopLeavesHidden) {
+        picture.setItemRole(QString());
+        picture.hide();
+        result.drawn = false;
+        return result;
+    }
     const bool points = chartSpan >= 0 && !past40
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
     const int readable = firstReadable(range, style);
+    auto labelText = [&style](const DrawSeries &s, int row) {
+        return style.labelBlank ? blankNumber(s.value(row)) : s.text(row);
+    };
     picture.setDrawWidth(2);
+    if (style.pointFill) {
+        picture.setFillColor(*style.pointFill);
+        picture.setFillSolid(true);
+    }
     for (int r = first; points && r < lastPoint; ++r) {
         // Rows before row 1, and rows outside the range a chart skips, have
         // no point and no segment; the others keep their places.
         if (r < readable)
             continue;
         const double x = style.firstX + (r - first) * style.step;
-        const double y = series.value(r);
-        const double next = series.value(r + 1);
-        picture.setItemRole(QStringLiteral("point"));
-        picture.circle({x, y}, style.radius, style.pointColor);
-        picture.setItemRole(QStringLiteral("segment"));
-        picture.line({x, y}, {x + style.step, next}, style.segmentColor);
-        const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
-        if (labels) {
-            labels->show(r, at, series.text(r + 1));
-            if (style.currentLabel)
-                labels->show(last, at, series.text(last));
+        for (const Drawn &d : plotted) {
+            const double y = d.series->value(r);
+            const double next = d.series->value(r + 1);
+            picture.setItemRole(QStringLiteral("point"));
+            picture.circle({x, y}, style.radius, d.point);
+            picture.setItemRole(QStringLiteral("segment"));
+            picture.line({x, y}, {x + style.step, next}, d.segment);
+            const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
+            if (d.labels) {
+                d.labels->show(r, at, labelText(*d.series, r + 1));
+                if (style.currentLabel)
+                    d.labels->show(last, at, labelText(*d.series, last));
+            }
         }
     }
+    picture.setFillSolid(false);
     picture.setItemRole(QString());
     picture.show();
     return result;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PictureBox;
 
@@ -41,6 +42,8 @@ struct LineChartStyle
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
+    // The maximum likewise (a chart on a fixed value range).
+    std::optional<double> fixedMaximum{};
     // The rows scanned: the chart's rows, or every row from row 1 as long as
     // the chart's first row is 40 or less.
     enum class Scan { ChartRows, FromRow1UpTo40 };
@@ -75,12 +78,16 @@ struct LineChartStyle
     double radius = 0.4;
     QColor pointColor{0, 100, 255};
     QColor segmentColor{255, 0, 0};
+    // Points filled with this colour; none: only outlined.
+    std::optional<QColor> pointFill{};
 
     // Value labels: the set with one element per draw row; the label of row
     // r carries the value of row r + 1 at that point plus the offset.
     QString labelSet{};
     QPointF labelOffset{0, 0};
     LabelLook labelLook{};
+    // The value written as a number, after a leading blank (" 7").
+    bool labelBlank = false;
     // The label of the current draw also shows its value, at the end of the
     // last segment drawn.
     bool currentLabel = false;
@@ -91,9 +98,12 @@ struct LineChartStyle
     // before it.
     enum class End { RangeLast, BeforeRangeLast };
     End end = End::RangeLast;
-    // No points at all once the history holds 40 draws and the span reaches
-    // past DrawCount - 1.
+    // No points at all once the history holds 40 draws (or stopFromDraws)
+    // and the span reaches past DrawCount - 1; where the stop leaves the
+    // picture hidden, nothing of the chart is seen.
     bool stopPast40 = false;
+    int stopFromDraws = 40;
+    bool stopLeavesHidden = false;
     // A chart whose first row lies before row 1 (or whose span is negative)
     // draws nothing; or its scale and guides without points; or the points
     // from row 1 on, in their places. Rows before row 1 are never read.
@@ -110,6 +120,19 @@ struct LineChartStyle
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};
+
+    // Further series on the same chart and scale (the scale follows the
+    // first): per row, each series' point, segment and label follow the
+    // first series', in this order. Each keeps its own colours and label set.
+    struct Series
+    {
+        const DrawSeries *series = nullptr;
+        QColor pointColor{0, 100, 255};
+        QColor segmentColor{255, 0, 0};
+        QString labelSet{};
+        LabelLook labelLook{};
+    };
+    std::vector<Series> moreSeries{};
 };
 
 // The extent of the rows first .. last (RangeLast) by the style's rule.

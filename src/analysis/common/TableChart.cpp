@@ -1,7 +1,9 @@
 #include "analysis/common/TableChart.h"
 
 #include "analysis/common/LineChart.h"
+#include "analysis/common/compute/TailClass.h"
 #include "common/NumberAttributes.h"
+#include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
 #include <QGuiApplication>
@@ -17,12 +19,12 @@ static void drawFrame(PictureBox &picture, const TableChartLayout &layout)
 {
     picture.setItemRole(QStringLiteral("rule"));
     for (int y = 0; y <= LastRuleY; ++y)
-        picture.line({0, double(y)}, {layout.rulesEnd, double(y)}, layout.ruleColor);
+        picture.line({layout.rulesStart, double(y)}, {layout.rulesEnd, double(y)}, layout.ruleColor);
     for (const auto &rule : layout.rules)
         picture.line({rule.x, rule.fromY}, {rule.x, LastRuleY}, layout.ruleColor);
     picture.setItemRole(QStringLiteral("separator"));
     for (double x : layout.separators)
-        picture.box({x, 0}, {x + 0.1, LastRuleY}, layout.separatorColor, true);
+        picture.box({x, 0}, {x + 0.1, LastRuleY}, layout.separatorColor, layout.separatorsFilled);
 }
 
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
@@ -175,5 +177,66 @@ TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
                                                                           : QStringLiteral("Label21");
                                   },
                                   0.15, {.font = discFont, .color = highlightText}});
+    return layout;
+}
+
+TableChartLayout tailChartLayout(const TailChart &chart)
+{
+    static const QColor blue(0, 0, 255), red(255, 0, 0);
+    TableChartLayout layout;
+    layout.width = 25;
+    layout.rulesEnd = 22.1;
+    layout.rules = {{0, 0}, {3, 0}, {5, 0}, {5.1, 0}, {6.1, 1}, {7.1, 1}, {8.1, 0}, {8.2, 0}};
+    for (int d = 0; d <= 8; ++d)
+        layout.rules.push_back({9.1 + d, 1});
+    layout.rules.insert(layout.rules.end(), {{18.1, 0}, {19.1, 1}, {20.1, 0}, {21.1, 1}, {22.1, 0}});
+    layout.separators = {5, 8.1};
+
+    layout.titleSet = QStringLiteral("Label1");
+    layout.titleLook = chart.titleLook;
+    layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {chart.valueTitle, chart.valueTitleLeft, 1.1},
+                     {QStringLiteral("除三余数"), 5.4, 0.1}};
+    for (int m = 0; m < 3; ++m)
+        layout.titles.push_back({QString::number(m), 5.5 + m, 1.1});
+    layout.titles.push_back({QStringLiteral("号 码 和 数 尾"), 11, 0.1});
+    for (int t = 0; t <= 9; ++t)
+        layout.titles.push_back({QString::number(t), 8.5 + t, 1.1});
+    layout.titles.insert(layout.titles.end(),
+                         {{QStringLiteral("奇偶"), 18.5, 0.1}, {QStringLiteral("奇"), 18.3, 1.1},
+                          {QStringLiteral("偶"), 19.3, 1.1}, {QStringLiteral("大小"), 20.5, 0.1},
+                          {QStringLiteral("大"), 20.3, 1.1}, {QStringLiteral("小"), 21.3, 1.1}});
+
+    layout.issueSet = QStringLiteral("Label16");
+    layout.issueLeft = chart.issueLeft;
+    layout.issueLook = chart.rowLook;
+    layout.valueSet = QStringLiteral("Label12");
+    layout.valueLeft = chart.valueLeft;
+    layout.valueLook = chart.rowLook;
+    layout.valueText = chart.valueText;
+    layout.firstRow = chart.firstRow;
+    layout.hiddenWhenShort = chart.hiddenWhenShort;
+
+    const auto classed = chart.classed;
+    auto classOf = [classed](int row) { return tailClassOf(classed(row)); };
+    const bool blank = chart.digitsWithBlank;
+    auto digit = [blank](int d) { return blank ? blankNumber(d) : QString::number(d); };
+    const double digitShift = blank ? 0.4 : 0.15;
+    using Group = TableChartLayout::Group;
+    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(5.6 + classOf(row).remainder); },
+                                  [](int) { return blue; },
+                                  [classOf, digit](int row) { return digit(classOf(row).remainder); },
+                                  fixed(QStringLiteral("Label13")), digitShift, chart.discLook});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(8.6 + classOf(row).tail); },
+                                  [](int) { return red; }, [classOf, digit](int row) { return digit(classOf(row).tail); },
+                                  fixed(QStringLiteral("Label15")), digitShift, chart.discLook});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).odd ? 18.6 : 19.6); },
+                                  [classOf](int row) { return classOf(row).odd ? blue : red; },
+                                  [classOf](int row) { return classOf(row).oddText(); },
+                                  fixed(QStringLiteral("Label5")), 0.22, chart.discLook});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).big ? 20.6 : 21.6); },
+                                  [classOf](int row) { return classOf(row).big ? blue : red; },
+                                  [classOf](int row) { return classOf(row).bigText(); },
+                                  fixed(QStringLiteral("Label17")), 0.22, chart.discLook});
     return layout;
 }

@@ -42,9 +42,11 @@ struct TableChartLayout
     };
 
     double width = 25;
+    double rulesStart = 0;  // x where the horizontal rules begin
     double rulesEnd = 22.1; // x where the horizontal rules end
     std::vector<Rule> rules{};
     std::vector<double> separators{}; // left edges of the 0.1 wide bars
+    bool separatorsFilled = true;     // or only outlined (a double rule)
     QColor ruleColor{200, 200, 200};
     QColor separatorColor{200, 200, 200};
 
@@ -99,3 +101,27 @@ struct CountSplitChart
     int firstRow = 1; // RangeFirst
 };
 TableChartLayout countSplitChartLayout(const CountSplitChart &chart);
+
+// The chart of the last digit of a per-draw value (a sum): per row the
+// issue, a value text and four discs classing the digit: its remainder mod 3
+// (blue), the digit itself (red), odd or even and big (5..9) or small (blue
+// for the first word, red for the second). Scale (0, 0) - (25, 24). The
+// label sets are named as the sum window names them.
+struct TailChart
+{
+    QString valueTitle;        // "和值"
+    double valueTitleLeft = 3.4;
+    std::function<QString(int row)> valueText;
+    std::function<int(int row)> classed; // the value whose last digit the discs class
+    double issueLeft = 0.3;
+    double valueLeft = 3.4;
+    LabelLook titleLook{.color = {192, 64, 0}};
+    LabelLook rowLook{};                     // the issues and the value texts
+    LabelLook discLook{.color = {255, 255, 255}};
+    // The remainder and the digit after a leading blank, their texts 0.4
+    // left of the disc's centre (0.15 without the blank).
+    bool digitsWithBlank = false;
+    int firstRow = 1;
+    bool hiddenWhenShort = true;
+};
+TableChartLayout tailChartLayout(const TailChart &chart);

@@ -347,6 +347,65 @@ private slots:
         QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 
+    void moreSeriesOnAFixedScale()
+    {
+        const Fixture f = fixture({5, 7, 9});
+        DrawSeries second(3);
+        for (int r = 1; r <= 3; ++r)
+            second.set(r, 10 + r);
+        PictureBox box;
+        for (const char *set : {"First", "Second"})
+            box.labels(QString::fromLatin1(set)).create(1, 3);
+        LineChartStyle style;
+        style.fixedMinimum = 0;
+        style.fixedMaximum = 13;
+        style.margin = 0;
+        style.pointFill = QColor(Qt::black);
+        style.labelSet = QStringLiteral("First");
+        style.labelBlank = true;
+        style.moreSeries = {{&second, QColor(0, 100, 100), QColor(0, 100, 100), QStringLiteral("Second")}};
+        drawLineChart(box, f.series, f.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 13)));
+        // Row by row: the first series' point and segment, then the second's.
+        const auto points = drawnItems(box, QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(4));
+        QCOMPARE(points[0].from, QPointF(0, 5));
+        QCOMPARE(points[1].from, QPointF(0, 11));
+        QCOMPARE(points[1].color, QColor(0, 100, 100));
+        QCOMPARE(points[2].from, QPointF(3, 7));
+        QVERIFY(points[3].filled);
+        QCOMPARE(points[3].fill, QColor(Qt::black));
+        QCOMPARE(drawnItems(box, QStringLiteral("segment"))[1].to, QPointF(3, 12));
+        QCOMPARE(shownLabel(box, QStringLiteral("First"), 2), QStringLiteral(" 9"));
+        QCOMPARE(shownLabel(box, QStringLiteral("Second"), 2), QStringLiteral(" 13"));
+        // A fill is the chart's own: the next drawing's points are outlined.
+        drawLineChart(box, f.series, f.range, 2, LineChartStyle{});
+        QVERIFY(!drawnItems(box, QStringLiteral("point"))[0].filled);
+    }
+
+    void aStopMayLeaveThePictureHidden_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("30 draws, span 30: stopped") << 30 << false;
+        QTest::newRow("29 draws, span 30: no stop") << 29 << true;
+    }
+    void aStopMayLeaveThePictureHidden()
+    {
+        QFETCH(int, draws);
+        const Fixture f = fixture(ramp(draws, 10));
+        LineChartStyle style{.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped, .hiddenWhileDrawing = true};
+        style.stopPast40 = true;
+        style.stopFromDraws = 30;
+        style.stopLeavesHidden = true;
+        PictureBox box;
+        box.show();
+        const LineChartResult result = drawLineChart(box, f.series, f.range, 30, style);
+        QTEST(!box.isHidden(), "shown");
+        QTEST(result.drawn, "shown");
+        QCOMPARE(drawnItems(box, QStringLiteral("point")).empty(), !result.drawn);
+    }
+
     void rowsBeforeANarrowedRangeHaveNoPoints()
     {
         const Fixture f = fixture({50, 60, 80, 70}, 3);
