@@ -1,5 +1,6 @@
 #include "platform/ConnectionCheck.h"
 #include "platform/MakerSite.h"
+#include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installChineseQtTexts();
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));

@@ -2,7 +2,11 @@
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/remainder/Form17.h"
+#include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QToolButton>
+#include <QComboBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +39,15 @@ constexpr int Rounds = 9;
 
 // Every built analysis window; each new window adds its row. A row
 // without a name times only its step (a further view of the window above).
+// The number-distribution window loaded, then one of its views drawn.
+QWidget *form27(const std::function<void(Form27 &)> &view)
+{
+    auto *window = new Form27;
+    view(*window);
+    return window;
+}
+
+// Every built analysis window; each new window adds its row.
 struct WindowRow
 {
     const char *name;
@@ -64,8 +78,23 @@ const WindowRow Windows[] = {
     {"Form5 relation", [] { return new Form5; }},
     {"Form6 AC value", [] { return new Form6; }},
     {"Form13 span", [] { return new Form13; }},
+    {"Form28 neighbour diff", [] { return new Form28; }},
+    {"Form15 repeat", [] { return new Form15; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
+    {"Form27 distribution", [] { return new Form27; }},
+    {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
+    {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},
+    {"Form27 position 1", [] { return form27([](Form27 &w) { w.choosePosition(1); }); }},
+    {"Form27 mean difference", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseMeanDiff(); }); }},
+    {"Form27 tail table", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseTailChart(); }); }},
+    {"Form27 omission", [] { return form27([](Form27 &w) { w.choosePosition(1); w.chooseOmission(); }); }},
+    {"Form27 whole period", [] {
+         return form27([](Form27 &w) {
+             w.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(appState().issueText(1));
+             w.periodChanged();
+         });
+     }},
     {"Form18 odd/even", [] { return new Form18; }},
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
@@ -78,6 +107,15 @@ const WindowRow Windows[] = {
     {nullptr, openAnimal, "Form11 big/small chart", animalView("Option1_5")},
     {nullptr, openAnimal, "Form11 sum chart", animalView("Option1_7")},
     {nullptr, openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
+    {"Form17 remainder d=3", [] { return new Form17; }},
+    // Opened, then the divisor 9 chosen on the band chart.
+    {"Form17 remainder d=9", [] {
+         auto *window = new Form17;
+         window->chooseTab(3);
+         window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
+         window->divisorChosen();
+         return window;
+     }},
 };
 
 // The fastest of a few openings, in milliseconds.

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
-          libxlsxwriter-dev zlib1g-dev fonts-wqy-microhei qt6-translations-l10n
+          libxlsxwriter-dev zlib1g-dev fonts-wqy-microhei fonts-arphic-uming qt6-translations-l10n
           xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

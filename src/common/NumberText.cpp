@@ -80,6 +80,10 @@ QString numberToText(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
+    // Whole numbers below 15 digits read the same either way; integer
+    // formatting spares the general conversion on every issue and count.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 

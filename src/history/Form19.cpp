@@ -10,7 +10,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
 #include "platform/WebPage.h"
 
 #include <QApplication>
@@ -55,7 +54,6 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     setAutoFillBackground(true);
     setPalette(coloured(palette(), QPalette::Window, Qt::black));
     resize(Twips::toPixels(9915), Twips::toPixels(6585));
-    centreOnScreen(this);
 
     // Left: the latest draw, the line-count box and the history grid.
     auto *left = new QFrame(this);

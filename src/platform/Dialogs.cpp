@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/WindowRegistry.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -35,6 +37,7 @@ QString qtFilter(const QString &filter)
 
 QString saveFileName(QWidget *parent, const FileRequest &request)
 {
+    const WindowBusy busy(parent);
     if (fileHook())
         return fileHook()(request, true);
     return QFileDialog::getSaveFileName(parent, request.title, request.fileName, qtFilter(request.filter));
@@ -42,6 +45,7 @@ QString saveFileName(QWidget *parent, const FileRequest &request)
 
 QString openFileName(QWidget *parent, const FileRequest &request)
 {
+    const WindowBusy busy(parent);
     if (fileHook())
         return fileHook()(request, false);
     return QFileDialog::getOpenFileName(parent, request.title, request.fileName, qtFilter(request.filter));

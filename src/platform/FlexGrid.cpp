@@ -414,6 +414,8 @@ FlexGrid::FlexGrid(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_cells);
 
+    // The grid's cells are designed in 宋体 9 with widths in twips.
+    setFont(songtiFont(9));
     applyDefaultRowHeight();
     // The defaults of the control: two rows and two columns, one of each fixed.
     m_model->fixedRows = 1;

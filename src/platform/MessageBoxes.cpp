@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 
 #include "platform/BuildInfo.h"
+#include "platform/WindowRegistry.h"
 
 #include <QMessageBox>
 
@@ -19,17 +20,20 @@ QString shownTitle(const QString &title)
 
 bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
+    const WindowBusy busy(parent);
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 void MessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)
 {
+    const WindowBusy busy(parent);
     QMessageBox::information(parent, shownTitle(title), text, QMessageBox::Ok);
 }
 
 void MessageBoxes::warn(QWidget *parent, const QString &title, const QString &text)
 {
+    const WindowBusy busy(parent);
     QMessageBox::warning(parent, shownTitle(title), text, QMessageBox::Ok);
 }
 

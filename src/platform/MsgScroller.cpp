@@ -17,6 +17,12 @@ MsgScroller::MsgScroller(QWidget *parent)
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setAutoFillBackground(true);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The colours below are the window roles: in a tool bar the ticker
+    // would otherwise take the bar's button colours.
+    for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_label)}) {
+        widget->setBackgroundRole(QPalette::Window);
+        widget->setForegroundRole(QPalette::WindowText);
+    }
     setBackColor(palette().color(QPalette::Button));
     setForeColor(palette().color(QPalette::ButtonText));
     m_timer.setInterval(180);

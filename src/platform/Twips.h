@@ -29,13 +29,14 @@ inline void place(QWidget *widget, double left, double top, double width, double
 
 }
 
-// The designed face 宋体 in the given size, with CJK faces of this platform
-// as fallbacks.
+// The designed face 宋体 in the given size. Where it is missing, AR PL UMing
+// stands in: a Song face of the same metrics (half-width Latin, full-width
+// CJK), so texts fit the widths designed in twips; then any CJK face.
 inline QFont songtiFont(double points, bool bold = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,12 +1,85 @@
 #include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+QScreen *screenOf(QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+QScrollArea *scrollAreaAround(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("windowScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
+
+void fillWith(QWidget *window, QWidget *child)
+{
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+}
+
+// The window's content moves into a scroll area that fills the window.
+void scrollContent(QWidget *window, QSize designed, QSize available)
+{
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        if (QWidget *central = main->takeCentralWidget())
+            main->setCentralWidget(scrollAreaAround(central));
+    } else if (QLayout *layout = window->layout()) {
+        // The layout takes its widgets along to the content widget.
+        auto *content = new QWidget;
+        content->setLayout(layout);
+        fillWith(window, scrollAreaAround(content));
+    } else if (designed.width() > available.width() || designed.height() > available.height()) {
+        // Controls placed by hand keep their places on a content widget of
+        // the designed size.
+        auto *content = new QWidget;
+        content->setFixedSize(designed);
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+            child->setParent(content);
+            child->setVisible(!hidden);
+        }
+        fillWith(window, scrollAreaAround(content));
+    }
+}
+
+}
+
+void placeOnScreen(QWidget *window)
+{
+    QScreen *screen = screenOf(window);
+    const QSize designed = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    // Made now, the platform window tells the frame it adds (where it knows).
+    window->winId();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize available = screen ? screen->availableGeometry().size() - frame : designed;
+    scrollContent(window, designed, available);
+    // The minimum size the content's layout gave the window goes now.
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->resize(designed.boundedTo(available));
+    centreOnScreen(window);
+}
 
 void centreOnScreen(QWidget *window)
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = screenOf(window);
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();

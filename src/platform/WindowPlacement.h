@@ -2,6 +2,14 @@
 
 class QWidget;
 
+// How every window of the program opens, applied once as it loads: its
+// content lies in a scroll area, so the window never changes size when its
+// content grows and a window larger than the screen's available area shows
+// scroll bars instead of being cut off; it opens at its designed size (the
+// size it was given, else its size hint) as far as the screen allows,
+// centred on the screen.
+void placeOnScreen(QWidget *window);
+
 // Moves a top-level window to the centre of its screen (of the primary
 // screen before it is shown).
 void centreOnScreen(QWidget *window);

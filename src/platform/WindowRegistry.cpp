@@ -1,5 +1,8 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/WindowPlacement.h"
+
+#include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ QWidget *WindowRegistry::load(const QString &name)
     m_windows.insert(name, window);
     if (auto *loadable = dynamic_cast<LoadableWindow *>(window))
         loadable->load();
+    placeOnScreen(window);
     return window;
 }
 
@@ -58,8 +62,38 @@ void WindowRegistry::unload(const QString &name)
     QPointer<QWidget> window = m_windows.take(name);
     if (!window)
         return;
+    if (m_busy.value(window) > 0) {
+        // Deleting it now would delete the running dialog and pull the
+        // window from under the code that waits for it.
+        for (QDialog *dialog : window->findChildren<QDialog *>())
+            if (dialog->isVisible())
+                dialog->reject();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->close();
+        m_unloadWhenIdle.insert(window, window);
+        return;
+    }
     window->close();
     delete window.data();
+}
+
+WindowBusy::WindowBusy(QWidget *widget) : m_key(widget ? widget->window() : nullptr), m_window(m_key)
+{
+    if (m_key)
+        ++WindowRegistry::instance().m_busy[m_key];
+}
+
+WindowBusy::~WindowBusy()
+{
+    if (!m_key)
+        return;
+    WindowRegistry &registry = WindowRegistry::instance();
+    if (--registry.m_busy[m_key] > 0)
+        return;
+    registry.m_busy.remove(m_key);
+    // Deleted from the event loop, after the waiting code has returned.
+    if (registry.m_unloadWhenIdle.remove(m_key) && m_window)
+        m_window->deleteLater();
 }
 
 QStringList WindowRegistry::loadedNames() const

@@ -17,6 +17,24 @@ public:
     virtual void load() = 0;
 };
 
+// Marks a window whose code waits in a nested event loop while the object
+// lives: a dialog it runs (whose object lies on that code's stack) or a long
+// job it waits for. An unload meanwhile closes the window's dialogs and the
+// window at once but deletes it only once the last mark has gone, when the
+// waiting code has returned from the dialog.
+class WindowBusy
+{
+public:
+    explicit WindowBusy(QWidget *widget);
+    ~WindowBusy();
+    WindowBusy(const WindowBusy &) = delete;
+    WindowBusy &operator=(const WindowBusy &) = delete;
+
+private:
+    QWidget *m_key;
+    QPointer<QWidget> m_window;
+};
+
 // Every window exists at most once, under its name ("Form21", "xzdm").
 // The first show creates ("loads") it, later shows bring the same instance
 // forward; closing a window deletes it ("unloads"), so the next show loads
@@ -38,12 +56,17 @@ public:
     QWidget *show(const QString &name);
     // The loaded instance, or nullptr.
     QWidget *loaded(const QString &name) const;
-    // Closes and deletes a loaded window; its close handling runs.
+    // Closes and deletes a loaded window; its close handling runs. A busy
+    // window (WindowBusy) is closed with its dialogs and deleted once idle.
     void unload(const QString &name);
     // The names of the loaded windows.
     QStringList loadedNames() const;
 
 private:
+    friend class WindowBusy;
+
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_windows;
+    QHash<QWidget *, int> m_busy;          // nested loops each busy window waits in
+    QHash<QWidget *, QPointer<QWidget>> m_unloadWhenIdle;
 };

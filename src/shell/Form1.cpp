@@ -9,7 +9,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
 #include "platform/WebPage.h"
 #include "shell/ParameterRows.h"
 #include "shell/StartupDownloads.h"
@@ -114,7 +113,6 @@ QString timeFormatWithoutZone(const QLocale &locale)
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     resize(Twips::toPixels(15345), Twips::toPixels(8760));
-    centreOnScreen(this);
 
     m_toolbar2 = toolBar(QStringLiteral("Toolbar2"), TopButtons, songtiFont(10.5, true), this);
     addToolBar(Qt::TopToolBarArea, m_toolbar2);

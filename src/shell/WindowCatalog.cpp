@@ -1,7 +1,11 @@
 #include "shell/WindowCatalog.h"
 
 #include "analysis/ac/Form6.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/remainder/Form17.h"
+#include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/prime/Form10.h"
@@ -36,10 +40,14 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
     registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
     registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
+    registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
+    registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
+    registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
+    registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

@@ -6,7 +6,6 @@
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -98,7 +97,6 @@ frmAbout::frmAbout(QWidget *parent)
     // The texts may need more height than the design in the fonts at hand.
     setFixedWidth(Twips::toPixels(5730));
     setMinimumHeight(Twips::toPixels(3555));
-    centreOnScreen(this);
 }
 
 void frmAbout::StartSysInfo()

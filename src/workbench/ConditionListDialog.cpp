@@ -66,7 +66,6 @@ ConditionListDialog::ConditionListDialog(const Setup &setup, QWidget *parent)
                 [this](QListWidgetItem *item) { showItem(m_list->row(item)); });
     }
     adjustSize();
-    centreOnScreen(this);
 }
 
 QPushButton *ConditionListDialog::command(QBoxLayout *row, const QString &name, const QString &caption,

@@ -17,9 +17,9 @@ RunResult run(WorkbenchState &state, const QString &outName, bool readPathAfresh
         progress.maximum(state.SetSize);
     if (readPathAfresh)
         WorkbenchState::readWorkPath();
-    // Opened without deleting: it may be the very file being read.
-    auto out = std::make_unique<TicketFile>();
-    if (!out->open(WorkbenchState::workFile(outName), TicketFile::WorkbenchRecordLength))
+    const QString outPath = WorkbenchState::workFile(outName);
+    std::unique_ptr<TicketFile> out = state.beginWorkFile(outPath);
+    if (!out)
         return {};
 
     TicketFile *in = state.currentSet();
@@ -28,10 +28,10 @@ RunResult run(WorkbenchState &state, const QString &outName, bool readPathAfresh
         progress.value(i);
         take(in ? in->read(i) : QByteArrayView(), *out, count);
     }
-    const bool written = out->flush();
-    state.adopt(std::move(out), count);
+    if (!state.commitWorkFile(std::move(out), outPath, count))
+        return {false, count};
     progress.value(count);
-    return {written, count};
+    return {true, count};
 }
 
 template<class Keep>

@@ -8,12 +8,14 @@
 
 // The filter runs: each reads the current set record by record, writes the
 // records that pass, renumbered from 1, into its survivors file and makes
-// that file the current set with page 1. The survivors file may be the
-// current set itself: a survivor is written only after its record was read,
-// at a number no higher than the one read.
+// that file the current set with page 1. The survivors are written beside
+// the survivors file and replace it once all are written, so a run over the
+// survivors of an earlier one reads them whole.
 struct RunResult
 {
-    bool written = false; // false: the survivors file could not be opened or written
+    // false: the survivors could not all be written; the current set and
+    // its page are as they were.
+    bool written = false;
     qint64 count = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 #include "platform/ThrottledProgress.h"
-#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/ConditionListDialog.h"
 #include "workbench/ConditionPages.h"
@@ -52,7 +51,6 @@ Form33::Form33(QWidget *parent) : QWidget(parent), m_state(workbenchState()), m_
     connectOpeners();
     load();
     adjustSize();
-    centreOnScreen(this);
 }
 
 Form33::~Form33() = default;

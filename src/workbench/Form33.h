@@ -94,7 +94,7 @@ private:
     // Generation, filter runs and the result list (Form33Runs.cpp).
     void connectRuns();
     Progress progress();
-    void finishRun();
+    bool finishRun(bool written, const QString &workFile);
     void generateFront();
     void generatePairs();
     void filterFront();

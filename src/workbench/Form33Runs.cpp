@@ -63,11 +63,21 @@ Progress Form33::progress()
     return {[bar](qint64 maximum) { bar->setMaximum(maximum); }, [bar](qint64 value) { bar->setValue(value); }};
 }
 
-// The last value the run reported goes onto the bar; the new set is shown.
-void Form33::finishRun()
+// The last value the run reported goes onto the bar and the new set is
+// shown. A run whose set could not be written changed nothing: the bar is
+// emptied and the failure said once.
+bool Form33::finishRun(bool written, const QString &workFile)
 {
+    if (!written) {
+        m_progress->setValue(0);
+        m_progress->flush();
+        MessageBoxes::current().inform(this, QString(),
+                                       QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(workFile));
+        return false;
+    }
     m_progress->flush();
     showNewSet();
+    return true;
 }
 
 void Form33::generateFront()
@@ -85,11 +95,10 @@ void Form33::generateFront()
         } else {
             result = Generation::front(m_state, m_bankerOption->isChecked(), m_bankers->text(), progress());
         }
-        finishRun();
-        setMode(WorkbenchMode::Front);
     }
-    if (!result.written)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
+    if (!finishRun(result.written, WorkFiles::Generated))
+        return;
+    setMode(WorkbenchMode::Front);
     MessageBoxes::current().inform(this, title, QStringLiteral("组号结束"));
 }
 
@@ -99,11 +108,10 @@ void Form33::generatePairs()
     {
         RunCursor cursor;
         result = Generation::backPairs(m_state, progress());
-        finishRun();
-        setMode(WorkbenchMode::Pair);
     }
-    if (!result.written)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Pairs));
+    if (!finishRun(result.written, WorkFiles::Pairs))
+        return;
+    setMode(WorkbenchMode::Pair);
     MessageBoxes::current().inform(this, QStringLiteral("系统提示"), QStringLiteral("组号结束"));
 }
 
@@ -118,10 +126,8 @@ void Form33::filterFront()
         context.ReferenceDraw = m_referenceDraw;
         const FrontConditions conditions(conditionValues(), context);
         result = FilterRuns::front(m_state, conditions, progress());
-        finishRun();
     }
-    if (!result.written)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
+    finishRun(result.written, WorkFiles::Filtered);
 }
 
 void Form33::filterQuick(int which)
@@ -132,10 +138,8 @@ void Form33::filterQuick(int which)
         const AppState &app = appState();
         result = which == 1 ? FilterRuns::sameConsecutiveTail(m_state, app.DrawTable.draw(app.RangeLast), progress())
                             : FilterRuns::outOfZoneOrder(m_state, progress());
-        finishRun();
     }
-    if (!result.written)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Filtered));
+    finishRun(result.written, WorkFiles::Filtered);
 }
 
 void Form33::filterBack()
@@ -144,10 +148,8 @@ void Form33::filterBack()
     {
         RunCursor cursor;
         result = FilterRuns::backZone(m_state, QuickFilters::BackZoneTest(conditionValues()), progress());
-        finishRun();
     }
-    if (!result.written)
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::FilteredPairs));
+    finishRun(result.written, WorkFiles::FilteredPairs);
 }
 
 // The result labels and page 1 of a new set.
@@ -237,8 +239,10 @@ void Form33::importTickets()
     }
     for (qint64 line : std::as_const(result.tooLongLines))
         MessageBoxes::current().inform(this, QString(), QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(line));
-    if (!result.written)
+    if (!result.written) {
         MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
+        return;
+    }
     showNewSet();
 }
 

@@ -31,7 +31,6 @@ Form_xh::Form_xh(QWidget *parent) : QWidget(parent)
             &QWidget::close);
     layout->addLayout(buttons);
     adjustSize();
-    centreOnScreen(this);
 }
 
 void Form_xh::pick(int position, QLineEdit *list)

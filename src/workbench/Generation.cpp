@@ -57,21 +57,22 @@ bool bankerMask(const QString &text, quint64 *mask)
     return true;
 }
 
-GenerationResult finish(WorkbenchState &state, std::unique_ptr<TicketFile> file, qint64 count,
-                        WorkbenchMode mode, const Progress &progress)
+// The new set replaces the work file only when all of it was written; a
+// failed generation leaves the current set and the mode as they were.
+GenerationResult finish(WorkbenchState &state, std::unique_ptr<TicketFile> file, const QString &path,
+                        qint64 count, WorkbenchMode mode, const Progress &progress)
 {
-    const bool written = file->flush();
-    state.adopt(std::move(file), count);
+    if (!state.commitWorkFile(std::move(file), path, count))
+        return {false, count};
     state.mode = mode;
     progress.value(count);
-    return {written, count};
+    return {true, count};
 }
 }
 
 GenerationResult front(WorkbenchState &state, bool bankerOption, const QString &bankerText,
                        const Progress &progress)
 {
-    state.PageStart = 0;
     const std::vector<int> f = ticked(state.FrontSelection);
     const std::vector<int> b = ticked(state.BackSelection);
     const int n = int(f.size());
@@ -79,7 +80,8 @@ GenerationResult front(WorkbenchState &state, bool bankerOption, const QString &
         progress.maximum(combinations(n));
     progress.value(0);
 
-    std::unique_ptr<TicketFile> file = state.createWorkFile(WorkbenchState::workFile(WorkFiles::Generated));
+    const QString path = WorkbenchState::workFile(WorkFiles::Generated);
+    std::unique_ptr<TicketFile> file = state.beginWorkFile(path);
     if (!file)
         return {};
 
@@ -130,7 +132,7 @@ GenerationResult front(WorkbenchState &state, bool bankerOption, const QString &
             }
         }
     }
-    return finish(state, std::move(file), count, WorkbenchMode::Front, progress);
+    return finish(state, std::move(file), path, count, WorkbenchMode::Front, progress);
 }
 
 namespace {
@@ -163,7 +165,8 @@ PositionList parseList(const QString &text)
 GenerationResult positional(WorkbenchState &state, const std::array<QString, 6> &lists,
                             const Progress &progress)
 {
-    std::unique_ptr<TicketFile> file = state.createWorkFile(WorkbenchState::workFile(WorkFiles::Generated));
+    const QString path = WorkbenchState::workFile(WorkFiles::Generated);
+    std::unique_ptr<TicketFile> file = state.beginWorkFile(path);
     if (!file)
         return {};
 
@@ -210,17 +213,17 @@ GenerationResult positional(WorkbenchState &state, const std::array<QString, 6> 
         }
     };
     descend(descend, 0, 0);
-    return finish(state, std::move(file), count, WorkbenchMode::Front, progress);
+    return finish(state, std::move(file), path, count, WorkbenchMode::Front, progress);
 }
 
 GenerationResult backPairs(WorkbenchState &state, const Progress &progress)
 {
-    state.PageStart = 0;
     const std::vector<int> b = ticked(state.BackSelection);
     progress.maximum(66);
     progress.value(0);
     WorkbenchState::readWorkPath();
-    std::unique_ptr<TicketFile> file = state.createWorkFile(WorkbenchState::workFile(WorkFiles::Pairs));
+    const QString path = WorkbenchState::workFile(WorkFiles::Pairs);
+    std::unique_ptr<TicketFile> file = state.beginWorkFile(path);
     if (!file)
         return {};
     qint64 count = 0;
@@ -233,7 +236,7 @@ GenerationResult backPairs(WorkbenchState &state, const Progress &progress)
             file->write(++count, QByteArrayView(record, 5));
         }
     }
-    return finish(state, std::move(file), count, WorkbenchMode::Pair, progress);
+    return finish(state, std::move(file), path, count, WorkbenchMode::Pair, progress);
 }
 
 }

@@ -11,7 +11,9 @@
 // set with page 1, and sets the workbench's mode.
 struct GenerationResult
 {
-    bool written = false; // false: the work file could not be made or written
+    // false: the work file could not be made or written; the current set,
+    // its page and the mode are as they were.
+    bool written = false;
     qint64 count = 0;
 };
 

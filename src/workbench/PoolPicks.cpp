@@ -106,14 +106,15 @@ int centreValue(const AppState &state, int position)
     for (int row = state.RangeLast - 10; row <= state.RangeLast; ++row)
         if (inTable(state, row))
             sum += state.DrawTable.value(row, column);
-    return int(std::floor(sum / 10));
+    // Outsized numbers of a bad history file hold the centre at the int limits.
+    return roundedToInt(std::floor(sum / 10));
 }
 
 QList<int> aroundCentre(int centre, int highest)
 {
     QList<int> numbers;
-    for (int n = std::max(centre - 5, 1); n <= std::min(centre + 5, highest); ++n)
-        numbers << n;
+    for (qint64 n = std::max<qint64>(qint64(centre) - 5, 1); n <= std::min<qint64>(qint64(centre) + 5, highest); ++n)
+        numbers << int(n);
     return numbers;
 }
 

@@ -13,9 +13,8 @@
 //
 // Writes go through a buffer and reads through a read-ahead block, so a run
 // over the whole set touches the disk in large pieces. A file opened twice
-// (a filter run that reads and writes the same set) stays consistent as long
-// as each record is written only after it has been read, which is how the
-// runs use it.
+// stays consistent as long as each record is written only after it has
+// been read.
 class TicketFile
 {
 public:

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cmath>
+#include <filesystem>
 
 WorkbenchState &workbenchState()
 {
@@ -36,19 +37,49 @@ QString WorkbenchState::workFile(const QString &name)
     return ProgramFolder::fileIn(appState().WorkPath, {name});
 }
 
-std::unique_ptr<TicketFile> WorkbenchState::createWorkFile(const QString &path)
+namespace {
+QString besideName(const QString &path)
 {
-    const bool replacesCurrent = m_current && m_current->path() == path;
-    if (replacesCurrent)
-        closeFiles();
+    return path + QStringLiteral(".part");
+}
+}
+
+std::unique_ptr<TicketFile> WorkbenchState::beginWorkFile(const QString &path)
+{
     auto file = std::make_unique<TicketFile>();
-    if (!file->create(path, TicketFile::WorkbenchRecordLength)) {
-        // The current set was that file and is gone: the set is empty now.
-        if (replacesCurrent)
-            adopt(nullptr, 0);
+    if (!file->create(besideName(path), TicketFile::WorkbenchRecordLength)) {
+        QFile::remove(besideName(path));
         return nullptr;
     }
     return file;
+}
+
+bool WorkbenchState::commitWorkFile(std::unique_ptr<TicketFile> file, const QString &path, qint64 size)
+{
+    const QString written = file->path();
+    if (!file->close()) {
+        QFile::remove(written);
+        return false;
+    }
+    // The set being replaced may be the current one (a second filter run).
+    const bool replacesCurrent = m_current && m_current->path() == path;
+    if (replacesCurrent)
+        m_current->close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(written).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        QFile::remove(written);
+        if (replacesCurrent)
+            m_current->open(path, m_current->recordLength());
+        return false;
+    }
+    auto replaced = std::make_unique<TicketFile>();
+    if (!replaced->open(path, TicketFile::WorkbenchRecordLength)) {
+        adopt(nullptr, 0);
+        return false;
+    }
+    adopt(std::move(replaced), size);
+    return true;
 }
 
 void WorkbenchState::adopt(std::unique_ptr<TicketFile> file, qint64 size)
@@ -143,7 +174,8 @@ TicketListImport WorkbenchState::importTicketList(const QString &path)
     const QList<QByteArray> lines = TextFile::splitLines(source.readAll());
     result.readable = true;
 
-    std::unique_ptr<TicketFile> file = createWorkFile(workFile(WorkFiles::Generated));
+    const QString target = workFile(WorkFiles::Generated);
+    std::unique_ptr<TicketFile> file = beginWorkFile(target);
     if (!file)
         return result;
     result.created = true;
@@ -152,8 +184,7 @@ TicketListImport WorkbenchState::importTicketList(const QString &path)
             result.tooLongLines.append(i + 1);
     }
     result.lines = lines.size();
-    result.written = file->flush();
-    adopt(std::move(file), result.lines);
+    result.written = commitWorkFile(std::move(file), target, result.lines);
     return result;
 }
 

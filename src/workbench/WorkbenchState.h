@@ -22,8 +22,8 @@ struct PageRow
 struct TicketListImport
 {
     bool readable = false;      // false: the chosen file could not be read; nothing changed
-    bool created = false;       // false: TEMP.RND could not be made
-    bool written = false;       // false: its records did not all reach the disk
+    bool created = false;       // false: TEMP.RND could not be made; nothing changed
+    bool written = false;       // false: its records did not all reach the disk; nothing changed
     qint64 lines = 0;           // records of the new set
     QList<qint64> tooLongLines; // lines left as empty records
 };
@@ -65,9 +65,14 @@ public:
     // A work file in WorkPath; the program folder when WorkPath names no folder.
     static QString workFile(const QString &name);
 
-    // Creates a work file anew for a new set; closes the current set first
-    // when it is that file. nullptr when the file cannot be made.
-    std::unique_ptr<TicketFile> createWorkFile(const QString &path);
+    // A new set is written beside the work file at `path` and replaces it
+    // only once every record is on disk, so a run that fails half way (a
+    // full disk) leaves the current set, its size, its page and its file as
+    // they were. beginWorkFile makes the file written beside it (nullptr
+    // when it cannot be made); commitWorkFile puts it in place and adopts
+    // it with `size` records, or removes it and returns false.
+    std::unique_ptr<TicketFile> beginWorkFile(const QString &path);
+    bool commitWorkFile(std::unique_ptr<TicketFile> file, const QString &path, qint64 size);
     // Makes a written file the current set with its size and resets the pages
     // to page 1; the previous set's file is closed.
     void adopt(std::unique_ptr<TicketFile> file, qint64 size);

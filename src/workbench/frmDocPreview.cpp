@@ -1,11 +1,12 @@
 #include "workbench/frmDocPreview.h"
 
 #include "history/AppState.h"
+#include "platform/BackgroundJob.h"
 #include "platform/DefaultPrinter.h"
 #include "platform/ProgramStarter.h"
 #include "platform/MessageBoxes.h"
-#include "workbench/ProgressOnBar.h"
 #include "workbench/NumberGrid.h"
+#include "workbench/Progress.h"
 #include "workbench/ReportTexts.h"
 #include "workbench/TicketReport.h"
 #include "workbench/TicketSheets.h"
@@ -93,10 +94,17 @@ void frmDocPreview::writeTextReport()
         openWritten(outcome == TicketReport::Outcome::Written, path);
 }
 
+// A full set takes seconds to write: the window shows its progress and
+// keeps repainting meanwhile.
 void frmDocPreview::exportWorkbook(const QString &path, const WorkbookWriter &write)
 {
     QString why;
-    const bool written = write(path, workbenchState(), appState(), QDateTime::currentDateTime(),
-                               progressOnBar(ProgressBar1), &why);
+    bool written = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    BackgroundJob::run(this, ProgressBar1, [&](BackgroundJob &job) {
+        const Progress progress{[&job](qint64 maximum) { job.setMaximum(maximum); },
+                                [&job](qint64 value) { job.setValue(value); }};
+        written = write(path, workbenchState(), appState(), now, progress, &why);
+    });
     openWritten(written, path, why);
 }

@@ -2,7 +2,6 @@
 
 #include "common/NumberAttributes.h"
 #include "history/AppState.h"
-#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/NumberGrid.h"
 
@@ -58,7 +57,6 @@ wsgl::wsgl(QWidget *parent)
     connect(addButton(row, QStringLiteral("走势"), QStringLiteral("走势")), &QPushButton::clicked, this,
             [] { WindowRegistry::instance().show(QStringLiteral("Form24")); });
     adjustSize();
-    centreOnScreen(this);
 }
 
 QList<int> wsgl::lastTails()

@@ -33,7 +33,6 @@ xzdm::xzdm(QWidget *parent) : QWidget(parent)
     addButton(buttons, QStringLiteral("Command3"), QStringLiteral("帮助"));
     layout->addLayout(buttons);
     adjustSize();
-    centreOnScreen(this);
 }
 
 void xzdm::choose(const std::array<bool, 36> &frontPool, QLineEdit *bankers)

@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("fraction") << 0.5 << "0.5";
         QTest::newRow("negative") << -3.25 << "-3.25";
         QTest::newRow("rounding noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("negative whole") << -40.0 << "-40";
+        QTest::newRow("fifteen digits") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("sixteen digits take an exponent") << 1e15 << "1e+15";
     }
     void writesShortestForm()
     {

@@ -1,7 +1,10 @@
 #include "platform/MakerSite.h"
 #include "platform/MsgScroller.h"
 
+#include <QImage>
 #include <QTest>
+#include <QToolBar>
+#include <set>
 
 namespace {
 // Steps until the ticker changes its message; the number of steps taken.
@@ -35,6 +38,33 @@ class MsgScrollerTest : public QObject
     Q_OBJECT
 private slots:
     void init() { MakerSite::setServer(QStringLiteral("http://127.0.0.1:1")); }
+
+    // The colours set are those shown, also inside a tool bar, whose
+    // children otherwise take its button colours.
+    void showsItsColoursInsideAToolBar()
+    {
+        QToolBar bar;
+        auto *ticker = new MsgScroller;
+        bar.addWidget(ticker);
+        ticker->setFixedSize(200, 40);
+        ticker->setBackColor(QColor(0, 0, 128));
+        ticker->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+        add(*ticker, QStringLiteral("跑马灯跑马灯跑马灯"), QStringLiteral("0"));
+        ticker->setFont(QFont(ticker->font().family(), 16, QFont::Bold));
+        ticker->Scroll();
+        while (ticker->textTop() > 0)
+            ticker->step();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QImage image = ticker->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixelColor(x, y).rgb());
+        QVERIFY(colours.count(qRgb(0, 0, 128)));
+        QVERIFY(colours.count(qRgb(0xFF, 0xE0, 0xC0)));
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0, 0, 128));
+    }
 
     void firstTextUnderAKeyStays()
     {
@@ -115,8 +145,9 @@ private slots:
         ticker.Scroll();
         QVERIFY(ticker.textHeight() > ticker.innerHeight());
         // From the top of the box, one pixel a step: the text's height in
-        // pixels and one step more.
-        QCOMPARE(stepsToNextMessage(ticker), ticker.textHeight() / 15 + 1);
+        // pixels and one step more (taken before the next message replaces it).
+        const int expectedSteps = ticker.textHeight() / 15 + 1;
+        QCOMPARE(stepsToNextMessage(ticker), expectedSteps);
         QCOMPARE(ticker.shownText(), QStringLiteral("next"));
     }
 

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -296,6 +298,31 @@ private slots:
         // These two end with the program, not with the main window.
         QVERIFY(registry().loaded("Form8"));
         QVERIFY(registry().loaded("Form_z"));
+    }
+
+    // The desktop ends the session while the workbench's import dialog
+    // runs: the exit closes the dialog, and the workbench goes once the
+    // import has returned from it.
+    void exitWhileTheWorkbenchImportDialogRuns()
+    {
+        TestProgramFolder folder;
+        Form1 *form = start();
+        form->findChild<QToolButton *>("Plorix组号")->click();
+        QPointer<QWidget> workbench = registry().loaded("Form33");
+        QVERIFY(workbench);
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, form, [&] {
+            if (QApplication::activeModalWidget()) {
+                closer.stop();
+                form->close();
+            }
+        });
+        closer.start();
+        workbench->findChild<QPushButton *>("结果处理")->click();
+        deleteClosedWindows();
+        QVERIFY(!workbench);
+        QVERIFY(!registry().loaded("Form1"));
     }
 
     void clockText_data()

@@ -4,6 +4,7 @@
 // objectName, grid rows and columns, the labels a chart shows and the items
 // it drew by their role.
 
+#include "analysis/common/AnalysisWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
@@ -30,6 +31,9 @@ int countShown(const QWidget &window);
 
 // Clicks the button (or option button) of that name.
 void click(const QWidget &window, const QString &name);
+
+// Clicks a cell of a grid the way the mouse does (the grid must be shown).
+void clickCell(FlexGrid &grid, int row, int col);
 
 QStringList gridRow(const FlexGrid &grid, int row);
 QStringList gridColumn(const FlexGrid &grid, int col);
@@ -64,6 +68,33 @@ void addHistoryShapes();
 // That many made-up draws of varied numbers (issues 2020001 ...) as the
 // shared history, analysed over rows first .. last.
 void useHistoryShape(int draws, int first, int last);
+
+// Presses the arrow buttons "left", "right", "up" and "down" (L, R, U, D)
+// and sends the letter keys (a .. z) to the window, one after the other.
+void pressArrows(const QWidget &window, const QString &presses);
+
+// Runs the query bar's query from the start issue to the end issue with the
+// key in Text1.
+void queryFor(const QWidget &window, const QString &start, const QString &end, const QString &key);
+
+// The draws (row keys, ascending) whose data-list rows carry the query's
+// mark; a row marked in only some of its columns stops the test.
+QList<int> markedDraws(const FlexGrid &list);
+
+// A history of that many made-up draws (issues 2020001 ...) or, for -1, the
+// shipped one, narrowed to rows first .. last where they are not 0.
+void useHistoryOfSize(int draws, int first = 0, int last = 0);
+
+// The window that the main window's tool-bar button and the workbench's
+// element show: pressed twice and once, both must show one and the same
+// loaded, visible and modeless window of that name (null otherwise, with a
+// warning). The windows stay loaded; the program's windows are registered.
+QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name);
+// Chooses each tab in turn and presses every arrow, the keys A, D, W and S
+// and 查询 on it, then right 45 times: what a window must take on any
+// history without reading outside it.
+void exerciseEveryControl(AnalysisWindow &window);
+
 
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.

@@ -1,6 +1,7 @@
 #include "workbench/Form33.h"
 
 #include "platform/FlexGrid.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestProgramFolder.h"
 #include "workbench/ConditionControls.h"
 
@@ -11,6 +12,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -116,6 +120,68 @@ private slots:
         QCOMPARE(bar->value(), 4);
         QCOMPARE(workbenchState().currentSet()->path(), m_folder.file(QStringLiteral("FLT.RND")));
         QCOMPARE(m_windows.messages.size(), 1); // a filter run ends without a message
+    }
+
+    // Wider than the test screen, the workbench opens within it with scroll
+    // bars, and keeps its size when the first set fills the result list.
+    void fitsTheScreenAndKeepsItsSize()
+    {
+        Form33 *w = WorkbenchWindows::open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect available = w->screen()->availableGeometry();
+        QVERIFY(available.contains(w->frameGeometry()));
+        auto *area = child<QScrollArea>(w, QStringLiteral("windowScrollArea"));
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        const QSize size = w->size();
+        tickBoxes(w, QStringLiteral("Check1"), range(1, 35));
+        tickBoxes(w, QStringLiteral("Check15"), {3, 7});
+        press(w, QStringLiteral("cshm"));
+        QCOMPARE(textOf(w, QStringLiteral("Label12")), QStringLiteral("325页"));
+        QTest::qWait(50);
+        QCOMPARE(w->size(), size);
+    }
+
+    // A run whose set cannot be written whole (a full disk) says so once and
+    // leaves the set, its page, the labels and the work file as they were.
+    void fullDiskRunKeepsTheSet_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("workFile");
+        QTest::newRow("front generation") << QStringLiteral("cshm") << QStringLiteral("TEMP.RND");
+        QTest::newRow("过滤2 over its own survivors") << QStringLiteral("过滤2") << QStringLiteral("FLT.RND");
+    }
+    void fullDiskRunKeepsTheSet()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, workFile);
+        Form33 *w = WorkbenchWindows::open();
+        tickBoxes(w, QStringLiteral("Check1"), range(1, 14));
+        tickBoxes(w, QStringLiteral("Check15"), {3, 7});
+        press(w, QStringLiteral("cshm"));
+        press(w, QStringLiteral("过滤2"));
+        press(w, QStringLiteral("下一页"));
+        const QString set = workbenchState().currentSet()->path();
+        const QByteArray setBytes = fileBytes(m_folder.file(workFile));
+        const QStringList labels{textOf(w, QStringLiteral("Label7")), textOf(w, QStringLiteral("Text38")),
+                                 textOf(w, QStringLiteral("Label12"))};
+        const QStringList page = gridColumn(w, 1);
+        QCOMPARE(labels[1], QStringLiteral("2"));
+        m_windows.messages.clear();
+        {
+            const FileSizeLimit limit(1000);
+            press(w, command);
+        }
+        QCOMPARE(m_windows.messages, QStringList{QStringLiteral("|号码文件写入失败：") + m_folder.file(workFile)});
+        QCOMPARE(workbenchState().currentSet()->path(), set);
+        QCOMPARE(QString::number(workbenchState().SetSize), labels[0]);
+        QCOMPARE((QStringList{textOf(w, QStringLiteral("Label7")), textOf(w, QStringLiteral("Text38")),
+                              textOf(w, QStringLiteral("Label12"))}),
+                 labels);
+        QCOMPARE(gridColumn(w, 1), page);
+        QCOMPARE(workbenchState().page().first().text, page.first());
+        QCOMPARE(fileBytes(m_folder.file(workFile)), setBytes);
+        QVERIFY(!QFile::exists(m_folder.file(workFile + QStringLiteral(".part"))));
     }
 
     void loadShowsTheReferenceDrawAndAnEmptyResult()

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <limits>
 
 #include "WorkbenchWindowHelpers.h"
 
@@ -83,6 +84,8 @@ private slots:
         centre9 << 0;
         QTest::newRow("back, centre 9") << 5 << centre9 << QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12};
         QTest::newRow("fewer draws") << 4 << QList<int>{35, 35} << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        QTest::newRow("outsized numbers of a bad file") << 2 << QList<int>(11, std::numeric_limits<int>::max())
+                                                        << QList<int>{};
     }
     void proposalAroundTheCentre()
     {

@@ -3,6 +3,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 #include "support/DesktopRecorder.h"
+#include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 #include "workbench/PrizeResultModel.h"
@@ -90,6 +91,8 @@ private slots:
         QCOMPARE(prizes->text(0, 2), QStringLiteral("中奖奖金(元)"));
         QCOMPARE(prizes->text(8, 1), QStringLiteral("3+0或1+2或2+1或0+2"));
         QCOMPARE(prizes->text(1, 2), QStringLiteral("5000000"));
+        // In the face that stands in for 宋体 every text fits its twips.
+        QCOMPARE(textsCutOff(*prizes), QStringList());
     }
 
     void choosingTheDraw()

@@ -144,10 +144,11 @@ private slots:
                                               "11 12 13 14 15 + 01 02"}));
     }
 
-    // An import whose records do not reach the disk says so.
+    // An import whose records do not reach the disk says so and keeps the set.
     void importThatCannotWriteItsSet()
     {
         WorkbenchState state;
+        makeNumberedSet(state, m_folder.file("TEMP.RND"), 5);
         m_folder.write("list.txt", QByteArray("01 02 03 04 05 + 06 07\r\n").repeated(40));
         TicketListImport imported;
         {
@@ -157,6 +158,8 @@ private slots:
         QVERIFY(imported.readable && imported.created);
         QCOMPARE(imported.lines, 40);
         QVERIFY(!imported.written);
+        QCOMPARE(state.SetSize, 5);
+        QCOMPARE(setRecords(state).last(), QStringLiteral("t5"));
     }
 
     // An import that cannot read its file leaves the current set as it was.

@@ -10,7 +10,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <QTest>
 #include <optional>
 
@@ -104,6 +108,45 @@ private slots:
         QCOMPARE(readXlsx(tickets).row(9, 3), (QStringList{"1", "03", "11"}));
         QCOMPARE(readXlsx(history).row(10, 3), (QStringList{"2020002", "6", "7"}));
         QVERIFY(m_desktop->messages().isEmpty());
+    }
+
+    // While a large set's workbook is written the program goes on (its
+    // timers run, its windows repaint), the wait cursor shows, and so does
+    // the window's progress bar; input waits for the end.
+    void workbookOfALargeSetShowsItsProgress()
+    {
+        auto file = std::make_unique<TicketFile>();
+        QVERIFY(file->create(m_folder.file("set.rnd"), TicketFile::WorkbenchRecordLength));
+        constexpr int Tickets = 40000;
+        for (int k = 1; k <= Tickets; ++k)
+            file->write(k, "03 11 18 25 31 + 04 12");
+        workbenchState().adopt(std::move(file), Tickets);
+        frmDocPreview window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *bar = child<QProgressBar>(window, "ProgressBar1");
+        auto *button = child<QPushButton>(window, "输出到Excel");
+
+        struct Sample { bool waitCursor; int value, maximum; };
+        QList<Sample> samples;
+        QTimer sampler;
+        sampler.setInterval(5);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            samples.append({cursor && cursor->shape() == Qt::WaitCursor, bar->value(), bar->maximum()});
+        });
+        sampler.start();
+        button->click();
+        sampler.stop();
+
+        QVERIFY(samples.size() > 2);
+        QVERIFY(std::all_of(samples.cbegin(), samples.cend(), [](const Sample &s) { return s.waitCursor; }));
+        QVERIFY(std::any_of(samples.cbegin(), samples.cend(),
+                            [](const Sample &s) { return s.maximum == 0 || (s.value > 0 && s.value < s.maximum); }));
+        QCOMPARE(bar->maximum(), Tickets);
+        QCOMPARE(bar->value(), Tickets);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_desktop->opened(), QStringList{m_folder.file("投注结果.xlsx")});
     }
 };
 

@@ -111,7 +111,7 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
         sideTable = new FlexGrid(this);
         place(sideTable, config.sideTable);
         if (config.sideTableSort)
-            sortOnClick(*sideTable, *config.sideTableSort);
+            sortOnClick(*sideTable, *config.sideTableSort, config.sideTableSortTrigger);
     }
     if (!config.hint.name.isEmpty())
         hintLabel = wrappingLabel(this, config.hint, config.hintText, config.hintFont);
@@ -214,9 +214,9 @@ void AnalysisWindow::buildViewSelector()
             auto *button = new QRadioButton(option.caption, optionFrame);
             place(button, option.place);
             setTextFont(button, selector.optionFont);
-            button->setChecked(option.view == ViewMode);
-            const int view = option.view;
-            connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            button->setChecked(option.view != 0 ? option.view == ViewMode : option.checked);
+            if (const int view = option.view)
+                connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
             viewOptions.push_back(button);
         }
         return;
@@ -291,7 +291,16 @@ void AnalysisWindow::setDataList(FlexGrid *list)
 {
     m_dataList = list;
     if (list && m_config.dataListSort)
-        sortOnClick(*list, *m_config.dataListSort);
+        sortOnClick(*list, *m_config.dataListSort, m_config.dataListSortTrigger);
+}
+
+void AnalysisWindow::refillDataList(const std::function<void()> &fill)
+{
+    if (m_dataList)
+        m_marks.unmark(*m_dataList);
+    fill();
+    if (m_dataList)
+        m_marks.remark(*m_dataList);
 }
 
 void AnalysisWindow::fillIssueLists()
@@ -388,15 +397,25 @@ void AnalysisWindow::afterStep(StepOutcome outcome, unsigned redraw, const std::
     }
 }
 
+bool AnalysisWindow::leftRightStepRows() const
+{
+    const auto &views = m_config.tableRows.leftRightIn;
+    return views && views->contains(ViewMode);
+}
+
 void AnalysisWindow::arrowLeft()
 {
-    if (m_config.chartSpan.leftIn.contains(ViewMode))
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.chartSpan.leftIn.contains(ViewMode))
         afterStep(ArrowSteps::left(ChartSpan, m_config.chartSpan), RedrawOnSpan, m_actions.chartSpanChanged);
 }
 
 void AnalysisWindow::arrowRight()
 {
-    if (m_config.chartSpan.rightIn.contains(ViewMode))
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.chartSpan.rightIn.contains(ViewMode))
         afterStep(ArrowSteps::right(ChartSpan, m_config.chartSpan, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }

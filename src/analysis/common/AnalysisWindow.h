@@ -123,6 +123,9 @@ protected:
 
     // The data list a query marks; a click sorts it as configured.
     void setDataList(FlexGrid *list);
+    // Fills the data list again (back in draw order after a sort); the
+    // marks of the last query stay on their draws.
+    void refillDataList(const std::function<void()> &fill);
 
     // qhxz: both issue lists get the issues of the range, oldest first; the
     // start list shows the issue of `startRow` (row 1 of the history), the
@@ -197,6 +200,7 @@ private:
     void buildArrowPad();
     void onTabActivated(int index);
     int tabCount() const;
+    bool leftRightStepRows() const;
     const Tab *shownTab() const;
     void afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction);
     void keyPressed(const QKeyEvent &event);

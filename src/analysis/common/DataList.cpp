@@ -11,6 +11,13 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     grid.setCols(columns);
     grid.setRows(layout.rows.count(range));
     grid.setFixedRows(layout.rows.headerRows);
+    if (layout.dataRowHeight >= 0) {
+        // One default height for the data rows (cheaper than a height per
+        // row); the header rows keep the height they had.
+        for (int r = 0; r < layout.rows.headerRows; ++r)
+            grid.setRowHeight(r, grid.rowHeight(r));
+        grid.setDefaultRowHeight(layout.dataRowHeight);
+    }
     for (int c = 0; c < columns; ++c) {
         const DataListColumn &column = layout.columns[size_t(c)];
         if (column.width >= 0)
@@ -55,28 +62,44 @@ DataListColumn textsColumn(const QString &header, int width, const RowTexts &tex
     return {header, width, [&texts](int row) { return texts.text(row); }};
 }
 
-void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order)
+void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigger trigger)
 {
-    grid.setClickSort(FlexGrid::SortTrigger::AnyClick, order);
+    grid.setClickSort(trigger, order);
 }
 
-void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
+namespace {
+// Colours the rows that show the draws, in the columns 0 .. cols - 1 (every
+// column when cols is -1).
+void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const QColor &color)
 {
     QHash<qint64, int> rowOfDraw;
     for (int r = list.fixedRows(); r < list.rows(); ++r)
         rowOfDraw.insert(list.rowData(r), r);
-    auto paint = [&](const std::vector<int> &which, int cols, const QColor &color) {
-        const int last = cols < 0 ? list.cols() : std::min(cols, list.cols());
-        for (int draw : which) {
-            const auto it = rowOfDraw.constFind(draw);
-            if (it == rowOfDraw.cend())
-                continue;
-            for (int c = 0; c < last; ++c)
-                list.setCellBackColor(*it, c, color);
-        }
-    };
-    paint(m_draws, m_columns, QColor());
-    paint(draws, columns, MarkColor);
+    const int last = cols < 0 ? list.cols() : std::min(cols, list.cols());
+    for (int draw : draws) {
+        const auto it = rowOfDraw.constFind(draw);
+        if (it == rowOfDraw.cend())
+            continue;
+        for (int c = 0; c < last; ++c)
+            list.setCellBackColor(*it, c, color);
+    }
+}
+}
+
+void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
+{
+    paintDraws(list, m_draws, m_columns, QColor());
+    paintDraws(list, draws, columns, MarkColor);
     m_draws = draws;
     m_columns = columns;
+}
+
+void QueryMarks::unmark(FlexGrid &list) const
+{
+    paintDraws(list, m_draws, m_columns, QColor());
+}
+
+void QueryMarks::remark(FlexGrid &list) const
+{
+    paintDraws(list, m_draws, m_columns, MarkColor);
 }

@@ -39,6 +39,7 @@ struct DataListSpec
     std::vector<DataListColumn> columns;
     FlexGrid::ScrollBars scrollBars = FlexGrid::ScrollBars::Vertical;
     DrawRows rows;
+    int dataRowHeight = -1; // twips; -1: the grid's default height
 };
 
 // The data list (sjlb): a header row and the draws of the range, oldest
@@ -57,8 +58,10 @@ DataListColumn drawTextColumn(const HistoryTable &table, int width = 2500);
 DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series);
 DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts);
 
-// A click anywhere on the grid sorts its data rows on the clicked column.
-void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order);
+// A click anywhere on the grid (or the trigger's clicks) sorts its data rows
+// on the clicked column.
+void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order,
+                 FlexGrid::SortTrigger trigger = FlexGrid::SortTrigger::AnyClick);
 
 // The rows a query marked in a data list, by draw: the next query clears
 // exactly those draws' rows wherever a sort has moved them.
@@ -71,6 +74,10 @@ public:
     // the columns 0 .. columns - 1 (every column when columns is -1).
     void mark(FlexGrid &list, const std::vector<int> &draws, int columns = -1);
     const std::vector<int> &markedDraws() const { return m_draws; }
+    // Around a refill that puts draws on other rows: the marks come off the
+    // rows that show them now and go back onto the rows that show them after.
+    void unmark(FlexGrid &list) const;
+    void remark(FlexGrid &list) const;
 
 private:
     std::vector<int> m_draws;

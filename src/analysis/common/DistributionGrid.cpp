@@ -3,29 +3,37 @@
 #include "analysis/common/DataList.h"
 #include "common/NumberAttributes.h"
 
+#include <algorithm>
 #include <vector>
 
 void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, const HistoryTable &table,
                           const AnalysisRange &range)
 {
-    const int columns = int(layout.headers.size());
+    const int textColumns = int(layout.textColumns.size());
+    const int columns = int(layout.headers.size()) + textColumns;
+    const int firstValue = 1 + textColumns;
     const int headerRows = layout.secondHeaders.isEmpty() ? 1 : 2;
     const DrawRows rows{layout.placement, headerRows};
-    const int totals = rows.count(range);
+    const int totals = layout.historyRows ? headerRows + std::max(range.drawCount, 0) : rows.count(range);
     grid.setScrollBars(FlexGrid::ScrollBars::Both);
     grid.setCols(columns);
     grid.setRows(totals + (layout.totalsRow ? 1 : 0));
     grid.setFixedRows(headerRows);
-    for (int c = 1; c < columns; ++c)
+    for (int c = firstValue; c < columns; ++c)
         grid.setColumnWidth(c, layout.valueWidth);
+    for (int t = 0; t < textColumns; ++t)
+        if (layout.textColumns[size_t(t)].width >= 0)
+            grid.setColumnWidth(1 + t, layout.textColumns[size_t(t)].width);
     auto write = [&grid](int row, int col, const QString &text) {
         grid.setText(row, col, text);
         grid.setCellAlignment(row, col, CellAlignment);
     };
     for (int c = 0; c < columns; ++c) {
-        write(0, c, layout.headers[c]);
+        const bool textColumn = c >= 1 && c < firstValue;
+        const int listed = c < firstValue ? c : c - textColumns; // index in headers
+        write(0, c, textColumn ? layout.textColumns[size_t(c - 1)].header : layout.headers.value(listed));
         if (headerRows == 2)
-            write(1, c, layout.secondHeaders.value(c));
+            write(1, c, textColumn ? QString() : layout.secondHeaders.value(listed));
     }
 
     std::vector<int> omissions(size_t(columns), 0);
@@ -34,15 +42,20 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         const int gridRow = rows.gridRow(r, range);
         grid.setRowData(gridRow, r);
         write(gridRow, 0, table.issueText(r));
-        for (int c = 1; c < columns; ++c) {
+        for (int t = 0; t < textColumns; ++t)
+            if (const auto &text = layout.textColumns[size_t(t)].text)
+                write(gridRow, 1 + t, text(r));
+        for (int c = firstValue; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
                 write(gridRow, c, *text);
-                const DistributionGridSpec::CellLook look =
-                    layout.hitLook ? layout.hitLook(r, c)
-                                   : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
-                grid.setCellBackColor(gridRow, c, look.back);
-                grid.setCellForeColor(gridRow, c, look.fore);
-                grid.setCellFontBold(gridRow, c, look.bold);
+                if (!layout.hitMarked || layout.hitMarked(r, c)) {
+                    const DistributionGridSpec::CellLook look =
+                        layout.hitLook ? layout.hitLook(r, c)
+                                       : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
+                    grid.setCellBackColor(gridRow, c, look.back);
+                    grid.setCellForeColor(gridRow, c, look.fore);
+                    grid.setCellFontBold(gridRow, c, look.bold);
+                }
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {
@@ -60,7 +73,7 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     if (!layout.totalsRow)
         return;
     write(totals, 0, QStringLiteral("统计"));
-    for (int c = 1; c < columns; ++c) {
+    for (int c = firstValue; c < columns; ++c) {
         write(totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());
         grid.setCellBackColor(totals, c, layout.totalsBack);
         grid.setCellForeColor(totals, c, layout.totalsFore);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/common/DataList.h"
 #include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
@@ -20,6 +21,14 @@ struct DistributionGridSpec
     QStringList headers;       // row 0, column 0 ("期数") included
     QStringList secondHeaders; // a second header row, when not empty
     DrawRows::Placement placement = DrawRows::Placement::ByDrawRow;
+    // Compact: the grid still keeps a row for every draw of the history,
+    // the rows after the range's draws left empty.
+    bool historyRows = false;
+    // Columns between the issue and the value columns that show a text of
+    // the draw (header, width and text their own) in the grid's default
+    // look; the value columns (headers 1 ..) follow them, and `hit` and the
+    // colours get the grid column.
+    std::vector<DataListColumn> textColumns;
     int valueWidth = 700;      // columns 1 ..
     // The text of a hit cell for a draw row and a value column (1 ..);
     // nothing when the draw misses the column.
@@ -37,6 +46,9 @@ struct DistributionGridSpec
         bool bold = false;
     };
     std::function<CellLook(int row, int column)> hitLook;
+    // Where set, only the hits it accepts take the hit colours and weight;
+    // the others show their text on the grid's defaults.
+    std::function<bool(int row, int column)> hitMarked;
     // Misses show the column's running omission in this colour.
     bool countMisses = true;
     QColor missFore{200, 200, 200};

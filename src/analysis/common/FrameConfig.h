@@ -66,6 +66,9 @@ struct FrameOption
     FramePlace place{};
     QString caption{};
     int view = 0; // view selectors: the view (from 1) the option shows
+    // An option of no view (0) leaves its click to the window; this one is
+    // the option selected at load.
+    bool checked = false;
 };
 
 struct QueryBarLayout
@@ -182,6 +185,10 @@ struct FrameConfig
     // A click on the grid sorts it on the clicked column; none: no sort.
     std::optional<FlexGrid::SortOrder> sideTableSort = FlexGrid::SortOrder::GenericDescending;
     std::optional<FlexGrid::SortOrder> dataListSort = FlexGrid::SortOrder::GenericDescending;
+    // Which clicks sort: any click, or only a click on the header row (a
+    // click in a data cell selects one row and leaves the order).
+    FlexGrid::SortTrigger sideTableSortTrigger = FlexGrid::SortTrigger::AnyClick;
+    FlexGrid::SortTrigger dataListSortTrigger = FlexGrid::SortTrigger::AnyClick;
 
     // The working values the arrows change and their bounds.
     SpanPolicy chartSpan{};

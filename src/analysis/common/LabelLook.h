@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 
 class LabelSet;
 
@@ -18,6 +19,10 @@ struct LabelLook
     // other label lets the chart show through.
     bool bordered = false;
     QColor back{255, 255, 255};
+    // An opaque label is a box in `back` without a frame; a box size in
+    // twips gives every label that size whatever its text.
+    bool opaque = false;
+    QSizeF boxTwips{};
 };
 
 // Gives the set, and every element it already has, the look.

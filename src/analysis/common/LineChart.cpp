@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 // A malformed row can stretch a chart over millions of whole numbers; their
@@ -26,6 +25,37 @@ ChartMargins marginsOf(const LineChartStyle &style, const ChartExtent &extent, b
         return style.margins(extent);
     return {style.margin, style.minimumMargin.value_or(style.margin)};
 }
+
+// The scale, the guides and the window's extras.
+void drawChartFrame(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range, int first,
+                    const LineChartStyle &style, const ChartExtent &e, const ChartMargins &m)
+{
+    using Style = LineChartStyle;
+    const int last = range.last;
+    if (style.inverted)
+        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
+    else
+        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
+
+    picture.setItemRole(QStringLiteral("guide"));
+    const double guideLeft = style.guideLeft.value_or(style.left);
+    if (style.guides == Style::Guides::AtEachValue) {
+        const int lastGuide = style.guideAtCurrent ? last : last - 1;
+        for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
+            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
+    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
+        for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
+            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
+    }
+    if (style.verticalGuides && style.step > 0) {
+        for (double x = style.firstX; x <= style.right; x += style.step)
+            picture.line({x, e.maximum}, {x, e.minimum}, style.guideColor);
+    }
+    picture.setDotted(false);
+    picture.setItemRole(QStringLiteral("extra"));
+    if (style.extras)
+        style.extras(picture, e);
+}
 }
 
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
@@ -45,8 +75,6 @@ ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, in
     }
     if (style.fixedMinimum)
         extent.minimum = *style.fixedMinimum;
-    if (style.fixedMaximum)
-        extent.maximum = *style.fixedMaximum;
     return extent;
 }
 
@@ -83,26 +111,11 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     LineChartResult result;
     if (style.hiddenWhileDrawing)
         picture.hide();
-    resetChartPicture(picture, true, style.resetLabelSets);
-    // Each series with its colours and its label set, the first series first.
-    struct Drawn
-    {
-        const DrawSeries *series;
-        QColor point;
-        QColor segment;
-        LabelSet *labels;
-    };
-    auto labelsOf = [&picture](const QString &name, const LabelLook &look) -> LabelSet * {
-        if (name.isEmpty())
-            return nullptr;
-        LabelSet *set = &picture.labels(name);
-        applyLook(*set, look);
-        return set;
-    };
-    std::vector<Drawn> plotted{{&series, style.pointColor, style.segmentColor, labelsOf(style.labelSet, style.labelLook)}};
-    for (const Style::Series &more : style.moreSeries)
-        if (more.series)
-            plotted.push_back({more.series, more.pointColor, more.segmentColor, labelsOf(more.labelSet, more.labelLook)});
+    if (!style.addsToChart)
+        resetChartPicture(picture, true, style.resetLabelSets);
+    LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
+    if (labels)
+        applyLook(*labels, style.labelLook);
 
     const int last = range.last;
     const int first = last - chartSpan;
@@ -111,31 +124,13 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         return result;
 
     result.drawn = true;
-    result.extent = chartExtent(series, range, first, last, style);
-    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent;
+    result.extent = style.fixedExtent ? *style.fixedExtent : chartExtent(series, range, first, last, style);
+    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent && !style.fixedExtent;
     if (flat)
         result.extent = *style.flatExtent;
     const ChartExtent &e = result.extent;
-    const ChartMargins m = marginsOf(style, e, flat);
-    if (style.inverted)
-        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
-    else
-        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
-
-    picture.setItemRole(QStringLiteral("guide"));
-    const double guideLeft = style.guideLeft.value_or(style.left);
-    if (style.guides == Style::Guides::AtEachValue) {
-        const int lastGuide = style.guideAtCurrent ? last : last - 1;
-        for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
-            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
-    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
-        for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
-            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
-    }
-    picture.setDotted(false);
-    picture.setItemRole(QStringLiteral("extra"));
-    if (style.extras)
-        style.extras(picture, e);
+    if (!style.addsToChart)
+        drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
     const bool past40 = style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
     if (past40 && style.stopLeavesHidden) {
@@ -148,8 +143,8 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
     const int readable = firstReadable(range, style);
-    auto labelText = [&style](const DrawSeries &s, int row) {
-        return style.labelBlank ? blankNumber(s.value(row)) : s.text(row);
+    auto labelText = [&style, &series](int row) {
+        return style.labelBlank ? blankNumber(series.value(row)) : series.text(row);
     };
     picture.setDrawWidth(2);
     if (style.pointFill) {
@@ -162,23 +157,22 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         if (r < readable)
             continue;
         const double x = style.firstX + (r - first) * style.step;
-        for (const Drawn &d : plotted) {
-            const double y = d.series->value(r);
-            const double next = d.series->value(r + 1);
-            picture.setItemRole(QStringLiteral("point"));
-            picture.circle({x, y}, style.radius, d.point);
-            picture.setItemRole(QStringLiteral("segment"));
-            picture.line({x, y}, {x + style.step, next}, d.segment);
-            const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
-            if (d.labels) {
-                d.labels->show(r, at, labelText(*d.series, r + 1));
-                if (style.currentLabel)
-                    d.labels->show(last, at, labelText(*d.series, last));
-            }
+        const double y = series.value(r);
+        const double next = series.value(r + 1);
+        picture.setItemRole(QStringLiteral("point"));
+        picture.circle({x, y}, style.radius, style.pointColor);
+        picture.setItemRole(QStringLiteral("segment"));
+        picture.line({x, y}, {x + style.step, next}, style.segmentColor);
+        const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
+        if (labels) {
+            labels->show(r, at, labelText(r + 1));
+            if (style.currentLabel)
+                labels->show(last, at, labelText(last));
         }
     }
     picture.setFillSolid(false);
     picture.setItemRole(QString());
-    picture.show();
+    if (style.showsPicture)
+        picture.show();
     return result;
 }

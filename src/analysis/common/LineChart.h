@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class PictureBox;
 
@@ -42,8 +41,6 @@ struct LineChartStyle
     std::optional<double> minimumStart{};
     // The minimum is this whatever the rows hold (a count chart from 0).
     std::optional<double> fixedMinimum{};
-    // The maximum likewise (a chart on a fixed value range).
-    std::optional<double> fixedMaximum{};
     // The rows scanned: the chart's rows, or every row from row 1 as long as
     // the chart's first row is 40 or less.
     enum class Scan { ChartRows, FromRow1UpTo40 };
@@ -52,6 +49,8 @@ struct LineChartStyle
     // (1 .. 100) instead, with a margin of its own.
     std::optional<ChartExtent> flatExtent{};
     std::optional<double> flatMargin{};
+    // The extent whatever the rows hold (a chart of the numbers 1 .. 35).
+    std::optional<ChartExtent> fixedExtent{};
 
     // The scale: x from `left` to `right`; y from the maximum plus the margin
     // at the top to the minimum less it at the bottom, or the other way up
@@ -71,6 +70,10 @@ struct LineChartStyle
     // AtEachValue: whether the current draw's value gets a guide too.
     bool guideAtCurrent = true;
     QColor guideColor{0, 0, 0};
+    // Dotted guides up the chart at every draw's place (firstX, firstX +
+    // step, ... up to the right edge), from the extent's maximum down to its
+    // minimum.
+    bool verticalGuides = false;
 
     // Points: x of the first point and units per draw; circles, and segments
     // to the next point.
@@ -117,22 +120,16 @@ struct LineChartStyle
     // The picture stays hidden until the chart is complete (and stays hidden
     // when there is nothing to draw).
     bool hiddenWhileDrawing = false;
+    // The finished chart shows its picture; or it leaves the picture shown or
+    // hidden as it was (a chart redrawn behind another view).
+    bool showsPicture = true;
     // Lines of the window drawn over the guide lines before the points (a
     // reference line, a middle line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};
-
-    // Further series on the same chart and scale (the scale follows the
-    // first): per row, each series' point, segment and label follow the
-    // first series', in this order. Each keeps its own colours and label set.
-    struct Series
-    {
-        const DrawSeries *series = nullptr;
-        QColor pointColor{0, 100, 255};
-        QColor segmentColor{255, 0, 0};
-        QString labelSet{};
-        LabelLook labelLook{};
-    };
-    std::vector<Series> moreSeries{};
+    // The series joins the chart drawn last (several series on one chart):
+    // the picture is neither cleared nor scaled again and gets no guides or
+    // extras, only this series' points, segments and labels.
+    bool addsToChart = false;
 };
 
 // The extent of the rows first .. last (RangeLast) by the style's rule.

@@ -3,7 +3,6 @@
 #include "analysis/common/LineChart.h"
 #include "analysis/common/compute/TailClass.h"
 #include "common/NumberAttributes.h"
-#include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
 #include <QGuiApplication>
@@ -105,6 +104,59 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
     return true;
 }
 
+TableChartLayout tailTableChartLayout(const TailTableTexts &texts, const std::function<int(int row)> &valueOf)
+{
+    static const QColor blue(0, 0, 255), red(255, 0, 0);
+    const auto &[titleSet, issueSet, valueSet, remainderSet, digitSet, oddSet, bigSet] = texts.labelSets;
+    TableChartLayout layout;
+    layout.width = 25;
+    layout.rulesEnd = 22.1;
+    layout.rules = {{0, 0}, {3, 0}, {5, 0}, {5.1, 0}, {6.1, 1}, {7.1, 1}, {8.1, 0}, {8.2, 0}};
+    for (int d = 0; d <= 8; ++d)
+        layout.rules.push_back({9.1 + d, 1});
+    layout.rules.insert(layout.rules.end(), {{18.1, 0}, {19.1, 1}, {20.1, 0}, {21.1, 1}, {22.1, 0}});
+    layout.separators = {5, 8.1};
+
+    layout.titleSet = titleSet;
+    layout.titleLook = {.color = {192, 64, 0}};
+    layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {texts.valueTitle, texts.valueTitleLeft, 1.1},
+                     {QStringLiteral("除三余数"), 5.4, 0.1}};
+    for (int m = 0; m < 3; ++m)
+        layout.titles.push_back({QString::number(m), 5.5 + m, 1.1});
+    layout.titles.push_back({texts.digitsTitle, 11, 0.1});
+    for (int t = 0; t <= 9; ++t)
+        layout.titles.push_back({QString::number(t), 8.5 + t, 1.1});
+    layout.titles.insert(layout.titles.end(),
+                         {{QStringLiteral("奇偶"), 18.5, 0.1}, {QStringLiteral("奇"), 18.3, 1.1},
+                          {QStringLiteral("偶"), 19.3, 1.1}, {QStringLiteral("大小"), 20.5, 0.1},
+                          {QStringLiteral("大"), 20.3, 1.1}, {QStringLiteral("小"), 21.3, 1.1}});
+
+    auto classOf = [valueOf](int row) { return tailClassOf(valueOf(row)); };
+    layout.issueSet = issueSet;
+    layout.issueLeft = 0.3;
+    layout.valueSet = valueSet;
+    layout.valueLeft = 3.4;
+    layout.valueText = [valueOf](int row) { return QString::number(valueOf(row)); };
+
+    using Group = TableChartLayout::Group;
+    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(5.6 + classOf(row).remainder); },
+                                  [](int) { return blue; },
+                                  [classOf](int row) { return QString::number(classOf(row).remainder); },
+                                  fixed(remainderSet), 0.15});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(8.6 + classOf(row).tail); },
+                                  [](int) { return red; },
+                                  [classOf](int row) { return QString::number(classOf(row).tail); },
+                                  fixed(digitSet), 0.15});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).odd ? 18.6 : 19.6); },
+                                  [classOf](int row) { return classOf(row).odd ? blue : red; },
+                                  [classOf](int row) { return classOf(row).oddText(); }, fixed(oddSet), 0.22});
+    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).big ? 20.6 : 21.6); },
+                                  [classOf](int row) { return classOf(row).big ? blue : red; },
+                                  [classOf](int row) { return classOf(row).bigText(); }, fixed(bigSet), 0.22});
+    return layout;
+}
+
 TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
 {
     static const QColor blue(0, 0, 255), red(255, 0, 0);
@@ -177,66 +229,5 @@ TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
                                                                           : QStringLiteral("Label21");
                                   },
                                   0.15, {.font = discFont, .color = highlightText}});
-    return layout;
-}
-
-TableChartLayout tailChartLayout(const TailChart &chart)
-{
-    static const QColor blue(0, 0, 255), red(255, 0, 0);
-    TableChartLayout layout;
-    layout.width = 25;
-    layout.rulesEnd = 22.1;
-    layout.rules = {{0, 0}, {3, 0}, {5, 0}, {5.1, 0}, {6.1, 1}, {7.1, 1}, {8.1, 0}, {8.2, 0}};
-    for (int d = 0; d <= 8; ++d)
-        layout.rules.push_back({9.1 + d, 1});
-    layout.rules.insert(layout.rules.end(), {{18.1, 0}, {19.1, 1}, {20.1, 0}, {21.1, 1}, {22.1, 0}});
-    layout.separators = {5, 8.1};
-
-    layout.titleSet = QStringLiteral("Label1");
-    layout.titleLook = chart.titleLook;
-    layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {chart.valueTitle, chart.valueTitleLeft, 1.1},
-                     {QStringLiteral("除三余数"), 5.4, 0.1}};
-    for (int m = 0; m < 3; ++m)
-        layout.titles.push_back({QString::number(m), 5.5 + m, 1.1});
-    layout.titles.push_back({QStringLiteral("号 码 和 数 尾"), 11, 0.1});
-    for (int t = 0; t <= 9; ++t)
-        layout.titles.push_back({QString::number(t), 8.5 + t, 1.1});
-    layout.titles.insert(layout.titles.end(),
-                         {{QStringLiteral("奇偶"), 18.5, 0.1}, {QStringLiteral("奇"), 18.3, 1.1},
-                          {QStringLiteral("偶"), 19.3, 1.1}, {QStringLiteral("大小"), 20.5, 0.1},
-                          {QStringLiteral("大"), 20.3, 1.1}, {QStringLiteral("小"), 21.3, 1.1}});
-
-    layout.issueSet = QStringLiteral("Label16");
-    layout.issueLeft = chart.issueLeft;
-    layout.issueLook = chart.rowLook;
-    layout.valueSet = QStringLiteral("Label12");
-    layout.valueLeft = chart.valueLeft;
-    layout.valueLook = chart.rowLook;
-    layout.valueText = chart.valueText;
-    layout.firstRow = chart.firstRow;
-    layout.hiddenWhenShort = chart.hiddenWhenShort;
-
-    const auto classed = chart.classed;
-    auto classOf = [classed](int row) { return tailClassOf(classed(row)); };
-    const bool blank = chart.digitsWithBlank;
-    auto digit = [blank](int d) { return blank ? blankNumber(d) : QString::number(d); };
-    const double digitShift = blank ? 0.4 : 0.15;
-    using Group = TableChartLayout::Group;
-    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
-    layout.groups.push_back(Group{[classOf](int row) { return std::optional(5.6 + classOf(row).remainder); },
-                                  [](int) { return blue; },
-                                  [classOf, digit](int row) { return digit(classOf(row).remainder); },
-                                  fixed(QStringLiteral("Label13")), digitShift, chart.discLook});
-    layout.groups.push_back(Group{[classOf](int row) { return std::optional(8.6 + classOf(row).tail); },
-                                  [](int) { return red; }, [classOf, digit](int row) { return digit(classOf(row).tail); },
-                                  fixed(QStringLiteral("Label15")), digitShift, chart.discLook});
-    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).odd ? 18.6 : 19.6); },
-                                  [classOf](int row) { return classOf(row).odd ? blue : red; },
-                                  [classOf](int row) { return classOf(row).oddText(); },
-                                  fixed(QStringLiteral("Label5")), 0.22, chart.discLook});
-    layout.groups.push_back(Group{[classOf](int row) { return std::optional(classOf(row).big ? 20.6 : 21.6); },
-                                  [classOf](int row) { return classOf(row).big ? blue : red; },
-                                  [classOf](int row) { return classOf(row).bigText(); },
-                                  fixed(QStringLiteral("Label17")), 0.22, chart.discLook});
     return layout;
 }

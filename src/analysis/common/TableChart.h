@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -84,6 +85,19 @@ inline constexpr int VisibleTableRows = 22;
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,
                     const std::function<QString(int row)> &issueText);
 
+// The tail table chart of a value per draw: the issue, the value and, of the
+// value's last digit, its remainder mod 3, the digit itself, odd or even and
+// big or small, each marked by a disc in its column.
+struct TailTableTexts
+{
+    QString valueTitle{};      // over the value column
+    double valueTitleLeft = 3.4;
+    QString digitsTitle{};     // over the ten digits
+    // The label sets of the titles, issues, values, remainders, digits,
+    // odd/even and big/small.
+    std::array<QString, 7> labelSets{};
+};
+TableChartLayout tailTableChartLayout(const TailTableTexts &texts, const std::function<int(int row)> &valueOf);
 // The chart of a split of the five front numbers into a first kind and the
 // rest (prime and composite, odd and even): per row the issue, the ratio
 // "c1:c2" and a disc in each of three groups, the first count 0 .. 5 (blue),
@@ -101,27 +115,3 @@ struct CountSplitChart
     int firstRow = 1; // RangeFirst
 };
 TableChartLayout countSplitChartLayout(const CountSplitChart &chart);
-
-// The chart of the last digit of a per-draw value (a sum): per row the
-// issue, a value text and four discs classing the digit: its remainder mod 3
-// (blue), the digit itself (red), odd or even and big (5..9) or small (blue
-// for the first word, red for the second). Scale (0, 0) - (25, 24). The
-// label sets are named as the sum window names them.
-struct TailChart
-{
-    QString valueTitle;        // "和值"
-    double valueTitleLeft = 3.4;
-    std::function<QString(int row)> valueText;
-    std::function<int(int row)> classed; // the value whose last digit the discs class
-    double issueLeft = 0.3;
-    double valueLeft = 3.4;
-    LabelLook titleLook{.color = {192, 64, 0}};
-    LabelLook rowLook{};                     // the issues and the value texts
-    LabelLook discLook{.color = {255, 255, 255}};
-    // The remainder and the digit after a leading blank, their texts 0.4
-    // left of the disc's centre (0.15 without the blank).
-    bool digitsWithBlank = false;
-    int firstRow = 1;
-    bool hiddenWhenShort = true;
-};
-TableChartLayout tailChartLayout(const TailChart &chart);

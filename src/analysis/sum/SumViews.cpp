@@ -35,12 +35,11 @@ TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
 {
     // Rows outside the analysed range are drawn from the table too, so that
     // every drawn row has its disc and its line.
-    auto sumOf = [&table, frontCount](int row) { return frontSum(table, row, frontCount); };
-    TailChart chart;
-    chart.valueTitle = QStringLiteral("和值");
-    chart.valueText = [sumOf](int row) { return QString::number(sumOf(row)); };
-    chart.classed = sumOf;
-    return ::tailChartLayout(chart);
+    return tailTableChartLayout({QStringLiteral("和值"), 3.4, QStringLiteral("号 码 和 数 尾"),
+                                 {QStringLiteral("Label1"), QStringLiteral("Label16"), QStringLiteral("Label12"),
+                                  QStringLiteral("Label13"), QStringLiteral("Label15"), QStringLiteral("Label5"),
+                                  QStringLiteral("Label17")}},
+                                [&table, frontCount](int row) { return frontSum(table, row, frontCount); });
 }
 
 }

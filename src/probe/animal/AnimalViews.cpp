@@ -69,8 +69,7 @@ std::function<void(PictureBox &, const ChartExtent &)> lineChartGrid(int firstGu
 LineChartStyle backLineChartStyle(double bottom, double top)
 {
     LineChartStyle style;
-    style.fixedMinimum = bottom;
-    style.fixedMaximum = top;
+    style.fixedExtent = ChartExtent{top, bottom};
     style.margin = 0;
     style.guides = LineChartStyle::Guides::None;
     style.firstX = 0;
@@ -242,36 +241,48 @@ TableChartLayout pairSplitChartLayout(const BackPairTable &pairs, PairSplit spli
 
 TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairTable &pairs, int firstRow)
 {
-    TailChart chart;
-    chart.valueTitle = QStringLiteral("和数尾");
-    chart.valueTitleLeft = 3.3;
-    chart.valueText = [&table](int row) {
+    TableChartLayout layout = tailTableChartLayout(
+        {QStringLiteral("和数尾"), 3.3, QStringLiteral("号 码 和 数 尾"),
+         {QStringLiteral("Label1"), QStringLiteral("Label16"), QStringLiteral("Label12"), QStringLiteral("Label13"),
+          QStringLiteral("Label15"), QStringLiteral("Label5"), QStringLiteral("Label17")}},
+        [&pairs](int row) { return pairs.BackSumTail.number(row); });
+    layout.titleLook = {.font = songtiFont(12, false), .color = Black};
+    const LabelLook rowLook{.font = songtiFont(12, true), .color = Black};
+    layout.issueLeft = 0.6;
+    layout.issueLook = rowLook;
+    layout.valueLeft = 3.9;
+    layout.valueLook = rowLook;
+    layout.valueText = [&table](int row) {
         return QString::number(NumberAttributes::sumTail(table.number(row, 6) + table.number(row, 7)));
     };
-    chart.classed = [&pairs](int row) { return pairs.BackSumTail.number(row); };
-    chart.issueLeft = 0.6;
-    chart.valueLeft = 3.9;
-    chart.titleLook = {.font = songtiFont(12, false), .color = Black};
-    chart.rowLook = {.font = songtiFont(12, true), .color = Black};
-    chart.discLook = {.font = songtiFont(12, true), .color = White};
-    chart.digitsWithBlank = true;
-    chart.firstRow = firstRow;
+    // The remainder and the digit are written as numbers, after a blank.
+    for (size_t g = 0; g < layout.groups.size(); ++g) {
+        TableChartLayout::Group &group = layout.groups[g];
+        group.look = {.font = songtiFont(12, true), .color = White};
+        if (g < 2) {
+            group.text = [text = group.text](int row) { return QStringLiteral(" ") + text(row); };
+            group.textShift = 0.4;
+        }
+    }
+    layout.firstRow = firstRow;
     // A row window reaching row 0 leaves the chart hidden.
-    chart.hiddenWhenShort = true;
-    return tailChartLayout(chart);
+    layout.hiddenWhenShort = true;
+    return layout;
 }
 
-LineChartStyle backNumbersChartStyle(const DrawSeries &secondBackNumbers)
+LineChartStyle backNumberChartStyle(int position)
 {
-    static const QColor teal(0, 100, 100);
     LineChartStyle style = backLineChartStyle(0, NumberAttributes::BackHighest + 1);
     style.extras = lineChartGrid(1, NumberAttributes::BackHighest, {4, 8, 12});
-    style.labelSet = FirstBackLabels;
+    if (position == 2) {
+        style.pointColor = style.segmentColor = QColor(0, 100, 100);
+        style.addsToChart = true;
+    }
+    style.labelSet = position == 2 ? SecondBackLabels : FirstBackLabels;
     style.labelOffset = {-1, 0.4};
     style.labelLook = {.font = songtiFont(12, true), .color = style.segmentColor};
     // The back numbers are read from the history, whatever the range.
     style.outsideRange = LineChartStyle::OutsideRange::Plotted;
-    style.moreSeries = {{&secondBackNumbers, teal, teal, SecondBackLabels, {.font = songtiFont(12, true), .color = teal}}};
     return style;
 }
 

@@ -33,11 +33,11 @@ TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairFi
 // The issue as a chart writes a number: after a leading blank.
 QString chartIssue(const HistoryTable &table, int row);
 
-// The line charts on the fixed scales 0..13 (both back numbers, TXxs) and
+// The line charts on the fixed scales 0..13 (the back numbers, TXxs) and
 // 2..24 (the back sum, hz): a dotted grid, solid blue zone lines, points 4
 // units apart, each next value written beside its point. The second back
-// number is drawn with the first.
-LineChartStyle backNumbersChartStyle(const DrawSeries &secondBackNumbers);
+// number (position 2) is drawn onto the chart of the first.
+LineChartStyle backNumberChartStyle(int position);
 LineChartStyle backSumChartStyle();
 
 // The label sets of the line charts, one element per draw row.

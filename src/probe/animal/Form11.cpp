@@ -190,7 +190,8 @@ void Form11::hsw()
 
 void Form11::TXxs()
 {
-    drawLineChart(*Picture1, m_firstBack, range(), ChartSpan, AnimalViews::backNumbersChartStyle(m_secondBack));
+    drawLineChart(*Picture1, m_firstBack, range(), ChartSpan, AnimalViews::backNumberChartStyle(1));
+    drawLineChart(*Picture1, m_secondBack, range(), ChartSpan, AnimalViews::backNumberChartStyle(2));
 }
 
 void Form11::hz()

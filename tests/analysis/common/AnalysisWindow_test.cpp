@@ -255,6 +255,26 @@ private slots:
         QTEST(window.stepDrawings - before, "redraws");
     }
 
+    void leftAndRightStepTableRowsWhereConfigured()
+    {
+        useDraws(30);
+        FrameConfig config = probeConfig();
+        config.upDown = UpDownSteps::None;
+        config.tableRows.leftRightIn = ViewSet{3};
+        ProbeWindow window(config);
+        window.chooseTab(3);
+        const int before = window.stepDrawings;
+        press(window, "LRR");
+        QCOMPARE(window.TableRows, 23);
+        QCOMPARE(window.ChartSpan, 30);
+        QCOMPARE(window.stepDrawings - before, 2);
+        // Elsewhere they change ChartSpan as before.
+        window.chooseTab(2);
+        press(window, "L");
+        QCOMPARE(window.ChartSpan, 29);
+        QCOMPARE(window.TableRows, 23);
+    }
+
     void keys_data()
     {
         QTest::addColumn<bool>("keyPreview");
@@ -337,6 +357,10 @@ private slots:
             << QStringList{};
         QTest::newRow("same issue twice: no end row") << model << 1 << "2005003" << "2005003" << "60" << 0
                                                       << QStringList{};
+        QTest::newRow("start after end") << model << 1 << "2005007" << "2005002" << "60" << 0 << QStringList{};
+        // Row 0 holds no draw: a key of 0 does not match it.
+        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << "?"
+                                             << "2005008" << "0" << 0 << QStringList{};
     }
     void queryPolicies()
     {
@@ -382,6 +406,22 @@ private slots:
         QCOMPARE(window.list->cellBackColor(1, 0), mark);
         QCOMPARE(window.list->cellBackColor(1, 1), QColor());
         QCOMPARE(window.list->cellBackColor(2, 0), QColor());
+    }
+
+    void sortTriggersAsConfigured()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        ProbeWindow anyClick(config);
+        QCOMPARE(anyClick.list->clickSortTrigger(), FlexGrid::SortTrigger::AnyClick);
+        config.dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick;
+        config.sideTableSortTrigger = FlexGrid::SortTrigger::HeaderClick;
+        ProbeWindow header(config);
+        QCOMPARE(header.list->clickSortTrigger(), FlexGrid::SortTrigger::HeaderClick);
+        QCOMPARE(child<FlexGrid>(header, "MSFlexGrid2")->clickSortTrigger(), FlexGrid::SortTrigger::HeaderClick);
+        config.dataListSort = std::nullopt;
+        ProbeWindow none(config);
+        QCOMPARE(none.list->clickSortTrigger(), FlexGrid::SortTrigger::None);
     }
 
     void controlsStandWhereConfigured_data()
@@ -474,6 +514,27 @@ private slots:
         QVERIFY(window.chart->isHidden());
         window.chooseTab(4); // no such view
         QCOMPARE(window.ViewMode, 3);
+    }
+
+    void optionsOfNoViewLeaveTheirClickToTheWindow()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        config.selector = {.kind = ViewSelectorLayout::Kind::Options,
+                           .strip = {"Frame1", {120, 0, 11655, 735}},
+                           .options = {{{"Option1_0", {240, 240, 1500, 375}}, "表", 0, true},
+                                       {{"Option1_1", {1800, 240, 1500, 375}}, "走势", 0},
+                                       {{"Option1_2", {3600, 240, 1500, 375}}, "数据", 1}}};
+        config.queryBar = QueryBarLayout::none();
+        config.initialViewMode = 0;
+        ProbeWindow window(config);
+        QVERIFY(child<QRadioButton>(window, "Option1_0")->isChecked());
+        QVERIFY(!child<QRadioButton>(window, "Option1_1")->isChecked());
+        click(window, "Option1_1");
+        QCOMPARE(window.ViewMode, 0);
+        QCOMPARE(window.chartDrawings, 0);
+        click(window, "Option1_2");
+        QCOMPARE(window.ViewMode, 1);
     }
 
     void tabsShowTheirViewsAndHints()

@@ -46,6 +46,41 @@ private slots:
             QCOMPARE(grid.text(1, 0), QString()); // draw 1 lies before the range
     }
 
+    void dataRowsOfASetHeight()
+    {
+        const HistoryTable table = tableWithSums({60, 75});
+        DataListSpec spec;
+        spec.columns = {issueColumn(table)};
+        spec.dataRowHeight = 280;
+        FlexGrid grid;
+        const int header = grid.rowHeight(0);
+        fillDataList(grid, spec, {1, 2, 2});
+        QCOMPARE(grid.rowHeight(1), 280);
+        QCOMPARE(grid.rowHeight(2), 280);
+        QCOMPARE(grid.rowHeight(0), header);
+    }
+
+    // A refill puts the draws back in order; the marks come off the rows
+    // that showed them and go onto the rows that show them after.
+    void marksFollowTheirDrawsThroughARefill()
+    {
+        const HistoryTable table = tableWithSums({60, 75, 90});
+        DataListSpec spec;
+        spec.columns = {issueColumn(table), {QStringLiteral("和值"), 500, [](int row) { return QString::number(row * 10); }}};
+        FlexGrid grid;
+        fillDataList(grid, spec, {1, 3, 3});
+        QueryMarks marks;
+        marks.mark(grid, {1});
+        grid.sort(1, FlexGrid::SortOrder::GenericDescending); // draw 1 on row 3
+        QCOMPARE(grid.cellBackColor(3, 0), QueryMarks::MarkColor);
+        marks.unmark(grid);
+        fillDataList(grid, spec, {1, 3, 3});
+        marks.remark(grid);
+        QCOMPARE(grid.cellBackColor(1, 0), QueryMarks::MarkColor);
+        QCOMPARE(grid.cellBackColor(1, 1), QueryMarks::MarkColor);
+        QCOMPARE(grid.cellBackColor(3, 0), QColor());
+    }
+
     // A column with a look colours each of its cells by its draw; the other
     // columns keep the grid's defaults.
     void cellLooks()

@@ -137,6 +137,57 @@ private slots:
         QCOMPARE(grid.cellForeColor(1, 1), QColor());
         QVERIFY(!grid.cellFontBold(1, 1));
     }
+
+    // Only the hits the grid's rule accepts take the hit look; the others
+    // show their text on the defaults.
+    void markedHitsOnly()
+    {
+        DistributionGridSpec spec = sumColumns();
+        spec.countMisses = false;
+        spec.hitMarked = [](int row, int) { return row >= 3; };
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
+        QCOMPARE(grid.cellBackColor(1, 1), QColor());
+        QCOMPARE(grid.cellForeColor(1, 1), QColor());
+        QVERIFY(!grid.cellFontBold(1, 1));
+        QCOMPARE(grid.cellBackColor(3, 1), QColor(255, 0, 0));
+        QVERIFY(grid.cellFontBold(4, 2));
+        QCOMPARE(grid.text(2, 1), QString()); // a miss, not counted
+    }
+
+    // Text columns stand between the issue and the value columns, which keep
+    // their hits and omissions; a compact grid may keep a row for every draw
+    // of the history.
+    void textColumnsAndHistoryRows()
+    {
+        DistributionGridSpec spec = sumColumns();
+        spec.placement = DrawRows::Placement::Compact;
+        spec.historyRows = true;
+        spec.totalsRow = false;
+        spec.textColumns = {{QStringLiteral("和"), 2000, [](int row) { return QString::number(Sums[row - 1]); }}};
+        spec.hit = [](int row, int column) -> std::optional<QString> {
+            const int sum = Sums[row - 1];
+            if ((column == 2 && sum == 60) || (column == 3 && sum == 75))
+                return QString::number(sum);
+            return std::nullopt;
+        };
+        FlexGrid grid;
+        fillDistributionGrid(grid, spec, fiveDraws(), {3, 5, 5});
+        QCOMPARE(grid.rows(), 6);
+        QCOMPARE(grid.cols(), 4);
+        QCOMPARE(grid.text(0, 1), QStringLiteral("和"));
+        QCOMPARE(grid.text(0, 3), QStringLiteral("75"));
+        QCOMPARE(grid.columnWidth(1), 2000);
+        QCOMPARE(grid.columnWidth(2), 700);
+        // Draws 3 .. 5 (sums 60, 75, 130) on rows 1 .. 3; rows 4 and 5 empty.
+        QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
+        QCOMPARE(grid.cellBackColor(1, 1), QColor());
+        QCOMPARE(grid.text(1, 2), QStringLiteral("60"));
+        QCOMPARE(grid.text(3, 2), QStringLiteral("2"));
+        QCOMPARE(grid.text(3, 3), QStringLiteral("1"));
+        QCOMPARE(grid.text(4, 0), QString());
+    }
 };
 
 QTEST_MAIN(DistributionGridTest)

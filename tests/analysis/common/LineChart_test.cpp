@@ -96,6 +96,23 @@ private slots:
         QCOMPARE(e.minimum, 30.0);
     }
 
+    // A count chart compares a lone row too and may be redrawn behind
+    // another view without showing its picture.
+    void aLoneRowComparedAndThePictureLeftHidden()
+    {
+        const Fixture f = fixture({3, 2});
+        LineChartStyle style;
+        style.loneRowCompared = true;
+        style.showsPicture = false;
+        const ChartExtent lone = chartExtent(f.series, f.range, 2, 2, style);
+        QCOMPARE(lone.maximum, 2.0);
+        QCOMPARE(lone.minimum, 2.0);
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, 1, style);
+        QVERIFY(box.isHidden());
+        QCOMPARE(itemsOf(box, DrawItem::Circle, false).size(), size_t(1));
+    }
+
     void pointsSegmentsAndLabels()
     {
         const Fixture f = fixture({50, 60, 80, 70});
@@ -220,6 +237,38 @@ private slots:
         drawLineChart(box, stretched.series, stretched.range, 2, style);
         QVERIFY(drawnItems(box, QStringLiteral("guide")).empty());
         QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(2));
+    }
+
+    void fixedScaleUprightGuidesAndSeveralSeries()
+    {
+        const Fixture first = fixture({3, 9, 5});
+        const Fixture second = fixture({30, 20, 10});
+        PictureBox box;
+        LineChartStyle style;
+        style.fixedExtent = ChartExtent{35, 1};
+        style.guides = LineChartStyle::Guides::AtWholeNumbers;
+        style.verticalGuides = true;
+        style.firstX = 0;
+        style.step = 50;
+        drawLineChart(box, first.series, first.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        const auto guides = drawnItems(box, QStringLiteral("guide"));
+        QCOMPARE(guides.size(), size_t(35 + 3)); // y 1..35; x 0, 50, 100
+        QCOMPARE(guides.back().from, QPointF(100, 35));
+        QCOMPARE(guides.back().to, QPointF(100, 1));
+        QVERIFY(guides.back().dotted);
+
+        // The second series joins the chart: no clearing, scale or guides.
+        style.addsToChart = true;
+        style.fixedExtent = ChartExtent{100, 50};
+        style.segmentColor = QColor(0, 128, 0);
+        drawLineChart(box, second.series, second.range, 2, style);
+        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
+        QCOMPARE(drawnItems(box, QStringLiteral("guide")).size(), size_t(38));
+        const auto segments = drawnItems(box, QStringLiteral("segment"));
+        QCOMPARE(segments.size(), size_t(4));
+        QCOMPARE(segments[2].from, QPointF(0, 30));
+        QCOMPARE(segments[2].color, QColor(0, 128, 0));
     }
 
     void yScaleRules_data()
@@ -347,40 +396,24 @@ private slots:
         QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 
-    void moreSeriesOnAFixedScale()
+    void filledPointsAndLabelsWrittenAsNumbers()
     {
         const Fixture f = fixture({5, 7, 9});
-        DrawSeries second(3);
-        for (int r = 1; r <= 3; ++r)
-            second.set(r, 10 + r);
         PictureBox box;
-        for (const char *set : {"First", "Second"})
-            box.labels(QString::fromLatin1(set)).create(1, 3);
-        LineChartStyle style;
-        style.fixedMinimum = 0;
-        style.fixedMaximum = 13;
-        style.margin = 0;
+        box.labels(QStringLiteral("Values")).create(1, 3);
+        LineChartStyle style = labelled();
         style.pointFill = QColor(Qt::black);
-        style.labelSet = QStringLiteral("First");
         style.labelBlank = true;
-        style.moreSeries = {{&second, QColor(0, 100, 100), QColor(0, 100, 100), QStringLiteral("Second")}};
         drawLineChart(box, f.series, f.range, 2, style);
-        QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 13)));
-        // Row by row: the first series' point and segment, then the second's.
         const auto points = drawnItems(box, QStringLiteral("point"));
-        QCOMPARE(points.size(), size_t(4));
-        QCOMPARE(points[0].from, QPointF(0, 5));
-        QCOMPARE(points[1].from, QPointF(0, 11));
-        QCOMPARE(points[1].color, QColor(0, 100, 100));
-        QCOMPARE(points[2].from, QPointF(3, 7));
-        QVERIFY(points[3].filled);
-        QCOMPARE(points[3].fill, QColor(Qt::black));
-        QCOMPARE(drawnItems(box, QStringLiteral("segment"))[1].to, QPointF(3, 12));
-        QCOMPARE(shownLabel(box, QStringLiteral("First"), 2), QStringLiteral(" 9"));
-        QCOMPARE(shownLabel(box, QStringLiteral("Second"), 2), QStringLiteral(" 13"));
-        // A fill is the chart's own: the next drawing's points are outlined.
-        drawLineChart(box, f.series, f.range, 2, LineChartStyle{});
+        QCOMPARE(points.size(), size_t(2));
+        QVERIFY(points[1].filled);
+        QCOMPARE(points[1].fill, QColor(Qt::black));
+        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral(" 9"));
+        // The fill is the chart's own: the next drawing's points are outlined.
+        drawLineChart(box, f.series, f.range, 2, labelled());
         QVERIFY(!drawnItems(box, QStringLiteral("point"))[0].filled);
+        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral("9"));
     }
 
     void aStopMayLeaveThePictureHidden_data()

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
+#include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 
@@ -138,6 +139,8 @@ private slots:
         QCOMPARE(grid.cellForeColor(1, 2), QColor(255, 255, 255));
         QVERIFY(grid.cellFontBold(1, 2));
         QCOMPARE(grid.cellForeColor(1, 1), QColor(200, 200, 200));
+        // "106-116" .. "148以上" fit their 700 twips in the face that stands in for 宋体.
+        QCOMPARE(textsCutOff(grid), QStringList());
     }
 
     void queryCountsEarlierDrawsAndTabulatesWhatFollowed()

@@ -70,16 +70,30 @@ private slots:
         QVERIFY(f.DrawSums.at(0).isEmpty());
     }
 
+    void outsizedCellsOfABadFile_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("tail");
+        QTest::newRow("far too large") << "1e10" << std::numeric_limits<int>::max() << 7;
+        QTest::newRow("far too small") << "-1e10" << std::numeric_limits<int>::min() << 2;
+    }
     void outsizedCellsOfABadFile()
     {
-        // An import line whose number is far too large: the sum holds at the
-        // largest int instead of wrapping round to a negative sum.
-        HistoryTable table(1);
-        HistoryLoader::parseImportLine(QStringLiteral("2005001 1e10 2 3 4 5 6 7"), table, 1);
-        const SumFigures f = computeSumFigures(table, {1, 1, 1}, 5);
-        QCOMPARE(f.DrawSums.number(1), std::numeric_limits<int>::max());
-        QCOMPARE(f.SumTails.number(1), 7);
+        // Import lines whose number is far out of range: each sum holds at the
+        // int limit instead of wrapping round, and so does the reference
+        // value, although the total of two such sums lies beyond it.
+        QFETCH(QString, number);
+        QFETCH(int, held);
+        QFETCH(int, tail);
+        HistoryTable table(2);
+        HistoryLoader::parseImportLine(QStringLiteral("2005001 %1 %1 %1 %1 %1 6 7").arg(number), table, 1);
+        HistoryLoader::parseImportLine(QStringLiteral("2005002 %1 %1 %1 %1 %1 6 7").arg(number), table, 2);
+        const SumFigures f = computeSumFigures(table, {1, 2, 2}, 5);
+        QCOMPARE(f.DrawSums.number(1), held);
+        QCOMPARE(f.SumTails.number(1), tail);
         QCOMPARE(f.frequencyOf(f.DrawSums.number(1)), 0);
+        QCOMPARE(f.referenceValue, std::optional(held));
     }
 
     void referenceValue_data()

@@ -383,8 +383,8 @@ private slots:
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(48));
         QCOMPARE(points[0].from, QPointF(4, 3));
-        QCOMPARE(points[1].from, QPointF(4, 11));
-        QCOMPARE(points[1].color, QColor(0, 100, 100));
+        QCOMPARE(points[24].from, QPointF(4, 11)); // the second number over the first
+        QCOMPARE(points[24].color, QColor(0, 100, 100));
         QVERIFY(points[0].filled);
         QCOMPARE(points[0].fill, Black);
         QCOMPARE(points[0].radius, 0.5);

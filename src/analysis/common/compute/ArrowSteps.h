@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The working values the arrow pad and its keys change (ChartSpan, TableRows
@@ -77,6 +78,9 @@ struct RowsPolicy
     // (a later up redraws with the larger count).
     bool downPastRangeLast = false;
     ViewSet in{};
+    // The views in which left and right step TableRows (left as up, right
+    // as down) in place of ChartSpan; none: they never do.
+    std::optional<ViewSet> leftRightIn{};
 };
 
 // A window's sub-series stepped by up and down (a position pair 1 .. 4, a

@@ -29,6 +29,7 @@ SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &ran
             ++figures.SumFrequency[size_t(sum)];
     }
     if (range.size() >= 2)
-        figures.referenceValue = int(std::floor(figures.total / range.span()));
+        // Sums held at the int limits can add up to a total beyond them.
+        figures.referenceValue = roundedToInt(std::floor(figures.total / range.span()));
     return figures;
 }

@@ -83,6 +83,16 @@ private slots:
         QCOMPARE(result.nextValues, (std::vector<QueryValue>{7.0, 5.0}));
     }
 
+    // Row 0 holds no draw: a query from row 0 never tests it, even with a
+    // key that row 0 would read as.
+    void rowZeroNeverMatches()
+    {
+        const auto hits = queryHits({0, 4}, wholeRange, [](int row) { return sumOf(row) == QueryValue(0.0); });
+        QVERIFY(hits.empty());
+        const auto tested = queryHits({0, 3}, wholeRange, [](int row) { return row <= 1; });
+        QCOMPARE(tested, std::vector<int>{1});
+    }
+
     void endRowIncludedWhereAWindowTestsIt()
     {
         const auto hits = queryHits({1, 5}, wholeRange, [](int row) { return row == 5; }, EndRow::Included);

@@ -1,0 +1,466 @@
+#include "analysis/distribution/Form27.h"
+
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/distribution/DistributionViews.h"
+#include "analysis/distribution/compute/ChartFigures.h"
+#include "analysis/distribution/compute/ForecastBand.h"
+#include "analysis/distribution/compute/Period.h"
+#include "common/HistoryAttributes.h"
+#include "history/AppState.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <functional>
+
+using namespace DistributionViews;
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+// The grid's columns after the numbers 1..35, and the rows after the draws.
+constexpr int StatsColumn = 36;
+const QStringList StatsHeaders{QStringLiteral("和值"), QStringLiteral("奇偶比"), QStringLiteral("区间比"),
+                               QStringLiteral("AC值"), QStringLiteral("跨度")};
+constexpr int RowsAfterDraws = 6; // four hint rows and two empty ones
+
+FrameOption option(const char *name, int left, int width, const char *caption, bool checked = false)
+{
+    return {{QString::fromUtf8(name), {left, 240, width, 375}}, QString::fromUtf8(caption), 0, checked};
+}
+
+const FrameConfig &distributionFrame()
+{
+    static const FrameConfig config{
+        .title = "号码分布图",
+        .maximiseBox = true,
+        .keyPreview = false,
+        .queryBar = QueryBarLayout::none(),
+        .selector = {.kind = ViewSelectorLayout::Kind::Options,
+                     .strip = {"Frame1", {120, 0, 11655, 735}},
+                     .options = {option("Option1_0", 120, 975, "分布图", true),
+                                 option("频率统计图", 1080, 1695, "频率统计图"),
+                                 option("总体走势图", 2400, 1215, "总体走势图"),
+                                 option("第1位", 3720, 855, "第1位"), option("第2位", 4680, 855, "第2位"),
+                                 option("第3位", 5520, 855, "第3位"), option("第4位", 6480, 855, "第4位"),
+                                 option("第5位", 7320, 855, "第5位"), option("第6位", 8160, 975, "后区1位"),
+                                 option("第7位", 9120, 975, "后区2位")},
+                     .optionFont = {}},
+        .sideTable = {},
+        .hint = {},
+        // The arrows stand in Frame1 at its 10200 and 10920.
+        .arrowPad = {.frame = {},
+                     .up = {},
+                     .down = {},
+                     .left = {{"left", {10320, 120, 735, 615}}, "可按字母A"},
+                     .right = {{"right", {11040, 120, 615, 615}}},
+                     .leftRightBack = {128, 128, 255}},
+        .explanation = {"Label1", {3360, 7680, 4815, 375}},
+        .explanationText = "说明：",
+        .explanationFont = {},
+        .sideTableSort = std::nullopt,
+        .dataListSort = std::nullopt,
+        // Left and right change ChartSpan under the line charts (below 0
+        // nothing is drawn; from 40 draws never past DrawCount - 1) and
+        // TableRows under the tail table chart.
+        .chartSpan = {.atLoad = 24,
+                      .lowest = -1000000,
+                      .upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}},
+                      .upperClamps = true,
+                      .leftIn = {1, 2, 4},
+                      .rightIn = {1, 2, 4}},
+        .tableRows = {.leftRightIn = ViewSet{3}},
+        .upDown = UpDownSteps::None,
+        .keys = {},
+        .initialViewMode = 0,
+    };
+    return config;
+}
+}
+
+Form27::Form27(QWidget *parent) : AnalysisWindow(distributionFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form27"));
+    buildControls();
+    setTabs({
+        {.draw = [this] { drawTrend(); }, .redrawOn = RedrawOnSpan},
+        {.draw = [this] { MeanDiffChart(); }, .redrawOn = RedrawOnSpan},
+        {.draw = [this] { TailChart(); }, .redrawOn = RedrawOnRows},
+        {.draw = [this] { OmissionChart(); }, .redrawOn = RedrawOnSpan},
+    });
+    // A resize draws the overall chart behind the grid; a chart on view is
+    // left as it is (the picture keeps its drawing at any size).
+    setActions({.resized = [this] {
+        if (Picture1->isHidden())
+            TXxs();
+    }});
+
+    // Load.
+    const Period period = defaultPeriod(range(), ChartSpan);
+    PeriodFirst = period.first;
+    PeriodLast = period.last;
+    fillIssueLists(Combo1, Combo2, PeriodFirst);
+    Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
+    for (const QString &name : perDrawLabelSets())
+        Picture1->labels(name).create(range().first, range().last);
+    Picture1->labels(ScaleLabelSet).create(1, 2 * NumberAttributes::FrontHighest);
+    for (int c = 1; c <= Positions; ++c)
+        m_positions[size_t(c)] = positionSeries(table(), range(), c);
+    Displayrecord();
+    Picture1->hide();
+    MSFlexGrid1->show();
+    zq_zs();
+}
+
+void Form27::buildControls()
+{
+    // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
+    const std::function<void()> optionActions[] = {[this] { showGrid(); }, [this] { FrequencyChart(); },
+                                                   [this] { showOverallChart(); }};
+    for (size_t i = 0; i < viewOptions.size(); ++i) {
+        const int column = int(i) - int(std::size(optionActions)) + 1;
+        connect(viewOptions[i], &QRadioButton::clicked, this,
+                column >= 1 ? std::function<void()>([this, column] { choosePosition(column); }) : optionActions[i]);
+    }
+
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Twips::place(Picture1, 120, 720, 11655, 6855);
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Twips::place(MSFlexGrid1, 120, 720, 11655, 6855);
+
+    auto issueList = [this](const char *name, int left, int width) {
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QString::fromUtf8(name));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        Twips::place(combo, left, 7680, width, 300);
+        connect(combo, &QComboBox::activated, this, &Form27::periodChanged);
+        return combo;
+    };
+    Combo1 = issueList("Combo1", 120, 1095);
+    auto *dash = new QFrame(this);
+    dash->setObjectName(QStringLiteral("Line1"));
+    dash->setFrameShape(QFrame::HLine);
+    Twips::place(dash, 1200, 7785, 720, 30);
+    Combo2 = issueList("Combo2", 1680, 975);
+
+    Label25 = new QLabel(QStringLiteral("10期"), this);
+    Label25->setObjectName(QStringLiteral("Label25"));
+    Label25->setFont(songtiFont(12, true));
+    Label25->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Twips::place(Label25, 2760, 7680, 855, 375);
+
+    struct Button
+    {
+        const char *name;
+        const char *caption;
+        int left, width;
+        void (Form27::*action)();
+    };
+    const Button buttons[] = {{"走势", "走势", 8160, 735, &Form27::showTrend},
+                              {"对位差", "均值差", 9000, 855, &Form27::chooseMeanDiff},
+                              {"尾数", "尾数", 9960, 855, &Form27::chooseTailChart},
+                              {"遗漏", "遗漏", 10920, 855, &Form27::chooseOmission}};
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QString::fromUtf8(b.name));
+        Twips::place(button, b.left, 7680, b.width, 375);
+        connect(button, &QPushButton::clicked, this, b.action);
+    }
+    findChild<QPushButton *>(QStringLiteral("对位差"))
+        ->setToolTip(QStringLiteral("对位差为某一位本期号码减去上期号码所得的差值"));
+}
+
+void Form27::Displayrecord()
+{
+    FlexGrid &grid = *MSFlexGrid1;
+    grid.clear();
+    grid.hide();
+    m_grid = computeGridStats(table(), range(), PeriodFirst, PeriodLast);
+    const int draws = m_grid.drawRows();
+
+    DistributionGridSpec numbers;
+    numbers.headers << QStringLiteral("期数");
+    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
+        numbers.headers << QString::number(n);
+    numbers.placement = DrawRows::Placement::Compact;
+    numbers.valueWidth = grid.width() * Twips::PerPixel / (NumberAttributes::FrontHighest + 5);
+    numbers.hit = [this](int row, int n) -> std::optional<QString> {
+        if (!m_grid.omission.isHit(row, n))
+            return std::nullopt;
+        return QString::number(n);
+    };
+    numbers.hitBold = false;
+    numbers.missBack = [](int, int n) { return zoneTint(n); };
+    numbers.totalsRow = false;
+    fillDistributionGrid(grid, numbers, table(), {PeriodFirst, PeriodFirst + draws - 1, range().drawCount});
+
+    grid.setCols(StatsColumn + int(StatsHeaders.size()));
+    grid.setRows(1 + draws + RowsAfterDraws);
+    grid.setFixedCols(1);
+    grid.setColumnWidth(0, 1200);
+    auto write = [&grid](int row, int col, const QString &text) {
+        grid.setText(row, col, text);
+        grid.setCellAlignment(row, col, CellAlignment);
+    };
+    for (int i = 0; i < StatsHeaders.size(); ++i)
+        write(0, StatsColumn + i, StatsHeaders[i]);
+    for (int k = 1; k <= draws; ++k) {
+        const DrawStats &s = m_grid.stats[size_t(k - 1)];
+        const QString texts[] = {QString::number(s.sum), s.oddEven, s.zones, QString::number(s.ac),
+                                 QString::number(s.span)};
+        for (int i = 0; i < int(std::size(texts)); ++i)
+            write(k, StatsColumn + i, texts[i]);
+    }
+    const std::pair<QString, const std::vector<int> *> hints[] = {{QStringLiteral("斜码"), &m_grid.diagonal},
+                                                                  {QStringLiteral("边码"), &m_grid.edge},
+                                                                  {QStringLiteral("叠码"), &m_grid.repeat},
+                                                                  {QStringLiteral("冷码"), &m_grid.cold}};
+    int row = draws;
+    for (const auto &[title, numbersOfRow] : hints) {
+        write(++row, 0, title);
+        for (int n : *numbersOfRow)
+            write(row, n, QString::number(n));
+    }
+}
+
+void Form27::zq_zs()
+{
+    m_gaps = computePositionGap(table(), range());
+}
+
+void Form27::showPicture()
+{
+    MSFlexGrid1->hide();
+    Picture1->show();
+}
+
+void Form27::setExplanation(const QString &text)
+{
+    explanationLabel->setText(text);
+}
+
+void Form27::TXxs()
+{
+    // From 40 draws on, a span reaching past RangeLast shows the grid lines
+    // alone.
+    const bool linesOnly = range().drawCount >= 40 && ChartSpan > range().last;
+    for (int c = 1; c <= 5; ++c) {
+        LineChartStyle style = overallStyle(c);
+        if (linesOnly)
+            style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
+        drawLineChart(*Picture1, m_positions[size_t(c)], range(), ChartSpan, style);
+    }
+    Picture1->hide();
+}
+
+void Form27::PositionChart(int column)
+{
+    if (column < 1 || column > Positions)
+        return;
+    ChosenPosition = column;
+    ViewMode = 1;
+    MSFlexGrid1->hide();
+    const bool front = column <= 5;
+    const BandLimits bands = ForecastBand(table(), range().last);
+    LineChartStyle style = lineStyle({front ? 35.0 : 12.0, 1}, {1, 1}, positionColor(column),
+                                     positionLabelSet(column), front ? 0.4 : 0.2);
+    style.extras = linesAcross({double(bands.meanLine(column))}, 1, Blue);
+    drawLineChart(*Picture1, m_positions[size_t(column)], range(), ChartSpan, style);
+
+    // Under each draw from the second on: how many draws it lies before the
+    // current one.
+    PictureBox &picture = *Picture1;
+    picture.setItemRole(QStringLiteral("countdown"));
+    for (int k = 1; k <= ChartSpan; ++k) {
+        picture.setCurrentPoint({5.0 * k - 1, 0.7});
+        picture.print(double(ChartSpan - k));
+    }
+    // The forecast band at the place of the next draw.
+    if (const auto band = bands.next(column)) {
+        const double x = 5.0 * (ChartSpan + 1);
+        picture.setItemRole(QStringLiteral("forecast"));
+        picture.setDrawWidth(2);
+        picture.line({x, double(band->low)}, {x, double(band->high)}, Red);
+    }
+    picture.setItemRole(QString());
+    Picture1->show();
+}
+
+int Form27::startPositionView(int viewMode, const QString &explanation)
+{
+    if (ChosenPosition < 1 || ChosenPosition > Positions)
+        return 0;
+    ViewMode = viewMode;
+    setExplanation(explanation);
+    MSFlexGrid1->hide();
+    return ChosenPosition;
+}
+
+void Form27::MeanDiffChart()
+{
+    const int column =
+        startPositionView(2, QStringLiteral("说明：对位差为每一位本期开奖号码减去上一期开奖号码所得的差值。"));
+    if (!column)
+        return;
+    // The scale comes from the differences between draws, while the points
+    // are the differences from the mean.
+    const DifferenceExtent bounds = positionDifferenceExtent(table(), range(), ChartSpan, column);
+    const int mean = ForecastBand(table(), range().last).meanLine(column);
+    LineChartStyle style = lineStyle({double(bounds.maximum), double(bounds.minimum)}, {1, 1},
+                                     PictureBox::palette(1), positionLabelSet(1));
+    style.extras = linesAcross({0}, 2, Red);
+    drawLineChart(*Picture1, positionSeries(table(), range(), column, mean), range(), ChartSpan, style);
+
+    // Each level's number (mean + level) at the right; element 35 - level.
+    LabelSet &levels = Picture1->labels(ScaleLabelSet);
+    applyLook(levels, {.font = songtiFont(12, true), .color = QColor(192, 0, 0)});
+    const double x = 5.0 * ChartSpan;
+    for (int y = bounds.minimum; y <= bounds.maximum; ++y) {
+        const int number = mean + y;
+        const int element = NumberAttributes::FrontHighest - y;
+        if (NumberAttributes::isFrontNumber(number) && element >= 1)
+            levels.show(element, QPointF(x + 4.5, y + 0.3), QString::number(number));
+    }
+    Picture1->show();
+}
+
+void Form27::OmissionChart()
+{
+    const int column =
+        startPositionView(4, QStringLiteral("说明：图中的数字表示各位号码出现的遗漏值,右侧的数字为不同遗漏的号码分布情况，"
+                                            "最下面的数字为遗漏值为0的号码"));
+    if (!column)
+        return;
+    LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
+    style.extras = linesAcross({10}, 1, Red);
+    // The back numbers have no gaps: their points lie at 0.
+    const DrawSeries noGaps(range().drawCount);
+    const DrawSeries &gaps = column <= 5 ? m_gaps.columns[size_t(column)] : noGaps;
+    drawLineChart(*Picture1, gaps, range(), ChartSpan, style);
+
+    PictureBox &picture = *Picture1;
+    picture.setItemRole(QStringLiteral("omissions"));
+    const OmissionLists lists = omissionLists(m_grid.GridOmission, table().draw(range().last).front);
+    const double x = 5.0 * ChartSpan;
+    for (int k = 0; k < int(lists.size()); ++k) {
+        if (!lists[size_t(k)].isEmpty())
+            picture.text({x + 4.5, k + 0.3}, lists[size_t(k)]);
+    }
+    picture.setItemRole(QString());
+    Picture1->show();
+}
+
+void Form27::FrequencyChart()
+{
+    setExplanation(QStringLiteral("说明：可改变左侧分析的期数来统计不同的期数的号码出现个数"));
+    showPicture();
+    PictureBox &picture = *Picture1;
+    resetChartPicture(picture, false);
+    const NumberValues hits = numberHits(table(), range(), PeriodFirst, PeriodLast);
+    const int top = *std::max_element(hits.begin(), hits.end());
+    picture.setScale(0, top + 10, 140, -1);
+    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n) {
+        const double x = 4 * n - 3;
+        const int count = hits[size_t(n)];
+        if (count > 0) {
+            picture.setItemRole(QStringLiteral("bar"));
+            picture.box({x, 0}, {x + 2, double(count)}, Red, true);
+        }
+        picture.setItemRole(QStringLiteral("number"));
+        picture.setCurrentPoint({x - 0.5, 0});
+        picture.print(double(n));
+        picture.setItemRole(QStringLiteral("count"));
+        picture.setCurrentPoint({x - 1, count + 1.0});
+        picture.print(double(count));
+    }
+    picture.setItemRole(QStringLiteral("title"));
+    picture.text({70, top + 8.0}, appState().AppTitle, PictureBox::palette(0), songtiFont(12, true));
+    picture.setItemRole(QString());
+}
+
+void Form27::TailChart()
+{
+    const int column =
+        startPositionView(3, QStringLiteral("说明：可改变右上侧的箭头来移动图像,除3余数为0的尾数是0 3 6 9,"
+                                            "余数为1的尾数是1 4 7,余数为2的尾数是2 5 8。"));
+    if (!column)
+        return;
+    const HistoryTable &history = table();
+    drawTableChart(*Picture1, tailChartLayout(history, column), range().last, TableRows,
+                   [&history](int row) { return history.issueText(row); });
+    showPicture();
+}
+
+void Form27::drawTrend()
+{
+    if (ChosenPosition == 0) {
+        TXxs();
+        showPicture();
+    } else {
+        PositionChart(ChosenPosition);
+    }
+}
+
+void Form27::showGrid()
+{
+    Picture1->hide();
+    MSFlexGrid1->show();
+}
+
+void Form27::showOverallChart()
+{
+    ChosenPosition = 0;
+    chooseTab(1);
+}
+
+void Form27::choosePosition(int column)
+{
+    ChosenPosition = column;
+    chooseTab(1);
+}
+
+void Form27::showTrend()
+{
+    chooseTab(1);
+}
+
+// With no position chosen the position views have nothing to chart: the
+// overall chart stands in their place.
+void Form27::chooseMeanDiff()
+{
+    chooseTab(ChosenPosition ? 2 : 1);
+}
+
+void Form27::chooseTailChart()
+{
+    chooseTab(ChosenPosition ? 3 : 1);
+}
+
+void Form27::chooseOmission()
+{
+    chooseTab(ChosenPosition ? 4 : 1);
+}
+
+void Form27::periodChanged()
+{
+    const Period period =
+        choosePeriod(table(), range(), Combo1->currentText(), Combo2->currentText(), {PeriodFirst, PeriodLast});
+    PeriodFirst = period.first;
+    PeriodLast = period.last;
+    Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
+    MSFlexGrid1->hide();
+    findChild<QRadioButton *>(QStringLiteral("频率统计图"))->setChecked(true);
+    FrequencyChart();
+    Displayrecord();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/common/compute/DrawSeries.h"
+#include "analysis/distribution/compute/GridStats.h"
+#include "analysis/distribution/compute/PositionGap.h"
+
+#include <array>
+
+class FlexGrid;
+class PictureBox;
+class QLabel;
+
+// The number-distribution window: where the front numbers fell over a
+// chosen period of draws (a grid with the omissions, statistics and hint
+// rows), and charts of the numbers at each position.
+class Form27 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form27(QWidget *parent = nullptr);
+
+    // Working values besides the frame's (ChartSpan, TableRows, ViewMode:
+    // 0 before a chart is drawn, 1 trend, 2 mean difference, 3 tail table,
+    // 4 omission).
+    int PeriodFirst = 1;
+    int PeriodLast = 0;
+    int ChosenPosition = 0; // the column the position views chart; 0 none
+
+    const GridStats &gridStats() const { return m_grid; }
+    const PositionGap &positionGap() const { return m_gaps; }
+
+    void Displayrecord(); // the grid of the period
+    void zq_zs();         // PositionGap
+    void TXxs();          // the overall trend, left hidden
+    void PositionChart(int column);
+    void MeanDiffChart();
+    void OmissionChart();
+    void FrequencyChart();
+    void TailChart(); // the tail table chart of the chosen position
+
+    // The user's choices of a view, and of a period in the issue lists.
+    void showGrid();
+    void showOverallChart();
+    void choosePosition(int column);
+    void showTrend(); // 走势: the trend chart of the chosen position
+    void chooseMeanDiff();
+    void chooseTailChart();
+    void chooseOmission();
+    void periodChanged();
+
+private:
+    void buildControls();
+    void showPicture();
+    // The start of a view of the chosen position: its mode, its explanation
+    // and the grid hidden; the column, or 0 when no position is chosen.
+    int startPositionView(int viewMode, const QString &explanation);
+    void drawTrend();
+    void setExplanation(const QString &text);
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QLabel *Label25 = nullptr;
+
+    GridStats m_grid;
+    PositionGap m_gaps;
+    std::array<DrawSeries, 8> m_positions; // columns 1..7 of the table
+};

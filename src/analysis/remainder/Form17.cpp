@@ -1,0 +1,339 @@
+#include "analysis/remainder/Form17.h"
+
+#include "analysis/common/BandChart.h"
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/LineChart.h"
+#include "common/DrawText.h"
+#include "common/NumberText.h"
+#include "history/AppState.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+const QString ChartMaxLabel = QStringLiteral("Label5");
+const QString ChartMinLabel = QStringLiteral("Label6");
+const QString BandCaptions = QStringLiteral("Label12");
+const QString BandCounts = QStringLiteral("Label14");
+// Enough band captions and count labels for the largest divisor.
+constexpr int CaptionLabels = Remainders::LastDivisor;
+constexpr int CountLabels = BandColumns * Remainders::LastDivisor;
+
+const FrameConfig &remainderFrame()
+{
+    static const FrameConfig config{
+        .title = "余数走势图",
+        .queryBar = QueryBarLayout::none(),
+        .selector = {.strip = {"TabStrip1", {120, 0, 8295, 7215}},
+                     .tabs = {"数据列表", "线性走势", "综合走势", "除3分布图", "除4分布图", "除5分布图", "除6分布图",
+                              "除7分布图", "除8分布图", "除9分布图"},
+                     .toolTips = {"", "此图为号码出现个数的线性走势"}},
+        .sideTable = {"MSFlexGrid2", {8520, 1080, 3375, 4215}},
+        .hint = {},
+        .arrowPad = {.frame = {"Frame3", {8760, 5880, 2775, 1335}}},
+        .explanation = {"Label3", {120, 7320, 8775, 615}},
+        .explanationText = "说明：点击右上角的选择框可看其它余数走势.",
+        .sideTableSort = std::nullopt,
+        .dataListSort = std::nullopt,
+        // right stops at RangeLast - 1 and brings a larger span down to it.
+        .chartSpan = {.upper = {{SpanBound::RangeLast, 1}}, .upperClamps = true},
+        .upDown = UpDownSteps::SubSeries,
+        .subSeries = {.first = 0, .last = Remainders::FirstDivisor - 1, .atLoad = 0, .wrap = true},
+    };
+    return config;
+}
+
+// txzs: the counts from x = 10 in steps of 2, black points, red segments,
+// dotted light-blue guides at the whole numbers; a lone row is compared, so
+// ChartMax is the largest of 1 and the counts and ChartMin their smallest.
+LineChartStyle countChartStyle()
+{
+    LineChartStyle style;
+    style.floor = 1;
+    style.loneRowCompared = true;
+    style.margin = 0.1;
+    style.left = 10;
+    style.right = 100;
+    style.guides = LineChartStyle::Guides::AtWholeNumbers;
+    style.guideColor = PictureBox::palette(9);
+    style.firstX = 10;
+    style.step = 2;
+    style.radius = 0.3;
+    style.pointColor = PictureBox::palette(0);
+    style.segmentColor = PictureBox::palette(12);
+    style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
+    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    style.showsPicture = false;
+    return style;
+}
+
+// The grids show the front numbers only: "01 05 12 23 35 ".
+QString frontText(const Draw &draw)
+{
+    QString text;
+    for (int n : draw.front)
+        text += twoDigits(n) + QLatin1Char(' ');
+    return text;
+}
+
+QLabel *frameCaption(QWidget *parent, const QString &text, int left)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(songtiFont(12, true));
+    label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Twips::place(label, left, 240, 375, 375);
+    return label;
+}
+
+QComboBox *numberList(QWidget *parent, const char *name, int left)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    Twips::place(list, left, 240, 855, 315);
+    return list;
+}
+}
+
+Form17::Form17(QWidget *parent) : AnalysisWindow(remainderFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form17"));
+
+    // The divisor and the remainder: "除" Combo1 "余" Combo2.
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    Twips::place(Frame2, 8520, 240, 3255, 735);
+    frameCaption(Frame2, QStringLiteral("除"), 120);
+    Combo1 = numberList(Frame2, "Combo1", 480);
+    frameCaption(Frame2, QStringLiteral("余"), 1800);
+    Combo2 = numberList(Frame2, "Combo2", 2280);
+    connect(Combo1, &QComboBox::activated, this, [this] { divisorChosen(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { remainderChosen(); });
+
+    showCountsBox = new QCheckBox(QStringLiteral("显示综合走势个数"), this);
+    showCountsBox->setObjectName(QStringLiteral("显示号码"));
+    showCountsBox->setFont(songtiFont(9, true));
+    Twips::place(showCountsBox, 9120, 5520, 2175, 255);
+    connect(showCountsBox, &QCheckBox::clicked, this, [this] { countsToggled(); });
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    setDataList(MSFlexGrid1);
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    std::vector<Tab> tabs{
+        {.view = MSFlexGrid1},
+        {.view = Picture1, .draw = [this] { txzs(); }},
+        {.view = Picture2, .draw = [this] { Zh_zs(); }},
+    };
+    for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d) {
+        auto *grid = new FlexGrid(this);
+        grid->setObjectName(QStringLiteral("MSFlexGrid%1").arg(d));
+        remainderGrids[size_t(d - Remainders::FirstDivisor)] = grid;
+        // A grid tab chooses its divisor without recomputing the counts.
+        tabs.push_back({.view = grid, .then = [this, d] {
+                            Combo1->setCurrentIndex(d - Remainders::FirstDivisor);
+                            divisorChosen();
+                        }});
+    }
+    setTabs(std::move(tabs));
+    // left and right redraw the line chart whatever view is shown; up and
+    // down step the remainder.
+    setActions({.chartSpanChanged = [this] { txzs(); },
+                .subSeriesChanged = [this] {
+                    Combo2->setCurrentIndex(SubSeries);
+                    remainderChosen();
+                }});
+
+    // Load.
+    Picture1->hide();
+    Picture2->hide();
+    for (FlexGrid *grid : remainderGrids)
+        grid->hide();
+    // The band chart's captions and counts exist whatever the range is.
+    Picture2->labels(BandCaptions).create(1, CaptionLabels);
+    Picture2->labels(BandCounts).create(1, CountLabels);
+
+    for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
+        Combo1->addItem(QString::number(d));
+    Combo1->setCurrentIndex(0);
+    m_divisor = Remainders::FirstDivisor;
+    for (int r = 0; r < m_divisor; ++r)
+        Combo2->addItem(QString::number(r));
+    Combo2->setCurrentIndex(0);
+    m_remainder = 0;
+
+    JxGc();
+    Displayrecord();
+    classList();
+    for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
+        fillRemainderGrid(d);
+    MSFlexGrid1->show();
+}
+
+void Form17::JxGc()
+{
+    m_series = computeRemainderSeries(table(), range(), m_divisor, m_remainder);
+}
+
+void Form17::Displayrecord()
+{
+    placeOnTabArea(MSFlexGrid1);
+    const RemainderSeries &s = m_series;
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+                      drawTextColumn(table()),
+                      {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
+                       [&s](int row) { return s.numbersOf(row); }},
+                      {QStringLiteral("出现个数"), 2000, [&s](int row) { return s.counts.text(row); }}};
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void Form17::classList()
+{
+    FlexGrid &side = *sideTable;
+    side.setCols(2);
+    side.setRows(m_divisor + 1);
+    side.setColumnWidth(1, 2500);
+    auto write = [&side](int row, int col, const QString &text, Qt::Alignment alignment = CellAlignment) {
+        side.setText(row, col, text);
+        side.setCellAlignment(row, col, alignment);
+    };
+    write(0, 0, QStringLiteral("类型"));
+    write(0, 1, QStringLiteral("号码"));
+    for (int c = 0; c < m_divisor; ++c) {
+        write(c + 1, 0, Remainders::className(m_divisor, c));
+        write(c + 1, 1, Remainders::classNumbers(m_divisor, c, appState().FrontMax), Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
+void Form17::txzs()
+{
+    placeOnTabArea(Picture1, {.top = 310, .heightLess = 0});
+    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, range(), ChartSpan, countChartStyle());
+    const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
+    LabelSet &top = Picture1->labels(ChartMaxLabel);
+    LabelSet &bottom = Picture1->labels(ChartMinLabel);
+    applyLook(top, look);
+    applyLook(bottom, look);
+    top.show(0, LabelPlace::inTwips({0, 0}), numberToText(chart.extent.maximum));
+    bottom.show(0, LabelPlace::inTwips({0, 6600}), numberToText(chart.extent.minimum));
+}
+
+void Form17::Zh_zs()
+{
+    const RemainderClassTable classes(table(), range().last, m_divisor); // ysjs
+    placeOnTabArea(Picture2);
+    BandChartLayout layout;
+    layout.classes = m_divisor;
+    m_countLabels = drawBandChart(*Picture2, layout, range().last,
+                                  [&classes](int cls, int row) { return classes.count(cls, row); });
+    Picture2->labels(BandCounts).hide(0);
+}
+
+void Form17::fillRemainderGrid(int divisor)
+{
+    if (!Remainders::isDivisor(divisor))
+        return;
+    FlexGrid &grid = *remainderGrids[size_t(divisor - Remainders::FirstDivisor)];
+    placeOnTabArea(&grid, {.extraWidth = 100});
+    const HistoryTable &history = table();
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    for (int c = 0; c < divisor; ++c)
+        layout.headers << Remainders::className(divisor, c);
+    layout.placement = DrawRows::Placement::Compact;
+    layout.historyRows = true;
+    layout.totalsRow = false;
+    // The seven grids share one text per draw.
+    if (m_frontTexts.empty()) {
+        m_frontTexts.resize(size_t(std::max(range().drawCount, 0)) + 1);
+        for (int row = range().first; row <= range().last; ++row)
+            m_frontTexts[size_t(row)] = frontText(history.draw(row));
+    }
+    layout.textColumns = {{QStringLiteral("开奖号码"), 2000, [this](int row) { return m_frontTexts[size_t(row)]; }}};
+    layout.valueWidth = 800;
+    // Value column c + 2 is the class c; a row's counts are taken once.
+    layout.hit = [&history, divisor, row = 0, counts = std::array<int, Remainders::LastDivisor>{}](
+                     int drawRow, int column) mutable -> std::optional<QString> {
+        if (drawRow != row) {
+            row = drawRow;
+            counts = Remainders::classCounts(history, row, divisor);
+        }
+        const int count = counts[size_t(column - 2)];
+        return count > 0 ? std::optional(QString::number(count)) : std::nullopt;
+    };
+    layout.hitBack = [divisor](int, int column) {
+        return Remainders::hitIsBlue(divisor, column - 2) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    };
+    layout.missBack = [](int, int) { return QColor(255, 255, 255); };
+    layout.missBold = true;
+    fillDistributionGrid(grid, layout, history, range());
+}
+
+void Form17::divisorChosen()
+{
+    const int d = intFromText(Combo1->currentText());
+    if (!Remainders::isDivisor(d))
+        return;
+    m_divisor = d;
+    Combo2->clear();
+    for (int r = 0; r < d; ++r)
+        Combo2->addItem(QString::number(r));
+    Combo2->setCurrentIndex(0);
+    m_remainder = 0;
+    SubSeries = 0;
+    setSubSeriesBounds(0, d - 1);
+    switch (ViewMode) {
+    case 1:
+        JxGc();
+        Displayrecord();
+        break;
+    case 2:
+        JxGc();
+        txzs();
+        break;
+    case 3:
+        JxGc();
+        Zh_zs();
+        break;
+    default:
+        break;
+    }
+    classList();
+}
+
+void Form17::remainderChosen()
+{
+    const int d = intFromText(Combo1->currentText());
+    const int r = intFromText(Combo2->currentText());
+    if (!Remainders::isDivisor(d) || r < 0 || r >= d)
+        return;
+    m_divisor = d;
+    m_remainder = r;
+    SubSeries = r;
+    JxGc();
+    Displayrecord();
+    txzs();
+}
+
+void Form17::countsToggled()
+{
+    LabelSet &counts = Picture2->labels(BandCounts);
+    if (ViewMode == 3) {
+        if (showCountsBox->isChecked())
+            counts.showRange(1, m_countLabels);
+        else
+            counts.hideRange(1, m_countLabels);
+    }
+    counts.hide(0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/remainder/compute/RemainderFigures.h"
+
+#include <array>
+#include <vector>
+
+class FlexGrid;
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+
+// The remainder window: for a divisor of 3 .. 9 and a remainder, how many
+// front numbers of each draw fall into the class, as a data list and a line
+// chart; the band chart of every class of the divisor over the newest
+// draws; and one distribution grid of the class counts per divisor.
+class Form17 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form17(QWidget *parent = nullptr);
+
+    int divisor() const { return m_divisor; }
+    int remainder() const { return m_remainder; }
+    const RemainderSeries &series() const { return m_series; }
+    // How many count labels the last band chart placed.
+    int countLabelTotal() const { return m_countLabels; }
+
+    void JxGc();          // the per-draw counts of the chosen class
+    void Displayrecord(); // the data list
+    void classList();     // the side table: the classes of the divisor
+    void txzs();          // the line chart of the counts
+    void Zh_zs();         // the band chart of every class
+    void fillRemainderGrid(int divisor); // y3fbt .. y9fbt
+
+    // The user's choices in the two lists and the check box.
+    void divisorChosen();
+    void remainderChosen();
+    void countsToggled();
+
+private:
+    QFrame *Frame2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QCheckBox *showCountsBox = nullptr;
+    FlexGrid *MSFlexGrid1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
+    std::array<FlexGrid *, Remainders::LastDivisor - Remainders::FirstDivisor + 1> remainderGrids{};
+
+    int m_divisor = Remainders::FirstDivisor;
+    int m_remainder = 0;
+    RemainderSeries m_series;
+    int m_countLabels = 0;
+    std::vector<QString> m_frontTexts; // the grids' draw texts, by draw row
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/repeat/compute/RepeatFigures.h"
+
+class FlexGrid;
+class PictureBox;
+
+// The repeated-number window: the front numbers each draw shares with the
+// draw before it, as a data list, a line chart of their count, a grid of
+// the 35 numbers and a grid of the five positions with the repeats marked,
+// and how often each number repeated.
+class Form15 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form15(QWidget *parent = nullptr);
+
+    const RepeatFigures &figures() const { return m_figures; }
+
+    void JxGc();  // the per-draw computation
+    void sjlb();  // the data list
+    void txzs();  // the distribution grid of the numbers
+    void WmZs();  // the grid of the positions
+    void init();  // the repeat-frequency table
+    void TXxs();  // the line chart of the repeat counts
+    void query(); // 查询
+
+private:
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid2 = nullptr;
+    FlexGrid *MSFlexGrid4 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    RepeatFigures m_figures;
+};

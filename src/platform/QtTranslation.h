@@ -1,0 +1,6 @@
+#pragma once
+
+// Qt's own texts (message-box buttons, the file dialogs) in Chinese whatever
+// the desktop's locale, as the rest of the program speaks it. False when
+// the translation is not installed (they stay English).
+bool installChineseQtTexts();

@@ -1,0 +1,451 @@
+#include "analysis/remainder/Form17.h"
+#include "platform/Database.h"
+#include "platform/WindowRegistry.h"
+#include "shell/WindowCatalog.h"
+#include "support/AnalysisTestHelpers.h"
+#include "support/DrawRows.h"
+#include "support/HandMadeHistory.h"
+#include "support/TestProgramFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// 2020001: 01 04 10 22 35; 2020002: 03 06 09 12 15 (all in class 0 of 3);
+// 2020003: 01 05 12 23 35.
+void useThreeDraws()
+{
+    useHistory(tableOfRows({{1, 4, 10, 22, 35, 3, 11}, {3, 6, 9, 12, 15, 1, 2}, {1, 5, 12, 23, 35, 3, 11}}));
+}
+
+// A user's choice in a list.
+void choose(const QWidget &window, const QString &list, const QString &item)
+{
+    auto *combo = child<QComboBox>(window, list);
+    const int index = combo->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void chooseTab(const QWidget &window, int tab)
+{
+    child<QTabBar>(window, QStringLiteral("TabStrip1"))->setCurrentIndex(tab - 1);
+}
+
+QStringList items(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+const FlexGrid &grid(const QWidget &window, const QString &name)
+{
+    return *child<FlexGrid>(window, name);
+}
+
+// The views shown, by objectName.
+QStringList shownViews(const QWidget &window)
+{
+    QStringList shown;
+    for (const QString &name : {"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3", "MSFlexGrid4", "MSFlexGrid5",
+                                "MSFlexGrid6", "MSFlexGrid7", "MSFlexGrid8", "MSFlexGrid9"})
+        if (!findControl(window, name)->isHidden())
+            shown << name;
+    return shown;
+}
+
+// The heights of the newest column's points, class 0 first.
+std::vector<double> newestPoints(const PictureBox &picture, int divisor)
+{
+    const auto points = drawnItems(picture, QStringLiteral("point"));
+    std::vector<double> ys;
+    for (size_t i = points.size() - size_t(divisor); i < points.size(); ++i) {
+        if (points[i].from.x() != 105)
+            return {};
+        ys.push_back(points[i].from.y());
+    }
+    return ys;
+}
+
+QStringList shownLabels(const PictureBox &picture, const QString &set, int first, int last)
+{
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << shownLabel(picture, set, i);
+    return texts;
+}
+}
+
+class Form17Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        WindowCatalog::registerWindows();
+        appState().AppTitle = QStringLiteral("Quenvar超级大乐透");
+        appState().VersionText = QStringLiteral("1.2.0");
+    }
+
+    void loadShowsTheDataListOfClass3Remainder0()
+    {
+        useThreeDraws();
+        Form17 window;
+        QCOMPARE(window.objectName(), QStringLiteral("Form17"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("余数走势图--第2020003期(总第3期)          Quenvar超级大乐透1.2.0"));
+        QCOMPARE(items(*child<QComboBox>(window, "Combo1")), (QStringList{"3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("3"));
+        QCOMPARE(items(*child<QComboBox>(window, "Combo2")), (QStringList{"0", "1", "2"}));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(window, "Label3")->text(), QStringLiteral("说明：点击右上角的选择框可看其它余数走势."));
+        QCOMPARE(child<QCheckBox>(window, "显示号码")->text(), QStringLiteral("显示综合走势个数"));
+        QCOMPARE(child<QTabBar>(window, "TabStrip1")->tabText(9), QStringLiteral("除9分布图"));
+        QCOMPARE(child<QTabBar>(window, "TabStrip1")->tabToolTip(1), QStringLiteral("此图为号码出现个数的线性走势"));
+        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid1"});
+
+        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        QCOMPARE(list.rows(), 4);
+        QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "除3余0号码分布", "出现个数"}));
+        QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "01 04 10 22 35  + 03 11 ", "", "0"}));
+        QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "03 06 09 12 15  + 01 02 ", " 3 6 9 12 15", "5"}));
+        QCOMPARE(gridRow(list, 3), (QStringList{"2020003", "01 05 12 23 35  + 03 11 ", " 12", "1"}));
+
+        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(side.rows(), 4);
+        QCOMPARE(gridRow(side, 0), (QStringList{"类型", "号码"}));
+        QCOMPARE(gridRow(side, 1), (QStringList{"除3余0", "3 6 9 12 15 18 21 24 27 30 33 "}));
+        QCOMPARE(gridRow(side, 2), (QStringList{"除3余1", "1 4 7 10 13 16 19 22 25 28 31 34 "}));
+        QCOMPARE(side.cellAlignment(2, 1), Qt::AlignLeft | Qt::AlignTop);
+        // No grid of this window sorts.
+        emit child<FlexGrid>(window, "MSFlexGrid1")->cellClicked(1, 3);
+        QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QStringLiteral("2020001"));
+    }
+
+    void theListsChooseTheClass()
+    {
+        useThreeDraws();
+        Form17 window;
+        choose(window, "Combo2", "1");
+        QCOMPARE(window.remainder(), 1);
+        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        QCOMPARE(list.text(0, 2), QStringLiteral("除3余1号码分布"));
+        // 10 is in class 1 of 3; 35 is not.
+        QCOMPARE(gridRow(list, 1).mid(2), (QStringList{" 1 4 10 22", "4"}));
+
+        choose(window, "Combo1", "9");
+        QCOMPARE(items(*child<QComboBox>(window, "Combo2")), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
+        QCOMPARE(list.text(0, 2), QStringLiteral("除9余0号码分布"));
+        QCOMPARE(gridRow(list, 2).mid(2), (QStringList{" 9", "1"}));
+        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(side.rows(), 10);
+        QCOMPARE(gridRow(side, 1), (QStringList{"除9余0", "9 18 27 "}));
+        QCOMPARE(gridRow(side, 9), (QStringList{"除9余8", "8 17 26 35 "}));
+    }
+
+    void upAndDownStepTheRemainderRound()
+    {
+        useThreeDraws();
+        Form17 window;
+        choose(window, "Combo1", "5");
+        click(window, "up");
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("4"));
+        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余4号码分布"));
+        QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 4", "1"}));
+        click(window, "down");
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
+        click(window, "down");
+        QCOMPARE(window.remainder(), 1);
+        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余1号码分布"));
+    }
+
+    void aGridTabChoosesItsDivisorWithoutRecomputing()
+    {
+        useThreeDraws();
+        Form17 window;
+        choose(window, "Combo2", "1");
+        chooseTab(window, 8);
+        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid7"});
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("7"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
+        QCOMPARE(grid(window, "MSFlexGrid2").rows(), 8);
+        QCOMPARE(grid(window, "MSFlexGrid2").text(7, 0), QStringLiteral("除7余6"));
+        // The data list and the line chart keep the pair last computed.
+        QCOMPARE(window.series().divisor, 3);
+        QCOMPARE(window.series().remainder, 1);
+        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除3余1号码分布"));
+        chooseTab(window, 1);
+        QCOMPARE(grid(window, "MSFlexGrid1").text(1, 3), QStringLiteral("4"));
+        // The next step of the remainder computes with the grid's divisor.
+        click(window, "down");
+        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除7余1号码分布"));
+        QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 1 22", "2"}));
+    }
+
+    void remainderGrids_data()
+    {
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("hitColours"); // per class of the newest draw: r red, b blue, - miss
+        QTest::newRow("3") << 3 << QStringList{"期数", "开奖号码", "除3余0", "除3余1", "除3余2"}
+                           << QList<QStringList>{{"2020001", "01 04 10 22 35 ", "1", "4", "1"},
+                                                 {"2020002", "03 06 09 12 15 ", "5", "1", "1"},
+                                                 {"2020003", "01 05 12 23 35 ", "1", "1", "3"}}
+                           << "rbr";
+        QTest::newRow("9") << 9
+                           << QStringList{"期数",   "开奖号码", "除9余0", "除9余1", "除9余2", "除9余3",
+                                          "除9余4", "除9余5",   "除9余6", "除9余7", "除9余8"}
+                           << QList<QStringList>{
+                                  {"2020001", "01 04 10 22 35 ", "1", "2", "1", "1", "2", "1", "1", "1", "1"},
+                                  {"2020002", "03 06 09 12 15 ", "1", "1", "2", "2", "1", "2", "2", "2", "1"},
+                                  {"2020003", "01 05 12 23 35 ", "1", "1", "3", "1", "2", "2", "1", "3", "1"}}
+                           << "-b-b-b--b";
+    }
+    void remainderGrids()
+    {
+        QFETCH(int, divisor);
+        QFETCH(QStringList, header);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, hitColours);
+        useThreeDraws();
+        Form17 window;
+        const FlexGrid &g = grid(window, QStringLiteral("MSFlexGrid%1").arg(divisor));
+        QCOMPARE(g.rows(), 4);
+        QCOMPARE(gridRow(g, 0), header);
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(gridRow(g, r), rows[r - 1]);
+        QCOMPARE(g.columnWidth(1), 2000);
+        QCOMPARE(g.columnWidth(2), 800);
+        for (int c = 0; c < divisor; ++c) {
+            const QChar look = hitColours[c];
+            QVERIFY(g.cellFontBold(3, c + 2));
+            if (look == u'-') {
+                QCOMPARE(g.cellBackColor(3, c + 2), QColor(255, 255, 255));
+                QCOMPARE(g.cellForeColor(3, c + 2), QColor(200, 200, 200));
+            } else {
+                QCOMPARE(g.cellBackColor(3, c + 2), look == u'r' ? QColor(255, 0, 0) : QColor(0, 0, 255));
+                QCOMPARE(g.cellForeColor(3, c + 2), QColor(255, 255, 255));
+            }
+        }
+        QVERIFY(!g.cellFontBold(3, 1));
+        QCOMPARE(g.cellBackColor(3, 1), QColor());
+    }
+
+    void bandChart_data()
+    {
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<std::vector<double>>("newest");
+        QTest::addColumn<QStringList>("captions");
+        // 01 05 12 23 35: classes of 3 count 1 1 3; of 9, classes 1 3 5 8 count 1 1 2 1.
+        QTest::newRow("3") << 3 << 17.0 << std::vector<double>{2, 7, 14}
+                           << QStringList{"余 0", "余 1", "余 2", "<hidden>", "<hidden>", "<hidden>", "<hidden>",
+                                          "<hidden>", "<hidden>"};
+        QTest::newRow("9") << 9 << 47.0 << std::vector<double>{1, 7, 11, 17, 21, 28, 31, 36, 42}
+                           << QStringList{"余 0", "余 1", "余 2", "余 3", "余 4", "余 5", "余 6", "余 7", "余 8"};
+    }
+    void bandChart()
+    {
+        QFETCH(int, divisor);
+        QFETCH(double, top);
+        QFETCH(std::vector<double>, newest);
+        QFETCH(QStringList, captions);
+        useThreeDraws();
+        Form17 window;
+        choose(window, "Combo1", QString::number(divisor));
+        chooseTab(window, 3);
+        QCOMPARE(shownViews(window), QStringList{"Picture2"});
+        const PictureBox &picture = *child<PictureBox>(window, "Picture2");
+        QCOMPARE(picture.scene().scale(), ChartScale::of(1, top, 110, -1));
+        QCOMPARE(newestPoints(picture, divisor), newest);
+        QCOMPARE(shownLabels(picture, QStringLiteral("Label12"), 1, 9), captions);
+        // Three draws: the eight columns before row 1 plot nothing at 0.
+        QCOMPARE(drawnItems(picture, QStringLiteral("point"))[0].from, QPointF(5, 1));
+        QCOMPARE(window.countLabelTotal(), 11 * divisor);
+        // The count label of the newest draw's last class.
+        QCOMPARE(picture.findLabels(QStringLiteral("Label14"))->at(11 * divisor)->text,
+                 divisor == 3 ? QStringLiteral("3") : QStringLiteral("1"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 1), QStringLiteral("<hidden>"));
+    }
+
+    void theCheckBoxShowsTheCountsOnTheBandChartOnly()
+    {
+        useThreeDraws();
+        Form17 window;
+        auto *box = child<QCheckBox>(window, "显示号码");
+        const PictureBox &picture = *child<PictureBox>(window, "Picture2");
+        box->click(); // ticked on the data list: nothing to show
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 1), QStringLiteral("<hidden>"));
+        chooseTab(window, 3);
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 33), QStringLiteral("<hidden>"));
+        box->click();
+        box->click();
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 33), QStringLiteral("3"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 34), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 0), QStringLiteral("<hidden>"));
+
+        // Another divisor on this tab redraws the chart with its counts hidden.
+        choose(window, "Combo1", "4");
+        QVERIFY(box->isChecked());
+        QCOMPARE(window.countLabelTotal(), 44);
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 33), QStringLiteral("<hidden>"));
+        box->click();
+        box->click();
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 44), QStringLiteral("2")); // 23 and 35
+        box->click();
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 44), QStringLiteral("<hidden>"));
+
+        // A grid tab sets the divisor that the band chart then draws.
+        chooseTab(window, 5);
+        chooseTab(window, 3);
+        QCOMPARE(drawnItems(picture, QStringLiteral("point")).size(), size_t(44));
+        chooseTab(window, 7);
+        chooseTab(window, 3);
+        QCOMPARE(drawnItems(picture, QStringLiteral("point")).size(), size_t(66));
+    }
+
+    void theLineChartFollowsLeftAndRightInEveryView()
+    {
+        useThreeDraws();
+        Form17 window;
+        QCOMPARE(window.ChartSpan, 3);
+        chooseTab(window, 2);
+        const PictureBox &picture = *child<PictureBox>(window, "Picture1");
+        QCOMPARE(shownViews(window), QStringList{"Picture1"});
+        // The span reaches before row 1: guides only.
+        QVERIFY(drawnItems(picture, QStringLiteral("point")).empty());
+        QVERIFY(!drawnItems(picture, QStringLiteral("guide")).empty());
+
+        // right brings the span down to RangeLast - 1.
+        click(window, "right");
+        QCOMPARE(window.ChartSpan, 2);
+        const auto points = drawnItems(picture, QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(2));
+        QCOMPARE(points[0].from, QPointF(10, 0));
+        QCOMPARE(points[1].from, QPointF(12, 5));
+        QCOMPARE(drawnItems(picture, QStringLiteral("segment")).back().to, QPointF(14, 1));
+        QCOMPARE(picture.scene().scale(), ChartScale::of(10, 5.1, 100, -0.1));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label5"), 0), QStringLiteral("5"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label6"), 0), QStringLiteral("0"));
+        click(window, "right");
+        QCOMPARE(window.ChartSpan, 2);
+
+        // On the data list the chart is redrawn but stays hidden.
+        chooseTab(window, 1);
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(window.ChartSpan, 1);
+        QCOMPARE(drawnItems(picture, QStringLiteral("point")).size(), size_t(1));
+        QVERIFY(picture.isHidden());
+        click(window, "left");
+        click(window, "left");
+        QCOMPARE(window.ChartSpan, 0);
+        // A lone draw: ChartMax is the larger of 1 and its count.
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label6"), 0), QStringLiteral("1"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label5"), 0), QStringLiteral("1"));
+    }
+
+    void shortAndEmptyHistories_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one draw") << 1;
+        QTest::newRow("eleven draws") << 11;
+    }
+    void shortAndEmptyHistories()
+    {
+        QFETCH(int, draws);
+        QList<QList<int>> rows;
+        for (int r = 1; r <= draws; ++r)
+            rows << QList<int>{r, r + 1, r + 2, r + 3, r + 4, 1, 2};
+        useHistory(tableOfRows(rows));
+        Form17 window;
+        QCOMPARE(grid(window, "MSFlexGrid1").rows(), draws + 1);
+        QCOMPARE(grid(window, "MSFlexGrid9").rows(), draws + 1);
+        for (int tab = 1; tab <= 10; ++tab) {
+            chooseTab(window, tab);
+            for (const char *arrow : {"left", "right", "up", "down"})
+                click(window, arrow);
+        }
+        chooseTab(window, 3);
+        click(window, "显示号码");
+        const PictureBox &picture = *child<PictureBox>(window, "Picture2");
+        // Eleven columns whatever the history holds; those without a draw at 0.
+        QCOMPARE(drawnItems(picture, QStringLiteral("point")).size(), size_t(99));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label12"), 9), QStringLiteral("余 8"));
+        // The newest draw r holds r .. r + 4: one number in the class r mod 9.
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 90 + 1 + draws % 9),
+                 draws ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 1), QStringLiteral("0"));
+    }
+
+    void theRealHistoryAndANarrowedRange()
+    {
+        TestProgramFolder folder;
+        useShippedHistory(0, 0, QStringLiteral("100000"));
+        {
+            Form17 window;
+            QVERIFY(window.windowTitle().startsWith(QStringLiteral("余数走势图--第2020003期(总第1935期)")));
+            QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1935),
+                     (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", " 30", "1"}));
+            QCOMPARE(grid(window, "MSFlexGrid3").rows(), 1936);
+            QCOMPARE(gridRow(grid(window, "MSFlexGrid3"), 1935),
+                     (QStringList{"2020003", "23 25 26 30 34 ", "1", "2", "2"}));
+            choose(window, "Combo1", "9");
+            chooseTab(window, 3);
+            QCOMPARE(newestPoints(*child<PictureBox>(window, "Picture2"), 9),
+                     (std::vector<double>{1, 6, 11, 17, 21, 27, 31, 38, 42}));
+        }
+
+        useShippedHistory(101, 480);
+        Form17 window;
+        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        QCOMPARE(list.rows(), 381);
+        QCOMPARE(list.text(1, 0), appState().DrawTable.issueText(101));
+        const FlexGrid &nine = grid(window, "MSFlexGrid9");
+        QCOMPARE(nine.rows(), appState().DrawCount + 1);
+        QCOMPARE(nine.text(1, 0), appState().DrawTable.issueText(101));
+        QCOMPARE(nine.text(380, 0), appState().DrawTable.issueText(480));
+        QCOMPARE(nine.text(381, 0), QString());
+        chooseTab(window, 2);
+        QCOMPARE(drawnItems(*child<PictureBox>(window, "Picture1"), QStringLiteral("point")).size(), size_t(40));
+        chooseTab(window, 3);
+        // The band chart ends at RangeLast.
+        const Draw current = appState().DrawTable.draw(480);
+        const auto counts = NumberAttributes::remainderCounts(current.front, 3);
+        std::vector<double> expected;
+        for (int k = 0; k < 3; ++k)
+            expected.push_back(1 + 5 * k + counts[size_t(k)]);
+        QCOMPARE(newestPoints(*child<PictureBox>(window, "Picture2"), 3), expected);
+    }
+
+    void theToolBarButtonOpensTheWindowOnce()
+    {
+        TestProgramFolder folder;
+        WindowRegistry &registry = WindowRegistry::instance();
+        QWidget *main = registry.show(QStringLiteral("Form1"));
+        auto *button = main->findChild<QToolButton *>(QStringLiteral("余数分析"));
+        button->click();
+        auto *shown = qobject_cast<Form17 *>(registry.loaded(QStringLiteral("Form17")));
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(!shown->isModal());
+        button->click();
+        QCOMPARE(registry.loaded(QStringLiteral("Form17")), shown);
+        for (const QString &name : registry.loadedNames())
+            registry.unload(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Database::close();
+    }
+};
+
+QTEST_MAIN(Form17Test)
+#include "Form17_test.moc"

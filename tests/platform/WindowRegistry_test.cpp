@@ -1,0 +1,115 @@
+#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// Unloads the window as soon as a dialog runs, as the main window's exit
+// does when the desktop ends the session.
+void unloadOnceADialogRuns(const QString &name)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name] {
+        if (!QApplication::activeModalWidget())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        WindowRegistry::instance().unload(name);
+    });
+    timer->start();
+}
+}
+
+class WindowRegistryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        WindowRegistry::instance().registerWindow(QStringLiteral("Owner"), [] { return new QWidget; });
+    }
+
+    // Every window opens centred on the screen, within its available area:
+    // content larger than that scrolls. Content that grows later scrolls
+    // too; the window keeps its size.
+    void windowsOpenCentredWithinTheScreen_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("small") << QSize(300, 200) << false;
+        QTest::newRow("larger than the screen") << QSize(3000, 2000) << true;
+    }
+    void windowsOpenCentredWithinTheScreen()
+    {
+        QFETCH(QSize, content);
+        QFETCH(bool, scrolls);
+        WindowRegistry &registry = WindowRegistry::instance();
+        registry.registerWindow(QStringLiteral("Sized"), [content] {
+            auto *window = new QWidget;
+            auto *box = new QLabel(QStringLiteral("box"));
+            box->setObjectName(QStringLiteral("box"));
+            box->setMinimumSize(content);
+            (new QVBoxLayout(window))->addWidget(box);
+            return window;
+        });
+        QWidget *window = registry.show(QStringLiteral("Sized"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY(available.contains(window->frameGeometry()));
+        QVERIFY((window->frameGeometry().center() - available.center()).manhattanLength() <= 1);
+        auto *area = window->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QCOMPARE(area->horizontalScrollBar()->maximum() > 0, scrolls);
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("box"))->isVisible());
+
+        const QSize size = window->size();
+        window->findChild<QLabel *>(QStringLiteral("box"))->setMinimumSize(content + QSize(500, 500));
+        QTest::qWait(20);
+        QCOMPARE(window->size(), size);
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        registry.unload(QStringLiteral("Sized"));
+    }
+
+    // The dialog lies on the stack of the code that waits for it: the
+    // unload closes it, and the window stays until that code has returned.
+    void unloadUnderARunningDialog_data()
+    {
+        QTest::addColumn<bool>("fileDialog");
+        QTest::newRow("open-file dialog") << true;
+        QTest::newRow("message box") << false;
+    }
+    void unloadUnderARunningDialog()
+    {
+        QFETCH(bool, fileDialog);
+        WindowRegistry &registry = WindowRegistry::instance();
+        QPointer<QWidget> window = registry.show(QStringLiteral("Owner"));
+        unloadOnceADialogRuns(QStringLiteral("Owner"));
+        if (fileDialog)
+            QCOMPARE(Dialogs::openFileName(window, {QStringLiteral("导入"), QStringLiteral("All Files|*.txt"), {}}),
+                     QString());
+        else
+            MessageBoxes::current().inform(window, QString(), QStringLiteral("text"));
+
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!registry.loaded(QStringLiteral("Owner")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(registry.show(QStringLiteral("Owner")));
+        registry.unload(QStringLiteral("Owner"));
+    }
+};
+
+QTEST_MAIN(WindowRegistryTest)
+#include "WindowRegistry_test.moc"
