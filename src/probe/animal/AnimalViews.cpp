@@ -3,8 +3,6 @@
 #include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
-#include <climits>
-
 using namespace BackPairFigures;
 
 namespace AnimalViews {
@@ -15,11 +13,10 @@ const QColor Black(0, 0, 0), White(255, 255, 255), Red(255, 0, 0), Blue(0, 0, 25
 
 // Columns of the animal grid after the twelve animals.
 constexpr int LastAnimalColumn = FirstAnimalColumn + 11;
-constexpr int OddCountColumn = 15, EvenCountColumn = 18, SumColumn = 21, TailColumn = 22;
+constexpr int OddCountColumn = 15, EvenCountColumn = 18, SumColumn = 21; // then the tail
 
 DistributionGridSpec::CellLook backGridHitLook(int column)
 {
-    using Look = DistributionGridSpec::CellLook;
     if (column >= 1 && column <= 12)
         return {Red, White, false};
     switch (column) {
@@ -28,7 +25,7 @@ DistributionGridSpec::CellLook backGridHitLook(int column)
     case 15: return {QColor(0, 200, 200), Black, false};
     case 16: return {QColor(200, 200, 0), Black, false};
     case 18: return {QColor(), Blue, true};
-    default: return Look{QColor(), Red, true}; // the zones 1-4 and 9-12
+    default: return {QColor(), Red, true}; // the zones 1-4 and 9-12
     }
 }
 

@@ -59,11 +59,6 @@ const FrameConfig &animalFrame()
     return config;
 }
 
-void placeView(QWidget *view, int width)
-{
-    Twips::place(view, 120, 720, width, 6735);
-}
-
 } // namespace
 
 Form11::Form11(QWidget *parent) : AnalysisWindow(animalFrame(), parent)
@@ -76,11 +71,9 @@ Form11::Form11(QWidget *parent) : AnalysisWindow(animalFrame(), parent)
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
     Picture3 = addView<PictureBox>(QStringLiteral("Picture3"));
-    for (QWidget *view : {static_cast<QWidget *>(MSFlexGrid3), static_cast<QWidget *>(MSFlexGrid2),
-                          static_cast<QWidget *>(Picture1), static_cast<QWidget *>(Picture2),
-                          static_cast<QWidget *>(Picture3)})
-        placeView(view, GridWidth);
-    placeView(MSFlexGrid1, FirstGridWidth);
+    // The six views share one place; the first number's grid is a little wider.
+    for (QWidget *view : views())
+        Twips::place(view, 120, 720, view == MSFlexGrid1 ? FirstGridWidth : GridWidth, 6735);
 
     auto explain = [this](const char *text) {
         return [this, text] { explanationLabel->setText(QString::fromUtf8(text)); };
@@ -110,12 +103,15 @@ Form11::Form11(QWidget *parent) : AnalysisWindow(animalFrame(), parent)
     ChartSpan = sizes.chartSpan;
     TableRows = sizes.tableRows;
     Setgrid_head();
-    for (QWidget *view : {static_cast<QWidget *>(Picture1), static_cast<QWidget *>(MSFlexGrid1),
-                          static_cast<QWidget *>(MSFlexGrid2), static_cast<QWidget *>(MSFlexGrid3),
-                          static_cast<QWidget *>(Picture2), static_cast<QWidget *>(Picture3)})
+    for (QWidget *view : views())
         view->hide();
     sxl();
     MSFlexGrid3->show();
+}
+
+std::array<QWidget *, 6> Form11::views() const
+{
+    return {MSFlexGrid3, MSFlexGrid1, MSFlexGrid2, Picture1, Picture2, Picture3};
 }
 
 void Form11::calculate()

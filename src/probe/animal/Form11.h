@@ -3,6 +3,8 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "probe/animal/compute/BackPairFigures.h"
 
+#include <array>
+
 class FlexGrid;
 class PictureBox;
 
@@ -30,6 +32,7 @@ public:
     void hz();           // line chart of the back sum
 
 private:
+    std::array<QWidget *, 6> views() const;
     void backGrid(FlexGrid &grid, int position, int widthTwips);
 
     FlexGrid *MSFlexGrid1 = nullptr;
