@@ -2,7 +2,6 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
-#include "platform/WindowRegistry.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -560,9 +559,17 @@ private slots:
         Form11 window;
         for (int round = 0; round < 3; ++round)
             useEveryControl(window);
+        // Spans and table rows far beyond the history, then drawn.
+        choose(window, "Option1_1");
+        for (int i = 0; i < 45; ++i)
+            click(window, QStringLiteral("right"));
+        choose(window, "Option1_4");
+        for (int i = 0; i < 45; ++i)
+            click(window, QStringLiteral("down"));
+        click(window, QStringLiteral("up"));
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), std::max(last - first + 1, 0) + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), draws + 1);
-        // No chart draws a point before row 1 (x below 0) or after RangeLast.
+        // No chart draws a point for a row before row 1 (x below 0).
         for (const char *name : {"Picture1", "Picture2", "Picture3"})
             for (const DrawItem &point : drawnItems(picture(window, name), QStringLiteral("point")))
                 QVERIFY2(point.from.x() >= 0, name);
@@ -570,13 +577,8 @@ private slots:
 
     void opensOnceFromTheToolBar()
     {
-        TestProgramFolder folder;
-        QWidget *shown = showThroughButton(QStringLiteral("Form1"), QStringLiteral("蓝球分布图"), QStringLiteral("Form11"));
-        QVERIFY(qobject_cast<Form11 *>(shown));
-        QVERIFY(shown->isVisible());
-        QCOMPARE(shown->windowModality(), Qt::NonModal);
-        QCOMPARE(showThroughButton(QStringLiteral("Form1"), QStringLiteral("蓝球分布图"), QStringLiteral("Form11")), shown);
-        QCOMPARE(WindowRegistry::instance().loadedNames().count(QStringLiteral("Form11")), 1);
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form11"), QStringLiteral("蓝球分布图"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form11 visible modeless #1")));
     }
 };
 
