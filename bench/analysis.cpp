@@ -5,6 +5,7 @@
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
@@ -13,10 +14,12 @@
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "probe/animal/Form11.h"
+#include "analysis/zone/Form9.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/zone11/Form34.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
@@ -72,6 +75,15 @@ QWidget *openAnimal()
     return new Form11;
 }
 
+// The 11-zone window's tabs 2 (zone charts, rate bars) and 4 (the zone-kind
+// grid of every draw and its chart), as the user clicks them.
+void zoneTabs(QWidget *window)
+{
+    auto *form = static_cast<Form34 *>(window);
+    form->chooseTab(2);
+    form->chooseTab(4);
+}
+
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
@@ -82,6 +94,8 @@ const WindowRow Windows[] = {
     {"Form15 repeat", [] { return new Form15; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
+    {"Form23 cold/warm/hot", [] { return new Form23; }},
+    {"Form9 zone", [] { return new Form9; }},
     {"Form27 distribution", [] { return new Form27; }},
     {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
     {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},
@@ -107,6 +121,7 @@ const WindowRow Windows[] = {
     {nullptr, openAnimal, "Form11 big/small chart", animalView("Option1_5")},
     {nullptr, openAnimal, "Form11 sum chart", animalView("Option1_7")},
     {nullptr, openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
+    {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {

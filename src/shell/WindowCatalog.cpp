@@ -4,6 +4,7 @@
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/repeat/Form15.h"
 #include "analysis/bigsmall/Form26.h"
+#include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
@@ -11,6 +12,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "analysis/zone/Form9.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
@@ -26,6 +28,7 @@
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/zone11/Form34.h"
 #include "shell/Form1.h"
 #include "shell/frmAbout.h"
 
@@ -44,6 +47,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
+    registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
+    registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9; });
     registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
@@ -61,6 +66,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
     registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11; });
+    registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
 }
 
 }

@@ -155,8 +155,8 @@ void AnalysisWindow::buildQueryBar()
         queryOptions.push_back(button);
     }
 
-    QLineEdit **boxes[] = {&Text1, &Text2, &Text3};
-    for (size_t i = 0; i < bar.valueBoxes.size() && i < 3; ++i) {
+    QLineEdit **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (size_t i = 0; i < bar.valueBoxes.size() && i < std::size(boxes); ++i) {
         auto *box = new QLineEdit(bar.valueBoxes[i].text, queryBar);
         place(box, bar.valueBoxes[i].place);
         setTextFont(box, bar.valueFont);
@@ -325,9 +325,8 @@ void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startR
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
 {
-    const QRect &strip = m_config.selector.strip.twips;
-    Twips::place(view, strip.x() + where.left, strip.y() + where.top, strip.width() + where.extraWidth,
-                 strip.height() - where.heightLess);
+    const QRect place = where.on(m_config.selector.strip.twips);
+    Twips::place(view, place.x(), place.y(), place.width(), place.height());
 }
 
 int AnalysisWindow::tabCount() const
@@ -414,7 +413,7 @@ void AnalysisWindow::arrowLeft()
 void AnalysisWindow::arrowRight()
 {
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.chartSpan.rightIn.contains(ViewMode))
         afterStep(ArrowSteps::right(ChartSpan, m_config.chartSpan, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);

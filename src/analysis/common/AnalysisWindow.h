@@ -33,6 +33,12 @@ struct TabAreaPlace
     int top = 350;
     int extraWidth = 0;
     int heightLess = 300;
+
+    // The view's place in twips for a tab strip placed at `strip` (twips).
+    QRect on(const QRect &strip) const
+    {
+        return {strip.x() + left, strip.y() + top, strip.width() + extraWidth, strip.height() - heightLess};
+    }
 };
 
 // Which arrow changes redraw a tab's view.
@@ -168,6 +174,8 @@ protected:
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
     QComboBox *startIssues = nullptr;
     QComboBox *endIssues = nullptr;
     DigitDisplay *Digital1 = nullptr;

@@ -62,6 +62,36 @@ DataListColumn textsColumn(const QString &header, int width, const RowTexts &tex
     return {header, width, [&texts](int row) { return texts.text(row); }};
 }
 
+std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, int width,
+                                            const std::function<QString(int column)> &header,
+                                            const std::function<QString(int column)> &hitText)
+{
+    std::vector<DataListColumn> columns;
+    for (int k = 1; k <= runs.columns(); ++k) {
+        columns.push_back(
+            {header(k), width,
+             [&runs, hitText, k](int row) { return runs.isHit(row, k) ? hitText(k) : QString::number(runs.count(row, k)); },
+             [&runs, k](int row) {
+                 return runs.isHit(row, k) ? CellLook{{0, 0, 255}, {255, 255, 255}, true}
+                                           : CellLook{{255, 255, 255}, {200, 200, 200}, false};
+             }});
+    }
+    return columns;
+}
+
+void appendTotalsRow(FlexGrid &grid, const RunningOmission &runs, int firstColumn)
+{
+    const int totals = grid.rows();
+    grid.setRows(totals + 1);
+    auto write = [&grid, totals](int col, const QString &text) {
+        grid.setText(totals, col, text);
+        grid.setCellAlignment(totals, col, CellAlignment);
+    };
+    write(0, QStringLiteral("统计"));
+    for (int k = 1; k <= runs.columns(); ++k)
+        write(firstColumn + k - 1, runs.hits(k) ? QString::number(runs.hits(k)) : QString());
+}
+
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigger trigger)
 {
     grid.setClickSort(trigger, order);

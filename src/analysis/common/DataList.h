@@ -4,6 +4,7 @@
 #include "analysis/common/compute/AnalysisRange.h"
 #include "analysis/common/compute/DrawSeries.h"
 #include "analysis/common/compute/RowTexts.h"
+#include "analysis/common/compute/RunningOmission.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 
@@ -57,6 +58,16 @@ DataListColumn drawTextColumn(const HistoryTable &table, int width = 2500);
 // per-draw text; the series stays the caller's.
 DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series);
 DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts);
+
+// The columns of a data list that follow a distribution (pattern letters):
+// column k (from 1) shows hitText(k) white and bold on blue in the draws
+// that hit it and elsewhere the draws since its last hit, grey on white.
+std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, int width,
+                                            const std::function<QString(int column)> &header,
+                                            const std::function<QString(int column)> &hitText);
+// Adds the 统计 row under the list: "统计" in column 0 and the hits of each
+// of those columns from firstColumn on, empty where a column was never hit.
+void appendTotalsRow(FlexGrid &grid, const RunningOmission &runs, int firstColumn);
 
 // A click anywhere on the grid (or the trigger's clicks) sorts its data rows
 // on the clicked column.

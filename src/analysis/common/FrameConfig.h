@@ -83,8 +83,8 @@ struct QueryBarLayout
     // Option buttons choosing the series the query counts.
     std::vector<FrameOption> options{};
     TextFont optionFont{9, true};
-    // One box (Text1), three (Text1 .. Text3), or a second box that follows
-    // the first (Text2 = Text1 + coupledOffset).
+    // One box (Text1), up to five (Text1 .. Text5), or a second box that
+    // follows the first (Text2 = Text1 + coupledOffset).
     std::vector<ValueBox> valueBoxes{{{QStringLiteral("Text1"), {720, 120, 735, 375}}}};
     QColor valueColor{255, 0, 0};
     TextFont valueFont{14.25, true};

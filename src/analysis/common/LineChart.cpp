@@ -132,7 +132,8 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     if (!style.addsToChart)
         drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
-    const bool past40 = style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
+    const bool past40 =
+        style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
     if (past40 && style.stopLeavesHidden) {
         picture.setItemRole(QString());
         picture.hide();

@@ -101,9 +101,9 @@ struct LineChartStyle
     // before it.
     enum class End { RangeLast, BeforeRangeLast };
     End end = End::RangeLast;
-    // No points at all once the history holds 40 draws (or stopFromDraws)
-    // and the span reaches past DrawCount - 1; where the stop leaves the
-    // picture hidden, nothing of the chart is seen.
+    // No points at all once the history holds 40 draws (stopFromDraws) and
+    // the span reaches past DrawCount - 1; where the stop leaves the picture
+    // hidden, nothing of the chart is seen.
     bool stopPast40 = false;
     int stopFromDraws = 40;
     bool stopLeavesHidden = false;

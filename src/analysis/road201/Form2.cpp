@@ -174,29 +174,13 @@ void Form2::sjlb()
                       {QStringLiteral("1路号码个数"), 1200, [&f](int row) { return f.Road1Counts.text(row); }}};
     // A letter's own draw shows the letter white on blue; any other draw the
     // draws since the letter last occurred, in grey.
-    for (int letter = 1; letter <= Road201Figures::LetterColumns; ++letter) {
-        const RunningOmission &runs = f.letterRuns;
-        layout.columns.push_back(
-            {letterColumnText(letter), 450,
-             [&runs, letter](int row) {
-                 return runs.isHit(row, letter) ? letterColumnText(letter) : QString::number(runs.count(row, letter));
-             },
-             [&runs, letter](int row) {
-                 return runs.isHit(row, letter) ? CellLook{{0, 0, 255}, {255, 255, 255}, true}
-                                                : CellLook{{255, 255, 255}, {200, 200, 200}, false};
-             }});
-    }
+    for (DataListColumn &column : omissionColumns(f.letterRuns, 450, letterColumnText, letterColumnText))
+        layout.columns.push_back(std::move(column));
     FlexGrid &grid = *MSFlexGrid1;
     fillDataList(grid, layout, range());
 
     // The totals row is an ordinary row: a sort moves it like the draws.
-    const int totals = grid.rows();
-    grid.setRows(totals + 1);
-    writeCell(grid, totals, 0, QStringLiteral("统计"));
-    for (int letter = 1; letter <= Road201Figures::LetterColumns; ++letter) {
-        const int hits = f.letterRuns.hits(letter);
-        writeCell(grid, totals, CountColumns + letter - 1, hits ? QString::number(hits) : QString());
-    }
+    appendTotalsRow(grid, f.letterRuns, CountColumns);
 }
 
 void Form2::xb1()

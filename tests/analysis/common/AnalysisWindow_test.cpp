@@ -183,6 +183,9 @@ private slots:
         QTest::newRow("no bound below 40 draws")
             << SpanPolicy{.upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}}} << 39 << 2 << 39 << "R" << 40
             << 1 << false;
+        QTest::newRow("right past DrawCount - 1 counts on without drawing")
+            << SpanPolicy{.upper = {}, .quietAbove = SpanBound{.of = SpanBound::DrawCount, .less = 1}} << 10 << 2 << 9
+            << "RRL" << 10 << 1 << false;
         QTest::newRow("the smaller of two bounds")
             << SpanPolicy{.upper = {{}, {.of = SpanBound::DrawCount, .less = 1, .from = 40}}} << 45 << 2 << 43 << "RR"
             << 44 << 1 << false;
@@ -564,6 +567,11 @@ private slots:
         ProbeWindow three(config);
         QCOMPARE(child<QLineEdit>(three, "Text2")->text(), QStringLiteral("3"));
         QCOMPARE(child<QLineEdit>(three, "Text3")->text(), QStringLiteral("1"));
+        config.queryBar.valueBoxes.push_back({{"Text4", {2160, 120, 375, 435}}, "4"});
+        config.queryBar.valueBoxes.push_back({{"Text5", {2640, 120, 375, 435}}, "5"});
+        ProbeWindow five(config);
+        QCOMPARE(child<QLineEdit>(five, "Text5")->text(), QStringLiteral("5"));
+        config.queryBar.valueBoxes.resize(3);
 
         // A second box that shows the first one's number plus 2.
         config.queryBar.valueBoxes.pop_back();

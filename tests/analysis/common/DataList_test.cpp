@@ -103,6 +103,36 @@ private slots:
         QCOMPARE(grid.cellBackColor(2, 0), QColor());
         QCOMPARE(grid.cellBackColor(0, 1), QColor()); // the header keeps its look
     }
+
+    // Columns following a distribution over draws 2 .. 4 (draw 3 hits
+    // column 1, draw 4 column 2), and the 统计 row under the list.
+    void omissionColumnsAndTheirTotals()
+    {
+        const HistoryTable table = tableWithSums({60, 75, 60, 75});
+        const RunningOmission runs(2, 4, 3, [](int row, int column) { return row == column + 2; });
+        DataListSpec spec;
+        spec.columns = {issueColumn(table)};
+        for (DataListColumn &column : omissionColumns(
+                 runs, 450, [](int k) { return QString(QChar(u'A' + k - 1)); }, [](int k) { return QStringLiteral("*%1").arg(k); }))
+            spec.columns.push_back(std::move(column));
+        FlexGrid grid;
+        fillDataList(grid, spec, {2, 4, 4});
+        appendTotalsRow(grid, runs, 1);
+        QCOMPARE(grid.rows(), 5);
+        QCOMPARE(grid.text(0, 3), QStringLiteral("C"));
+        QCOMPARE(grid.columnWidth(3), 450);
+        QCOMPARE(grid.text(1, 1), QStringLiteral("1"));
+        QCOMPARE(grid.text(2, 1), QStringLiteral("*1"));
+        QCOMPARE(grid.cellBackColor(2, 1), QColor(0, 0, 255));
+        QVERIFY(grid.cellFontBold(2, 1));
+        QCOMPARE(grid.text(3, 1), QStringLiteral("1"));
+        QCOMPARE(grid.cellForeColor(3, 1), QColor(200, 200, 200));
+        QCOMPARE(grid.text(3, 3), QStringLiteral("3"));
+        QCOMPARE(grid.text(4, 0), QStringLiteral("统计"));
+        QCOMPARE(grid.text(4, 1), QStringLiteral("1"));
+        QCOMPARE(grid.text(4, 3), QString()); // never hit
+        QCOMPARE(grid.cellAlignment(4, 3), Qt::AlignHCenter | Qt::AlignTop);
+    }
 };
 
 QTEST_MAIN(DataListTest)

@@ -333,6 +333,9 @@ private slots:
         QTest::newRow("before row 1: the rows from row 1") << 10 << 12 << skipped << 9 << 0;
         QTest::newRow("40 draws past DrawCount - 1: no points") << 40 << 40 << stopped << 0 << 0;
         QTest::newRow("39 draws: the stop rule does not hold") << 39 << 39 << stopped << 38 << 0;
+        Style stoppedAlways = stopped;
+        stoppedAlways.stopFromDraws = 0;
+        QTest::newRow("10 draws past DrawCount - 1, stopping from any size") << 10 << 10 << stoppedAlways << 0 << 0;
         QTest::newRow("a negative span draws the guides") << 10 << -1 << Style{.guides = Style::Guides::AtWholeNumbers,
                                                                                .beforeRow1 = Style::BeforeRow1::GuidesOnly}
                                                           << 0 << 1;

@@ -18,14 +18,20 @@ int initialChartSpan(const SpanPolicy &policy, int rangeLast, int drawCount)
     return policy.atLoad;
 }
 
+namespace {
+// The bound's value, or none (INT_MAX) while it does not hold.
+int boundOf(const SpanBound &b, int rangeLast, int drawCount)
+{
+    const int count = b.of == SpanBound::RangeLast ? rangeLast : drawCount;
+    return count >= b.from ? count - b.less : INT_MAX;
+}
+}
+
 int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
 {
     int bound = INT_MAX;
-    for (const SpanBound &b : policy.upper) {
-        const int count = b.of == SpanBound::RangeLast ? rangeLast : drawCount;
-        if (count >= b.from)
-            bound = std::min(bound, count - b.less);
-    }
+    for (const SpanBound &b : policy.upper)
+        bound = std::min(bound, boundOf(b, rangeLast, drawCount));
     return bound;
 }
 
@@ -53,7 +59,8 @@ StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int d
     if (next == chartSpan)
         return StepOutcome::Unchanged;
     chartSpan = next;
-    return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
+    const bool quietPast = policy.quietAbove && chartSpan > boundOf(*policy.quietAbove, rangeLast, drawCount);
+    return chartSpan < 0 || quietPast ? StepOutcome::Quiet : StepOutcome::Changed;
 }
 
 int initialTableRows(const RowsPolicy &policy, int rangeLast)

@@ -60,6 +60,9 @@ struct SpanPolicy
     // right only stops there.
     std::vector<SpanBound> upper{SpanBound{}};
     bool upperClamps = false;
+    // right past this bound (where it holds) still counts the span up but
+    // redraws nothing, like left below 0.
+    std::optional<SpanBound> quietAbove{};
 
     ViewSet leftIn{};
     ViewSet rightIn{};

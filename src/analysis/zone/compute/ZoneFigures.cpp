@@ -90,4 +90,21 @@ NumberRange stepSingleNumber(int low, Step step)
     return {n, n};
 }
 
+void zoomIn(int &span, int &step)
+{
+    ++step;
+    --span;
+}
+
+bool zoomOut(int &span, int &step)
+{
+    if (step - 1 < 1) {
+        step = 1;
+        return false;
+    }
+    --step;
+    ++span;
+    return true;
+}
+
 } // namespace ZoneFigures

@@ -69,4 +69,13 @@ std::optional<NumberRange> stepZone(const QString &lowText, Step step);
 // 单数字: the single number after or before low, round from 35 to 1.
 NumberRange stepSingleNumber(int low, Step step);
 
+// The line chart's zoom keys, which change its span (ChartSpan) and its x
+// distance per draw (ChartStep) against each other and, unlike the right
+// arrow, bound neither by the history. Fd: one unit more per draw and one
+// draw fewer.
+void zoomIn(int &span, int &step);
+// sx: one unit less per draw and one draw more; at a step of 1 nothing
+// changes and the chart is not redrawn (false).
+bool zoomOut(int &span, int &step);
+
 } // namespace ZoneFigures

@@ -67,6 +67,14 @@ RunningOmission zoneOmissions(const HistoryTable &table, int drawCount)
     });
 }
 
+DrawSeries zoneOmissionSeries(const RunningOmission &omissions, int zone)
+{
+    DrawSeries series(omissions.lastRow());
+    for (int r = omissions.firstRow(); r <= omissions.lastRow(); ++r)
+        series.set(r, omissions.count(r, zone));
+    return series;
+}
+
 ColumnCounts columnCounts(const HistoryTable &table, int drawCount)
 {
     ColumnCounts counts = seriesUpTo<Columns + 1>(drawCount);
@@ -98,6 +106,21 @@ ZoneKinds zoneKinds(const HistoryTable &table, int drawCount)
         result.kinds.set(r, kinds);
     }
     return result;
+}
+
+DrawSeries kindsAboveThree(const ZoneKinds &kinds)
+{
+    DrawSeries series(kinds.kinds.lastRow());
+    for (int r = 1; r <= series.lastRow(); ++r)
+        series.set(r, kinds.count(r) - 3);
+    return series;
+}
+
+std::optional<ZoneGridCell> zoneGridCell(int number)
+{
+    if (number < 1 || number > 35)
+        return std::nullopt;
+    return ZoneGridCell{(number - 1) % 11 + 1, (number - 1) / 11 + 1};
 }
 
 std::array<RecentZoneHits, Zones + 1> recentZoneHits(const HistoryTable &table, int drawCount, int endRow)

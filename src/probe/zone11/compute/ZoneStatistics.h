@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The statistics of the 11-zone window over the whole history, rows
@@ -32,6 +33,10 @@ ZoneCounts zoneCounts(const HistoryTable &table, int drawCount);
 // last hit, counted up to that row from row 1 on (0 at a row that hits it).
 RunningOmission zoneOmissions(const HistoryTable &table, int drawCount);
 
+// A zone's omissions as a series of rows 1..DrawCount, for its chart (a
+// hit reads 0, not empty).
+DrawSeries zoneOmissionSeries(const RunningOmission &omissions, int zone);
+
 // ColumnCounts (l_zst): per column zone 1..3 (index 0 unused) and row; a
 // column without a number holds no value.
 using ColumnCounts = std::array<DrawSeries, Columns + 1>;
@@ -48,6 +53,18 @@ struct ZoneKinds
     QString text(int row) const;
 };
 ZoneKinds zoneKinds(const HistoryTable &table, int drawCount);
+// The zone-kind chart's series: the kinds of every row less 3 (a row
+// without kinds reads -3), so that 3 to 6 kinds fill its 0..3 scale.
+DrawSeries kindsAboveThree(const ZoneKinds &kinds);
+
+// Where a number stands in a zone grid: zone z is row z, its numbers z,
+// z + 11, z + 22, z + 33 columns 1..4; nothing for a number outside 1..35.
+struct ZoneGridCell
+{
+    int row = 0;
+    int col = 0;
+};
+std::optional<ZoneGridCell> zoneGridCell(int number);
 
 // The recent hits of a zone: its numbers drawn in the last 30, 20 and 10
 // draws, rows DrawCount - 29 .. E (and - 19, - 9), and their percentages:

@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(stepSingleNumber(low, step), (NumberRange{expected, expected}));
     }
 
+    // The zoom keys trade draws for room per draw; sx stops at a step of 1.
+    void zoomTradesSpanForStep()
+    {
+        int span = 40, step = 2;
+        zoomIn(span, step);
+        QCOMPARE((std::pair{span, step}), (std::pair{39, 3}));
+        QVERIFY(zoomOut(span, step));
+        QVERIFY(zoomOut(span, step));
+        QCOMPARE((std::pair{span, step}), (std::pair{41, 1}));
+        QVERIFY(!zoomOut(span, step));
+        QCOMPARE((std::pair{span, step}), (std::pair{41, 1}));
+        // Fd has no floor: the span goes negative.
+        span = 0;
+        zoomIn(span, step);
+        QCOMPARE(span, -1);
+    }
+
     void shippedHistory()
     {
         const ShippedHistory history = ::shippedHistory();

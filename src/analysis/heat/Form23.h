@@ -1,0 +1,38 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/common/compute/RunningOmission.h"
+#include "analysis/heat/compute/HeatFigures.h"
+
+class FlexGrid;
+class PictureBox;
+class QLabel;
+
+// The cold/warm/hot window: how many front numbers of each draw were cold,
+// warm and hot against the 15 draws before it, with the draw's pattern
+// letter, as a data list and three count charts, and the class every number
+// has for the coming draw.
+class Form23 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form23(QWidget *parent = nullptr);
+
+    const HeatFigures &figures() const { return m_figures; }
+
+    void calculate(); // the classes of every draw and of the coming one
+    void sjlb();      // the data list with its pattern columns and 统计 row
+    void xb();        // the class of each number for the coming draw
+    void lh_zs();     // the chart of the cold counts
+    void Wh_zs();     // of the warm counts
+    void Rh_zs();     // of the hot counts
+
+private:
+    void drawCountChart(const DrawSeries &counts, const QString &title);
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    QLabel *Label14 = nullptr;
+    HeatFigures m_figures;
+    RunningOmission m_patterns;
+};

@@ -1,0 +1,403 @@
+#include "analysis/zone/Form9.h"
+
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/LineChart.h"
+#include "analysis/common/SideTables.h"
+#include "analysis/zone/ZoneMapChart.h"
+#include "common/NumberAttributes.h"
+#include "common/NumberText.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <climits>
+
+using namespace ZoneFigures;
+
+namespace {
+// The data list: issue, the seven numbers, then the five zone counts.
+constexpr int ZoneColumn = 8;
+constexpr int ListColumns = ZoneColumn + Zones;
+
+const QString ValueLabels = QStringLiteral("Label9");
+
+const FrameConfig &zoneFrame()
+{
+    static const FrameConfig config{
+        .title = "区间分析",
+        .queryBar = {.frame = {"Frame2", {120, 0, 10095, 615}},
+                     .label = {"Label2", {120, 240, 600, 375}},
+                     .labelText = "区间",
+                     .labelColor = {255, 0, 255},
+                     .valueBoxes = {{{"Text1", {720, 120, 375, 435}}, "1"},
+                                    {{"Text2", {1200, 120, 375, 435}}, "2"},
+                                    {{"Text3", {1680, 120, 375, 435}}, "3"},
+                                    {{"Text4", {2160, 120, 375, 435}}, "3"},
+                                    {{"Text5", {2640, 120, 375, 435}}, "3"}},
+                     .valueFont = {15.75, true},
+                     .fromLabel = {"Label6", {3120, 240, 375, 375}},
+                     .startList = {"Combo5", {3480, 240, 1215, 330}},
+                     .toLabel = {"Label7", {4740, 240, 615, 375}},
+                     .endList = {"Combo6", {5400, 240, 1215, 330}},
+                     .appearedLabel = {"Label10", {6660, 240, 1095, 375}},
+                     .counter = {"Digital1", {7920, 150, 570, 360}},
+                     .timesLabel = {"Label1", {8520, 240, 375, 375}},
+                     .button = {"查询", {9000, 120, 855, 375}}},
+        .selector = {.strip = {"TabStrip1", {120, 600, 8655, 6495}},
+                     .tabs = {"数值列表", "线形走势", "综合走势", "区间分布图"}},
+        .sideTable = {"MSFlexGrid2", {8880, 2880, 2895, 1935}},
+        .hint = {"Label20_1", {8880, 4920, 2775, 615}},
+        .hintText = "说明：上表中显示的是最近两期号码出现个数走势在历史上的下期分布情况，单击表头可排序",
+        .arrowPad = {.frame = {"Frame3", {8880, 5880, 2895, 1335}},
+                     .up = {{"up", {1080, 240, 735, 495}}},
+                     .down = {{"down", {1080, 720, 735, 495}}},
+                     .left = {{"left", {120, 480, 735, 615}}},
+                     .right = {{"right", {1920, 480, 735, 615}}}},
+        .explanation = {"Label19", {120, 7320, 11655, 615}},
+        .explanationText =
+            "说明：查询栏中五区间分别是1-7、8-14、15-21、22-28、29-35出现的个数。单击表头可实现排序。",
+        .explanationFont = {10.5, false},
+        .sideTableSort = std::nullopt,
+        .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
+        // left counts down without a floor (a span below 0 is kept but not
+        // drawn); right stops at DrawCount - 1 and brings a span the zoom
+        // keys took past it back down.
+        .chartSpan = {.lowest = INT_MIN / 2,
+                      .upper = {SpanBound{.of = SpanBound::DrawCount, .less = 1}},
+                      .upperClamps = true},
+        .upDown = UpDownSteps::None,
+        // A start issue that names no row tests from row 0; the end row is
+        // tested too; the marks cover the whole list.
+        .query = {.missingStart = MissingStart::RowZero, .endRow = EndRow::Included, .markedColumns = ListColumns},
+    };
+    return config;
+}
+
+// The line chart of the chosen range on the bounds max_min found: the
+// points from x = 10 on, ChartStep apart, each count's label 2 units right
+// of the point before it. Draws outside the range have no point.
+LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
+{
+    using Style = LineChartStyle;
+    Style style;
+    style.fixedExtent = ChartExtent{double(bounds.max), double(bounds.min)};
+    style.margin = 0.03;
+    style.left = 10;
+    style.right = 100;
+    style.guides = Style::Guides::AtWholeNumbers;
+    style.guideLeft = 5;
+    style.guideColor = PictureBox::palette(9);
+    style.firstX = 10;
+    style.step = step;
+    style.radius = 0.3;
+    style.pointColor = QColor(0, 0, 0);
+    style.segmentColor = PictureBox::palette(12);
+    style.labelSet = ValueLabels;
+    style.labelOffset = QPointF(2.0 - step, 0);
+    style.labelLook = {.font = songtiFont(10.5, true), .color = {128, 64, 0}};
+    style.beforeRow1 = Style::BeforeRow1::RowsSkipped;
+    style.outsideRange = Style::OutsideRange::Skipped;
+    // The chart is drawn on every change of the range, span or zoom, into
+    // the hidden picture while another tab is shown.
+    style.showsPicture = false;
+    return style;
+}
+
+QLabel *boundLabel(QWidget *parent, const char *name, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(songtiFont(12, true));
+    label->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;")
+                             .arg(color.red())
+                             .arg(color.green())
+                             .arg(color.blue()));
+    return label;
+}
+
+QComboBox *boundList(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    Twips::place(list, twips.x(), twips.y(), twips.width(), twips.height());
+    list->setFont(songtiFont(12, true));
+    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
+        list->addItem(QString::number(n));
+    return list;
+}
+
+QLabel *frameText(QWidget *parent, const char *name, const QString &text, const QRect &twips)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    Twips::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+QColor zoneHitBack(int zone)
+{
+    return zone % 2 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+}
+
+QColor zoneBack(int zone)
+{
+    return zone % 2 ? QColor(255, 204, 204) : QColor(204, 255, 255);
+}
+}
+
+Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    setDataList(MSFlexGrid1);
+    MSFlexGrid3 = new FlexGrid(this);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Label4 = boundLabel(Picture1, "Label4", {192, 0, 0});
+    Label5 = boundLabel(Picture1, "Label5", {128, 0, 0});
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+
+    // The frame "选择区间".
+    auto *choice = new QGroupBox(QStringLiteral("选择区间"), this);
+    choice->setObjectName(QStringLiteral("Frame1_0"));
+    Twips::place(choice, 8880, 720, 2895, 2055);
+    singleNumber = new QRadioButton(QStringLiteral("单数字"), choice);
+    singleNumber->setObjectName(QStringLiteral("单数字"));
+    Twips::place(singleNumber, 120, 240, 1215, 375);
+    zones = new QRadioButton(QStringLiteral("多区间"), choice);
+    zones->setObjectName(QStringLiteral("多区间"));
+    Twips::place(zones, 1440, 240, 1215, 375);
+    for (QRadioButton *option : {singleNumber, zones}) {
+        option->setFont(songtiFont(10.5, true));
+        option->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    }
+    singleNumber->setChecked(true);
+    frameText(choice, "Label3", QStringLiteral("分析从"), {120, 780, 840, 375});
+    Combo1 = boundList(choice, "Combo1", {960, 720, 735, 360});
+    frameText(choice, "Label8", QStringLiteral("到"), {1740, 780, 300, 375});
+    Combo2 = boundList(choice, "Combo2", {2040, 720, 735, 360});
+    QLabel *help = frameText(choice, "Label20_0",
+                             QStringLiteral("说明：选择“单数字”可查看单个数字走势；选择“多区间”可查看任意区间号码出现个数的走势"),
+                             {120, 1200, 2655, 795});
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    showNumbers = new QCheckBox(QStringLiteral("显示综合走势号码"), this);
+    showNumbers->setObjectName(QStringLiteral("显示号码"));
+    Twips::place(showNumbers, 8880, 5640, 1935, 255);
+    showNumbers->setFont(songtiFont(9, true));
+    showNumbers->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+
+    setTabs({
+        {.view = MSFlexGrid1},
+        {.view = Picture1, .draw = [this] { txzs(); }, .then = [this] { xb(); }},
+        {.view = Picture2, .draw = [this] {
+             if (!m_mapDrawn)
+                 txzs_Jh();
+         }},
+        {.view = MSFlexGrid3},
+    });
+    // The arrows redraw the line chart whichever tab is shown.
+    setActions({.query = [this] { query(); }, .chartSpanChanged = [this] { txzs(); }});
+    bindKey(Qt::Key_W, [this] { Fd(); });
+    bindKey(Qt::Key_S, [this] { sx(); });
+
+    connect(Combo1, &QComboBox::activated, this, [this] { txzs(); });
+    connect(Combo2, &QComboBox::activated, this, [this] {
+        txzs();
+        if (Picture1->isVisible())
+            Picture1->setFocus();
+        else
+            MSFlexGrid1->setFocus();
+    });
+    connect(singleNumber, &QRadioButton::clicked, this, [this] {
+        setRange(1, 1);
+        txzs();
+    });
+    connect(zones, &QRadioButton::clicked, this, [this] {
+        setRange(1, 7);
+        txzs();
+    });
+    connect(upButton, &QToolButton::clicked, this, [this] { stepRange(Step::Up); });
+    connect(downButton, &QToolButton::clicked, this, [this] { stepRange(Step::Down); });
+    connect(showNumbers, &QCheckBox::clicked, this, [this](bool checked) {
+        if (ViewMode == 3)
+            showNumberLabels(checked);
+    });
+
+    // Load.
+    ZoneCount = DrawSeries(range().drawCount);
+    setRange(1, 1);
+    Picture2->hide();
+    MSFlexGrid3->hide();
+    Label4->hide();
+    Label5->hide();
+    Picture1->hide();
+    applyLook(Picture1->labels(ValueLabels), countChartStyle(ChartStep, {}).labelLook);
+    Picture1->labels(ValueLabels).create(range().first, range().last);
+    fillIssueLists();
+    CountZones();
+    Display();
+    fbt();
+    MSFlexGrid1->show();
+}
+
+void Form9::CountZones()
+{
+    m_zones = ZoneFigures::CountZones(table(), range());
+    QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int z = 1; z <= Zones; ++z)
+        boxes[z - 1]->setText(QString::number(m_zones.at(z, range().last)));
+}
+
+void Form9::Display()
+{
+    placeOnTabArea(MSFlexGrid1);
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    layout.rows = {DrawRows::Placement::ByDrawRow};
+    layout.columns.push_back(issueColumn(table(), QStringLiteral("期数"), 1200));
+    const QStringList numberHeaders{"第1位号码", "第2位号码", "第3位号码", "第4位号码",
+                                    "第5位号码", "生肖号码第1位", "生肖号码第2位"};
+    for (int c = 1; c <= 7; ++c)
+        layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? 1300 : -1,
+                                  [this, c](int row) { return table().text(row, c); }});
+    const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
+    for (int z = 1; z <= Zones; ++z)
+        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], -1, m_zones.zones[size_t(z)]));
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void Form9::fbt()
+{
+    placeOnTabArea(MSFlexGrid3);
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("区间-");
+    layout.secondHeaders << QStringLiteral("个数-");
+    for (int z = 1; z <= Zones; ++z) {
+        const int low = 7 * z - 6;
+        layout.headers << QString::number(low);
+        for (int k = 0; k < 4; ++k)
+            layout.headers << QStringLiteral("-");
+        layout.headers << QString::number(low + 6);
+        for (int v = 0; v <= 5; ++v)
+            layout.secondHeaders << QString::number(v);
+    }
+    // Draw r stands on grid row r + 1, under the two header rows.
+    layout.placement = DrawRows::Placement::ByDrawRow;
+    layout.valueWidth = 400;
+    auto zoneOf = [](int column) { return (column - 1) / 6 + 1; };
+    layout.hit = [this, zoneOf](int row, int column) -> std::optional<QString> {
+        const int count = (column - 1) % 6;
+        if (m_zones.at(zoneOf(column), row) != count)
+            return std::nullopt;
+        return QString::number(count);
+    };
+    layout.hitBack = [zoneOf](int, int column) { return zoneHitBack(zoneOf(column)); };
+    layout.countMisses = false;
+    layout.missBack = [zoneOf](int, int column) { return zoneBack(zoneOf(column)); };
+    layout.totalsRow = false;
+    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+}
+
+void Form9::setRange(int low, int high)
+{
+    Combo1->setCurrentText(QString::number(low));
+    Combo2->setCurrentText(QString::number(high));
+}
+
+void Form9::stepRange(Step step)
+{
+    if (zones->isChecked()) {
+        if (const auto next = stepZone(Combo1->currentText(), step))
+            setRange(next->low, next->high);
+    } else {
+        const NumberRange next = stepSingleNumber(roundedToInt(numberFromText(Combo1->currentText())), step);
+        setRange(next.low, next.high);
+    }
+    txzs();
+    xb();
+}
+
+void Form9::txzs()
+{
+    const int low = roundedToInt(numberFromText(Combo1->currentText()));
+    const int high = roundedToInt(numberFromText(Combo2->currentText()));
+    ZoneCount = countInRange(table(), range(), low, high);
+    placeOnTabArea(Picture1);
+    const ChartBounds bounds = chartBounds(ZoneCount, range(), ChartSpan);
+    Label4->setText(QString::number(bounds.max));
+    Label4->adjustSize();
+    Label4->move(0, 0);
+    Label4->show();
+    Label5->setText(QString::number(bounds.min));
+    Label5->adjustSize();
+    Label5->move(0, Picture1->height() - Label5->height());
+    Label5->show();
+    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, countChartStyle(ChartStep, bounds));
+}
+
+void Form9::xb()
+{
+    if (ViewMode != 2)
+        return;
+    showFollowUpTable(*sideTable, {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
+}
+
+void Form9::txzs_Jh()
+{
+    m_mapDrawn = true;
+    placeOnTabArea(Picture2);
+    m_numberLabels = drawZoneMap(*Picture2, table(), range());
+}
+
+void Form9::showNumberLabels(bool shown)
+{
+    LabelSet &numbers = Picture2->labels(QString::fromLatin1(ZoneMapLabels::Numbers));
+    if (shown)
+        numbers.showRange(1, m_numberLabels);
+    else
+        numbers.hideRange(1, m_numberLabels);
+}
+
+void Form9::Fd()
+{
+    zoomIn(ChartSpan, ChartStep);
+    txzs();
+}
+
+void Form9::sx()
+{
+    if (zoomOut(ChartSpan, ChartStep))
+        txzs();
+}
+
+void Form9::query()
+{
+    std::array<double, Zones> key{};
+    const QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int z = 0; z < Zones; ++z)
+        key[size_t(z)] = numberFromText(boxes[z]->text());
+    // Rows outside the range have no counts and never match.
+    runQuery([this, &key](int row) {
+        if (!range().contains(row))
+            return false;
+        const auto counts = m_zones.ofRow(row);
+        for (int z = 0; z < Zones; ++z)
+            if (counts[size_t(z)] != key[size_t(z)])
+                return false;
+        return true;
+    });
+}
