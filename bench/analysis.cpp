@@ -15,6 +15,8 @@
 #include "analysis/sum/Form21.h"
 #include "probe/animal/Form11.h"
 #include "analysis/zone/Form9.h"
+#include "analysis/tail/Form24.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -23,12 +25,16 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
 #include <QApplication>
 #include <QAbstractButton>
-#include <QToolButton>
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,8 +46,6 @@ namespace {
 
 constexpr int Rounds = 9;
 
-// Every built analysis window; each new window adds its row. A row
-// without a name times only its step (a further view of the window above).
 // The number-distribution window loaded, then one of its views drawn.
 QWidget *form27(const std::function<void(Form27 &)> &view)
 {
@@ -50,7 +54,8 @@ QWidget *form27(const std::function<void(Form27 &)> &view)
     return window;
 }
 
-// Every built analysis window; each new window adds its row.
+// Every built analysis window; each new window adds its row. A row
+// without a name times only its step (a further view of the window above).
 struct WindowRow
 {
     const char *name;
@@ -59,6 +64,14 @@ struct WindowRow
     const char *stepName = nullptr;
     std::function<void(QWidget *)> step = {};
 };
+
+// The tail-digit window loaded, then one of its tabs chosen.
+QWidget *form24(int tab)
+{
+    auto *window = new Form24;
+    window->chooseTab(tab);
+    return window;
+}
 
 void clickUp(QWidget *window)
 {
@@ -82,6 +95,17 @@ void zoneTabs(QWidget *window)
     auto *form = static_cast<Form34 *>(window);
     form->chooseTab(2);
     form->chooseTab(4);
+}
+
+// The back-pair chart over the whole history: its first issue picked as the
+// start, the position index written and plotted.
+void placeWholeHistory(QWidget *window)
+{
+    auto *start = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    start->setCurrentIndex(0);
+    emit start->activated(0);
+    window->findChild<QPushButton *>(QStringLiteral("开奖号码对应找点"))->click();
+    window->findChild<QPushButton *>(QStringLiteral("显示数据"))->click();
 }
 
 const WindowRow Windows[] = {
@@ -122,6 +146,7 @@ const WindowRow Windows[] = {
     {nullptr, openAnimal, "Form11 sum chart", animalView("Option1_7")},
     {nullptr, openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
     {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
+    {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {
@@ -129,6 +154,19 @@ const WindowRow Windows[] = {
          window->chooseTab(3);
          window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
          window->divisorChosen();
+         return window;
+     }},
+    {"Form24 tail", [] { return new Form24; }},
+    {"Form24 same-tail groups", [] { return form24(2); }},
+    {"Form24 one tail", [] { return form24(3); }},
+    {"Form24 distinct tails", [] { return form24(4); }},
+    {"Form24 tail sums", [] { return form24(5); }},
+    {"Form24 band chart", [] { return form24(6); }},
+    {"Form24 grid shown", [] { return form24(7); }},
+    {"Form24 repeated tails", [] { return form24(8); }},
+    {"Form24 combination", [] {
+         auto *window = new Form24;
+         window->findChild<QPushButton *>(QStringLiteral("尾数组合分析"))->click();
          return window;
      }},
 };
@@ -184,6 +222,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows that write files and settings (the back-pair chart) write
+    // them into a throw-away folder, not the user's.
+    QTemporaryDir scratch;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path()));
+    ProgramFolder::setRoot(scratch.path());
     QApplication app(argc, argv);
     const QString history = QStringLiteral(SHIPPED_DIR "/temp/history_dlt.xml");
     // The parameter rows as the start reads them (the K-line periods).

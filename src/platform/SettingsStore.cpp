@@ -8,7 +8,12 @@ void save(const QString &application, const QString &section, const QString &key
           const QString &value)
 {
     QSettings settings(application, application);
-    settings.setValue(section + '/' + key, value);
+    const QString name = section + '/' + key;
+    // Writing the store costs milliseconds; a value it already holds is
+    // left as it is.
+    if (settings.contains(name) && settings.value(name).toString() == value)
+        return;
+    settings.setValue(name, value);
     settings.sync();
 }
 

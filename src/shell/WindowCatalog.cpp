@@ -6,6 +6,7 @@
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
+#include "analysis/tail/Form24.h"
 #include "analysis/distribution/Form27.h"
 #include "analysis/road201/Form2.h"
 #include "analysis/oddeven/Form18.h"
@@ -24,6 +25,8 @@
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
 #include "probe/animal/Form11.h"
+#include "probe/backpair/FrmInfo.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
@@ -53,6 +56,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
+    registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
@@ -67,6 +71,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
     registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11; });
     registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
+    registry.registerWindow(QStringLiteral("Form_z"), [] { return new Form_z; });
+    registry.registerWindow(QStringLiteral("FrmInfo"), [] { return new FrmInfo; });
 }
 
 }

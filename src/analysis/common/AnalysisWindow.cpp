@@ -169,7 +169,7 @@ void AnalysisWindow::buildQueryBar()
                 [this, offset](const QString &text) { Text2->setText(numberToText(numberFromText(text) + offset)); });
     }
 
-    frameLabel(queryBar, bar.fromLabel, QStringLiteral("从"));
+    frameLabel(queryBar, bar.fromLabel, bar.fromText);
     auto issueList = [this](const FramePlace &where) {
         auto *combo = new QComboBox(queryBar);
         place(combo, where);
@@ -356,7 +356,13 @@ void AnalysisWindow::chooseTab(int tab)
     for (size_t i = 0; i < viewOptions.size() && i < options.size(); ++i)
         if (options[i].view == tab)
             viewOptions[i]->setChecked(true);
-    ViewMode = tab;
+    const std::vector<int> &views = m_config.selector.tabViews;
+    showView(size_t(tab - 1) < views.size() ? views[size_t(tab - 1)] : tab);
+}
+
+void AnalysisWindow::showView(int view)
+{
+    ViewMode = view;
     const Tab *chosen = shownTab();
     if (!chosen)
         return;
@@ -402,20 +408,33 @@ bool AnalysisWindow::leftRightStepRows() const
     return views && views->contains(ViewMode);
 }
 
+const SpanPolicy *AnalysisWindow::spanPolicy(bool left) const
+{
+    auto holds = [this, left](const SpanPolicy &policy) {
+        return (left ? policy.leftIn : policy.rightIn).contains(ViewMode);
+    };
+    if (holds(m_config.chartSpan))
+        return &m_config.chartSpan;
+    for (const SpanPolicy &policy : m_config.otherChartSpans)
+        if (holds(policy))
+            return &policy;
+    return nullptr;
+}
+
 void AnalysisWindow::arrowLeft()
 {
     if (leftRightStepRows())
         afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
-    else if (m_config.chartSpan.leftIn.contains(ViewMode))
-        afterStep(ArrowSteps::left(ChartSpan, m_config.chartSpan), RedrawOnSpan, m_actions.chartSpanChanged);
+    else if (const SpanPolicy *policy = spanPolicy(true))
+        afterStep(ArrowSteps::left(ChartSpan, *policy), RedrawOnSpan, m_actions.chartSpanChanged);
 }
 
 void AnalysisWindow::arrowRight()
 {
     if (leftRightStepRows())
         afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
-    else if (m_config.chartSpan.rightIn.contains(ViewMode))
-        afterStep(ArrowSteps::right(ChartSpan, m_config.chartSpan, m_range.last, m_range.drawCount), RedrawOnSpan,
+    else if (const SpanPolicy *policy = spanPolicy(false))
+        afterStep(ArrowSteps::right(ChartSpan, *policy, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }
 

@@ -97,8 +97,11 @@ protected:
         unsigned redrawOn = 0;
         std::optional<QString> hint{};
     };
-    // Tab 1 first.
+    // View 1 first; a tab shows the view of its number unless the
+    // configuration's tabViews names another.
     void setTabs(std::vector<Tab> tabs);
+    // Shows a view as its tab does (views without a tab of their own too).
+    void showView(int view);
 
     // What the window does besides its tabs: the query button, and anything
     // that follows a change of a working value whatever view is shown.
@@ -209,6 +212,9 @@ private:
     void onTabActivated(int index);
     int tabCount() const;
     bool leftRightStepRows() const;
+    // The rule left (or right) steps ChartSpan by in the view shown; none
+    // where they leave it.
+    const SpanPolicy *spanPolicy(bool left) const;
     const Tab *shownTab() const;
     void afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction);
     void keyPressed(const QKeyEvent &event);

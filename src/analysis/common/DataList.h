@@ -44,7 +44,7 @@ struct DataListSpec
 };
 
 // The data list (sjlb): a header row and the draws of the range, oldest
-// first, placed as the spec's rows say (by default data row k shows draw
+// first, placed as the layout's rows say (by default data row k shows draw
 // row RangeFirst + k - 1 in every column). Each draw's row keeps its draw
 // row as its key, so that a query finds the row of a draw wherever the
 // placement or a sort put it.

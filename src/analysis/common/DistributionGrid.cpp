@@ -82,17 +82,17 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
 
 DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const PositionPairGrid &grid)
 {
-    DistributionGridSpec spec;
-    spec.headers << QStringLiteral("期数");
-    spec.secondHeaders << QString();
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    layout.secondHeaders << QString();
     for (int p = 1; p <= 7; ++p) {
         const QString header = p <= 5 ? QStringLiteral("第%1位").arg(p) : QStringLiteral("生肖%1").arg(p - 5);
-        spec.headers << header << header;
-        spec.secondHeaders << grid.firstWord << grid.secondWord;
+        layout.headers << header << header;
+        layout.secondHeaders << grid.firstWord << grid.secondWord;
     }
-    spec.valueWidth = grid.valueWidth;
-    spec.countMisses = false;
-    spec.totalsRow = false;
+    layout.valueWidth = grid.valueWidth;
+    layout.countMisses = false;
+    layout.totalsRow = false;
     // Columns 2p - 1 and 2p belong to position p: front columns 1 .. 5, then
     // the two back numbers.
     auto numberAt = [&table](int row, int column) { return table.number(row, (column + 1) / 2); };
@@ -100,18 +100,18 @@ DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const Posit
         return position <= 5 ? NumberAttributes::isFrontNumber(n) : NumberAttributes::isBackNumber(n);
     };
     const auto isFirst = grid.isFirst;
-    spec.hit = [numberAt, inGame, isFirst, grid](int row, int column) -> std::optional<QString> {
+    layout.hit = [numberAt, inGame, isFirst, grid](int row, int column) -> std::optional<QString> {
         const int n = numberAt(row, column);
         if (!inGame((column + 1) / 2, n) || isFirst(n) != (column % 2 == 1))
             return std::nullopt;
         return column % 2 == 1 ? grid.firstWord : grid.secondWord;
     };
     const QColor backFore = grid.backFore;
-    spec.hitLook = [backFore](int, int column) -> DistributionGridSpec::CellLook {
+    layout.hitLook = [backFore](int, int column) -> DistributionGridSpec::CellLook {
         const bool first = column % 2 == 1;
         if ((column + 1) / 2 <= 5)
             return {first ? QColor(0, 0, 255) : QColor(255, 0, 0), QColor(255, 255, 255), false};
         return {first ? QColor(0, 155, 155) : QColor(155, 155, 0), backFore, false};
     };
-    return spec;
+    return layout;
 }

@@ -90,7 +90,8 @@ struct QueryBarLayout
     TextFont valueFont{14.25, true};
     int coupledOffset = 0; // 0: Text2 does not follow Text1
     // The issue lists and the fixed texts between them (always built).
-    FramePlace fromLabel{QStringLiteral("fromLabel"), {1560, 240, 495, 375}};          // "从"
+    FramePlace fromLabel{QStringLiteral("fromLabel"), {1560, 240, 495, 375}};
+    QString fromText = QStringLiteral("从");
     FramePlace startList{QStringLiteral("Combo1"), {1920, 180, 1455, 375}};
     FramePlace toLabel{QStringLiteral("toLabel"), {3360, 240, 615, 375}};              // "期到"
     FramePlace endList{QStringLiteral("Combo2"), {3960, 180, 1455, 375}};
@@ -113,6 +114,9 @@ struct ViewSelectorLayout
     FramePlace strip{QStringLiteral("TabStrip1"), {360, 600, 8535, 6735}};
     QStringList tabs{};
     QStringList toolTips{}; // per tab, where a tab has one
+    // The view (ViewMode) each tab shows, where it is not the tab's number;
+    // views without a tab are shown by the window (showView).
+    std::vector<int> tabViews{};
     std::vector<FrameOption> options{};
     TextFont optionFont{9, true};
 };
@@ -192,6 +196,9 @@ struct FrameConfig
 
     // The working values the arrows change and their bounds.
     SpanPolicy chartSpan{};
+    // Where left and right step ChartSpan by other rules in some views: the
+    // first of chartSpan and these whose leftIn (rightIn) holds the view.
+    std::vector<SpanPolicy> otherChartSpans{};
     RowsPolicy tableRows{};
     UpDownSteps upDown = UpDownSteps::TableRows;
     StepperPolicy subSeries{};

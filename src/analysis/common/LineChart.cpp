@@ -132,8 +132,9 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     if (!style.addsToChart)
         drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
-    const bool past40 =
-        style.stopPast40 && range.drawCount >= style.stopFromDraws && chartSpan > range.drawCount - 1;
+    const auto count = [&range](Style::Count of) { return of == Style::Count::DrawCount ? range.drawCount : range.last; };
+    const bool past40 = style.stopPast40 && count(style.stopOnceAt40) >= style.stopFromDraws
+                        && chartSpan > count(style.stopSpanPast) - 1;
     if (past40 && style.stopLeavesHidden) {
         picture.setItemRole(QString());
         picture.hide();
@@ -144,8 +145,10 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
     const int readable = firstReadable(range, style);
-    auto labelText = [&style, &series](int row) {
-        return style.labelBlank ? blankNumber(series.value(row)) : series.text(row);
+    const auto &printed = style.printedValues;
+    auto print = [&](int row, QPointF at) {
+        if (!series.text(row).isEmpty())
+            picture.text(at + printed->offset, blankNumber(series.value(row)), printed->color, printed->font);
     };
     picture.setDrawWidth(2);
     if (style.pointFill) {
@@ -166,9 +169,17 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         picture.line({x, y}, {x + style.step, next}, style.segmentColor);
         const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
         if (labels) {
-            labels->show(r, at, labelText(r + 1));
+            if (style.pointLabels)
+                labels->show(r, at, series.text(r + 1));
             if (style.currentLabel)
-                labels->show(last, at, labelText(last));
+                labels->show(last, at, series.text(last));
+        }
+        if (printed) {
+            picture.setItemRole(QStringLiteral("value"));
+            if (printed->atEveryPoint)
+                print(r, {x, y});
+            if (!printed->atEveryPoint || r + 1 == lastPoint)
+                print(r + 1, {x + style.step, next});
         }
     }
     picture.setFillSolid(false);

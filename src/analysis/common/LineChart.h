@@ -89,23 +89,42 @@ struct LineChartStyle
     QString labelSet{};
     QPointF labelOffset{0, 0};
     LabelLook labelLook{};
-    // The value written as a number, after a leading blank (" 7").
-    bool labelBlank = false;
+    // Each point's label (the row before the segment's end); without them
+    // only the current draw's label is shown, where it is.
+    bool pointLabels = true;
     // The label of the current draw also shows its value, at the end of the
     // last segment drawn.
     bool currentLabel = false;
     // The label sets a drawing hides first; empty: every set of the picture.
     QStringList resetLabelSets{};
 
+    // Values written into the drawing (a blank and the value; an empty value
+    // writes nothing), their top-left corner at an offset from a point: each
+    // segment's end with the value there, or every point with its own value,
+    // the first and the last included.
+    struct PrintedValues
+    {
+        QColor color{0, 0, 0};
+        QFont font = songtiFont(9, false);
+        QPointF offset{0, 0};
+        bool atEveryPoint = false;
+    };
+    std::optional<PrintedValues> printedValues{};
+
     // Where the chart ends: the last point is the current draw, or the draw
     // before it.
     enum class End { RangeLast, BeforeRangeLast };
     End end = End::RangeLast;
-    // No points at all once the history holds 40 draws (stopFromDraws) and
-    // the span reaches past DrawCount - 1; where the stop leaves the picture
-    // hidden, nothing of the chart is seen.
+    // No points at all once the history holds stopFromDraws draws (40; 0:
+    // always) and the span reaches past DrawCount - 1. The counts compared
+    // can be RangeLast's instead: the span with RangeLast - 1, once RangeLast
+    // has reached the threshold.
     bool stopPast40 = false;
     int stopFromDraws = 40;
+    enum class Count { DrawCount, RangeLast };
+    Count stopSpanPast = Count::DrawCount;
+    Count stopOnceAt40 = Count::DrawCount;
+    // The stop leaves the picture hidden: nothing of the chart is seen.
     bool stopLeavesHidden = false;
     // A chart whose first row lies before row 1 (or whose span is negative)
     // draws nothing; or its scale and guides without points; or the points

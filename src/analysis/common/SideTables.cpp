@@ -34,16 +34,23 @@ void showCountTable(FlexGrid &grid, const CountTableStyle &style, int lo, int hi
 
 void showFollowUpTable(FlexGrid &grid, const FollowUpTableStyle &style, const FollowUp &followUp)
 {
+    const int leading = int(style.leadingRows.size());
     grid.clear();
-    grid.setCols(2);
-    grid.setRows(int(followUp.counts.size()) + 1);
+    grid.setCols(2 + int(style.emptyColumnWidths.size()));
+    grid.setRows(leading + int(followUp.counts.size()) + 1);
     grid.setColumnWidth(0, style.patternWidth);
     grid.setColumnWidth(1, style.countWidth);
+    for (size_t c = 0; c < style.emptyColumnWidths.size(); ++c)
+        grid.setColumnWidth(2 + int(c), style.emptyColumnWidths[c]);
     writeCell(grid, 0, 0, style.patternHeader);
     writeCell(grid, 0, 1, QStringLiteral("出现个数"));
+    for (int k = 0; k < leading; ++k) {
+        writeCell(grid, k + 1, 0, style.leadingRows[size_t(k)].first);
+        writeCell(grid, k + 1, 1, style.leadingRows[size_t(k)].second);
+    }
     for (int t = 0; t < int(followUp.counts.size()); ++t) {
-        writeCell(grid, t + 1, 0, followUp.patternText(t));
-        writeCell(grid, t + 1, 1, countText(followUp.counts[size_t(t)]));
+        writeCell(grid, leading + t + 1, 0, followUp.patternText(t));
+        writeCell(grid, leading + t + 1, 1, countText(followUp.counts[size_t(t)]));
     }
 }
 

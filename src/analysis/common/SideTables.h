@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The tables the side grid (SideTable) shows.
 
@@ -30,6 +32,10 @@ struct FollowUpTableStyle
     QString patternHeader;
     int patternWidth = 1000;
     int countWidth = 2000;
+    // Rows of the window's own above the follow-up rows (a text in each of
+    // the first two columns), and empty columns after the count.
+    std::vector<std::pair<QString, QString>> leadingRows{};
+    std::vector<int> emptyColumnWidths{};
 };
 void showFollowUpTable(FlexGrid &grid, const FollowUpTableStyle &style, const FollowUp &followUp);
 

@@ -60,9 +60,9 @@ std::function<void(PictureBox &, const ChartExtent &)> lineChartGrid(int firstGu
 }
 
 // What both line charts share: the fixed scale, points 4 units apart filled
-// black, labels of 12 point written as numbers, drawn while hidden; a
-// history of 30 draws or more stops the chart (left hidden) once the span
-// passes DrawCount - 1; rows before row 1 have no point.
+// black, drawn while hidden; a history of 30 draws or more stops the chart
+// (left hidden) once the span passes DrawCount - 1; rows before row 1 have
+// no point. Each segment's end gets its value written beside it.
 LineChartStyle backLineChartStyle(double bottom, double top)
 {
     LineChartStyle style;
@@ -75,7 +75,6 @@ LineChartStyle backLineChartStyle(double bottom, double top)
     style.pointColor = QColor(0, 100, 255);
     style.segmentColor = PictureBox::palette(12);
     style.pointFill = Black;
-    style.labelBlank = true;
     style.stopPast40 = true;
     style.stopFromDraws = 30;
     style.stopLeavesHidden = true;
@@ -83,9 +82,6 @@ LineChartStyle backLineChartStyle(double bottom, double top)
     style.hiddenWhileDrawing = true;
     return style;
 }
-
-const QString FirstBackLabels = QStringLiteral("Label_b1"), SecondBackLabels = QStringLiteral("Label_b2"),
-              SumLabels = QStringLiteral("Label_hz");
 
 } // namespace
 
@@ -275,9 +271,7 @@ LineChartStyle backNumberChartStyle(int position)
         style.pointColor = style.segmentColor = QColor(0, 100, 100);
         style.addsToChart = true;
     }
-    style.labelSet = position == 2 ? SecondBackLabels : FirstBackLabels;
-    style.labelOffset = {-1, 0.4};
-    style.labelLook = {.font = songtiFont(12, true), .color = style.segmentColor};
+    style.printedValues = LineChartStyle::PrintedValues{style.segmentColor, songtiFont(12, true), {-1, 0.4}};
     // The back numbers are read from the history, whatever the range.
     style.outsideRange = LineChartStyle::OutsideRange::Plotted;
     return style;
@@ -287,17 +281,10 @@ LineChartStyle backSumChartStyle()
 {
     LineChartStyle style = backLineChartStyle(2, 24);
     style.extras = lineChartGrid(3, 23, {6, 9, 12, 15, 18, 21});
-    style.labelSet = SumLabels;
-    style.labelLook = {.font = songtiFont(12, true), .color = Black};
+    style.printedValues = LineChartStyle::PrintedValues{Black, songtiFont(12, true)};
     // Draws before the range have no back sum: no point.
     style.outsideRange = LineChartStyle::OutsideRange::Skipped;
     return style;
-}
-
-const QStringList &lineChartLabelSets()
-{
-    static const QStringList sets{FirstBackLabels, SecondBackLabels, SumLabels};
-    return sets;
 }
 
 }

@@ -40,7 +40,4 @@ QString chartIssue(const HistoryTable &table, int row);
 LineChartStyle backNumberChartStyle(int position);
 LineChartStyle backSumChartStyle();
 
-// The label sets of the line charts, one element per draw row.
-const QStringList &lineChartLabelSets();
-
 }

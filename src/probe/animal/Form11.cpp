@@ -94,8 +94,6 @@ Form11::Form11(QWidget *parent) : AnalysisWindow(animalFrame(), parent)
         {.view = Picture3, .draw = [this] { hsw(); }, .redrawOn = RedrawOnRows},
         {.view = Picture1, .draw = [this] { hz(); }, .redrawOn = RedrawOnSpan},
     });
-    for (const QString &name : AnimalViews::lineChartLabelSets())
-        Picture1->labels(name).create(1, range().last);
 
     // Load.
     calculate();

@@ -189,6 +189,12 @@ private slots:
         QTest::newRow("the smaller of two bounds")
             << SpanPolicy{.upper = {{}, {.of = SpanBound::DrawCount, .less = 1, .from = 40}}} << 45 << 2 << 43 << "RR"
             << 44 << 1 << false;
+        QTest::newRow("two a step: below 0 quiet, back with a redraw")
+            << SpanPolicy{.step = 2, .lowest = -100} << 10 << 2 << 1 << "LLRR" << 1 << 1 << false;
+        // Left draws again at 11, past RangeLast: only right is quiet there.
+        QTest::newRow("two a step: past RangeLast quiet")
+            << SpanPolicy{.step = 2, .upper = {}, .quietAbove = SpanBound{}} << 10 << 2 << 9 << "RRL" << 11 << 1 << false;
+        QTest::newRow("two a step up to the bound") << SpanPolicy{.step = 2} << 10 << 2 << 9 << "R" << 10 << 1 << false;
     }
     void chartSpanPolicies()
     {
@@ -555,6 +561,33 @@ private slots:
         window.chooseTab(1);
         QVERIFY(window.chart->isHidden());
         QCOMPARE(hint->text(), QStringLiteral("list hint"));
+    }
+
+    void tabsMayShowOtherViewsWithTheirOwnSpanSteps()
+    {
+        useDraws(30);
+        FrameConfig config = probeConfig();
+        // Tab 2 shows view 3 and tab 3 view 2; left and right step the span
+        // by one in view 3 and by two in view 2, not at all in view 1.
+        config.selector.tabViews = {1, 3, 2};
+        config.chartSpan = {.leftIn = {3}, .rightIn = {3}};
+        config.otherChartSpans = {{.step = 2, .leftIn = {2}, .rightIn = {2}}};
+        ProbeWindow window(config);
+        window.chooseTab(3);
+        QCOMPARE(window.ViewMode, 2);
+        QVERIFY(!window.chart->isHidden());
+        QCOMPARE(window.chartDrawings, 1);
+        press(window, "L");
+        QCOMPARE(window.ChartSpan, 28);
+        QCOMPARE(window.chartDrawings, 2);
+        child<QTabBar>(window, "TabStrip1")->setCurrentIndex(1);
+        QCOMPARE(window.ViewMode, 3);
+        QVERIFY(!window.steps->isHidden());
+        press(window, "L");
+        QCOMPARE(window.ChartSpan, 27);
+        window.chooseTab(1);
+        press(window, "LR");
+        QCOMPARE(window.ChartSpan, 27);
     }
 
     void valueBoxes()

@@ -31,12 +31,12 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, rowOfDraw3);
         const HistoryTable table = tableWithSums({60, 75, 60, 75, 130});
-        DataListSpec spec;
-        spec.columns = {issueColumn(table), {QStringLiteral("行"), 500, [](int row) { return QString::number(row); }}};
-        spec.rows.placement = DrawRows::Placement(placement);
-        spec.rows.endAtRangeLast = endAtRangeLast;
+        DataListSpec layout;
+        layout.columns = {issueColumn(table), {QStringLiteral("行"), 500, [](int row) { return QString::number(row); }}};
+        layout.rows.placement = DrawRows::Placement(placement);
+        layout.rows.endAtRangeLast = endAtRangeLast;
         FlexGrid grid;
-        fillDataList(grid, spec, {first, last, 5});
+        fillDataList(grid, layout, {first, last, 5});
         QCOMPARE(grid.rows(), rows);
         QCOMPARE(grid.text(rowOfDraw3, 0), QStringLiteral("2005003"));
         QCOMPARE(grid.text(rowOfDraw3, 1), QStringLiteral("3"));
@@ -49,12 +49,12 @@ private slots:
     void dataRowsOfASetHeight()
     {
         const HistoryTable table = tableWithSums({60, 75});
-        DataListSpec spec;
-        spec.columns = {issueColumn(table)};
-        spec.dataRowHeight = 280;
+        DataListSpec layout;
+        layout.columns = {issueColumn(table)};
+        layout.dataRowHeight = 280;
         FlexGrid grid;
         const int header = grid.rowHeight(0);
-        fillDataList(grid, spec, {1, 2, 2});
+        fillDataList(grid, layout, {1, 2, 2});
         QCOMPARE(grid.rowHeight(1), 280);
         QCOMPARE(grid.rowHeight(2), 280);
         QCOMPARE(grid.rowHeight(0), header);
@@ -65,16 +65,16 @@ private slots:
     void marksFollowTheirDrawsThroughARefill()
     {
         const HistoryTable table = tableWithSums({60, 75, 90});
-        DataListSpec spec;
-        spec.columns = {issueColumn(table), {QStringLiteral("和值"), 500, [](int row) { return QString::number(row * 10); }}};
+        DataListSpec layout;
+        layout.columns = {issueColumn(table), {QStringLiteral("和值"), 500, [](int row) { return QString::number(row * 10); }}};
         FlexGrid grid;
-        fillDataList(grid, spec, {1, 3, 3});
+        fillDataList(grid, layout, {1, 3, 3});
         QueryMarks marks;
         marks.mark(grid, {1});
         grid.sort(1, FlexGrid::SortOrder::GenericDescending); // draw 1 on row 3
         QCOMPARE(grid.cellBackColor(3, 0), QueryMarks::MarkColor);
         marks.unmark(grid);
-        fillDataList(grid, spec, {1, 3, 3});
+        fillDataList(grid, layout, {1, 3, 3});
         marks.remark(grid);
         QCOMPARE(grid.cellBackColor(1, 0), QueryMarks::MarkColor);
         QCOMPARE(grid.cellBackColor(1, 1), QueryMarks::MarkColor);
@@ -86,14 +86,14 @@ private slots:
     void cellLooks()
     {
         const HistoryTable table = tableWithSums({60, 75, 60});
-        DataListSpec spec;
+        DataListSpec layout;
         const CellLook marked{QColor(0, 0, 255), QColor(255, 255, 255), true};
         const CellLook plain{QColor(255, 255, 255), QColor(200, 200, 200), false};
-        spec.columns = {issueColumn(table),
+        layout.columns = {issueColumn(table),
                         {QStringLiteral("A"), 450, [](int row) { return QString::number(row); },
                          [&](int row) { return row == 2 ? marked : plain; }}};
         FlexGrid grid;
-        fillDataList(grid, spec, {1, 3, 3});
+        fillDataList(grid, layout, {1, 3, 3});
         QCOMPARE(grid.cellBackColor(2, 1), QColor(0, 0, 255));
         QCOMPARE(grid.cellForeColor(2, 1), QColor(255, 255, 255));
         QVERIFY(grid.cellFontBold(2, 1));
@@ -110,13 +110,13 @@ private slots:
     {
         const HistoryTable table = tableWithSums({60, 75, 60, 75});
         const RunningOmission runs(2, 4, 3, [](int row, int column) { return row == column + 2; });
-        DataListSpec spec;
-        spec.columns = {issueColumn(table)};
+        DataListSpec layout;
+        layout.columns = {issueColumn(table)};
         for (DataListColumn &column : omissionColumns(
                  runs, 450, [](int k) { return QString(QChar(u'A' + k - 1)); }, [](int k) { return QStringLiteral("*%1").arg(k); }))
-            spec.columns.push_back(std::move(column));
+            layout.columns.push_back(std::move(column));
         FlexGrid grid;
-        fillDataList(grid, spec, {2, 4, 4});
+        fillDataList(grid, layout, {2, 4, 4});
         appendTotalsRow(grid, runs, 1);
         QCOMPARE(grid.rows(), 5);
         QCOMPARE(grid.text(0, 3), QStringLiteral("C"));

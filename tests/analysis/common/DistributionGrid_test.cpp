@@ -17,15 +17,15 @@ const HistoryTable &fiveDraws()
 
 DistributionGridSpec sumColumns()
 {
-    DistributionGridSpec spec;
-    spec.headers = QStringList{"期数", "60", "75"};
-    spec.hit = [](int row, int column) -> std::optional<QString> {
+    DistributionGridSpec layout;
+    layout.headers = QStringList{"期数", "60", "75"};
+    layout.hit = [](int row, int column) -> std::optional<QString> {
         const int sum = Sums[row - 1];
         if ((column == 1 && sum == 60) || (column == 2 && sum == 75))
             return QString::number(sum);
         return std::nullopt;
     };
-    return spec;
+    return layout;
 }
 }
 
@@ -61,13 +61,13 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, rowOfDraw3);
         QFETCH(int, totalsRow);
-        DistributionGridSpec spec = sumColumns();
-        spec.placement = DrawRows::Placement(placement);
+        DistributionGridSpec layout = sumColumns();
+        layout.placement = DrawRows::Placement(placement);
         if (twoHeaderRows)
-            spec.secondHeaders = QStringList{"个数-", "a", "b"};
-        spec.totalsRow = totals;
+            layout.secondHeaders = QStringList{"个数-", "a", "b"};
+        layout.totalsRow = totals;
         FlexGrid grid;
-        fillDistributionGrid(grid, spec, fiveDraws(), {first, last, 5});
+        fillDistributionGrid(grid, layout, fiveDraws(), {first, last, 5});
         QCOMPARE(grid.rows(), rows);
         QCOMPARE(grid.fixedRows(), twoHeaderRows ? 2 : 1);
         QCOMPARE(grid.text(rowOfDraw3, 0), QStringLiteral("2005003"));
@@ -100,13 +100,13 @@ private slots:
     {
         QFETCH(bool, countMisses);
         QFETCH(QString, missText);
-        DistributionGridSpec spec = sumColumns();
-        spec.countMisses = countMisses;
-        spec.missBack = [](int, int column) { return column == 1 ? QColor(255, 204, 204) : QColor(204, 255, 255); };
-        spec.missBold = true;
-        spec.hitBack = [](int, int) { return QColor(0, 0, 255); };
+        DistributionGridSpec layout = sumColumns();
+        layout.countMisses = countMisses;
+        layout.missBack = [](int, int column) { return column == 1 ? QColor(255, 204, 204) : QColor(204, 255, 255); };
+        layout.missBold = true;
+        layout.hitBack = [](int, int) { return QColor(0, 0, 255); };
         FlexGrid grid;
-        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        fillDistributionGrid(grid, layout, fiveDraws(), {1, 5, 5});
         // Draw 1 (sum 60) hits column 1 and misses column 2.
         QCOMPARE(grid.text(1, 2), missText);
         QCOMPARE(grid.cellBackColor(1, 2), QColor(204, 255, 255));
@@ -121,14 +121,14 @@ private slots:
     // the grid's default colours.
     void hitLookByCell()
     {
-        DistributionGridSpec spec = sumColumns();
-        spec.hitLook = [](int row, int) -> DistributionGridSpec::CellLook {
+        DistributionGridSpec layout = sumColumns();
+        layout.hitLook = [](int row, int) -> DistributionGridSpec::CellLook {
             if (row == 3)
                 return {QColor(0, 155, 155), QColor(0, 0, 0), true};
             return {};
         };
         FlexGrid grid;
-        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        fillDistributionGrid(grid, layout, fiveDraws(), {1, 5, 5});
         QCOMPARE(grid.cellBackColor(3, 1), QColor(0, 155, 155));
         QCOMPARE(grid.cellForeColor(3, 1), QColor(0, 0, 0));
         QVERIFY(grid.cellFontBold(3, 1));
@@ -142,11 +142,11 @@ private slots:
     // show their text on the defaults.
     void markedHitsOnly()
     {
-        DistributionGridSpec spec = sumColumns();
-        spec.countMisses = false;
-        spec.hitMarked = [](int row, int) { return row >= 3; };
+        DistributionGridSpec layout = sumColumns();
+        layout.countMisses = false;
+        layout.hitMarked = [](int row, int) { return row >= 3; };
         FlexGrid grid;
-        fillDistributionGrid(grid, spec, fiveDraws(), {1, 5, 5});
+        fillDistributionGrid(grid, layout, fiveDraws(), {1, 5, 5});
         QCOMPARE(grid.text(1, 1), QStringLiteral("60"));
         QCOMPARE(grid.cellBackColor(1, 1), QColor());
         QCOMPARE(grid.cellForeColor(1, 1), QColor());
@@ -161,19 +161,19 @@ private slots:
     // of the history.
     void textColumnsAndHistoryRows()
     {
-        DistributionGridSpec spec = sumColumns();
-        spec.placement = DrawRows::Placement::Compact;
-        spec.historyRows = true;
-        spec.totalsRow = false;
-        spec.textColumns = {{QStringLiteral("和"), 2000, [](int row) { return QString::number(Sums[row - 1]); }}};
-        spec.hit = [](int row, int column) -> std::optional<QString> {
+        DistributionGridSpec layout = sumColumns();
+        layout.placement = DrawRows::Placement::Compact;
+        layout.historyRows = true;
+        layout.totalsRow = false;
+        layout.textColumns = {{QStringLiteral("和"), 2000, [](int row) { return QString::number(Sums[row - 1]); }}};
+        layout.hit = [](int row, int column) -> std::optional<QString> {
             const int sum = Sums[row - 1];
             if ((column == 2 && sum == 60) || (column == 3 && sum == 75))
                 return QString::number(sum);
             return std::nullopt;
         };
         FlexGrid grid;
-        fillDistributionGrid(grid, spec, fiveDraws(), {3, 5, 5});
+        fillDistributionGrid(grid, layout, fiveDraws(), {3, 5, 5});
         QCOMPARE(grid.rows(), 6);
         QCOMPARE(grid.cols(), 4);
         QCOMPARE(grid.text(0, 1), QStringLiteral("和"));

@@ -399,24 +399,21 @@ private slots:
         QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 
-    void filledPointsAndLabelsWrittenAsNumbers()
+    void filledPoints()
     {
         const Fixture f = fixture({5, 7, 9});
         PictureBox box;
-        box.labels(QStringLiteral("Values")).create(1, 3);
-        LineChartStyle style = labelled();
+        LineChartStyle style;
         style.pointFill = QColor(Qt::black);
-        style.labelBlank = true;
         drawLineChart(box, f.series, f.range, 2, style);
         const auto points = drawnItems(box, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(2));
         QVERIFY(points[1].filled);
         QCOMPARE(points[1].fill, QColor(Qt::black));
-        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral(" 9"));
+        QCOMPARE(points[1].color, QColor(0, 100, 255));
         // The fill is the chart's own: the next drawing's points are outlined.
-        drawLineChart(box, f.series, f.range, 2, labelled());
+        drawLineChart(box, f.series, f.range, 2, LineChartStyle{});
         QVERIFY(!drawnItems(box, QStringLiteral("point"))[0].filled);
-        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral("9"));
     }
 
     void aStopMayLeaveThePictureHidden_data()
@@ -450,6 +447,71 @@ private slots:
         const auto circles = itemsOf(box, DrawItem::Circle, false);
         QCOMPARE(circles.size(), size_t(1)); // row 3 only; rows 1 and 2 are outside
         QCOMPARE(circles[0]->from, QPointF(6, 80));
+    }
+
+    void theStopMayCompareWithRangeLast_data()
+    {
+        using Count = LineChartStyle::Count;
+        QTest::addColumn<int>("rangeLast"); // of 45 draws
+        QTest::addColumn<int>("chartSpan");
+        QTest::addColumn<int>("spanPast"); // Count
+        QTest::addColumn<int>("onceAt");   // Count
+        QTest::addColumn<int>("points");
+        const int drawCount = int(Count::DrawCount), rangeLast = int(Count::RangeLast);
+        QTest::newRow("DrawCount - 1: a span of RangeLast still draws") << 30 << 30 << drawCount << drawCount << 29;
+        QTest::newRow("RangeLast - 1 passed: no points") << 30 << 30 << rangeLast << drawCount << 0;
+        QTest::newRow("RangeLast - 1 reached: points") << 30 << 29 << rangeLast << drawCount << 29;
+        QTest::newRow("RangeLast below 40: no stop") << 30 << 30 << rangeLast << rangeLast << 29;
+        QTest::newRow("RangeLast at 40: the stop holds") << 40 << 40 << rangeLast << rangeLast << 0;
+    }
+    void theStopMayCompareWithRangeLast()
+    {
+        QFETCH(int, rangeLast);
+        QFETCH(int, chartSpan);
+        QFETCH(int, spanPast);
+        QFETCH(int, onceAt);
+        Fixture f = fixture(ramp(45, 10));
+        f.range.last = rangeLast;
+        LineChartStyle style{.guides = LineChartStyle::Guides::None,
+                             .stopPast40 = true,
+                             .stopSpanPast = LineChartStyle::Count(spanPast),
+                             .stopOnceAt40 = LineChartStyle::Count(onceAt),
+                             .beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped};
+        PictureBox box;
+        drawLineChart(box, f.series, f.range, chartSpan, style);
+        QTEST(int(drawnItems(box, QStringLiteral("point")).size()), "points");
+    }
+
+    void printedValuesAndTheCurrentLabelAlone()
+    {
+        // Row 3 has no value: it prints nothing.
+        Fixture f = fixture({1, 2, 0, 4});
+        f.series = DrawSeries(4);
+        for (int r : {1, 2, 4})
+            f.series.set(r, r);
+        PictureBox box;
+        box.labels(QStringLiteral("Values")).create(1, 4);
+        LineChartStyle style = labelled();
+        style.pointLabels = false;
+        style.currentLabel = true;
+        style.printedValues = LineChartStyle::PrintedValues{.color = {0, 0, 0}};
+        drawLineChart(box, f.series, f.range, 3, style);
+        auto printed = [&box] {
+            QStringList texts;
+            for (const DrawItem &item : drawnItems(box, QStringLiteral("value")))
+                texts << QStringLiteral("%1@%2,%3").arg(item.text).arg(item.from.x()).arg(item.from.y());
+            return texts;
+        };
+        // Each segment's end with its own value.
+        QCOMPARE(printed(), (QStringList{" 2@3,2", " 4@9,4"}));
+        QCOMPARE(shownLabel(box, QStringLiteral("Values"), 4), QStringLiteral("4"));
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(shownLabel(box, QStringLiteral("Values"), r), QStringLiteral("<hidden>"));
+
+        // Every point, the first and the last included, beside its point.
+        style.printedValues = LineChartStyle::PrintedValues{.offset = {-1.5, 0}, .atEveryPoint = true};
+        drawLineChart(box, f.series, f.range, 3, style);
+        QCOMPARE(printed(), (QStringList{" 1@-1.5,1", " 2@1.5,2", " 4@7.5,4"}));
     }
 };
 

@@ -392,7 +392,7 @@ private slots:
             click(window, QStringLiteral("left"));
         QCOMPARE(window.ChartSpan, 1);
         // One dot per series at x 0 (row 24: 02 08), a segment to x 4 and the
-        // values of row 25 (07 12) as labels.
+        // values of row 25 (07 12) written at its end.
         const auto dots = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(dots.size(), size_t(2));
         QCOMPARE(dots[0].from, QPointF(0, 2));
@@ -402,11 +402,15 @@ private slots:
         QCOMPARE(segments[0].to, QPointF(4, 7));
         QCOMPARE(segments[0].color, QColor(255, 0, 0));
         QCOMPARE(segments[1].to, QPointF(4, 12));
-        QCOMPARE(shownLabel(chart, "Label_b1", 24), QStringLiteral(" 7"));
-        QCOMPARE(shownLabel(chart, "Label_b2", 24), QStringLiteral(" 12"));
-        const ChartLabel *twelve = chart.findLabels(QStringLiteral("Label_b2"))->at(24);
-        QCOMPARE(twelve->position, QPointF(3, 12.4));
-        QCOMPARE(twelve->color, QColor(0, 100, 100));
+        const auto values = drawnItems(chart, QStringLiteral("value"));
+        QCOMPARE(values.size(), size_t(2));
+        QCOMPARE(values[0].text, QStringLiteral(" 7"));
+        QCOMPARE(values[0].from, QPointF(3, 7.4));
+        QCOMPARE(values[0].color, QColor(255, 0, 0));
+        QCOMPARE(values[1].text, QStringLiteral(" 12"));
+        QCOMPARE(values[1].from, QPointF(3, 12.4));
+        QCOMPARE(values[1].color, QColor(0, 100, 100));
+        QVERIFY(values[1].font.bold());
 
         // ChartSpan 0: the grid and the blue lines only.
         click(window, QStringLiteral("left"));
@@ -441,10 +445,11 @@ private slots:
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(5));
         QCOMPARE(points[3].from, QPointF(12, 23));
-        QCOMPARE(shownLabel(chart, "Label_hz", 22), QStringLiteral(" 23"));
-        QCOMPARE(chart.findLabels(QStringLiteral("Label_hz"))->at(22)->position, QPointF(12, 23));
-        QCOMPARE(chart.findLabels(QStringLiteral("Label_hz"))->at(22)->color, Black);
-        QCOMPARE(shownLabel(chart, "Label_b1", 24), QStringLiteral("<hidden>"));
+        const auto values = drawnItems(chart, QStringLiteral("value"));
+        QCOMPARE(values.size(), size_t(5));
+        QCOMPARE(values[2].text, QStringLiteral(" 23"));
+        QCOMPARE(values[2].from, QPointF(12, 23));
+        QCOMPARE(values[2].color, Black);
         const auto lines = drawnItems(chart, QStringLiteral("extra"));
         QCOMPARE(lines.size(), size_t(21 + 30 + 6));
         QCOMPARE(lines[21].from, QPointF(0, 23)); // the upright lines run from 23 down to 3
@@ -539,7 +544,7 @@ private slots:
         }
         // The newest draw 03 07 (2020003) closes every chart.
         choose(window, "Option1_7");
-        QCOMPARE(shownLabel(picture(window, "Picture1"), "Label_hz", draws - 1), QStringLiteral(" 10"));
+        QCOMPARE(drawnItems(picture(window, "Picture1"), QStringLiteral("value")).back().text, QStringLiteral(" 10"));
         choose(window, "Option1_6");
         QCOMPARE(shownLabel(picture(window, "Picture3"), "Label16", 21), QStringLiteral(" 2020003"));
         QCOMPARE(shownLabel(picture(window, "Picture3"), "Label12", 21), QStringLiteral("0"));

@@ -37,8 +37,8 @@ int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
 
 StepOutcome left(int &chartSpan, const SpanPolicy &policy)
 {
-    if (chartSpan - 1 >= policy.lowest) {
-        --chartSpan;
+    if (chartSpan - policy.step >= policy.lowest) {
+        chartSpan -= policy.step;
         // A span below 0 reaches past the current draw: nothing to draw.
         return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
     }
@@ -53,7 +53,7 @@ StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int d
     const int bound = upperBound(policy, rangeLast, drawCount);
     int next = chartSpan;
     if (chartSpan < bound)
-        next = chartSpan + 1;
+        next = std::min(chartSpan + policy.step, bound);
     else if (policy.upperClamps)
         next = bound;
     if (next == chartSpan)

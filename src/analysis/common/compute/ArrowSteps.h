@@ -48,7 +48,10 @@ struct SpanPolicy
     enum class LoadCap { DrawCount, RangeLast, None };
     LoadCap loadCap = LoadCap::DrawCount;
 
-    // left: one draw fewer while the result stays at `lowest` or above; a
+    // The draws one press of left or right takes off or adds.
+    int step = 1;
+
+    // left: `step` draws fewer while the result stays at `lowest` or above; a
     // step below it changes nothing, or sets `jumpTo` where a window jumps.
     // A jump redraws the chart, or only clears it (`jumpClears`).
     int lowest = 0;
@@ -61,7 +64,8 @@ struct SpanPolicy
     std::vector<SpanBound> upper{SpanBound{}};
     bool upperClamps = false;
     // right past this bound (where it holds) still counts the span up but
-    // redraws nothing, like left below 0.
+    // redraws nothing, like left below 0; with no upper bound right steps on
+    // without end.
     std::optional<SpanBound> quietAbove{};
 
     ViewSet leftIn{};

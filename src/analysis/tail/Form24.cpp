@@ -1,0 +1,336 @@
+#include "analysis/tail/Form24.h"
+
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/SideTables.h"
+#include "analysis/common/compute/FollowUp.h"
+#include "analysis/tail/TailViews.h"
+#include "common/NumberText.h"
+#include "platform/DigitDisplay.h"
+#include "platform/FlexGrid.h"
+#include "platform/ImageBar.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <climits>
+#include <cmath>
+
+namespace {
+// The views the left and right arrows step ChartSpan in two draws at a time.
+const ViewSet TwoDrawSteps{3, 4, 5, 8, 9};
+// The data-list columns a query highlights (重尾个数 keeps its colour).
+constexpr int MarkedColumns = 7;
+
+const FrameConfig &tailFrame()
+{
+    static const FrameConfig config{
+        .title = "尾数分析",
+        .queryBar = {.frame = {"Frame2", {120, 0, 8895, 615}},
+                     .label = {"Label8", {120, 240, 495, 375}},
+                     .labelText = "尾数",
+                     .valueBoxes = {ValueBox{{"Text1", {600, 120, 495, 375}}, "0"}},
+                     .fromLabel = {"Label9", {1140, 240, 975, 375}},
+                     .fromText = "的数字从",
+                     .startList = {"Combo1", {2100, 180, 1335, 375}},
+                     .toLabel = {"Label7", {3480, 240, 540, 375}},
+                     .endList = {"Combo2", {4020, 180, 1335, 375}},
+                     .appearedLabel = {"Label12", {5400, 240, 1095, 375}},
+                     .counter = {"Digital1", {6540, 120, 570, 360}},
+                     .timesLabel = {"Label10_0", {7140, 240, 375, 375}},
+                     .button = {"查询", {7680, 120, 855, 375}}},
+        .selector = {.strip = {"TabStrip1", {120, 600, 8895, 6735}},
+                     .tabs = {"数据列表", "同尾组数", "各尾数走势", "异尾个数", "尾数和", "综合走势", "分布图", "重尾走势"},
+                     // View 8 is the chart of the button 尾数组合分析.
+                     .tabViews = {1, 2, 3, 4, 5, 6, 7, 9}},
+        .sideTable = {"MSFlexGrid2", {9120, 120, 2655, 2295}},
+        .hint = {"Label16", {9120, 2520, 2655, 615}},
+        .hintText = {},
+        .arrowPad = {.frame = {"Frame3", {9120, 6000, 2655, 1335}}},
+        .explanation = {},
+        .sideTableSortTrigger = FlexGrid::SortTrigger::HeaderClick,
+        .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
+        // On the data list and 同尾组数 one draw a press: left below 0 jumps
+        // to 2, right holds at DrawCount - 1 once the history has 40 draws.
+        .chartSpan = {.lowest = 0,
+                      .jumpTo = 2,
+                      .upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}},
+                      .upperClamps = true,
+                      .leftIn = {1, 2},
+                      .rightIn = {1, 2}},
+        // On the other line charts two draws a press, on either side of 0 ..
+        // RangeLast; outside it the span changes and nothing is drawn.
+        .otherChartSpans = {{.step = 2,
+                             .lowest = INT_MIN / 2,
+                             .upper = {},
+                             .quietAbove = SpanBound{.of = SpanBound::RangeLast},
+                             .leftIn = TwoDrawSteps,
+                             .rightIn = TwoDrawSteps}},
+        .upDown = UpDownSteps::SubSeries,
+        .subSeries = {.first = 0, .last = TailFigures::Tails - 1, .atLoad = 0},
+        .keys = {},
+        .query = {.missingStart = MissingStart::RangeFirst,
+                  .markedColumns = MarkedColumns,
+                  .zeroNextValue = ZeroNextValue::Unlisted},
+        // No view counts as chosen until a tab is clicked.
+        .initialViewMode = 0,
+    };
+    return config;
+}
+
+QString followUpHint(const QString &series)
+{
+    return QStringLiteral("说明：上表为%1最后两期在历史上下期的出现情况").arg(series);
+}
+
+constexpr int RecentSpans[] = {30, 20, 10};
+}
+
+Form24::Form24(QWidget *parent) : AnalysisWindow(tailFrame(), parent)
+{
+    setObjectName(QStringLiteral("Form24"));
+
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
+    setDataList(MSFlexGrid1);
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
+
+    auto *Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Twips::place(Frame1, 9120, 3000, 2535, 1695);
+    // Left to right the bars of 30, 20 and 10 draws: Image1(5), (4), (0),
+    // labelled by Label10(1), (3), (2).
+    const int barIndex[] = {5, 4, 0};
+    const int labelIndex[] = {1, 3, 2};
+    for (int i = 0; i < 3; ++i) {
+        rateBars[size_t(i)] = new ImageBar(Frame1);
+        rateBars[size_t(i)]->setObjectName(QStringLiteral("Image1_%1").arg(barIndex[i]));
+        rateBars[size_t(i)]->place(480 + 480 * i, 480, 135, 2250);
+        auto *label = new QLabel(QStringLiteral("30"), Frame1);
+        label->setObjectName(QStringLiteral("Label10_%1").arg(labelIndex[i]));
+        Twips::place(label, 360 + 480 * i, 120, 480, 255);
+        rateLabels[size_t(i)] = label;
+    }
+
+    tailList = new QLineEdit(this);
+    tailList->setObjectName(QStringLiteral("Text2"));
+    Twips::place(tailList, 9120, 5040, 1215, 375);
+    auto *combination = new QPushButton(QStringLiteral("尾数组合分析"), this);
+    combination->setObjectName(QStringLiteral("尾数组合分析"));
+    combination->setToolTip(
+        QStringLiteral("尾数组合分析可对任意组合尾数的个数进行分析，在各尾数之间用逗号隔开"));
+    Twips::place(combination, 10440, 5040, 1335, 375);
+    connect(combination, &QPushButton::clicked, this, [this] { showView(8); });
+
+    showCountsBox = new QCheckBox(QStringLiteral("显示综合走势个数"), this);
+    showCountsBox->setObjectName(QStringLiteral("显示号码"));
+    showCountsBox->setFont(songtiFont(9, true));
+    showCountsBox->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Twips::place(showCountsBox, 9360, 5760, 2295, 255);
+    connect(showCountsBox, &QCheckBox::clicked, this, &Form24::countsToggled);
+
+    // The boxes "除去尾数0" .. "除去尾数9" change nothing any view reads.
+    for (int t = 0; t < TailFigures::Tails; ++t) {
+        auto *box = new QCheckBox(QStringLiteral("除去尾数%1").arg(t), this);
+        box->setObjectName(QStringLiteral("Check1_%1").arg(t));
+        Twips::place(box, 120 + 1170 * t, 7560, 1095, 255);
+    }
+
+    setTabs({
+        {.view = MSFlexGrid1},
+        {.view = Picture1,
+         .draw = [this] { TXxs(); },
+         .then = [this] { xb1(); },
+         .redrawOn = RedrawOnSpan,
+         .hint = followUpHint(QStringLiteral("同尾组数"))},
+        {.view = Picture1,
+         .draw = [this] { Wszs(); },
+         .then = [this] { xb1(); },
+         .redrawOn = RedrawOnSpan | RedrawOnStep,
+         .hint = followUpHint(QStringLiteral("各尾数"))},
+        {.view = Picture1,
+         .draw = [this] { TXxs_yw(); },
+         .then = [this] { xb1(); },
+         .redrawOn = RedrawOnSpan,
+         .hint = followUpHint(QStringLiteral("异尾个数"))},
+        {.view = Picture1, .draw = [this] { Wsh_zx(); }, .then = [this] { QueryLatest(); }, .redrawOn = RedrawOnSpan},
+        {.view = Picture2, .draw = [this] { Zh_zs(); }},
+        {.view = MSFlexGrid3},
+        {.view = Picture1, .draw = [this] { combinationChart(); }, .redrawOn = RedrawOnSpan},
+        {.view = Picture1, .draw = [this] { CW_zs(); }, .redrawOn = RedrawOnSpan},
+    });
+    setActions({.query = [this] { tailQuery(); },
+                .subSeriesChanged = [this] {
+                    if (ViewMode == 3)
+                        xb1();
+                }});
+
+    // Load.
+    Picture1->hide();
+    Picture2->hide();
+    MSFlexGrid3->hide();
+    fillIssueLists();
+    Picture1->labels(TailViews::ValueLabels).create(range().first, range().last);
+    jsgc();
+    tailList->setText(tailListText(m_figures, range().last));
+    sjlb();
+    fbt();
+    MSFlexGrid1->show();
+}
+
+void Form24::jsgc()
+{
+    m_figures = computeTailFigures(table(), range());
+}
+
+void Form24::sjlb()
+{
+    placeOnTabArea(MSFlexGrid1);
+    const TailFigures &f = m_figures;
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    // Grid row r holds draw row r.
+    layout.rows = {.placement = DrawRows::Placement::ByDrawRow, .endAtRangeLast = true};
+    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
+                      drawTextColumn(table()),
+                      {QStringLiteral("同尾数"), 2000, [&f](int row) { return f.sameTailText(row); }},
+                      seriesColumn(QStringLiteral("同尾组数"), -1, f.SameTailGroups),
+                      {QStringLiteral("尾数分布"), 1500, [&f](int row) { return f.distinctTailText(row); }},
+                      seriesColumn(QStringLiteral("相异个数"), -1, f.DistinctTailCount),
+                      seriesColumn(QStringLiteral("尾数和"), -1, f.TailSum),
+                      seriesColumn(QStringLiteral("重尾个数"), -1, f.RepeatedTails)};
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void Form24::fbt()
+{
+    placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
+    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures), table(), range());
+}
+
+void Form24::xb1()
+{
+    switch (ViewMode) {
+    case 2:
+        showFollowUpTable(*sideTable, {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
+        break;
+    case 3: {
+        // The pairs of numbers of the tail above the follow-up rows.
+        FollowUpTableStyle style{QStringLiteral("尾数"), 800, 1000};
+        style.emptyColumnWidths = {600};
+        for (const TailPairRow &pair : tailPairRows(table(), range(), SelectedTail()))
+            style.leadingRows.emplace_back(pair.label, pair.count ? QString::number(pair.count) : QString());
+        showFollowUpTable(*sideTable, style, followUp(m_figures.tailCounts(SelectedTail()), range()));
+        break;
+    }
+    case 4:
+        showFollowUpTable(*sideTable, {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
+        break;
+    default:
+        break;
+    }
+}
+
+void Form24::drawLine(const DrawSeries &series, int chartSpan, const LineChartStyle &style)
+{
+    placeOnTabArea(Picture1);
+    TailViews::showExtent(*Picture1, drawLineChart(*Picture1, series, range(), chartSpan, style).extent);
+}
+
+void Form24::TXxs()
+{
+    drawLine(m_figures.SameTailGroups, ChartSpan, TailViews::groupChartStyle());
+}
+
+void Form24::Wszs()
+{
+    const int t = SelectedTail();
+    drawLine(m_figures.tailCounts(t), ChartSpan, TailViews::tailChartStyle());
+    TailViews::showTitle(*Picture1, QStringLiteral("尾数为%1走势图").arg(t));
+    // RecentRate: front numbers of the tail per draw, in percent.
+    for (size_t i = 0; i < rateBars.size(); ++i) {
+        const int span = RecentSpans[i];
+        const double rate = m_figures.tailHits(t, span) * 100.0 / span;
+        rateLabels[i]->setText(u' ' + QString::number(int(std::floor(rate))) + u'%');
+        rateBars[i]->setPercent(rate);
+    }
+}
+
+void Form24::TXxs_yw()
+{
+    drawLine(m_figures.DistinctTailCount, ChartSpan, TailViews::distinctChartStyle());
+}
+
+void Form24::Wsh_zx()
+{
+    drawLine(m_figures.TailSum, ChartSpan, TailViews::sumChartStyle());
+}
+
+void Form24::CW_zs()
+{
+    drawLine(m_figures.RepeatedTails, ChartSpan, TailViews::repeatChartStyle());
+}
+
+void Form24::combinationChart()
+{
+    const DrawSeries counts = tailCombinationCounts(table(), range(), tailList->text());
+    // This chart has no stop at 40 draws: its span never reaches before the
+    // range.
+    drawLine(counts, std::min(ChartSpan, range().span()), TailViews::combinationChartStyle());
+    TailViews::showTitle(*Picture1, QStringLiteral("尾数为") + tailList->text() + QStringLiteral("走势图"));
+}
+
+void Form24::Zh_zs()
+{
+    placeOnTabArea(Picture2);
+    const DrawSeries *const counts = m_figures.TailCounts.data();
+    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(table(), m_figures), range().last,
+                                    [counts](int tail, int row) { return counts[tail].number(row); });
+}
+
+void Form24::countsToggled()
+{
+    if (ViewMode != 6)
+        return;
+    LabelSet &counts = Picture2->labels(TailViews::CountLabels);
+    if (showCountsBox->isChecked())
+        counts.showRange(1, ValueLabelCount);
+    else
+        counts.hideRange(1, ValueLabelCount);
+}
+
+void Form24::tailQuery()
+{
+    const std::optional<QueryRows> rows =
+        findQueryRows(table(), range(), startIssues->currentText(), endIssues->currentText());
+    const int t = intFromText(Text1->text());
+    const bool isTail = t >= 0 && t < TailFigures::Tails;
+    std::vector<int> found;
+    if (rows && isTail)
+        found = queryHits(*rows, range(), [this, t](int row) { return tailRepeatsInDraw(table().draw(row), t); },
+                          EndRow::Included);
+    // Each query starts from no rows: the previous query's highlight comes
+    // off and its rows are dropped, so pressing twice finds the same rows.
+    m_tailQueryMarks.mark(*MSFlexGrid1, found, MarkedColumns);
+    Digital1->setValue(int(found.size()));
+    LastQueryTail = isTail ? t : 10;
+}
+
+void Form24::QueryLatest()
+{
+    const DrawSeries &sums = m_figures.TailSum;
+    if (const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); }))
+        Cx_Gl1(*result);
+}
+
+void Form24::Cx_Gl1(const QueryResult &result)
+{
+    showNextValues(result, NextValueTableStyle::forLatest(QStringLiteral("尾数和")));
+    hintLabel->setText(QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "analysis/common/DataList.h"
+#include "analysis/common/LineChart.h"
+#include "analysis/tail/compute/TailFigures.h"
+
+#include <array>
+
+class FlexGrid;
+class ImageBar;
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The tail-digit window: the tails (n mod 10) of the front numbers of each
+// draw as a data list, six line charts, a band chart of all ten tails and a
+// distribution grid; the follow-up tables of the last two draws, the query
+// of a tail carried twice by a draw's seven numbers and the query of the
+// current draw's tail sum.
+class Form24 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form24(QWidget *parent = nullptr);
+
+    const TailFigures &figures() const { return m_figures; }
+    // The tail 各尾数走势 charts; up and down step it.
+    int SelectedTail() const { return SubSeries; }
+    // The tail of the last 查询; 10 when none.
+    int LastQueryTail = 10;
+    // The count boxes the last band chart placed.
+    int ValueLabelCount = 0;
+
+    void jsgc(); // the per-draw tail statistics
+    void sjlb(); // the data list
+    void fbt();  // the distribution grid
+    void xb1();  // the follow-up table of the view shown
+
+    void TXxs();      // 同尾组数
+    void Wszs();      // 各尾数走势 with the three recent-rate bars
+    void TXxs_yw();   // 异尾个数
+    void Wsh_zx();    // 尾数和
+    void CW_zs();     // 重尾走势
+    void Zh_zs();     // 综合走势
+    void combinationChart(); // 尾数组合分析 of the tails in Text2
+
+    void tailQuery();   // 查询
+    void QueryLatest(); // the current draw's tail sum, then Cx_Gl1
+    void countsToggled(); // 显示号码
+
+private:
+    void Cx_Gl1(const QueryResult &result);
+    void drawLine(const DrawSeries &series, int chartSpan, const LineChartStyle &style);
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid3 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
+    QLineEdit *tailList = nullptr; // Text2
+    QCheckBox *showCountsBox = nullptr;
+    // The recent-rate bars over 30, 20 and 10 draws and their labels.
+    std::array<ImageBar *, 3> rateBars{};
+    std::array<QLabel *, 3> rateLabels{};
+
+    TailFigures m_figures;
+    // The rows 查询 highlighted; the query of the tail sums keeps its own.
+    QueryMarks m_tailQueryMarks;
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "probe/backpair/compute/ChartTools.h"
+#include "probe/backpair/compute/PairChart.h"
+#include "workbench/TicketFile.h"
+
+#include <QMainWindow>
+#include <QPointF>
+
+class FlexGrid;
+class FrmInfo;
+class PictureBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QToolBar;
+class ThrottledProgress;
+
+// The back-pair chart: where the back pair of every recent draw stands
+// among all 66 pairs of two back numbers, plotted draw by draw, with its
+// own pair list and position index kept apart from the workbench's files,
+// and mouse tools to pick, mark and measure on the chart.
+class Form_z : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form_z(QWidget *parent = nullptr);
+    ~Form_z() override;
+
+    // 1:开始排列号码: builds the pair list anew and shows its first page.
+    void buildPairList();
+    // 2:开奖号码对应找点: the position index of the picked draws and its list.
+    void placeDraws();
+    // 3:显示图形
+    void plot();
+    // 显示排列号码: the pair list as it is on disk.
+    void showPairList();
+    // 显示号码对应信息: issue, front numbers and stored position of each draw.
+    void showDrawInfo();
+    // 4.生成图片 and 显示生成的图片.
+    void savePicture();
+    void openPicture();
+
+    const ChartTools &tools() const { return m_tools; }
+    int span() const { return m_span; }
+    int startRow() const { return m_startRow; }
+    int endRow() const { return m_endRow; }
+    static QString pairListName();
+    static QString indexName();
+
+private:
+    enum class View { Grid, List, Chart };
+
+    void buildToolBar();
+    void buildRightColumn(QWidget *client);
+    void buildStatusBar();
+
+    // qhxz: the issue lists and the span of the load.
+    void qhxz();
+    void pickIssue(bool start);
+    // Display: the current page of the pair list.
+    void Display();
+    void showPage();
+    void previousPage();
+    void nextPage();
+    void goToPage();
+    // showdata: the pairs of the picked band into the list window.
+    void showdata();
+
+    void toolClicked(int button);
+    void picturePressed(QPointF point, Qt::MouseButton button);
+    void pictureMoved(QPointF point, Qt::MouseButtons buttons);
+    void pictureReleased(QPointF point, Qt::MouseButton button);
+    void apply(const ChartTools::Effects &effects);
+    void showMarks();
+    void zoom(int step);
+
+    void showView(View view);
+    ThrottledProgress progress(int maximum);
+    QString chartFile(const QString &name) const;
+    void reopen(TicketFile &file, const QString &name);
+    int storedPairCount() const;
+    std::vector<PairChart::Pair> pairRecords();
+    FrmInfo *infoWindow(bool show);
+
+    QString m_chartFolder;
+    TicketFile m_pairList; // ChartPairList
+    TicketFile m_index;    // TEMP_dy.RND
+    int m_pairCount = 0;   // ChartPairCount
+    PairChart::Pages m_pages;
+    int m_startRow = 0;
+    int m_endRow = 0;
+    int m_span = PairChart::SpanAtLoad;
+
+    ChartTools m_tools;
+    QPointF m_grabbed; // pixel of the picture the pan holds
+    int m_zoomLevel = 0;
+
+    QToolBar *Toolbar1 = nullptr;
+    QFrame *Picture3 = nullptr;
+    PictureBox *Picture5 = nullptr;
+    FlexGrid *MSFlexGrid1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *Text38 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *positionPanel = nullptr;
+    QLabel *distancePanel = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+};
