@@ -3,7 +3,10 @@
 // the start loads, next to the sum window's time in the same run.
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
+#include "analysis/omission/form4.h"
 #include "analysis/repeat/Form15.h"
+#include "analysis/consecutive/Form16.h"
+#include "analysis/interval/Form3.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
@@ -28,6 +31,7 @@
 #include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -54,8 +58,7 @@ QWidget *form27(const std::function<void(Form27 &)> &view)
     return window;
 }
 
-// Every built analysis window; each new window adds its row. A row
-// without a name times only its step (a further view of the window above).
+// Every built analysis window; each new window adds its row.
 struct WindowRow
 {
     const char *name;
@@ -73,6 +76,17 @@ QWidget *form24(int tab)
     return window;
 }
 
+// A step choosing one tab of the omission window.
+std::function<void(QWidget *)> omissionTab(int tab)
+{
+    return [tab](QWidget *window) { static_cast<form4 *>(window)->chooseTab(tab); };
+}
+
+QWidget *openForm4()
+{
+    return new form4;
+}
+
 void clickUp(QWidget *window)
 {
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
@@ -86,6 +100,13 @@ std::function<void(QWidget *)> animalView(const char *option)
 QWidget *openAnimal()
 {
     return new Form11;
+}
+
+// A full screening scan of the zone: every number's charts, strength pane
+// and shape report, then those of the number shown.
+void scanStrengthFloor(QWidget *window)
+{
+    window->findChild<QAction *>(QStringLiteral("强弱1触底"))->trigger();
 }
 
 // The 11-zone window's tabs 2 (zone charts, rate bars) and 4 (the zone-kind
@@ -116,6 +137,8 @@ const WindowRow Windows[] = {
     {"Form13 span", [] { return new Form13; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
     {"Form15 repeat", [] { return new Form15; }},
+    {"Form16 consecutive", [] { return new Form16; }},
+    {"Form3 interval", [] { return new Form3; }},
     {"Form26 big/small", [] { return new Form26; }},
     {"Form2 201", [] { return new Form2; }},
     {"Form23 cold/warm/hot", [] { return new Form23; }},
@@ -137,14 +160,28 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
-    {"Form11 animal", openAnimal, "Form11 animal grid", animalView("Option1_3")},
-    {nullptr, openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
-    {nullptr, openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
-    {nullptr, openAnimal, "Form11 numbers chart", animalView("Option1_1")},
-    {nullptr, openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
-    {nullptr, openAnimal, "Form11 big/small chart", animalView("Option1_5")},
-    {nullptr, openAnimal, "Form11 sum chart", animalView("Option1_7")},
-    {nullptr, openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
+    {"Form11 animal", openAnimal},
+    {"Form11 animal", openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
+    {"Form11 animal", openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
+    {"Form11 animal", openAnimal, "Form11 numbers chart", animalView("Option1_1")},
+    {"Form11 animal", openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
+    {"Form11 animal", openAnimal, "Form11 big/small chart", animalView("Option1_5")},
+    {"Form11 animal", openAnimal, "Form11 sum chart", animalView("Option1_7")},
+    {"Form11 animal", openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
+    {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
+    {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
+    {"form4 omission", openForm4, "form4 sum chart", omissionTab(3)},
+    {"form4 omission", openForm4, "form4 class chart", omissionTab(4)},
+    {"form4 omission", openForm4, "form4 distinct chart", omissionTab(5)},
+    // The band chart is drawn on the tab's first visit only: it is drawn
+    // again on its shown tab.
+    {"form4 omission", openForm4, "form4 band chart",
+     [](QWidget *w) {
+         static_cast<form4 *>(w)->chooseTab(6);
+         static_cast<form4 *>(w)->Zh_zs();
+     }},
+    {"form4 omission", openForm4, "form4 mixed chart", omissionTab(7)},
+    {"form4 omission", openForm4, "form4 hit chart", omissionTab(8)},
     {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
     {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
     {"Form17 remainder d=3", [] { return new Form17; }},
@@ -210,7 +247,7 @@ std::vector<double> openAll(QApplication &app, const QString &history, const QSt
     draws = appState().DrawCount;
     std::vector<double> times;
     for (const WindowRow &row : Windows) {
-        times.push_back(row.name ? openingMilliseconds(app, row) : 0);
+        times.push_back(openingMilliseconds(app, row));
         steps.push_back(row.step ? stepMilliseconds(app, row) : 0);
     }
     return times;
@@ -242,9 +279,8 @@ int main(int argc, char **argv)
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
     for (size_t i = 0; i < std::size(Windows); ++i) {
-        if (Windows[i].name)
-            std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
-                        usual[i] / usual[0], all[i] / usual[i]);
+        std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
+                    usual[i] / usual[0], all[i] / usual[i]);
         if (Windows[i].step)
             std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].stepName, allSteps[i],
                         allSteps[i] / all[0], usualSteps[i], usualSteps[i] / usual[0], allSteps[i] / usualSteps[i]);

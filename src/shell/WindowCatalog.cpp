@@ -2,7 +2,10 @@
 
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
+#include "analysis/omission/form4.h"
 #include "analysis/repeat/Form15.h"
+#include "analysis/consecutive/Form16.h"
+#include "analysis/interval/Form3.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/heat/Form23.h"
 #include "analysis/remainder/Form17.h"
@@ -48,6 +51,8 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
     registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
     registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
+    registry.registerWindow(QStringLiteral("Form16"), [] { return new Form16; });
+    registry.registerWindow(QStringLiteral("Form3"), [] { return new Form3; });
     registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
     registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
     registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
@@ -57,6 +62,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
     registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
     registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24; });
+    registry.registerWindow(QStringLiteral("form4"), [] { return new form4; });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });

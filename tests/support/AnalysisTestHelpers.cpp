@@ -102,6 +102,20 @@ QStringList gridRow(const FlexGrid &grid, int row)
     return cells;
 }
 
+QList<int> redColumns(const FlexGrid &grid, int row)
+{
+    const QColor red(255, 0, 0);
+    QList<int> columns;
+    for (int c = 1; c < grid.cols(); ++c) {
+        const bool marked = grid.cellBackColor(row, c) == red;
+        if (marked != (grid.cellForeColor(row, c) == QColor(Qt::white)) || marked != grid.cellFontBold(row, c))
+            qFatal("cell %d, %d is marked in part", row, c);
+        if (marked)
+            columns << c;
+    }
+    return columns;
+}
+
 QStringList gridColumn(const FlexGrid &grid, int col)
 {
     QStringList cells;

@@ -36,6 +36,9 @@ void click(const QWidget &window, const QString &name);
 void clickCell(FlexGrid &grid, int row, int col);
 
 QStringList gridRow(const FlexGrid &grid, int row);
+// The columns (from 1) of a grid row shown white bold on red; a cell with
+// only part of that look stops the test.
+QList<int> redColumns(const FlexGrid &grid, int row);
 QStringList gridColumn(const FlexGrid &grid, int col);
 
 // The text a label of the set shows, or "<hidden>" (also for a label that

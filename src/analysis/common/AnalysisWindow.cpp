@@ -169,6 +169,8 @@ void AnalysisWindow::buildQueryBar()
                 [this, offset](const QString &text) { Text2->setText(numberToText(numberFromText(text) + offset)); });
     }
 
+    for (const FrameText &text : bar.extraTexts)
+        frameLabel(queryBar, text.place, text.text);
     frameLabel(queryBar, bar.fromLabel, bar.fromText);
     auto issueList = [this](const FramePlace &where) {
         auto *combo = new QComboBox(queryBar);
@@ -423,6 +425,11 @@ const SpanPolicy *AnalysisWindow::spanPolicy(bool left) const
 
 void AnalysisWindow::arrowLeft()
 {
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::left(*choice.span, *choice.policy), RedrawOnSpan, m_actions.chartSpanChanged);
+        return;
+    }
     if (leftRightStepRows())
         afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(true))
@@ -431,6 +438,12 @@ void AnalysisWindow::arrowLeft()
 
 void AnalysisWindow::arrowRight()
 {
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+                      m_actions.chartSpanChanged);
+        return;
+    }
     if (leftRightStepRows())
         afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))

@@ -103,6 +103,13 @@ protected:
     // Shows a view as its tab does (views without a tab of their own too).
     void showView(int view);
 
+    // A span of the window and the policy the arrows step it by.
+    struct SpanChoice
+    {
+        int *span = nullptr;
+        const SpanPolicy *policy = nullptr;
+    };
+
     // What the window does besides its tabs: the query button, and anything
     // that follows a change of a working value whatever view is shown.
     struct Actions
@@ -112,6 +119,11 @@ protected:
         std::function<void()> tableRowsChanged{};
         std::function<void()> subSeriesChanged{};
         std::function<void()> resized{}; // windows with a maximise box
+        // Where a window keeps more than one span and the arrows step the one
+        // of the chart it drew last: left and right step the span this gives,
+        // by its policy and in every view, then run chartSpanChanged; a choice
+        // of no span leaves them without effect.
+        std::function<SpanChoice()> steppedSpan{};
     };
     void setActions(Actions actions);
 

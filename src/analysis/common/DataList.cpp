@@ -31,7 +31,7 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
         for (int c = 0; c < columns; ++c) {
             const DataListColumn &column = layout.columns[size_t(c)];
             grid.setText(k, c, column.text ? column.text(row) : QString());
-            grid.setCellAlignment(k, c, CellAlignment);
+            grid.setCellAlignment(k, c, column.alignment);
             if (column.look) {
                 const CellLook look = column.look(row);
                 grid.setCellBackColor(k, c, look.back);

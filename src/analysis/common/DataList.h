@@ -33,6 +33,8 @@ struct DataListColumn
     int width = -1; // -1: the grid's default width
     std::function<QString(int row)> text;
     std::function<CellLook(int row)> look{};
+    // The alignment of its draw cells; empty: the grid's default.
+    Qt::Alignment alignment = CellAlignment;
 };
 
 struct DataListSpec

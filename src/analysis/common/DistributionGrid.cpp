@@ -115,3 +115,22 @@ DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const Posit
     };
     return layout;
 }
+
+DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int row, int n)> drawn,
+                                         std::function<bool(int row, int n)> marked)
+{
+    DistributionGridSpec spec;
+    spec.headers << QStringLiteral("期数");
+    for (int n = 1; n <= frontMax; ++n)
+        spec.headers << QString::number(n);
+    spec.valueWidth = 330;
+    spec.countMisses = false;
+    spec.totalsRow = false;
+    spec.hit = [drawn = std::move(drawn)](int row, int n) -> std::optional<QString> {
+        if (!drawn(row, n))
+            return std::nullopt;
+        return QString::number(n);
+    };
+    spec.hitMarked = std::move(marked);
+    return spec;
+}

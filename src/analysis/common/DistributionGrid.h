@@ -84,3 +84,10 @@ struct PositionPairGrid
     QColor backFore{255, 255, 255};
 };
 DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const PositionPairGrid &grid);
+
+// The grid of the front numbers 1 .. frontMax ("期数", "1" .. "35", 330
+// twips each): each number a draw holds is written, without a leading zero,
+// in its column, white bold on red where `marked` accepts it; the other
+// cells stay empty; no counts and no totals.
+DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int row, int n)> drawn,
+                                         std::function<bool(int row, int n)> marked);

@@ -53,6 +53,13 @@ struct CloseButtonLayout
     TextFont font{10.5, true};
 };
 
+// A fixed text of the query bar, in the look of its other texts.
+struct FrameText
+{
+    FramePlace place{};
+    QString text{};
+};
+
 // A value box of the query bar and its text before load.
 struct ValueBox
 {
@@ -89,6 +96,8 @@ struct QueryBarLayout
     QColor valueColor{255, 0, 0};
     TextFont valueFont{14.25, true};
     int coupledOffset = 0; // 0: Text2 does not follow Text1
+    // Texts besides the fixed ones below (the "和" between two value boxes).
+    std::vector<FrameText> extraTexts{};
     // The issue lists and the fixed texts between them (always built).
     FramePlace fromLabel{QStringLiteral("fromLabel"), {1560, 240, 495, 375}};
     QString fromText = QStringLiteral("从");

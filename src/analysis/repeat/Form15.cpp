@@ -147,23 +147,13 @@ void Form15::txzs()
     const HistoryTable &history = table();
     const AnalysisRange r = range();
     const int frontCount = appState().FrontCount;
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int n = 1; n <= appState().FrontMax; ++n)
-        layout.headers << QString::number(n);
-    layout.valueWidth = 330;
-    layout.countMisses = false;
-    layout.totalsRow = false;
-    layout.hit = [&history, frontCount](int row, int n) -> std::optional<QString> {
-        if (!drawHolds(history, row, n, frontCount))
-            return std::nullopt;
-        return QString::number(n);
-    };
     // A number drawn in two neighbouring draws of the range is red in both.
-    layout.hitMarked = [&history, r, frontCount](int row, int n) {
-        return (r.contains(row - 1) && drawHolds(history, row - 1, n, frontCount))
-               || (r.contains(row + 1) && drawHolds(history, row + 1, n, frontCount));
-    };
+    const DistributionGridSpec layout = frontNumberGridSpec(
+        appState().FrontMax, [&history, frontCount](int row, int n) { return drawHolds(history, row, n, frontCount); },
+        [&history, r, frontCount](int row, int n) {
+            return (r.contains(row - 1) && drawHolds(history, row - 1, n, frontCount))
+                   || (r.contains(row + 1) && drawHolds(history, row + 1, n, frontCount));
+        });
     fillDistributionGrid(*MSFlexGrid2, layout, history, r);
 }
 

@@ -2,6 +2,8 @@
 
 #include "probe/kline/compute/Indicators.h"
 #include "probe/kline/compute/OmissionGaps.h"
+#include "probe/kline/compute/PickList.h"
+#include "probe/kline/compute/ShapeReport.h"
 #include "probe/kline/compute/StrengthRanks.h"
 
 #include <array>
@@ -26,7 +28,7 @@ struct WindowState
     int ChartStep = 3;
     bool MaximizedFlag = true;
     int HeatWindow = 11;
-    std::array<int, TableWidth + 1> PickFlags{};
+    KLine::PickFlags PickFlags{};
     int PickCount = 0;
     std::array<int, TableWidth + 1> NumberRating{};
 
@@ -47,6 +49,8 @@ struct WindowState
     PaneRange BiasRange;
     KLine::FeatureMarks FeatureMarks;
     OmissionGaps Gaps;
+    // The figures of the last shape report.
+    ShapeReport Report;
 };
 
 }

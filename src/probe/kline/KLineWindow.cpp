@@ -2,6 +2,7 @@
 
 #include "history/AppState.h"
 #include "platform/ControlResizer.h"
+#include "platform/KeyPreview.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
 #include "platform/StarStrip.h"
@@ -11,6 +12,7 @@
 #include "probe/kline/OmissionPane.h"
 #include "probe/kline/RankChart.h"
 #include "probe/kline/compute/ResizeRedraw.h"
+#include "probe/kline/compute/ShapeReport.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -97,6 +99,8 @@ KLineWindow::KLineWindow(const KLineConfig &config, QWidget *parent)
     buildCharts(client);
     buildRightColumn(client);
     buildArrowPad(client);
+    connectMenus();
+    new KeyPreview(this, [this](const QKeyEvent &event) { Form_KeyDown(event); });
     resize(Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight) + menuBar()->sizeHint().height());
     centreOnScreen(this);
     Form_Load();
@@ -150,9 +154,9 @@ void KLineWindow::buildCharts(QWidget *client)
     Picture4->setObjectName(QStringLiteral("Picture4"));
     paintBack(Picture4, QColor(192, 255, 192));
     m_resizer->place(Picture4, 960, 0, 7215, 3855);
-    auto *help = new RichTextBox(Picture4);
-    help->setObjectName(QStringLiteral("RichTextBox3"));
-    m_resizer->place(help, 120, 120, 6975, 3135);
+    RichTextBox3 = new RichTextBox(Picture4);
+    RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
+    m_resizer->place(RichTextBox3, 120, 120, 6975, 3135);
     auto *close = new QPushButton(QStringLiteral("关闭"), Picture4);
     close->setObjectName(QStringLiteral("Command1"));
     m_resizer->place(close, 6000, 3360, 1095, 375);
@@ -247,8 +251,10 @@ void KLineWindow::buildRightColumn(QWidget *client)
         left += 1200;
     }
     Option2->setChecked(true);
+    connect(Option1, &QRadioButton::clicked, this, [this] { pick(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { pick(false); });
 
-    auto *RichTextBox1 = new RichTextBox(client);
+    RichTextBox1 = new RichTextBox(client);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setBackColor(White);
     m_resizer->place(RichTextBox1, 8880, 6000, 2895, 855);
@@ -262,21 +268,20 @@ void KLineWindow::buildArrowPad(QWidget *client)
         Qt::ArrowType arrow;
         const char *toolTip;
         QRectF place;
+        void (KLineWindow::*click)();
     };
-    const Arrow arrows[] = {{"left", Qt::LeftArrow, "可按字母A", {9120, 6960, 615, 735}},
-                            {"up", Qt::UpArrow, "可按PageDown", {9840, 7320, 1035, 360}},
-                            {"right", Qt::RightArrow, "可按字母D", {10920, 6960, 615, 735}},
-                            {"down", Qt::DownArrow, "可按PageUp", {9840, 6960, 1035, 360}}};
+    const Arrow arrows[] = {
+        {"left", Qt::LeftArrow, "可按字母A", {9120, 6960, 615, 735}, &KLineWindow::left_Click},
+        {"up", Qt::UpArrow, "可按PageDown", {9840, 7320, 1035, 360}, &KLineWindow::up_Click},
+        {"right", Qt::RightArrow, "可按字母D", {10920, 6960, 615, 735}, &KLineWindow::right_Click},
+        {"down", Qt::DownArrow, "可按PageUp", {9840, 6960, 1035, 360}, &KLineWindow::down_Click}};
     for (const Arrow &arrow : arrows) {
         auto *button = new QToolButton(client);
         button->setObjectName(QString::fromLatin1(arrow.name));
         button->setArrowType(arrow.arrow);
         button->setToolTip(QString::fromUtf8(arrow.toolTip));
         m_resizer->place(button, arrow.place.x(), arrow.place.y(), arrow.place.width(), arrow.place.height());
-        if (arrow.arrow == Qt::UpArrow)
-            connect(button, &QToolButton::clicked, this, &KLineWindow::up_Click);
-        else if (arrow.arrow == Qt::DownArrow)
-            connect(button, &QToolButton::clicked, this, &KLineWindow::down_Click);
+        connect(button, &QToolButton::clicked, this, arrow.click);
     }
 }
 
@@ -368,6 +373,31 @@ void KLineWindow::showPane(int mode)
         break;
     default:
         break;
+    }
+}
+
+void KLineWindow::run(const Steps &steps)
+{
+    for (Step step : steps)
+        run(step);
+}
+
+void KLineWindow::run(Step step)
+{
+    switch (step) {
+    case Step::xzqx: xzqx(); break;
+    case Step::Three_line: Three_line(); break;
+    case Step::RSI: RSI(); break;
+    case Step::RSI_TX: RSI_TX(); break;
+    case Step::KDJ: KDJ(); break;
+    case Step::KDJ_TX: KDJ_TX(); break;
+    case Step::BIAS: BIAS(); break;
+    case Step::BIAS_TX: BIAS_TX(); break;
+    case Step::Tz_tx: Tz_tx(); break;
+    case Step::Zqs_ps: Zqs_ps(); break;
+    case Step::ZQ_TX: ZQ_TX(); break;
+    case Step::xxbg: xxbg(); break;
+    case Step::Xqyc: Xqyc(); break;
     }
 }
 
@@ -485,7 +515,16 @@ void KLineWindow::ZQ_TX()
 
 void KLineWindow::xxbg()
 {
-    Label30->setText(QString::number(m_state.CurrentNumber));
+    const int number = m_state.CurrentNumber;
+    RichTextBox2->show();
+    RichTextBox2->clear();
+    RichTextBox2->setInsertColor(Chart::Green);
+    m_state.Report = shapeReport({m_table, m_range, m_zone, m_state.RankOfNumber, number, m_state.ChartSpan});
+    Label30->setText(QString::number(number));
+    RichTextBox2->insert(m_state.Report.lines.join(u'\n'));
+    for (int row : m_state.Report.markRows)
+        m_state.FeatureMarks.add(number, row);
+    m_state.NumberRating[size_t(number)] += m_state.Report.ratingPoints;
 }
 
 void KLineWindow::Xqyc()
@@ -494,58 +533,4 @@ void KLineWindow::Xqyc()
     for (int n = m_zone.low; n <= m_zone.high; ++n)
         best = std::max(best, m_state.NumberRating[size_t(n)]);
     stars->showStars(std::min(best, 6));
-}
-
-void KLineWindow::up_Click()
-{
-    m_state.CurrentNumber = m_state.CurrentNumber + 1 > m_zone.high ? m_zone.low : m_state.CurrentNumber + 1;
-    numberChanged();
-}
-
-void KLineWindow::down_Click()
-{
-    m_state.CurrentNumber = m_state.CurrentNumber - 1 < m_zone.low ? m_zone.high : m_state.CurrentNumber - 1;
-    numberChanged();
-}
-
-void KLineWindow::numberChanged()
-{
-    m_state.FeatureMarks = FeatureMarks(m_range.drawCount);
-    m_state.NumberRating.fill(0);
-    // The pick options show the number's selection without changing it.
-    const bool picked = m_state.PickFlags[size_t(m_state.CurrentNumber)] == 1;
-    (picked ? Option1 : Option2)->setChecked(true);
-    xzqx();
-    RSI();
-    RSI_TX();
-    switch (m_state.PaneMode) {
-    case KdjPane:
-        KDJ();
-        KDJ_TX();
-        Three_line();
-        xxbg();
-        break;
-    case BiasPane:
-        BIAS();
-        BIAS_TX();
-        Three_line();
-        xxbg();
-        break;
-    case OmissionPane:
-        Three_line();
-        xxbg();
-        Zqs_ps();
-        ZQ_TX();
-        break;
-    case FeaturePane:
-        Three_line();
-        xxbg();
-        Tz_tx();
-        break;
-    default:
-        Picture1->setFocus();
-        return;
-    }
-    Xqyc();
-    Picture1->setFocus();
 }

@@ -4,12 +4,14 @@
 #include "common/HistoryTable.h"
 #include "probe/kline/KLineConfig.h"
 #include "probe/kline/KLineState.h"
+#include "probe/kline/compute/Screening.h"
 
 #include <QMainWindow>
 
 class ControlResizer;
 class PictureBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -44,15 +46,36 @@ public:
     void Tz_tx();
     void Zqs_ps();
     void ZQ_TX();
-    // The shape report: for now only shows the current number in Label30.
+    // The shape report of the current number into RichTextBox2, with its
+    // feature marks and rating points.
     void xxbg();
     // The rating stars: as many as the best rating, at most six.
     void Xqyc();
 
-    // The ArrowPad's number buttons: the next and the previous number of
-    // the zone, wrapping round, with the redraws of the pane shown.
+    // The ArrowPad: one draw fewer or more, the next or the previous number
+    // of the zone (wrapping round), each with the redraws of the pane shown.
+    void left_Click();
+    void right_Click();
     void up_Click();
     void down_Click();
+    // Zoom in and out.
+    void Fd();
+    void sx();
+    // Asks for a number and shows it.
+    void search_Click();
+    // The key preview's handler.
+    void Form_KeyDown(const QKeyEvent &event);
+
+    // The list menus: the cold, warm and hot recommendations and the
+    // screens of "技术分析".
+    void scan(KLine::ScanMenu menu);
+    // "选择" and "不选": the current number picked or not, then the list.
+    void pick(bool picked);
+    void RebuildPickList();
+    // "保存选号结果": the picks into ycsz for the coming draw.
+    void save_Click();
+    // "使用说明": the help text over the main chart.
+    void showHelp();
 
 protected:
     KLineWindow(const KLineConfig &config, QWidget *parent);
@@ -71,6 +94,9 @@ private:
     void fullRedraw();
     void numberChanged();
     void showPane(int mode);
+    void run(const KLine::Steps &steps);
+    void run(KLine::Step step);
+    void connectMenus();
 
     KLine::IndicatorInput input() const;
     KLine::Chart::Context context() const;
@@ -88,7 +114,9 @@ private:
     QFrame *Picture4 = nullptr;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
+    RichTextBox *RichTextBox1 = nullptr;
     RichTextBox *RichTextBox2 = nullptr;
+    RichTextBox *RichTextBox3 = nullptr;
     StarStrip *stars = nullptr;
     QLabel *Label30 = nullptr;
 };

@@ -26,6 +26,8 @@ class ProbeWindow : public AnalysisWindow
 {
 public:
     using AnalysisWindow::placeOnTabArea;
+    using AnalysisWindow::setActions;
+    using AnalysisWindow::SpanChoice;
 
     explicit ProbeWindow(const FrameConfig &config) : AnalysisWindow(config)
     {
@@ -282,6 +284,42 @@ private slots:
         press(window, "L");
         QCOMPARE(window.ChartSpan, 29);
         QCOMPARE(window.TableRows, 23);
+    }
+
+    void leftAndRightStepTheSpanTheWindowChooses()
+    {
+        useDraws(30);
+        ProbeWindow window(probeConfig());
+        const SpanPolicy lineSpan{.lowest = 0, .jumpTo = 1};
+        const SpanPolicy otherSpan{.upper = {{}}, .upperClamps = true};
+        int other = 29;
+        int choice = 0; // 0: no span, 1: ChartSpan, 2: the other
+        int changes = 0;
+        window.setActions({.chartSpanChanged = [&changes] { ++changes; },
+                           .steppedSpan = [&]() -> ProbeWindow::SpanChoice {
+                               if (choice == 1)
+                                   return {&window.ChartSpan, &lineSpan};
+                               if (choice == 2)
+                                   return {&other, &otherSpan};
+                               return {};
+                           }});
+        window.chooseTab(1);
+        press(window, "LR");
+        QCOMPARE(window.ChartSpan, 30);
+        QCOMPARE(changes, 0);
+
+        // In any view, by the chosen span's own policy; the tab's chart is
+        // not redrawn, the window's reaction runs.
+        choice = 1;
+        window.ChartSpan = 0;
+        press(window, "L");
+        QCOMPARE(window.ChartSpan, 1);
+        choice = 2;
+        press(window, "RRL");
+        QCOMPARE(other, 29);
+        QCOMPARE(window.ChartSpan, 1);
+        QCOMPARE(changes, 3);
+        QCOMPARE(window.chartDrawings, 0);
     }
 
     void keys_data()

@@ -60,6 +60,20 @@ private slots:
         QCOMPARE(grid.rowHeight(0), header);
     }
 
+    // A column may leave its draw cells at the grid's default alignment; its
+    // header is centred like every other.
+    void aColumnInTheGridsDefaultAlignment()
+    {
+        const HistoryTable table = tableWithSums({60});
+        DataListSpec spec;
+        spec.columns = {issueColumn(table), {QStringLiteral("号码"), 2000, [](int) { return QStringLiteral(" 5 6"); }, {}, {}}};
+        FlexGrid grid;
+        fillDataList(grid, spec, {1, 1, 1});
+        QCOMPARE(grid.cellAlignment(1, 0), CellAlignment);
+        QCOMPARE(grid.cellAlignment(1, 1), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(grid.cellAlignment(0, 1), CellAlignment);
+    }
+
     // A refill puts the draws back in order; the marks come off the rows
     // that showed them and go onto the rows that show them after.
     void marksFollowTheirDrawsThroughARefill()

@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "probe/kline/KLinePane.h"
+#include "support/DrawRows.h"
 
 #include <QList>
 #include <vector>
@@ -84,4 +85,15 @@ inline QString text(const PictureBox &pane, const char *name)
 {
     const LabelSet *set = pane.findLabels(QString::fromLatin1(name));
     return set ? set->at(0)->text : QString();
+}
+
+// Draws 1 .. count of a hand-made history, each a different ticket with
+// front and back numbers.
+inline HistoryTable kLineDraws(int count)
+{
+    QList<QList<int>> rows;
+    for (int r = 1; r <= count; ++r)
+        rows << QList<int>{1 + r % 35, 1 + (r + 7) % 35, 1 + (r + 14) % 35, 1 + (r + 21) % 35,
+                           1 + (r + 28) % 35, 1 + r % 12, 1 + (r + 5) % 12};
+    return tableOfRows(rows);
 }

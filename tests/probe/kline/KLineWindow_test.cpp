@@ -1,13 +1,10 @@
-#include "probe/kline/Form25.h"
-#include "probe/kline/Form8.h"
+#include "probe/kline/KLineWindows.h"
 
-#include "history/AppState.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
-#include "support/AnalysisTestHelpers.h"
+#include "probe/kline/KLineFixture.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
-#include "probe/kline/KLineFixture.h"
 #include "support/ShippedHistory.h"
 
 #include <QAction>
@@ -21,51 +18,14 @@
 
 using namespace KLine;
 
-namespace {
-std::unique_ptr<KLineWindow> open(const QString &name)
-{
-    if (name == QStringLiteral("Form8"))
-        return std::make_unique<Form8>();
-    return std::make_unique<Form25>();
-}
-
-PictureBox &picture(const QWidget &window, const char *name)
-{
-    return *child<PictureBox>(window, QString::fromLatin1(name));
-}
-
-QString bottomTitle(const QWidget &window)
-{
-    return shownLabel(picture(window, "Picture2"), QStringLiteral("Label21"), 0);
-}
-
-bool checked(const QWidget &window, const char *option)
-{
-    return child<QRadioButton>(window, QString::fromLatin1(option))->isChecked();
-}
-
-// Draws 1 .. count of a hand-made history, each a different ticket.
-HistoryTable drawsOf(int count)
-{
-    QList<QList<int>> rows;
-    for (int r = 1; r <= count; ++r)
-        rows << QList<int>{1 + r % 35, 1 + (r + 7) % 35, 1 + (r + 14) % 35, 1 + (r + 21) % 35,
-                           1 + (r + 28) % 35, 1 + r % 12, 1 + (r + 5) % 12};
-    return tableOfRows(rows);
-}
-}
-
 class KLineWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        AppState &state = appState();
-        state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
-        state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
-        state.AppTitle = QStringLiteral("大乐透");
-        state.VersionText = QStringLiteral("1.2.0");
+        useKLineParameters();
+        appState().VersionText = QStringLiteral("1.2.0");
     }
 
     void loadsOnTheWholeHistory_data()
@@ -83,7 +43,7 @@ private slots:
         QFETCH(int, high);
         const ShippedHistory shipped = shippedHistory();
         useHistory(shipped.table);
-        const std::unique_ptr<KLineWindow> form = open(window);
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
 
         QCOMPARE(form->objectName(), window);
         QCOMPARE(form->windowTitle(), text + QStringLiteral("--第2020003期(总第1935期)") + QString(10, u' ')
@@ -98,8 +58,10 @@ private slots:
         QCOMPARE(bottomTitle(*form), QStringLiteral("遗漏"));
         QVERIFY(!picture(*form, "Picture2").isHidden());
         QVERIFY(child<QWidget>(*form, "Picture4")->isHidden());
-        QVERIFY(child<RichTextBox>(*form, "RichTextBox2")->isHidden());
-        QCOMPARE(child<QLabel>(*form, "Label30")->text(), QStringLiteral("1"));
+        // The shape report of number 1 is shown from the load on.
+        QVERIFY(!child<RichTextBox>(*form, "RichTextBox2")->isHidden());
+        QVERIFY(child<RichTextBox>(*form, "RichTextBox2")->text().startsWith(QStringLiteral("从1835到1935期共成功出现了")));
+        QCOMPARE(numberShown(*form), QStringLiteral("1"));
 
         // The end label shows number 1's newest rank, as the ranks built
         // apart from the window give it.
@@ -114,10 +76,7 @@ private slots:
         for (int n = 2; n <= high; ++n)
             QCOMPARE(state.NumberRating[size_t(n)], 2);
         QCOMPARE(state.NumberRating[size_t(high + 1)], 0);
-        int shown = 0;
-        for (int k = 1; k <= 6; ++k)
-            shown += !child<QWidget>(*form, QStringLiteral("Image1_%1").arg(k))->isHidden();
-        QCOMPARE(shown, std::min(6, state.NumberRating[1]));
+        QCOMPARE(shownStars(*form), std::min(6, state.NumberRating[1]));
         QVERIFY(state.NumberRating[1] >= 2);
     }
 
@@ -129,7 +88,7 @@ private slots:
         QVERIFY(values->has(1835) && values->has(1935) && !values->has(1834));
         QCOMPARE(shownLabel(picture(front, "Picture2"), QStringLiteral("Label29"), 0), QStringLiteral("<hidden>"));
 
-        useHistory(drawsOf(60));
+        useHistory(kLineDraws(60));
         Form25 shortFront;
         const LabelSet *few = picture(shortFront, "Picture2").findLabels(QStringLiteral("Label29"));
         QCOMPARE(few->elements().size(), 61); // the template and rows 1 .. 60
@@ -162,12 +121,8 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, span);
-        useHistory(drawsOf(draws));
-        if (first) {
-            appState().RangeFirst = first;
-            appState().RangeLast = last;
-        }
-        const std::unique_ptr<KLineWindow> form = open(window);
+        useKLineHistory(draws, first, last);
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
         form->show();
         QCOMPARE(form->state().ChartSpan, span);
         const std::pair<const char *, QString> panes[] = {{"Option4", QStringLiteral("KDJ(9,3,3)")},
@@ -188,7 +143,7 @@ private slots:
         // Without the parameter database every period reads 0.
         appState().RsiPeriods = {};
         appState().KdjParams = {};
-        useHistory(drawsOf(60));
+        useHistory(kLineDraws(60));
         Form25 form;
         QCOMPARE(text(picture(form, "Picture3"), "Label19"), QStringLiteral("强弱(,,)"));
         click(form, QStringLiteral("Option4"));
@@ -200,7 +155,7 @@ private slots:
 
     void paneOptionsSetTheMode()
     {
-        useHistory(drawsOf(80));
+        useHistory(kLineDraws(80));
         Form25 form;
         const std::pair<const char *, int> options[] = {
             {"Option4", KdjPane}, {"Option5", BiasPane}, {"Option6", FeaturePane}, {"Option3", OmissionPane}};
@@ -218,7 +173,7 @@ private slots:
 
     void resizingRedrawsTheOmissionPane()
     {
-        useHistory(drawsOf(80));
+        useHistory(kLineDraws(80));
         Form25 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -249,11 +204,11 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(int, high);
-        useHistory(drawsOf(120));
-        const std::unique_ptr<KLineWindow> form = open(window);
+        useHistory(kLineDraws(120));
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
         click(*form, QStringLiteral("down"));
         QCOMPARE(form->state().CurrentNumber, high);
-        QCOMPARE(child<QLabel>(*form, "Label30")->text(), QString::number(high));
+        QCOMPARE(numberShown(*form), QString::number(high));
         // The ratings start again from 0: only the number shown earns points.
         for (int n = 1; n < high; ++n)
             QCOMPARE(form->state().NumberRating[size_t(n)], 0);
@@ -270,7 +225,7 @@ private slots:
 
     void menusAndTheHelpPanel()
     {
-        useHistory(drawsOf(20));
+        useHistory(kLineDraws(20));
         Form25 form;
         const std::pair<const char *, const char *> actions[] = {
             {"save", "保存选号结果"}, {"search", "搜索"},         {"冷码推荐", "冷码推荐"},

@@ -7,6 +7,12 @@
 
 using namespace NumberAttributes;
 
+const DrawSeries &OmissionFigures::classCounts(int c) const
+{
+    static const DrawSeries none;
+    return isClass(c) ? ClassCounts[size_t(c)] : none;
+}
+
 QString OmissionFigures::gapText(int row) const
 {
     return row >= 0 && size_t(row) < GapTexts.size() ? GapTexts[size_t(row)] : QString();

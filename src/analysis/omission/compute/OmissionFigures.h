@@ -37,6 +37,8 @@ struct OmissionFigures
     // range, 0 for row RangeFirst.
     DrawSeries DistinctClasses;
 
+    // ClassCounts of class c; a class outside 0..10 has no counts.
+    const DrawSeries &classCounts(int c) const;
     QString gapText(int row) const;
     // PositionClassTable: the number at place 1..5 of the draw when its gap
     // has class c; 0 (no value) otherwise and outside the scanned rows.

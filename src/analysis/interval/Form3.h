@@ -1,0 +1,15 @@
+#pragma once
+
+#include "analysis/common/RunWindow.h"
+
+// The interval-number window: the chains of front numbers two apart at
+// neighbouring places of each draw.
+class Form3 : public RunWindow
+{
+    Q_OBJECT
+public:
+    explicit Form3(QWidget *parent = nullptr);
+
+protected:
+    std::vector<DataListColumn> dataListColumns() const override;
+};

@@ -1,0 +1,474 @@
+#include "analysis/omission/form4.h"
+
+#include "analysis/common/BandChart.h"
+#include "analysis/common/DataList.h"
+#include "analysis/common/DistributionGrid.h"
+#include "analysis/common/SideTables.h"
+#include "analysis/omission/OmissionViews.h"
+#include "common/NumberAttributes.h"
+#include "common/NumberText.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+using NumberAttributes::FrontHighest;
+using NumberAttributes::FrontLowest;
+
+namespace {
+// The omission-sum, class and distinct-classes charts: left goes down to 0
+// and from there to 1; right stops at DrawCount - 1 once the history has 40
+// draws, and never passes RangeLast, so that no chart starts before row 0.
+const SpanPolicy LineSpan{.lowest = 0,
+                          .jumpTo = 1,
+                          .upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}, {.of = SpanBound::RangeLast}},
+                          .upperClamps = true};
+// The mixed chart's span and the hit chart's: right stops at RangeLast.
+const SpanPolicy RangeLastSpan{.lowest = 0, .jumpTo = 1, .upper = {{.of = SpanBound::RangeLast}}, .upperClamps = true};
+
+const FrameConfig &omissionFrame()
+{
+    static const FrameConfig config{
+        .title = "遗漏分析",
+        .queryBar = {.frame = {"Frame2", {240, 0, 8415, 615}},
+                     .label = {"Label8", {120, 240, 900, 375}},
+                     .labelText = "遗漏和",
+                     .valueBoxes = {{{"Text1", {1080, 120, 615, 345}}}},
+                     .valueFont = {12, true},
+                     .fromLabel = {"Label6", {1770, 240, 375, 375}},
+                     .startList = {"Combo1", {2160, 240, 1215, 330}},
+                     .toLabel = {"Label7", {3420, 240, 660, 375}},
+                     .endList = {"Combo2", {4080, 240, 1215, 330}},
+                     .appearedLabel = {"Label10", {5340, 240, 1095, 375}},
+                     .counter = {"Digital1", {6480, 120, 540, 360}},
+                     .timesLabel = {"Label5", {7050, 240, 375, 375}},
+                     .button = {"查询", {7440, 120, 855, 375}}},
+        .selector = {.strip = {"TabStrip1", {120, 720, 8415, 6855}},
+                     .tabs = {"列表分析", "分布图", "遗漏和分析", "各遗漏频率分析", "遗漏相异个数分析", "综合走势",
+                              "遗漏混合分析", "遗漏中奖"}},
+        .sideTable = {"MSFlexGrid1", {8760, 2400, 3015, 2295}},
+        .hint = {},
+        .arrowPad = {.frame = {"Frame3", {8760, 6240, 3015, 1335}},
+                     .up = {{"up", {1080, 240, 735, 495}}},
+                     .down = {{"down", {1080, 720, 735, 495}}},
+                     .left = {{"left", {120, 480, 735, 615}}},
+                     .right = {{"right", {2040, 480, 735, 615}}}},
+        .explanation = {"Label25", {0, 7680, 11655, 855}},
+        .explanationText = "说明：遗漏值是指当前距上次该号码出现的期数;遗漏值为10是指遗漏值大于或等于10的所有遗漏值",
+        .explanationFont = {10.5, true},
+        // The side grid sorts on a double click (set up by the window).
+        .sideTableSort = std::nullopt,
+        .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
+        .chartSpan = LineSpan,
+        .upDown = UpDownSteps::SubSeries,
+        .subSeries = {.first = 0, .last = OmissionFigures::LargestClass, .atLoad = 0, .wrap = true, .in = {4, 8}},
+        .keys = {{Qt::Key_A, FrameKey::Left},
+                 {Qt::Key_D, FrameKey::Right},
+                 {Qt::Key_PageUp, FrameKey::Up},
+                 {Qt::Key_PageDown, FrameKey::Down},
+                 {Qt::Key_PageUp, FrameKey::Up, true},
+                 {Qt::Key_PageDown, FrameKey::Down, true}},
+        .query = {.missingStart = MissingStart::RowZero, .markedColumns = 5, .zeroNextValue = ZeroNextValue::Unlisted},
+        // No view counts as chosen until a tab is clicked.
+        .initialViewMode = 0,
+    };
+    return config;
+}
+
+QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRect twips, double points = 12)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(songtiFont(points, true));
+    Twips::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+QLineEdit *classBox(QWidget *parent, const QString &name, const QString &text, QRect twips)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setFont(songtiFont(12, true));
+    box->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Twips::place(box, twips.x(), twips.y(), twips.width(), twips.height());
+    return box;
+}
+
+QPushButton *frameButton(QWidget *parent, const QString &name, const QString &caption, QRect twips)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(songtiFont(10.5, true));
+    Twips::place(button, twips.x(), twips.y(), twips.width(), twips.height());
+    return button;
+}
+
+QGroupBox *titledFrame(QWidget *parent, const QString &name, const QString &title, QRect twips)
+{
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    Twips::place(frame, twips.x(), twips.y(), twips.width(), twips.height());
+    return frame;
+}
+}
+
+form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
+{
+    setObjectName(QStringLiteral("form4"));
+    buildSideControls();
+
+    MSFlexGrid2 = addView<FlexGrid>(QStringLiteral("MSFlexGrid2"));
+    setDataList(MSFlexGrid2);
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    sortOnClick(*MSFlexGrid3, FlexGrid::SortOrder::GenericDescending, FlexGrid::SortTrigger::HeaderClick);
+    // After a sort the running numbers of a next-value table read from the
+    // top again; a number list or follow-up table gets as many renumbered.
+    sideTable->setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
+                            FlexGrid::Renumbering{0, [this] { return NextTableRows; }});
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    OmissionViews::prepareChartLabels(*Picture1);
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
+
+    // The chart tabs but the omission sum's disable the query.
+    auto chartTab = [this](bool title, void (form4::*chart)()) {
+        return [this, title, chart] {
+            showChartLabels(title, false);
+            queryButton->setEnabled(false);
+            (this->*chart)();
+        };
+    };
+    setTabs({
+        {.view = MSFlexGrid2,
+         .then = [this] {
+             showChartLabels(false, false);
+             queryButton->setEnabled(true);
+             ms4();
+         }},
+        {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
+        {.view = Picture1,
+         .draw = [this] {
+             showChartLabels(false, true);
+             Zzq_tx();
+         },
+         .then = [this] { ms4(); }},
+        {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(); }},
+        {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(); }},
+        {.view = Picture2,
+         .draw = [this] {
+             Picture1->labels(OmissionViews::GoldenLabel).hide(0);
+             // Its draws do not change while the window is open.
+             if (!BandChartDrawn)
+                 Zh_zs();
+         },
+         .then = [this] { ms4(); }},
+        {.view = Picture1, .draw = chartTab(true, &form4::G_tx_hh)},
+        {.view = Picture1, .draw = chartTab(true, &form4::Ylzj_Tx)},
+    });
+    setActions({.query = [this] { query(); },
+                .chartSpanChanged = [this] { redrawLastChart(); },
+                .subSeriesChanged = [this] { classStepped(); },
+                .steppedSpan = [this] { return steppedSpan(); }});
+
+    // Load.
+    Picture1->hide();
+    MSFlexGrid3->hide();
+    Picture2->hide();
+    fillIssueLists();
+    HitChartSpan = std::min(25, range().last);
+    m_figures = computeOmissionFigures(table(), range()); // Zqs_ps, zq_zs, ZQxy
+    zq_zs_hh();
+    zzq_xb();
+    fbt();
+    ms4();
+    MSFlexGrid2->show();
+}
+
+void form4::buildSideControls()
+{
+    QGroupBox *Frame4 = titledFrame(this, QStringLiteral("Frame4"), QStringLiteral("遗漏值混合分析"),
+                                    {8760, 0, 3135, 975});
+    boldLabel(Frame4, QStringLiteral("Label27"), QStringLiteral("遗漏值为："), {120, 400, 960, 345});
+    mixFirstBox = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
+    boldLabel(Frame4, QStringLiteral("Label29"), QStringLiteral("和"), {1560, 400, 300, 345});
+    mixSecondBox = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
+    connect(frameButton(Frame4, QStringLiteral("遗漏层次混合分析"), QStringLiteral("分析"), {2400, 360, 615, 375}),
+            &QPushButton::clicked, this, &form4::mixedAnalysis);
+
+    QGroupBox *Frame1 = titledFrame(this, QStringLiteral("Frame1"), QStringLiteral("遗漏中奖分析"),
+                                    {8760, 1080, 3015, 1215});
+    boldLabel(Frame1, QStringLiteral("Label30"), QStringLiteral("遗漏值为:"), {120, 280, 1200, 345});
+    hitClassBox = classBox(Frame1, QStringLiteral("Text2"), QStringLiteral("0"), {1320, 240, 615, 345});
+    boldLabel(Frame1, QStringLiteral("Label28"), QStringLiteral("的号码"), {2040, 280, 900, 345});
+    connect(frameButton(Frame1, QStringLiteral("查询遗漏中奖"), QStringLiteral("中奖"), {1320, 720, 615, 375}),
+            &QPushButton::clicked, this, &form4::hitAnalysis);
+    boldLabel(Frame1, QStringLiteral("Label26"), QStringLiteral("出现情况"), {2040, 760, 960, 345});
+
+    boldLabel(this, QStringLiteral("Label17"), QStringLiteral("遗漏值为："), {8760, 4800, 1080, 345});
+    Label18 = boldLabel(this, QStringLiteral("Label18"), QStringLiteral("0"), {9840, 4800, 840, 345});
+    Label18->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    boldLabel(this, QStringLiteral("Label19"), QStringLiteral("出现的数字"), {10680, 4800, 1200, 345});
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    Twips::place(RichTextBox1, 8760, 5160, 3015, 735);
+}
+
+void form4::zq_zs_hh()
+{
+    MixedCounts =
+        ::mixedCounts(m_figures, range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
+}
+
+void form4::zzq_xb()
+{
+    placeOnTabArea(MSFlexGrid2);
+    const OmissionFigures &f = m_figures;
+    DataListSpec layout;
+    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
+                      drawTextColumn(table()),
+                      seriesColumn(QStringLiteral("遗漏和"), 800, f.OmissionSum),
+                      {QStringLiteral("各数字遗漏数"), 2500, [&f](int row) { return f.gapText(row); }},
+                      seriesColumn(QStringLiteral("相异个数"), 1300, f.DistinctClasses)};
+    fillDataList(*MSFlexGrid2, layout, range());
+    // The current draw's omission sum is the query's value until the user
+    // changes it.
+    Text1->setText(f.OmissionSum.text(range().last));
+}
+
+void form4::fbt()
+{
+    placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
+    const HistoryTable &history = table();
+    DistributionGridSpec layout;
+    layout.headers << QStringLiteral("期数");
+    for (int n = FrontLowest; n <= FrontHighest; ++n)
+        layout.headers << QString::number(n);
+    layout.valueWidth = 330;
+    // A row's numbers are read once, for its first column.
+    layout.hit = [&history, row = 0, draw = Draw{}](int drawRow, int n) mutable -> std::optional<QString> {
+        if (drawRow != row) {
+            row = drawRow;
+            draw = history.draw(row);
+        }
+        if (std::find(draw.front.begin(), draw.front.end(), n) == draw.front.end())
+            return std::nullopt;
+        return QString::number(n);
+    };
+    layout.totalsRow = false;
+    fillDistributionGrid(*MSFlexGrid3, layout, history, range());
+}
+
+void form4::ms4()
+{
+    FlexGrid &side = *sideTable;
+    side.clear();
+    side.setCols(3);
+    side.setRows(FrontHighest + 1);
+    const int widths[] = {500, 1000, 1000};
+    const QString headers[] = {QStringLiteral("位置"), QStringLiteral("数字"), QStringLiteral("当期遗漏数")};
+    auto write = [&side](int row, int col, const QString &text) {
+        side.setText(row, col, text);
+        side.setCellAlignment(row, col, CellAlignment);
+    };
+    for (int c = 0; c < 3; ++c) {
+        side.setColumnWidth(c, widths[c]);
+        write(0, c, headers[c]);
+    }
+    for (int n = FrontLowest; n <= FrontHighest; ++n) {
+        const auto omission = m_figures.CurrentOmission[size_t(n)];
+        write(n, 0, QString::number(n));
+        write(n, 1, QString::number(n));
+        side.setCellForeColor(n, 1, QColor(255, 0, 0));
+        side.setCellFontBold(n, 1, true);
+        write(n, 2, omission ? QString::number(*omission) : QString());
+    }
+    ClassNumbers = classNumbers(m_figures.CurrentOmission);
+}
+
+QString form4::numbersOfClass(int c) const
+{
+    return OmissionFigures::isClass(c) ? ClassNumbers[size_t(c)] : QString();
+}
+
+FollowUp form4::classFollowUp(int c) const
+{
+    // A class outside 0 .. 10 has no counts to compare: nothing is counted.
+    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], range()) : FollowUp{};
+}
+
+void form4::xb()
+{
+    // Outside the views that count, the table has its header and the row of
+    // the follow-up value 0 alone.
+    FollowUp shown;
+    switch (ViewMode) {
+    case 4:
+    case 8:
+        shown = classFollowUp(SelectedClass);
+        RichTextBox1->setPlainText(numbersOfClass(SelectedClass));
+        break;
+    case 5:
+        SelectedClass = 0;
+        shown = followUp(m_figures.DistinctClasses, range());
+        break;
+    case MixedAnalysis: {
+        // Each class is counted in turn; the table shows the second.
+        const int first = intFromText(mixFirstBox->text());
+        const int second = intFromText(mixSecondBox->text());
+        Label18->setText(mixFirstBox->text() + QLatin1Char(' ') + mixSecondBox->text());
+        SelectedClass = second;
+        shown = classFollowUp(second);
+        RichTextBox1->setPlainText(numbersOfClass(first) + QLatin1Char(' ') + numbersOfClass(second));
+        break;
+    }
+    default:
+        break;
+    }
+    showFollowUpTable(*sideTable, {QStringLiteral("遗漏种类"), 1000, 2000}, shown);
+}
+
+void form4::query()
+{
+    const DrawSeries &sums = m_figures.OmissionSum;
+    const auto result =
+        runQuery(numberFromText(Text1->text()), [&sums](int row) { return QueryValue(sums.value(row)); });
+    if (!result)
+        return;
+    // Cx_Gl.
+    showNextValues(*result, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
+                              QStringLiteral("出现概率")},
+                             {800, 500, 800, 870},
+                             true});
+    NextTableRows = sideTable->rows() - 1;
+}
+
+void form4::showChartLabels(bool title, bool golden)
+{
+    LabelSet &titleLabel = Picture1->labels(OmissionViews::TitleLabel);
+    LabelSet &goldenLabel = Picture1->labels(OmissionViews::GoldenLabel);
+    title ? titleLabel.show(0) : titleLabel.hide(0);
+    golden ? goldenLabel.show(0) : goldenLabel.hide(0);
+}
+
+void form4::Zzq_tx()
+{
+    placeOnTabArea(Picture1);
+    LastChart = Chart::OmissionSum;
+    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, range(), ChartSpan);
+}
+
+void form4::G_tx()
+{
+    placeOnTabArea(Picture1);
+    LastChart = Chart::Class;
+    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::OneClass,
+                                  m_figures.classCounts(SelectedClass), range(), ChartSpan,
+                                  QStringLiteral("遗漏为%1线性走势图").arg(SelectedClass));
+    Label18->setText(QString::number(SelectedClass));
+}
+
+void form4::ZQxy_Tx()
+{
+    placeOnTabArea(Picture1);
+    LastChart = Chart::DistinctClasses;
+    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, range(), ChartSpan);
+}
+
+void form4::G_tx_hh()
+{
+    placeOnTabArea(Picture1);
+    LastChart = Chart::Mixed;
+    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, range(), ChartSpan,
+                                  QStringLiteral("遗漏为") + mixFirstBox->text() + QStringLiteral("同遗漏为")
+                                      + mixSecondBox->text() + QStringLiteral("总线性走势图"));
+    Label18->setText(QString::number(SelectedClass));
+}
+
+void form4::Ylzj_Tx()
+{
+    LastChart = Chart::Hit;
+    placeOnTabArea(Picture1);
+    OmissionViews::drawHitChart(*Picture1, m_figures, table(), range(), HitChartSpan,
+                                intFromText(hitClassBox->text()));
+}
+
+void form4::Zh_zs()
+{
+    BandChartDrawn = true;
+    placeOnTabArea(Picture2);
+    drawBandChart(*Picture2, OmissionViews::bandChartLayout(table()), range().last,
+                  [this](int cls, int row) { return m_figures.classCounts(cls).number(row); });
+}
+
+void form4::hitAnalysis()
+{
+    Ylzj_Tx();
+    SelectedClass = intFromText(hitClassBox->text());
+    Label18->setText(QString::number(SelectedClass));
+    xb();
+}
+
+void form4::mixedAnalysis()
+{
+    zq_zs_hh();
+    G_tx_hh();
+    ViewMode = MixedAnalysis;
+    xb();
+}
+
+void form4::classStepped()
+{
+    if (ViewMode == 8) {
+        hitClassBox->setText(QString::number(SelectedClass));
+        Label18->setText(QString::number(SelectedClass));
+        Ylzj_Tx();
+    } else {
+        G_tx();
+    }
+    xb();
+}
+
+AnalysisWindow::SpanChoice form4::steppedSpan()
+{
+    switch (LastChart) {
+    case Chart::None:
+        return {};
+    case Chart::Hit:
+        return {&HitChartSpan, &RangeLastSpan};
+    case Chart::Mixed:
+        return {&ChartSpan, &RangeLastSpan};
+    case Chart::OmissionSum:
+    case Chart::Class:
+    case Chart::DistinctClasses:
+        break;
+    }
+    return {&ChartSpan, &LineSpan};
+}
+
+void form4::redrawLastChart()
+{
+    switch (LastChart) {
+    case Chart::None:
+        break;
+    case Chart::OmissionSum:
+        Zzq_tx();
+        break;
+    case Chart::Class:
+        G_tx();
+        break;
+    case Chart::DistinctClasses:
+        ZQxy_Tx();
+        break;
+    case Chart::Mixed:
+        G_tx_hh();
+        break;
+    case Chart::Hit:
+        Ylzj_Tx();
+        break;
+    }
+}
