@@ -16,6 +16,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "probe/animal/Form11.h"
 #include "analysis/zone/Form9.h"
 #include "analysis/tail/Form24.h"
 #include "probe/backpair/Form_z.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -88,6 +90,16 @@ QWidget *openForm4()
 void clickUp(QWidget *window)
 {
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
+}
+
+// Chooses a view of the animal window by its option button.
+std::function<void(QWidget *)> animalView(const char *option)
+{
+    return [option](QWidget *window) { window->findChild<QAbstractButton *>(QString::fromLatin1(option))->click(); };
+}
+QWidget *openAnimal()
+{
+    return new Form11;
 }
 
 // A full screening scan of the zone: every number's charts, strength pane
@@ -148,6 +160,14 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form11 animal", openAnimal},
+    {"Form11 animal", openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
+    {"Form11 animal", openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
+    {"Form11 animal", openAnimal, "Form11 numbers chart", animalView("Option1_1")},
+    {"Form11 animal", openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
+    {"Form11 animal", openAnimal, "Form11 big/small chart", animalView("Option1_5")},
+    {"Form11 animal", openAnimal, "Form11 sum chart", animalView("Option1_7")},
+    {"Form11 animal", openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
     {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
     {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
     {"form4 omission", openForm4, "form4 sum chart", omissionTab(3)},

@@ -188,8 +188,13 @@ QStringList windowsShownByOpeners(const QString &window, const QString &toolButt
 void useEveryControl(AnalysisWindow &window)
 {
     const auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabStrip1"));
-    const int count = tabs ? tabs->count() : 0;
-    for (int tab = 1; tab <= count; ++tab) {
+    std::vector<int> views;
+    for (int tab = 1; tabs && tab <= tabs->count(); ++tab)
+        views.push_back(tab);
+    if (!tabs)
+        for (const FrameOption &option : window.config().selector.options)
+            views.push_back(option.view);
+    for (int tab : views) {
         window.chooseTab(tab);
         window.arrowDown();
         window.arrowUp();

@@ -445,7 +445,7 @@ void AnalysisWindow::arrowRight()
         return;
     }
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))
         afterStep(ArrowSteps::right(ChartSpan, *policy, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
@@ -463,7 +463,7 @@ void AnalysisWindow::arrowUp()
 void AnalysisWindow::arrowDown()
 {
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
