@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
-#include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 QWidget *findControl(const QWidget &window, const QString &name)
 {
@@ -150,60 +150,66 @@ void useShippedHistory(int first, int last, const QString &lineCount)
         appState().RangeLast = last;
 }
 
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
+{
+    WindowCatalog::registerWindows();
+    WindowRegistry &registry = WindowRegistry::instance();
+    click(*registry.show(opener), button);
+    return registry.loaded(window);
+}
+
+namespace {
+
+// Presses the buttons in turn, each on its opener, and describes the window
+// registered under `window` after each press (see windowsShownByOpeners).
+QStringList describePresses(const QString &window, const std::vector<std::pair<QString, QString>> &presses)
+{
+    QStringList shown;
+    std::vector<const QWidget *> instances;
+    for (const auto &[opener, button] : presses) {
+        const QWidget *loaded = showThroughButton(opener, button, window);
+        if (!loaded) {
+            shown << QStringLiteral("none");
+            continue;
+        }
+        auto known = std::find(instances.begin(), instances.end(), loaded);
+        if (known == instances.end())
+            known = instances.insert(instances.end(), loaded);
+        shown << QStringLiteral("%1 %2 %3 #%4")
+                     .arg(QString::fromLatin1(loaded->metaObject()->className()),
+                          loaded->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                          loaded->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless"))
+                     .arg(known - instances.begin() + 1);
+    }
+    return shown;
+}
+
+} // namespace
+
 QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
                                   const std::vector<int> &trendElements)
 {
     TestProgramFolder folder;
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    QStringList shown;
-    std::vector<const QWidget *> instances;
-    auto pressTwice = [&](QWidget *owner, const QString &button) {
-        for (int i = 0; i < 2; ++i) {
-            if (auto *pressed = owner ? owner->findChild<QAbstractButton *>(button) : nullptr)
-                pressed->click();
-            const QWidget *loaded = registry.loaded(window);
-            if (!loaded) {
-                shown << QStringLiteral("none");
-                continue;
-            }
-            auto known = std::find(instances.begin(), instances.end(), loaded);
-            if (known == instances.end())
-                known = instances.insert(instances.end(), loaded);
-            shown << QStringLiteral("%1 %2 %3 #%4")
-                         .arg(QString::fromLatin1(loaded->metaObject()->className()),
-                              loaded->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
-                              loaded->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless"))
-                         .arg(known - instances.begin() + 1);
-        }
-    };
-    pressTwice(registry.show(QStringLiteral("Form1")), toolButton);
-    QWidget *workbench = registry.show(QStringLiteral("Form33"));
+    std::vector<std::pair<QString, QString>> presses(2, {QStringLiteral("Form1"), toolButton});
     for (int element : trendElements)
-        pressTwice(workbench, QStringLiteral("走势_%1").arg(element));
+        presses.insert(presses.end(), 2, {QStringLiteral("Form33"), QStringLiteral("走势_%1").arg(element)});
+    const QStringList shown = describePresses(window, presses);
     unloadAllWindows();
     return shown;
 }
 
-void useEveryControl(AnalysisWindow &window)
+QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name)
 {
-    const auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabStrip1"));
-    std::vector<int> views;
-    for (int tab = 1; tabs && tab <= tabs->count(); ++tab)
-        views.push_back(tab);
-    if (!tabs)
-        for (const FrameOption &option : window.config().selector.options)
-            views.push_back(option.view);
-    for (int tab : views) {
-        window.chooseTab(tab);
-        window.arrowDown();
-        window.arrowUp();
-        window.arrowLeft();
-        window.arrowRight();
-        window.arrowRight();
-        if (auto *query = window.findChild<QAbstractButton *>(QStringLiteral("查询")))
-            query->click();
+    const QStringList shown = describePresses(name, {{QStringLiteral("Form1"), toolBarButton},
+                                                     {QStringLiteral("Form1"), toolBarButton},
+                                                     {QStringLiteral("Form33"), workbenchElement}});
+    QWidget *window = WindowRegistry::instance().loaded(name);
+    if (!window || shown != QStringList(3, shown.first()) || !shown.first().endsWith(QStringLiteral(" visible modeless #1"))) {
+        qWarning("%s and %s show no one visible modeless %s: %s", qPrintable(toolBarButton),
+                 qPrintable(workbenchElement), qPrintable(name), qPrintable(shown.join(u", ")));
+        return nullptr;
     }
+    return window;
 }
 
 void addHistoryShapes()
@@ -215,30 +221,6 @@ void addHistoryShapes()
     QTest::newRow("one draw") << 1 << 1 << 1;
     QTest::newRow("21 draws") << 21 << 1 << 21;
     QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25;
-}
-
-void useHistoryShape(int draws, int first, int last)
-{
-    HistoryTable table(draws);
-    for (int r = 1; r <= draws; ++r) {
-        const int numbers[] = {2020000 + r, 1 + r % 7, 8 + r % 5, 15, 22 + r % 3, 30 + r % 6, 1 + r % 12, 12};
-        for (int c = 0; c < HistoryTable::Columns; ++c)
-            table.set(r, c, numbers[c]);
-    }
-    AppState &state = appState();
-    state.DrawCount = draws;
-    state.DrawTable = std::move(table);
-    state.RangeFirst = first;
-    state.RangeLast = last;
-    state.setGameDefinition();
-}
-
-QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
-{
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    click(*registry.show(opener), button);
-    return registry.loaded(window);
 }
 
 void useHistoryOfSize(int draws, int first, int last)
@@ -254,37 +236,6 @@ void useHistoryOfSize(int draws, int first, int last)
         appState().RangeLast = last;
 }
 
-QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name)
-{
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    QWidget *main = registry.show(QStringLiteral("Form1"));
-    auto *button = main ? main->findChild<QToolButton *>(toolBarButton) : nullptr;
-    if (!button) {
-        qWarning("no tool-bar button %s", qPrintable(toolBarButton));
-        return nullptr;
-    }
-    button->click();
-    QWidget *window = registry.loaded(name);
-    if (!window || !window->isVisible() || window->isModal()) {
-        qWarning("%s shows no visible modeless %s", qPrintable(toolBarButton), qPrintable(name));
-        return nullptr;
-    }
-    button->click();
-    QWidget *workbench = registry.show(QStringLiteral("Form33"));
-    auto *element = workbench ? workbench->findChild<QAbstractButton *>(workbenchElement) : nullptr;
-    if (!element) {
-        qWarning("no workbench element %s", qPrintable(workbenchElement));
-        return nullptr;
-    }
-    element->click();
-    if (registry.loaded(name) != window) {
-        qWarning("%s and %s show two windows", qPrintable(toolBarButton), qPrintable(workbenchElement));
-        return nullptr;
-    }
-    return window;
-}
-
 void unloadAllWindows()
 {
     WindowRegistry &registry = WindowRegistry::instance();
@@ -297,9 +248,15 @@ void unloadAllWindows()
 void exerciseEveryControl(AnalysisWindow &window)
 {
     const auto *tabs = window.findChild<QTabBar *>();
-    for (int tab = 1; tabs && tab <= tabs->count(); ++tab) {
+    std::vector<int> views;
+    for (int tab = 1; tabs && tab <= tabs->count(); ++tab)
+        views.push_back(tab);
+    if (!tabs)
+        for (const FrameOption &option : window.config().selector.options)
+            views.push_back(option.view);
+    for (int tab : views) {
         window.chooseTab(tab);
-        for (const char *arrow : {"left", "right", "up", "down"})
+        for (const char *arrow : {"left", "right", "down", "up"})
             if (auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(arrow)))
                 button->click();
         for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S, Qt::Key_D})

@@ -270,9 +270,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistory(tableOfVariedDraws(draws));
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form26 window;
         for (int tab = 1; tab <= 5; ++tab) {
             window.chooseTab(tab);

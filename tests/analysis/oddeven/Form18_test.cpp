@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(split.text(101, 0), QString());
         QCOMPARE(split.text(102, 0), appState().DrawTable.issueText(101));
         QCOMPARE(split.text(482, 0), QString());
-        useEveryControl(window);
+        exerciseEveryControl(window);
     }
 
     void opensOnAnyHistory_data() { addHistoryShapes(); }
@@ -274,9 +274,9 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form18 window;
-        useEveryControl(window);
+        exerciseEveryControl(window);
         QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.

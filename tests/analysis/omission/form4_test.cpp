@@ -461,7 +461,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         form4 window;
         QCOMPARE(window.ChartSpan, std::min(40, draws));
         exerciseEveryControl(window);

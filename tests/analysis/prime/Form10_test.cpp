@@ -248,9 +248,9 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form10 window;
-        useEveryControl(window);
+        exerciseEveryControl(window);
         QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
         QCOMPARE(grid(window, "MSFlexGrid4").rows(), draws + 2);

@@ -316,9 +316,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistory(tableOfVariedDraws(draws));
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form2 window;
         const int size = std::max(last - first + 1, 0);
         // One draw: one split row and the empty row.

@@ -533,7 +533,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form24 window;
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), std::max(last, 0) + 1);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);

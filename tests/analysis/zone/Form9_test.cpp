@@ -32,13 +32,6 @@ void useEightDraws()
                             {6, 11, 19, 24, 31}}));
 }
 
-void useDraws(int draws, int first = 1, int last = -1)
-{
-    useHistory(tableOfVariedDraws(draws));
-    appState().RangeFirst = first;
-    appState().RangeLast = last < 0 ? draws : last;
-}
-
 QStringList zoneBoxes(const Form9 &window)
 {
     QStringList texts;
@@ -231,7 +224,7 @@ private slots:
     // before, the chart reads only rows of the range.
     void spanAndZoom()
     {
-        useDraws(12, 5, 12);
+        useHistoryOfSize(12, 5, 12);
         Form9 window;
         window.chooseTab(2);
         QCOMPARE(window.ChartSpan, 12);
@@ -375,7 +368,7 @@ private slots:
     // counts and never match, not even five zeros.
     void narrowedQuery()
     {
-        useDraws(20, 6, 15);
+        useHistoryOfSize(20, 6, 15);
         Form9 window;
         setZoneBoxes(window, {"0", "0", "0", "0", "0"});
         click(window, "查询");
@@ -430,7 +423,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, numberLabels);
-        useDraws(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form9 window;
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), draws + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 2);

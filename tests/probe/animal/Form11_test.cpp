@@ -124,7 +124,7 @@ private slots:
     void loadValues()
     {
         QFETCH(int, draws);
-        useHistoryShape(draws, 1, draws);
+        useHistoryOfSize(draws, 1, draws);
         Form11 window;
         QTEST(window.ChartSpan, "chartSpan");
         QTEST(window.TableRows, "tableRows");
@@ -304,7 +304,7 @@ private slots:
 
     void tailChartHiddenWhenItsRowsReachRow0()
     {
-        useHistoryShape(21, 1, 21);
+        useHistoryOfSize(21, 1, 21);
         Form11 window;
         QCOMPARE(window.TableRows, 21);
         choose(window, "Option1_6");
@@ -487,7 +487,7 @@ private slots:
     {
         QFETCH(int, draws);
         QFETCH(int, start);
-        useHistoryShape(draws, 1, draws);
+        useHistoryOfSize(draws, 1, draws);
         Form11 window;
         choose(window, "Option1_1");
         window.ChartSpan = start;
@@ -560,10 +560,10 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form11 window;
         for (int round = 0; round < 3; ++round)
-            useEveryControl(window);
+            exerciseEveryControl(window);
         // Spans and table rows far beyond the history, then drawn.
         choose(window, "Option1_1");
         for (int i = 0; i < 45; ++i)

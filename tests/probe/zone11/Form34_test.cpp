@@ -174,11 +174,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(int, blockStart);
         QFETCH(QStringList, issues);
-        useHistory(tableOfVariedDraws(draws));
-        if (first)
-            appState().RangeFirst = first;
-        if (last)
-            appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form34 form;
         QCOMPARE(form.BlockStart, blockStart);
         for (int i = 0; i < 6; ++i) {
