@@ -16,19 +16,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <utility>
-
-QWidget *findControl(const QWidget &window, const QString &name)
-{
-    QWidget *found = window.findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 FlexGrid &gridNamed(const QWidget &window, const QString &name)
 {
@@ -94,12 +87,33 @@ QList<int> markedDraws(const FlexGrid &list)
     return draws;
 }
 
+QList<int> rowsMarkedThrough(const FlexGrid &list, int lastColumn)
+{
+    QList<int> rows;
+    for (int r = 1; r < list.rows(); ++r) {
+        bool all = true;
+        for (int c = 0; c <= lastColumn; ++c)
+            all &= list.cellBackColor(r, c) == QueryMarks::MarkColor;
+        if (all)
+            rows << r;
+    }
+    return rows;
+}
+
 QStringList gridRow(const FlexGrid &grid, int row)
 {
     QStringList cells;
     for (int c = 0; c < grid.cols(); ++c)
         cells << grid.text(row, c);
     return cells;
+}
+
+QStringList rowsOf(const FlexGrid &grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.rows(); ++r)
+        rows << gridRow(grid, r).join(u'|');
+    return rows;
 }
 
 QList<int> redColumns(const FlexGrid &grid, int row)
@@ -138,6 +152,40 @@ std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
         if (item.role == role)
             found.push_back(item);
     return found;
+}
+
+size_t circles(const PictureBox &picture)
+{
+    return drawnItems(picture, QStringLiteral("point")).size();
+}
+
+size_t circles(const QWidget &window)
+{
+    return circles(pictureNamed(window));
+}
+
+QStringList written(const PictureBox &picture, const QString &role)
+{
+    QStringList texts;
+    for (const DrawItem &item : drawnItems(picture, role))
+        texts << QStringLiteral("%1@%2,%3").arg(item.text).arg(item.from.x(), 0, 'g', 6).arg(item.from.y(), 0, 'g', 6);
+    return texts;
+}
+
+QString shownText(const QWidget &window, const QString &name)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(findControl(window, name)))
+        return box->text();
+    return child<QLabel>(window, name)->text();
+}
+
+QStringList shownViews(const QWidget &window, const QStringList &views)
+{
+    QStringList shown;
+    for (const QString &name : views)
+        if (!findControl(window, name)->isHidden())
+            shown << name;
+    return shown;
 }
 
 void useShippedHistory(int first, int last, const QString &lineCount)

@@ -7,21 +7,11 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "support/Controls.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <vector>
-
-// The control of that objectName; the test stops when there is none.
-QWidget *findControl(const QWidget &window, const QString &name);
-template <typename T>
-T *child(const QWidget &window, const QString &name)
-{
-    T *found = qobject_cast<T *>(findControl(window, name));
-    if (!found)
-        qFatal("control %s is not of the kind asked for", qPrintable(name));
-    return found;
-}
 
 // A window's grid or picture by its name, and the count its digit display
 // Digital1 shows.
@@ -36,6 +26,8 @@ void click(const QWidget &window, const QString &name);
 void clickCell(FlexGrid &grid, int row, int col);
 
 QStringList gridRow(const FlexGrid &grid, int row);
+// Every row of a grid, its cells joined by "|".
+QStringList rowsOf(const FlexGrid &grid);
 // The columns (from 1) of a grid row shown white bold on red; a cell with
 // only part of that look stops the test.
 QList<int> redColumns(const FlexGrid &grid, int row);
@@ -48,6 +40,17 @@ QString shownLabel(const PictureBox &picture, const QString &set, int index);
 // The items the chart drew with the role ("guide", "point", "segment",
 // "join", ...), in drawing order.
 std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role);
+// How many points (discs) a chart drew: of a picture, or of a window's
+// Picture1.
+size_t circles(const PictureBox &picture);
+size_t circles(const QWidget &window);
+// The texts a chart wrote with the role, with their places: "text@x,y".
+QStringList written(const PictureBox &picture, const QString &role);
+
+// The text a label or a text box shows.
+QString shownText(const QWidget &window, const QString &name);
+// Those of the views named that are shown, in the order named.
+QStringList shownViews(const QWidget &window, const QStringList &views);
 
 // Presses the arrow buttons "left", "right", "up" and "down" (L, R, U, D)
 // and sends the letter keys (a .. z) to the window, one after the other.
@@ -60,6 +63,8 @@ void queryFor(const QWidget &window, const QString &start, const QString &end, c
 // The draws (row keys, ascending) whose data-list rows carry the query's
 // mark; a row marked in only some of its columns stops the test.
 QList<int> markedDraws(const FlexGrid &list);
+// The data rows whose columns 0 .. lastColumn all carry the query's mark.
+QList<int> rowsMarkedThrough(const FlexGrid &list, int lastColumn);
 
 // The histories every window opens on, as test data rows of the columns
 // "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws

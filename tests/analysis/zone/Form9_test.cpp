@@ -59,20 +59,6 @@ void pick(const Form9 &window, const char *list, const QString &text)
     emit combo->activated(combo->currentIndex());
 }
 
-// Rows of the data list whose 13 columns carry the query's mark.
-QList<int> markedRows(const FlexGrid &list)
-{
-    QList<int> rows;
-    for (int r = 1; r < list.rows(); ++r) {
-        bool all = true;
-        for (int c = 0; c <= 12; ++c)
-            all &= list.cellBackColor(r, c) == Marked;
-        if (all)
-            rows << r;
-    }
-    return rows;
-}
-
 std::vector<DrawItem> points(const Form9 &window)
 {
     return drawnItems(*child<PictureBox>(window, "Picture1"), "point");
@@ -329,19 +315,19 @@ private slots:
         // The current draw's pattern, the end row included.
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 5);
-        QCOMPARE(markedRows(list), (QList<int>{1, 5, 6, 7, 8}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{1, 5, 6, 7, 8}));
         setZoneBoxes(window, {"5", "0", "0", "0", "0"});
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{2}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{2}));
         setZoneBoxes(window, {"0", "2", "1", "1", "1"});
         child<QComboBox>(window, "Combo6")->setEditText(QStringLiteral("2020003"));
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{3}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{3}));
         // The same issue in both lists finds no end row.
         child<QComboBox>(window, "Combo5")->setEditText(QStringLiteral("2020003"));
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
-        QVERIFY(markedRows(list).isEmpty());
+        QVERIFY(rowsMarkedThrough(list, 12).isEmpty());
     }
 
     // A click on the header sorts the list descending; a click on a data

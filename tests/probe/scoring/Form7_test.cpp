@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "probe/scoring/Form7.h"
 #include "shell/WindowCatalog.h"
+#include "support/AnalysisTestHelpers.h"
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
@@ -20,16 +21,6 @@ using namespace Scoring;
 
 namespace {
 const char *const Boxes[] = {"", "Text12", "Text11", "Text10", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
-
-void useShippedHistory(int first = 0, int last = 0)
-{
-    HistoryLoader::apply(appState(), HistoryLoader::readHistoryFile(HistoryLoader::historyFilePath(), QStringLiteral("100000")),
-                         HistoryLoader::BlanksAfterLoad);
-    if (first)
-        appState().RangeFirst = first;
-    if (last)
-        appState().RangeLast = last;
-}
 
 // Three draws; 01 is drawn in the first only, 31 .. 35 in the newest.
 void useThreeDraws()
@@ -87,7 +78,7 @@ private slots:
     void loadScoresEveryNumber()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Plorix评分--第2020003期(总第1935期)")));
         const FlexGrid &g = grid(form);
@@ -114,7 +105,7 @@ private slots:
     void sortingKeepsRowsTogetherAndRenumbers()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         FlexGrid &g = grid(form);
         QStringList before;
@@ -139,7 +130,7 @@ private slots:
     void spinnersSetWeightsAndRestoreLeavesThemWhereTheyWere()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         auto *spinner = child<UpDown>(form, QStringLiteral("UpDown1"));
         auto *box = child<QLineEdit>(form, QStringLiteral("Text12"));
@@ -279,7 +270,7 @@ private slots:
         QFETCH(int, draws);
         TestProgramFolder folder;
         if (draws < 0)
-            useShippedHistory(100, 200);
+            useShippedHistory(100, 200, QStringLiteral("100000"));
         else if (draws == 0)
             useHistory(HistoryTable());
         else
