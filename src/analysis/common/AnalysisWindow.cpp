@@ -4,12 +4,12 @@
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
+#include "platform/KeyPreview.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -129,7 +129,7 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
         connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
     }
 
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -532,28 +532,6 @@ void AnalysisWindow::keyPressed(const QKeyEvent &event)
             bound.action();
             return;
         }
-}
-
-bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        m_lastKeyPress = nullptr;
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this || (!m_config.keyPreview && widget != this))
-        return false;
-    // A press the focused control did not take travels on to its parents as
-    // the same event; the window acts on it once, where it first arrived.
-    if (event == m_lastKeyPress && m_lastKeyReceiver && widget != m_lastKeyReceiver
-        && widget->isAncestorOf(m_lastKeyReceiver))
-        return false;
-    m_lastKeyPress = event;
-    m_lastKeyReceiver = widget;
-    keyPressed(*static_cast<QKeyEvent *>(event));
-    return false;
 }
 
 void AnalysisWindow::resizeEvent(QResizeEvent *event)
