@@ -1,5 +1,6 @@
 #include "analysis/common/AnalysisWindow.h"
 
+#include "analysis/common/IssueLists.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
@@ -312,17 +313,8 @@ void AnalysisWindow::fillIssueLists()
 
 void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
 {
-    if (!start || !end)
-        return;
-    start->clear();
-    end->clear();
-    for (int r = m_range.first; r <= m_range.last; ++r) {
-        const QString issue = m_table.issueText(r);
-        start->addItem(issue);
-        end->addItem(issue);
-    }
-    start->setEditText(m_table.issueText(startRow));
-    end->setEditText(m_table.issueText(m_range.last));
+    if (start && end)
+        ::fillIssueLists(*start, *end, m_table, m_range, startRow);
 }
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
@@ -543,10 +535,5 @@ void AnalysisWindow::resizeEvent(QResizeEvent *event)
 
 void AnalysisWindow::closeToMainWindow()
 {
-    close();
-    if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
-        main->show();
-        main->raise();
-        main->activateWindow();
-    }
+    ::closeToMainWindow(*this);
 }
