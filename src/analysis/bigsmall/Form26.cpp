@@ -102,15 +102,11 @@ Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
 {
     setObjectName(QStringLiteral("Form26"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture3 = new PictureBox(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    Picture3 = addView<PictureBox>(QStringLiteral("Picture3"));
 
     const QString bigSumHint = QStringLiteral(" 说明：上表数据的本期大数和在以往开奖号码下期的分布情况；单击表头可排序");
     const QString smallSumHint = QStringLiteral(" 说明：上表数据的本期小数和在以往开奖号码下期的分布情况；单击表头可排序");
