@@ -260,7 +260,7 @@ QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchE
     return window;
 }
 
-void addHistoryShapes()
+void addHistoryShapes(int narrowedDraws, int narrowedFirst, int narrowedLast)
 {
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("first");
@@ -268,7 +268,7 @@ void addHistoryShapes()
     QTest::newRow("empty") << 0 << 1 << 0;
     QTest::newRow("one draw") << 1 << 1 << 1;
     QTest::newRow("21 draws") << 21 << 1 << 21;
-    QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25;
+    QTest::addRow("narrowed to %d .. %d", narrowedFirst, narrowedLast) << narrowedDraws << narrowedFirst << narrowedLast;
 }
 
 void useHistoryOfSize(int draws, int first, int last)

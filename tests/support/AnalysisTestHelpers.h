@@ -67,9 +67,9 @@ QList<int> markedDraws(const FlexGrid &list);
 QList<int> rowsMarkedThrough(const FlexGrid &list, int lastColumn);
 
 // The histories every window opens on, as test data rows of the columns
-// "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws
-// narrowed to rows 10 .. 25.
-void addHistoryShapes();
+// "draws", "first" and "last": empty, one draw, 21 draws, and (unless told
+// otherwise) 30 draws narrowed to rows 10 .. 25.
+void addHistoryShapes(int narrowedDraws = 30, int narrowedFirst = 10, int narrowedLast = 25);
 // A history of that many made-up draws (tableOfVariedDraws) or, for -1, the
 // shipped one, narrowed to rows first .. last where they are not 0.
 void useHistoryOfSize(int draws, int first = 0, int last = 0);

@@ -286,16 +286,7 @@ private slots:
         QCOMPARE(grid.text(102, 0), narrowed.table().issueText(101));
     }
 
-    void opensOnAnyHistory_data()
-    {
-        QTest::addColumn<int>("draws");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::newRow("empty") << 0 << 1 << 0;
-        QTest::newRow("one draw") << 1 << 1 << 1;
-        QTest::newRow("21 draws") << 21 << 1 << 21;
-        QTest::newRow("narrowed") << 21 << 5 << 12;
-    }
+    void opensOnAnyHistory_data() { addHistoryShapes(21, 5, 12); }
     void opensOnAnyHistory()
     {
         QFETCH(int, draws);

@@ -35,14 +35,6 @@ FlexGrid &grid(const Form7 &form)
     return *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
 }
 
-QStringList column(const FlexGrid &g, int col)
-{
-    QStringList cells;
-    for (int r = 1; r < g.rows(); ++r)
-        cells << g.text(r, col);
-    return cells;
-}
-
 QStringList boxTexts(const Form7 &form)
 {
     QStringList texts;
@@ -239,7 +231,7 @@ private slots:
         // Numbers drawn before the newest draw and after the first row have
         // an omission; 01 only at the first row has none.
         QCOMPARE(lines[37], QByteArray("\r"));
-        const int row1 = int(column(g, 1).indexOf(QStringLiteral("1"))) + 1;
+        const int row1 = int(gridColumn(g, 1).mid(1).indexOf(QStringLiteral("1"))) + 1;
         QCOMPARE(lines[row1 + 1].left(24), QByteArray(QString::number(row1).toLatin1()).leftJustified(12, ' ') + "1           ");
         QVERIFY(lines[row1 + 1].endsWith(QByteArray(12, ' ') + '\r'));
     }
@@ -282,8 +274,8 @@ private slots:
         for (int n = 1; n <= 35; ++n)
             QCOMPARE(g.text(n, 2), QString::number(expected[size_t(n)]));
         if (draws == 0) {
-            QCOMPARE(column(g, 2), QStringList(35, QStringLiteral("20")));
-            QCOMPARE(column(g, 3), QStringList(35, QString()));
+            QCOMPARE(gridColumn(g, 2).mid(1), QStringList(35, QStringLiteral("20")));
+            QCOMPARE(gridColumn(g, 3).mid(1), QStringList(35, QString()));
             QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QString());
         }
         if (draws == 1)
