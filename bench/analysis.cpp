@@ -24,6 +24,7 @@
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/scoring/compute/NumberScoring.h"
 #include "probe/zone11/Form34.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
@@ -118,6 +119,14 @@ void zoneTabs(QWidget *window)
     form->chooseTab(4);
 }
 
+// The scoring window's strength ranks computed alone over the loaded
+// history, the window's largest share of its opening.
+void strengthRanks(QWidget *)
+{
+    const AppState &state = appState();
+    Scoring::ScoreRankTable(state.DrawTable, AnalysisRange::of(state.DrawTable, state.DrawCount, 1, state.DrawCount));
+}
+
 // The back-pair chart over the whole history: its first issue picked as the
 // start, the position index written and plotted.
 void placeWholeHistory(QWidget *window)
@@ -132,7 +141,11 @@ void placeWholeHistory(QWidget *window)
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 strength ranks", strengthRanks},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 rescore", [](QWidget *w) { static_cast<Form7 *>(w)->rescore(); }},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 score sort", [](QWidget *w) { static_cast<Form7 *>(w)->sortOn(2); }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form5 relation", [] { return new Form5; }, "Form5 whole query", [](QWidget *w) { static_cast<Form5 *>(w)->query(); }},
     {"Form6 AC value", [] { return new Form6; }},
     {"Form13 span", [] { return new Form13; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
@@ -269,6 +282,8 @@ int main(int argc, char **argv)
     // The parameter rows as the start reads them (the K-line periods).
     Database::open(QStringLiteral(SHIPPED_DB));
     ParameterRows::apply(Database::rows(ParameterRows::Query), appState());
+    // The scoring window's weights as its 恢复默认 sets them.
+    appState().ScoreWeights = Scoring::DefaultWeights;
 
     int allDraws = 0, defaultDraws = 0;
     std::vector<double> allSteps, usualSteps;

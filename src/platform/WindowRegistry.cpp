@@ -104,3 +104,13 @@ QStringList WindowRegistry::loadedNames() const
             names << it.key();
     return names;
 }
+
+void closeToMainWindow(QWidget &window)
+{
+    window.close();
+    if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+}

@@ -39,11 +39,6 @@ void choose(Form11 &window, const char *option)
     click(window, QString::fromLatin1(option));
 }
 
-PictureBox &picture(const Form11 &window, const char *name)
-{
-    return pictureNamed(window, QString::fromLatin1(name));
-}
-
 // The centres of the discs a table chart drew on chart row k, with their
 // colours: "10.6 blue".
 QStringList discsOfRow(const PictureBox &chart, int k)
@@ -63,11 +58,6 @@ void markUndrawn(PictureBox &chart)
 bool redrawn(const PictureBox &chart)
 {
     return drawnItems(chart, QStringLiteral("unchanged")).empty();
-}
-
-int pointsDrawn(const PictureBox &chart)
-{
-    return int(drawnItems(chart, QStringLiteral("point")).size());
 }
 
 } // namespace
@@ -124,7 +114,7 @@ private slots:
     void loadValues()
     {
         QFETCH(int, draws);
-        useHistoryShape(draws, 1, draws);
+        useHistoryOfSize(draws, 1, draws);
         Form11 window;
         QTEST(window.ChartSpan, "chartSpan");
         QTEST(window.TableRows, "tableRows");
@@ -237,7 +227,7 @@ private slots:
         useTwentyFiveDraws();
         Form11 window;
         choose(window, "Option1_4");
-        PictureBox &chart = picture(window, "Picture2");
+        PictureBox &chart = pictureNamed(window, "Picture2");
         QVERIFY(!chart.isHidden());
         QCOMPARE(child<QLabel>(window, "Label11")->text(),
                  QStringLiteral("说明：单数:1 3 5 7 9 11;双数:2 4 6 8 10 12 特征:A: 0:2,B:1:1,C:2:0"));
@@ -286,7 +276,7 @@ private slots:
         useTwentyFiveDraws();
         Form11 window;
         choose(window, "Option1_6");
-        PictureBox &chart = picture(window, "Picture3");
+        PictureBox &chart = pictureNamed(window, "Picture3");
         QVERIFY(!chart.isHidden());
         QCOMPARE(shownLabel(chart, "Label1", 2), QStringLiteral("和数尾"));
         // Sum 23 (row 23, chart row 19): tail 3, remainder 0, odd, small.
@@ -304,14 +294,14 @@ private slots:
 
     void tailChartHiddenWhenItsRowsReachRow0()
     {
-        useHistoryShape(21, 1, 21);
+        useHistoryOfSize(21, 1, 21);
         Form11 window;
         QCOMPARE(window.TableRows, 21);
         choose(window, "Option1_6");
-        QVERIFY(picture(window, "Picture3").isHidden());
+        QVERIFY(pictureNamed(window, "Picture3").isHidden());
         // The same rows in the odd/even chart: row 0 stays empty.
         choose(window, "Option1_4");
-        PictureBox &chart = picture(window, "Picture2");
+        PictureBox &chart = pictureNamed(window, "Picture2");
         QVERIFY(!chart.isHidden());
         QCOMPARE(discsOfRow(chart, 1), QStringList());
         QCOMPARE(shownLabel(chart, "Label16", 2), QStringLiteral(" 2020001"));
@@ -323,7 +313,7 @@ private slots:
         useTwentyFiveDraws();
         Form11 window;
         choose(window, "Option1_4");
-        PictureBox &chart = picture(window, "Picture2");
+        PictureBox &chart = pictureNamed(window, "Picture2");
         // From 20: up sets 21 and draws nothing; down then draws 23 rows.
         markUndrawn(chart);
         click(window, QStringLiteral("up"));
@@ -351,7 +341,7 @@ private slots:
         QCOMPARE(shownLabel(chart, "Label16", 1), QStringLiteral("<hidden>"));
         QCOMPARE(shownLabel(chart, "Label16", 2), QStringLiteral(" 2020001"));
         choose(window, "Option1_6");
-        QVERIFY(picture(window, "Picture3").isHidden());
+        QVERIFY(pictureNamed(window, "Picture3").isHidden());
 
         // The arrows do nothing in the grid views.
         for (const char *grid : {"Option1_3", "Option1_0", "Option1_2"}) {
@@ -375,7 +365,7 @@ private slots:
         useTwentyFiveDraws();
         Form11 window;
         choose(window, "Option1_1");
-        PictureBox &chart = picture(window, "Picture1");
+        PictureBox &chart = pictureNamed(window, "Picture1");
         QVERIFY(!chart.isHidden());
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 13)));
         // ChartSpan 25 reaches row 0: rows 1 .. 25 in their places, from x 4.
@@ -414,7 +404,7 @@ private slots:
 
         // ChartSpan 0: the grid and the blue lines only.
         click(window, QStringLiteral("left"));
-        QCOMPARE(pointsDrawn(chart), 0);
+        QCOMPARE(int(circles(chart)), 0);
         QVERIFY(!chart.isHidden());
         const auto grid = drawnItems(chart, QStringLiteral("extra"));
         QCOMPARE(grid.size(), size_t(12 + 30 + 3));
@@ -436,7 +426,7 @@ private slots:
         useTwentyFiveDraws();
         Form11 window;
         choose(window, "Option1_7");
-        PictureBox &chart = picture(window, "Picture1");
+        PictureBox &chart = pictureNamed(window, "Picture1");
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 2), QPointF(149, 24)));
         for (int i = 0; i < 20; ++i)
             click(window, QStringLiteral("left"));
@@ -463,12 +453,12 @@ private slots:
         Form11 window;
         QCOMPARE(window.ChartSpan, 25);
         choose(window, "Option1_7");
-        const auto points = drawnItems(picture(window, "Picture1"), QStringLiteral("point"));
+        const auto points = drawnItems(pictureNamed(window, "Picture1"), QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(3));
         QCOMPARE(points[0].from, QPointF(88, 15));
         // The back numbers are read from the history whatever the range.
         choose(window, "Option1_1");
-        QCOMPARE(pointsDrawn(picture(window, "Picture1")), 48);
+        QCOMPARE(int(circles(pictureNamed(window, "Picture1"))), 48);
     }
 
     void rightArrowBounds_data()
@@ -487,15 +477,15 @@ private slots:
     {
         QFETCH(int, draws);
         QFETCH(int, start);
-        useHistoryShape(draws, 1, draws);
+        useHistoryOfSize(draws, 1, draws);
         Form11 window;
         choose(window, "Option1_1");
         window.ChartSpan = start;
         for (int i = 0; i < 3; ++i)
             click(window, QStringLiteral("right"));
         QTEST(window.ChartSpan, "span");
-        QTEST(!picture(window, "Picture1").isHidden(), "shown");
-        QTEST(pointsDrawn(picture(window, "Picture1")), "points");
+        QTEST(!pictureNamed(window, "Picture1").isHidden(), "shown");
+        QTEST(int(circles(pictureNamed(window, "Picture1"))), "points");
     }
 
     void shippedHistory()
@@ -544,10 +534,10 @@ private slots:
         }
         // The newest draw 03 07 (2020003) closes every chart.
         choose(window, "Option1_7");
-        QCOMPARE(drawnItems(picture(window, "Picture1"), QStringLiteral("value")).back().text, QStringLiteral(" 10"));
+        QCOMPARE(drawnItems(pictureNamed(window, "Picture1"), QStringLiteral("value")).back().text, QStringLiteral(" 10"));
         choose(window, "Option1_6");
-        QCOMPARE(shownLabel(picture(window, "Picture3"), "Label16", 21), QStringLiteral(" 2020003"));
-        QCOMPARE(shownLabel(picture(window, "Picture3"), "Label12", 21), QStringLiteral("0"));
+        QCOMPARE(shownLabel(pictureNamed(window, "Picture3"), "Label16", 21), QStringLiteral(" 2020003"));
+        QCOMPARE(shownLabel(pictureNamed(window, "Picture3"), "Label12", 21), QStringLiteral("0"));
     }
 
     void opensOnEveryHistory_data()
@@ -560,10 +550,10 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form11 window;
         for (int round = 0; round < 3; ++round)
-            useEveryControl(window);
+            exerciseEveryControl(window);
         // Spans and table rows far beyond the history, then drawn.
         choose(window, "Option1_1");
         for (int i = 0; i < 45; ++i)
@@ -576,7 +566,7 @@ private slots:
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), draws + 1);
         // No chart draws a point for a row before row 1 (x below 0).
         for (const char *name : {"Picture1", "Picture2", "Picture3"})
-            for (const DrawItem &point : drawnItems(picture(window, name), QStringLiteral("point")))
+            for (const DrawItem &point : drawnItems(pictureNamed(window, name), QStringLiteral("point")))
                 QVERIFY2(point.from.x() >= 0, name);
     }
 
