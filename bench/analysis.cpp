@@ -16,6 +16,7 @@
 #include "analysis/prime/Form10.h"
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
+#include "probe/animal/Form11.h"
 #include "analysis/zone/Form9.h"
 #include "analysis/tail/Form24.h"
 #include "probe/backpair/Form_z.h"
@@ -23,6 +24,7 @@
 #include "probe/kline/Form8.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
+#include "probe/scoring/compute/NumberScoring.h"
 #include "probe/zone11/Form34.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -90,6 +93,16 @@ void clickUp(QWidget *window)
     window->findChild<QToolButton *>(QStringLiteral("up"))->click();
 }
 
+// Chooses a view of the animal window by its option button.
+std::function<void(QWidget *)> animalView(const char *option)
+{
+    return [option](QWidget *window) { window->findChild<QAbstractButton *>(QString::fromLatin1(option))->click(); };
+}
+QWidget *openAnimal()
+{
+    return new Form11;
+}
+
 // A full screening scan of the zone: every number's charts, strength pane
 // and shape report, then those of the number shown.
 void scanStrengthFloor(QWidget *window)
@@ -106,6 +119,14 @@ void zoneTabs(QWidget *window)
     form->chooseTab(4);
 }
 
+// The scoring window's strength ranks computed alone over the loaded
+// history, the window's largest share of its opening.
+void strengthRanks(QWidget *)
+{
+    const AppState &state = appState();
+    Scoring::ScoreRankTable(state.DrawTable, AnalysisRange::of(state.DrawTable, state.DrawCount, 1, state.DrawCount));
+}
+
 // The back-pair chart over the whole history: its first issue picked as the
 // start, the position index written and plotted.
 void placeWholeHistory(QWidget *window)
@@ -120,7 +141,11 @@ void placeWholeHistory(QWidget *window)
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
     {"Form7 scoring", [] { return new Form7; }},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 strength ranks", strengthRanks},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 rescore", [](QWidget *w) { static_cast<Form7 *>(w)->rescore(); }},
+    {"Form7 scoring", [] { return new Form7; }, "Form7 score sort", [](QWidget *w) { static_cast<Form7 *>(w)->sortOn(2); }},
     {"Form5 relation", [] { return new Form5; }},
+    {"Form5 relation", [] { return new Form5; }, "Form5 whole query", [](QWidget *w) { static_cast<Form5 *>(w)->query(); }},
     {"Form6 AC value", [] { return new Form6; }},
     {"Form13 span", [] { return new Form13; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
@@ -148,6 +173,14 @@ const WindowRow Windows[] = {
     {"Form10 prime", [] { return new Form10; }},
     {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
     {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
+    {"Form11 animal", openAnimal},
+    {"Form11 animal", openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
+    {"Form11 animal", openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
+    {"Form11 animal", openAnimal, "Form11 numbers chart", animalView("Option1_1")},
+    {"Form11 animal", openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
+    {"Form11 animal", openAnimal, "Form11 big/small chart", animalView("Option1_5")},
+    {"Form11 animal", openAnimal, "Form11 sum chart", animalView("Option1_7")},
+    {"Form11 animal", openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
     {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
     {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
     {"form4 omission", openForm4, "form4 sum chart", omissionTab(3)},
@@ -249,6 +282,8 @@ int main(int argc, char **argv)
     // The parameter rows as the start reads them (the K-line periods).
     Database::open(QStringLiteral(SHIPPED_DB));
     ParameterRows::apply(Database::rows(ParameterRows::Query), appState());
+    // The scoring window's weights as its 恢复默认 sets them.
+    appState().ScoreWeights = Scoring::DefaultWeights;
 
     int allDraws = 0, defaultDraws = 0;
     std::vector<double> allSteps, usualSteps;

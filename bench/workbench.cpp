@@ -199,27 +199,23 @@ int main(int argc, char **argv)
     const auto [engineGeneration, windowGeneration] = alternating(
         [&] { Generation::front(workbench, true, QString()); }, [&] { press("cshm"); });
     const qint64 windowRecords = workbench.SetSize;
-    window.applyConditionValues(passing);
-    const auto [enginePassAll, windowPassAll] = alternating(
-        [&] {
-            fromGenerated();
-            FilterRuns::front(workbench, FrontConditions(passing, context));
-        },
-        [&] {
-            fromGenerated();
-            press("后缩号");
-        });
+    // One filter run with the values set, through the engine and through the
+    // window's 后缩号, each from the generated set.
+    auto filterTimes = [&](const ControlValues &values) {
+        window.applyConditionValues(values);
+        return alternating(
+            [&] {
+                fromGenerated();
+                FilterRuns::front(workbench, FrontConditions(values, context));
+            },
+            [&] {
+                fromGenerated();
+                press("后缩号");
+            });
+    };
+    const auto [enginePassAll, windowPassAll] = filterTimes(passing);
     const qint64 windowPassAllSurvivors = workbench.SetSize;
-    window.applyConditionValues(designBounds);
-    const auto [engineDesign, windowDesign] = alternating(
-        [&] {
-            fromGenerated();
-            FilterRuns::front(workbench, FrontConditions(designBounds, context));
-        },
-        [&] {
-            fromGenerated();
-            press("后缩号");
-        });
+    const auto [engineDesign, windowDesign] = filterTimes(designBounds);
     const qint64 windowDesignSurvivors = workbench.SetSize;
     SettingsStore::save("qvnr_dlt", "Startup", "path", savedPath);
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyPreview::KeyPreview(QWidget *window, Handler handler)
-    : QObject(window), m_window(window), m_handler(std::move(handler))
+KeyPreview::KeyPreview(QWidget *window, Handler handler, bool preview)
+    : QObject(window), m_window(window), m_handler(std::move(handler)), m_preview(preview)
 {
     qApp->installEventFilter(this);
 }
@@ -19,7 +19,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != m_window)
+    if (widget->window() != m_window || (!m_preview && widget != m_window))
         return false;
     // A press the focused control did not take travels on to its parents as
     // the same event; the window acts on it once, where it first arrived.

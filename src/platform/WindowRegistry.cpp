@@ -111,3 +111,13 @@ QStringList WindowRegistry::registeredNames() const
     names.sort();
     return names;
 }
+
+void closeToMainWindow(QWidget &window)
+{
+    window.close();
+    if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+}

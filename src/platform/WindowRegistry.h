@@ -35,6 +35,10 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// Closes the window and brings the main window ("Form1") to the front where
+// it is loaded: the 关闭 of a tool window.
+void closeToMainWindow(QWidget &window);
+
 // Every window exists at most once, under its name ("Form21", "xzdm").
 // The first show creates ("loads") it, later shows bring the same instance
 // forward; closing a window deletes it ("unloads"), so the next show loads

@@ -22,12 +22,7 @@ ProbeGridWindow::ProbeGridWindow(const QString &name, const QString &text, QWidg
 
 void ProbeGridWindow::closeToMainWindow()
 {
-    close();
-    if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
-        main->show();
-        main->raise();
-        main->activateWindow();
-    }
+    ::closeToMainWindow(*this);
 }
 
 QLabel *ProbeGridWindow::helpLabel(const QString &name, const QString &text)

@@ -27,6 +27,7 @@
 #include "workbench/xsgl.h"
 #include "workbench/xzdm.h"
 #include "platform/WindowRegistry.h"
+#include "probe/animal/Form11.h"
 #include "probe/backpair/FrmInfo.h"
 #include "probe/backpair/Form_z.h"
 #include "probe/kline/Form25.h"
@@ -74,6 +75,7 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
     registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
     registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
+    registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11; });
     registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
     registry.registerWindow(QStringLiteral("Form_z"), [] { return new Form_z; });
     registry.registerWindow(QStringLiteral("FrmInfo"), [] { return new FrmInfo; });

@@ -284,7 +284,8 @@ private slots:
         TestProgramFolder folder;
         Form1 *form = start();
         for (const char *button :
-             {"数据管理", "和值分析", "e201", "生肖K线", "生肖号码全息图", "Plorix评级", "Plorix生克", "Plorix曲线"})
+             {"数据管理", "和值分析", "e201", "生肖K线", "生肖号码全息图", "Plorix评级", "Plorix生克", "Plorix曲线",
+              "蓝球分布图"})
             form->findChild<QToolButton *>(button)->click();
         form->findChild<QAction *>("关于")->trigger();
         QVERIFY(registry().loaded("frmAbout"));
@@ -292,7 +293,7 @@ private slots:
         form->findChild<QAction *>("quit")->trigger();
         deleteClosedWindows();
         QVERIFY(!registry().loaded("Form1"));
-        for (const char *name : {"Form19", "Form21", "Form2", "frmAbout", "Form7", "Form5", "Form25"})
+        for (const char *name : {"Form19", "Form21", "Form2", "frmAbout", "Form7", "Form5", "Form25", "Form11"})
             QVERIFY2(!registry().loaded(name), name);
         // These two end with the program, not with the main window.
         QVERIFY(registry().loaded("Form8"));

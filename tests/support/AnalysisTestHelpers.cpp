@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,14 +36,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-
-QWidget *findControl(const QWidget &window, const QString &name)
-{
-    QWidget *found = window.findChild<QWidget *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+#include <utility>
 
 FlexGrid &gridNamed(const QWidget &window, const QString &name)
 {
@@ -108,12 +102,33 @@ QList<int> markedDraws(const FlexGrid &list)
     return draws;
 }
 
+QList<int> rowsMarkedThrough(const FlexGrid &list, int lastColumn)
+{
+    QList<int> rows;
+    for (int r = 1; r < list.rows(); ++r) {
+        bool all = true;
+        for (int c = 0; c <= lastColumn; ++c)
+            all &= list.cellBackColor(r, c) == QueryMarks::MarkColor;
+        if (all)
+            rows << r;
+    }
+    return rows;
+}
+
 QStringList gridRow(const FlexGrid &grid, int row)
 {
     QStringList cells;
     for (int c = 0; c < grid.cols(); ++c)
         cells << grid.text(row, c);
     return cells;
+}
+
+QStringList rowsOf(const FlexGrid &grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.rows(); ++r)
+        rows << gridRow(grid, r).join(u'|');
+    return rows;
 }
 
 QList<int> redColumns(const FlexGrid &grid, int row)
@@ -154,6 +169,40 @@ std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
     return found;
 }
 
+size_t circles(const PictureBox &picture)
+{
+    return drawnItems(picture, QStringLiteral("point")).size();
+}
+
+size_t circles(const QWidget &window)
+{
+    return circles(pictureNamed(window));
+}
+
+QStringList written(const PictureBox &picture, const QString &role)
+{
+    QStringList texts;
+    for (const DrawItem &item : drawnItems(picture, role))
+        texts << QStringLiteral("%1@%2,%3").arg(item.text).arg(item.from.x(), 0, 'g', 6).arg(item.from.y(), 0, 'g', 6);
+    return texts;
+}
+
+QString shownText(const QWidget &window, const QString &name)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(findControl(window, name)))
+        return box->text();
+    return child<QLabel>(window, name)->text();
+}
+
+QStringList shownViews(const QWidget &window, const QStringList &views)
+{
+    QStringList shown;
+    for (const QString &name : views)
+        if (!findControl(window, name)->isHidden())
+            shown << name;
+    return shown;
+}
+
 void useShippedHistory(int first, int last, const QString &lineCount)
 {
     HistoryLoader::apply(appState(), HistoryLoader::readHistoryFile(HistoryLoader::historyFilePath(), lineCount),
@@ -164,42 +213,69 @@ void useShippedHistory(int first, int last, const QString &lineCount)
         appState().RangeLast = last;
 }
 
+QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
+{
+    WindowCatalog::registerWindows();
+    WindowRegistry &registry = WindowRegistry::instance();
+    click(*registry.show(opener), button);
+    return registry.loaded(window);
+}
+
+namespace {
+
+// Presses the buttons in turn, each on its opener, and describes the window
+// registered under `window` after each press (see windowsShownByOpeners).
+QStringList describePresses(const QString &window, const std::vector<std::pair<QString, QString>> &presses)
+{
+    QStringList shown;
+    std::vector<const QWidget *> instances;
+    for (const auto &[opener, button] : presses) {
+        const QWidget *loaded = showThroughButton(opener, button, window);
+        if (!loaded) {
+            shown << QStringLiteral("none");
+            continue;
+        }
+        auto known = std::find(instances.begin(), instances.end(), loaded);
+        if (known == instances.end())
+            known = instances.insert(instances.end(), loaded);
+        shown << QStringLiteral("%1 %2 %3 #%4")
+                     .arg(QString::fromLatin1(loaded->metaObject()->className()),
+                          loaded->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                          loaded->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless"))
+                     .arg(known - instances.begin() + 1);
+    }
+    return shown;
+}
+
+} // namespace
+
 QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
                                   const std::vector<int> &trendElements)
 {
     TestProgramFolder folder;
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    QStringList shown;
-    std::vector<const QWidget *> instances;
-    auto pressTwice = [&](QWidget *owner, const QString &button) {
-        for (int i = 0; i < 2; ++i) {
-            if (auto *pressed = owner ? owner->findChild<QAbstractButton *>(button) : nullptr)
-                pressed->click();
-            const QWidget *loaded = registry.loaded(window);
-            if (!loaded) {
-                shown << QStringLiteral("none");
-                continue;
-            }
-            auto known = std::find(instances.begin(), instances.end(), loaded);
-            if (known == instances.end())
-                known = instances.insert(instances.end(), loaded);
-            shown << QStringLiteral("%1 %2 %3 #%4")
-                         .arg(QString::fromLatin1(loaded->metaObject()->className()),
-                              loaded->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
-                              loaded->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless"))
-                         .arg(known - instances.begin() + 1);
-        }
-    };
-    pressTwice(registry.show(QStringLiteral("Form1")), toolButton);
-    QWidget *workbench = registry.show(QStringLiteral("Form33"));
+    std::vector<std::pair<QString, QString>> presses(2, {QStringLiteral("Form1"), toolButton});
     for (int element : trendElements)
-        pressTwice(workbench, QStringLiteral("走势_%1").arg(element));
+        presses.insert(presses.end(), 2, {QStringLiteral("Form33"), QStringLiteral("走势_%1").arg(element)});
+    const QStringList shown = describePresses(window, presses);
     unloadAllWindows();
     return shown;
 }
 
-void addHistoryShapes()
+QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name)
+{
+    const QStringList shown = describePresses(name, {{QStringLiteral("Form1"), toolBarButton},
+                                                     {QStringLiteral("Form1"), toolBarButton},
+                                                     {QStringLiteral("Form33"), workbenchElement}});
+    QWidget *window = WindowRegistry::instance().loaded(name);
+    if (!window || shown != QStringList(3, shown.first()) || !shown.first().endsWith(QStringLiteral(" visible modeless #1"))) {
+        qWarning("%s and %s show no one visible modeless %s: %s", qPrintable(toolBarButton),
+                 qPrintable(workbenchElement), qPrintable(name), qPrintable(shown.join(u", ")));
+        return nullptr;
+    }
+    return window;
+}
+
+void addHistoryShapes(int narrowedDraws, int narrowedFirst, int narrowedLast)
 {
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("first");
@@ -207,31 +283,7 @@ void addHistoryShapes()
     QTest::newRow("empty") << 0 << 1 << 0;
     QTest::newRow("one draw") << 1 << 1 << 1;
     QTest::newRow("21 draws") << 21 << 1 << 21;
-    QTest::newRow("narrowed to 10 .. 25") << 30 << 10 << 25;
-}
-
-void useHistoryShape(int draws, int first, int last)
-{
-    HistoryTable table(draws);
-    for (int r = 1; r <= draws; ++r) {
-        const int numbers[] = {2020000 + r, 1 + r % 7, 8 + r % 5, 15, 22 + r % 3, 30 + r % 6, 1 + r % 12, 12};
-        for (int c = 0; c < HistoryTable::Columns; ++c)
-            table.set(r, c, numbers[c]);
-    }
-    AppState &state = appState();
-    state.DrawCount = draws;
-    state.DrawTable = std::move(table);
-    state.RangeFirst = first;
-    state.RangeLast = last;
-    state.setGameDefinition();
-}
-
-QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
-{
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    click(*registry.show(opener), button);
-    return registry.loaded(window);
+    QTest::addRow("narrowed to %d .. %d", narrowedFirst, narrowedLast) << narrowedDraws << narrowedFirst << narrowedLast;
 }
 
 void useHistoryOfSize(int draws, int first, int last)
@@ -245,37 +297,6 @@ void useHistoryOfSize(int draws, int first, int last)
         appState().RangeFirst = first;
     if (last)
         appState().RangeLast = last;
-}
-
-QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name)
-{
-    WindowCatalog::registerWindows();
-    WindowRegistry &registry = WindowRegistry::instance();
-    QWidget *main = registry.show(QStringLiteral("Form1"));
-    auto *button = main ? main->findChild<QToolButton *>(toolBarButton) : nullptr;
-    if (!button) {
-        qWarning("no tool-bar button %s", qPrintable(toolBarButton));
-        return nullptr;
-    }
-    button->click();
-    QWidget *window = registry.loaded(name);
-    if (!window || !window->isVisible() || window->isModal()) {
-        qWarning("%s shows no visible modeless %s", qPrintable(toolBarButton), qPrintable(name));
-        return nullptr;
-    }
-    button->click();
-    QWidget *workbench = registry.show(QStringLiteral("Form33"));
-    auto *element = workbench ? workbench->findChild<QAbstractButton *>(workbenchElement) : nullptr;
-    if (!element) {
-        qWarning("no workbench element %s", qPrintable(workbenchElement));
-        return nullptr;
-    }
-    element->click();
-    if (registry.loaded(name) != window) {
-        qWarning("%s and %s show two windows", qPrintable(toolBarButton), qPrintable(workbenchElement));
-        return nullptr;
-    }
-    return window;
 }
 
 void unloadAllWindows()

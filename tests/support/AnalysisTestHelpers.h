@@ -7,21 +7,11 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "support/Controls.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <vector>
-
-// The control of that objectName; the test stops when there is none.
-QWidget *findControl(const QWidget &window, const QString &name);
-template <typename T>
-T *child(const QWidget &window, const QString &name)
-{
-    T *found = qobject_cast<T *>(findControl(window, name));
-    if (!found)
-        qFatal("control %s is not of the kind asked for", qPrintable(name));
-    return found;
-}
 
 // A window's grid or picture by its name, and the count its digit display
 // Digital1 shows.
@@ -36,6 +26,8 @@ void click(const QWidget &window, const QString &name);
 void clickCell(FlexGrid &grid, int row, int col);
 
 QStringList gridRow(const FlexGrid &grid, int row);
+// Every row of a grid, its cells joined by "|".
+QStringList rowsOf(const FlexGrid &grid);
 // The columns (from 1) of a grid row shown white bold on red; a cell with
 // only part of that look stops the test.
 QList<int> redColumns(const FlexGrid &grid, int row);
@@ -48,23 +40,17 @@ QString shownLabel(const PictureBox &picture, const QString &set, int index);
 // The items the chart drew with the role ("guide", "point", "segment",
 // "join", ...), in drawing order.
 std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role);
+// How many points (discs) a chart drew: of a picture, or of a window's
+// Picture1.
+size_t circles(const PictureBox &picture);
+size_t circles(const QWidget &window);
+// The texts a chart wrote with the role, with their places: "text@x,y".
+QStringList written(const PictureBox &picture, const QString &role);
 
-// Starts the main window in a throw-away program folder, presses its
-// tool-bar button and then the workbench's 走势 elements named, twice each,
-// and describes the window registered under `window` after each press: its
-// class, whether it is visible and modeless, and which instance it is
-// ("Form18 visible modeless #1"; "none" where none was loaded). Every
-// window is unloaded afterwards.
-QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
-                                  const std::vector<int> &trendElements);
-
-// The histories every window opens on, as test data rows of the columns
-// "draws", "first" and "last": empty, one draw, 21 draws, and 30 draws
-// narrowed to rows 10 .. 25.
-void addHistoryShapes();
-// That many made-up draws of varied numbers (issues 2020001 ...) as the
-// shared history, analysed over rows first .. last.
-void useHistoryShape(int draws, int first, int last);
+// The text a label or a text box shows.
+QString shownText(const QWidget &window, const QString &name);
+// Those of the views named that are shown, in the order named.
+QStringList shownViews(const QWidget &window, const QStringList &views);
 
 // Presses the arrow buttons "left", "right", "up" and "down" (L, R, U, D)
 // and sends the letter keys (a .. z) to the window, one after the other.
@@ -77,16 +63,17 @@ void queryFor(const QWidget &window, const QString &start, const QString &end, c
 // The draws (row keys, ascending) whose data-list rows carry the query's
 // mark; a row marked in only some of its columns stops the test.
 QList<int> markedDraws(const FlexGrid &list);
+// The data rows whose columns 0 .. lastColumn all carry the query's mark.
+QList<int> rowsMarkedThrough(const FlexGrid &list, int lastColumn);
 
-// A history of that many made-up draws (issues 2020001 ...) or, for -1, the
+// The histories every window opens on, as test data rows of the columns
+// "draws", "first" and "last": empty, one draw, 21 draws, and (unless told
+// otherwise) 30 draws narrowed to rows 10 .. 25.
+void addHistoryShapes(int narrowedDraws = 30, int narrowedFirst = 10, int narrowedLast = 25);
+// A history of that many made-up draws (tableOfVariedDraws) or, for -1, the
 // shipped one, narrowed to rows first .. last where they are not 0.
 void useHistoryOfSize(int draws, int first = 0, int last = 0);
 
-// The window that the main window's tool-bar button and the workbench's
-// element show: pressed twice and once, both must show one and the same
-// loaded, visible and modeless window of that name (null otherwise, with a
-// warning). The windows stay loaded; the program's windows are registered.
-QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name);
 // Works every control of a window that a user reaches without a modal
 // dialog, on each of its tabs, option buttons and check boxes in turn:
 // every arrow button `presses` times (so each pair steps both ways), the
@@ -112,3 +99,15 @@ void unloadAllWindows();
 // as the catalogue builds it, presses its button and returns the window of
 // that name as the registry then holds it (null when none is loaded).
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window);
+// In a throw-away program folder, presses the main window's tool-bar button
+// and then the workbench's 走势 elements named, twice each, through
+// showThroughButton and describes the window registered under `window` after
+// each press: its class, whether it is visible and modeless, and which
+// instance it is ("Form18 visible modeless #1"; "none" where none was
+// loaded). Every window is unloaded afterwards.
+QStringList windowsShownByOpeners(const QString &window, const QString &toolButton,
+                                  const std::vector<int> &trendElements);
+// The window that the tool-bar button, pressed twice, and the workbench
+// element show, when every press shows that one visible modeless window
+// (null otherwise, with a warning). The windows stay loaded.
+QWidget *openedByButtons(const QString &toolBarButton, const QString &workbenchElement, const QString &name);

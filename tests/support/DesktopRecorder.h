@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Controls.h"
 #include "support/RecordingDesktop.h"
 
 #include <QWidget>
@@ -14,13 +15,3 @@ struct DesktopRecorder
     QStringList messages() const { return boxes.texts(); }
     const QStringList &opened() const { return starter.files; }
 };
-
-// A control of a window by its name; the test stops when there is none.
-template<typename T>
-T *child(const QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}

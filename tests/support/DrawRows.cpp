@@ -25,7 +25,7 @@ HistoryTable tableOfVariedDraws(int count)
 {
     QList<QList<int>> rows;
     for (int k = 1; k <= count; ++k)
-        rows.append({1 + k % 7, 8 + k % 6, 14 + k % 5, 22 + k % 6, 29 + k % 7});
+        rows.append({1 + k % 7, 8 + k % 6, 14 + k % 5, 22 + k % 6, 29 + k % 7, 1 + k % 12, 12});
     return tableOfRows(rows);
 }
 

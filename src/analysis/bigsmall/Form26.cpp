@@ -55,11 +55,6 @@ const FrameConfig &bigSmallFrame()
     return config;
 }
 
-QueryValue textAt(const std::vector<QString> &texts, int row)
-{
-    return BigSmallFigures::at(texts, row);
-}
-
 // The chart of the big counts: guides at whole numbers; a constant series
 // stands on the scale 1 .. 100 without margin.
 LineChartStyle countChartStyle()
@@ -107,15 +102,11 @@ Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
 {
     setObjectName(QStringLiteral("Form26"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture3 = new PictureBox(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    Picture3 = addView<PictureBox>(QStringLiteral("Picture3"));
 
     const QString bigSumHint = QStringLiteral(" 说明：上表数据的本期大数和在以往开奖号码下期的分布情况；单击表头可排序");
     const QString smallSumHint = QStringLiteral(" 说明：上表数据的本期小数和在以往开奖号码下期的分布情况；单击表头可排序");
@@ -153,7 +144,7 @@ Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
 void Form26::JxGc()
 {
     m_figures = computeBigSmallFigures(table(), range());
-    Text1->setText(BigSmallFigures::at(m_figures.BigSmallTexts, range().last));
+    Text1->setText(m_figures.BigSmallTexts.text(range().last));
 }
 
 void Form26::Displayrecord()
@@ -166,8 +157,8 @@ void Form26::Displayrecord()
     // other data list.
     layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
                       drawTextColumn(table()),
-                      {QStringLiteral("大数号码"), 1800, [&f](int row) { return BigSmallFigures::at(f.BigTexts, row); }},
-                      {QStringLiteral("小数号码"), 1800, [&f](int row) { return BigSmallFigures::at(f.SmallTexts, row); }},
+                      {QStringLiteral("大数号码"), 1800, [&f](int row) { return f.BigTexts.text(row); }},
+                      {QStringLiteral("小数号码"), 1800, [&f](int row) { return f.SmallTexts.text(row); }},
                       {QStringLiteral("大小比"), 1000, [&f](int row) { return f.ratioText(row); }},
                       {QStringLiteral("大数和"), 1000, [&f](int row) { return f.BigSums.text(row); }},
                       {QStringLiteral("小数和"), 1000, [&f](int row) { return f.SmallSums.text(row); }}};
@@ -230,8 +221,8 @@ void Form26::query()
 {
     // The key is the split without blanks ("2:3"); the form with blanks the
     // data list shows finds nothing.
-    const std::vector<QString> &texts = m_figures.BigSmallTexts;
-    const auto result = runQuery(QueryValue(Text1->text()), [&texts](int row) { return textAt(texts, row); });
+    const RowTexts &texts = m_figures.BigSmallTexts;
+    const auto result = runQuery(QueryValue(Text1->text()), [&texts](int row) { return QueryValue(texts.text(row)); });
     hintLabel->setText(QStringLiteral(" 说明：上表数据的本期大小比在以往开奖号码下期的分布情况；单击表头可排序"));
     if (result)
         showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("大小比")));

@@ -1,15 +1,16 @@
 #include "analysis/common/AnalysisWindow.h"
 
+#include "analysis/common/IssueLists.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
+#include "platform/KeyPreview.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -129,7 +130,7 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
         connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
     }
 
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -312,17 +313,8 @@ void AnalysisWindow::fillIssueLists()
 
 void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
 {
-    if (!start || !end)
-        return;
-    start->clear();
-    end->clear();
-    for (int r = m_range.first; r <= m_range.last; ++r) {
-        const QString issue = m_table.issueText(r);
-        start->addItem(issue);
-        end->addItem(issue);
-    }
-    start->setEditText(m_table.issueText(startRow));
-    end->setEditText(m_table.issueText(m_range.last));
+    if (start && end)
+        ::fillIssueLists(*start, *end, m_table, m_range, startRow);
 }
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
@@ -445,7 +437,7 @@ void AnalysisWindow::arrowRight()
         return;
     }
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))
         afterStep(ArrowSteps::right(ChartSpan, *policy, m_range.last, m_range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
@@ -463,7 +455,7 @@ void AnalysisWindow::arrowUp()
 void AnalysisWindow::arrowDown()
 {
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
@@ -534,28 +526,6 @@ void AnalysisWindow::keyPressed(const QKeyEvent &event)
         }
 }
 
-bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease) {
-        m_lastKeyPress = nullptr;
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this || (!m_config.keyPreview && widget != this))
-        return false;
-    // A press the focused control did not take travels on to its parents as
-    // the same event; the window acts on it once, where it first arrived.
-    if (event == m_lastKeyPress && m_lastKeyReceiver && widget != m_lastKeyReceiver
-        && widget->isAncestorOf(m_lastKeyReceiver))
-        return false;
-    m_lastKeyPress = event;
-    m_lastKeyReceiver = widget;
-    keyPressed(*static_cast<QKeyEvent *>(event));
-    return false;
-}
-
 void AnalysisWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -565,10 +535,5 @@ void AnalysisWindow::resizeEvent(QResizeEvent *event)
 
 void AnalysisWindow::closeToMainWindow()
 {
-    close();
-    if (QWidget *main = WindowRegistry::instance().loaded(QStringLiteral("Form1"))) {
-        main->show();
-        main->raise();
-        main->activateWindow();
-    }
+    ::closeToMainWindow(*this);
 }

@@ -178,7 +178,6 @@ protected:
     // Closes the window and brings the main window to the front.
     void closeToMainWindow();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // The controls of the frame by their role; their objectNames are the
@@ -241,6 +240,4 @@ private:
     int m_subSeriesLast = 1;
     QPointer<FlexGrid> m_dataList;
     QueryMarks m_marks;
-    const QEvent *m_lastKeyPress = nullptr;
-    QPointer<QWidget> m_lastKeyReceiver;
 };

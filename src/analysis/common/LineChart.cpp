@@ -135,6 +135,12 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     const auto count = [&range](Style::Count of) { return of == Style::Count::DrawCount ? range.drawCount : range.last; };
     const bool past40 = style.stopPast40 && count(style.stopOnceAt40) >= style.stopFromDraws
                         && chartSpan > count(style.stopSpanPast) - 1;
+    if (past40 && style.stopLeavesHidden) {
+        picture.setItemRole(QString());
+        picture.hide();
+        result.drawn = false;
+        return result;
+    }
     const bool points = chartSpan >= 0 && !past40
                         && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
     const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
@@ -145,6 +151,10 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
             picture.text(at + printed->offset, blankNumber(series.value(row)), printed->color, printed->font);
     };
     picture.setDrawWidth(2);
+    if (style.pointFill) {
+        picture.setFillColor(*style.pointFill);
+        picture.setFillSolid(true);
+    }
     for (int r = first; points && r < lastPoint; ++r) {
         // Rows before row 1, and rows outside the range a chart skips, have
         // no point and no segment; the others keep their places.
@@ -172,6 +182,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
                 print(r + 1, {x + style.step, next});
         }
     }
+    picture.setFillSolid(false);
     picture.setItemRole(QString());
     if (style.showsPicture)
         picture.show();

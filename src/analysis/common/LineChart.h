@@ -81,6 +81,8 @@ struct LineChartStyle
     double radius = 0.4;
     QColor pointColor{0, 100, 255};
     QColor segmentColor{255, 0, 0};
+    // Points filled with this colour; none: only outlined.
+    std::optional<QColor> pointFill{};
 
     // Value labels: the set with one element per draw row; the label of row
     // r carries the value of row r + 1 at that point plus the offset.
@@ -122,6 +124,8 @@ struct LineChartStyle
     enum class Count { DrawCount, RangeLast };
     Count stopSpanPast = Count::DrawCount;
     Count stopOnceAt40 = Count::DrawCount;
+    // The stop leaves the picture hidden: nothing of the chart is seen.
+    bool stopLeavesHidden = false;
     // A chart whose first row lies before row 1 (or whose span is negative)
     // draws nothing; or its scale and guides without points; or the points
     // from row 1 on, in their places. Rows before row 1 are never read.

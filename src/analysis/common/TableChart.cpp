@@ -18,12 +18,12 @@ static void drawFrame(PictureBox &picture, const TableChartLayout &layout)
 {
     picture.setItemRole(QStringLiteral("rule"));
     for (int y = 0; y <= LastRuleY; ++y)
-        picture.line({0, double(y)}, {layout.rulesEnd, double(y)}, layout.ruleColor);
+        picture.line({layout.rulesStart, double(y)}, {layout.rulesEnd, double(y)}, layout.ruleColor);
     for (const auto &rule : layout.rules)
         picture.line({rule.x, rule.fromY}, {rule.x, LastRuleY}, layout.ruleColor);
     picture.setItemRole(QStringLiteral("separator"));
     for (double x : layout.separators)
-        picture.box({x, 0}, {x + 0.1, LastRuleY}, layout.separatorColor, true);
+        picture.box({x, 0}, {x + 0.1, LastRuleY}, layout.separatorColor, layout.separatorsFilled);
 }
 
 bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int rangeLast, int tableRows,

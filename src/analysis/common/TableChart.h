@@ -43,9 +43,11 @@ struct TableChartLayout
     };
 
     double width = 25;
+    double rulesStart = 0;  // x where the horizontal rules begin
     double rulesEnd = 22.1; // x where the horizontal rules end
     std::vector<Rule> rules{};
     std::vector<double> separators{}; // left edges of the 0.1 wide bars
+    bool separatorsFilled = true;     // or only outlined (a double rule)
     QColor ruleColor{200, 200, 200};
     QColor separatorColor{200, 200, 200};
 

@@ -131,11 +131,9 @@ void Form27::buildControls()
                 column >= 1 ? std::function<void()>([this, column] { choosePosition(column); }) : optionActions[i]);
     }
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Twips::place(Picture1, 120, 720, 11655, 6855);
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     Twips::place(MSFlexGrid1, 120, 720, 11655, 6855);
 
     auto issueList = [this](const char *name, int left, int width) {

@@ -97,10 +97,8 @@ Form23::Form23(QWidget *parent) : AnalysisWindow(heatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form23"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Label14 = new QLabel(Picture1);
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setFont(songtiFont(10.5, true));

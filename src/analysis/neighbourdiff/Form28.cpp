@@ -69,11 +69,9 @@ Form28::Form28(QWidget *parent) : AnalysisWindow(neighbourDiffFrame(), parent)
     setObjectName(QStringLiteral("Form28"));
     setSubSeriesBounds(1, std::max(appState().FrontCount - 1, 1));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     setTabs({
         {.view = MSFlexGrid1,
          .draw = [this] { refillDataList([this] { sjlb(); }); },

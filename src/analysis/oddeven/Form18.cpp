@@ -86,21 +86,16 @@ Form18::Form18(QWidget *parent) : AnalysisWindow(oddEvenFrame(), parent)
 {
     setObjectName(QStringLiteral("Form18"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    MSFlexGrid4 = new FlexGrid(this);
-    MSFlexGrid4->setObjectName(QStringLiteral("MSFlexGrid4"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    MSFlexGrid4 = addView<FlexGrid>(QStringLiteral("MSFlexGrid4"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Label6 = new QLabel(Picture1);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFont(songtiFont(12, true));
     Label6->move(0, 0);
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
     setTabs({
         {.view = MSFlexGrid1},

@@ -90,24 +90,17 @@ Form10::Form10(QWidget *parent) : AnalysisWindow(primeFrame(), parent)
 {
     setObjectName(QStringLiteral("Form10"));
 
-    auto grid = [this](const char *name) {
-        auto *g = new FlexGrid(this);
-        g->setObjectName(QString::fromLatin1(name));
-        return g;
-    };
-    MSFlexGrid1 = grid("MSFlexGrid1");
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = grid("MSFlexGrid3");
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
     // The 统计 row takes part in the sort and keeps its colours.
     sortOnClick(*MSFlexGrid3, FlexGrid::SortOrder::NumericAscending);
-    MSFlexGrid4 = grid("MSFlexGrid4");
-    MSFlexGrid5 = grid("MSFlexGrid5");
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid4 = addView<FlexGrid>(QStringLiteral("MSFlexGrid4"));
+    MSFlexGrid5 = addView<FlexGrid>(QStringLiteral("MSFlexGrid5"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Label1 = boundLabel(Picture1, "Label1");
     Label2 = boundLabel(Picture1, "Label2");
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
     setTabs({
         {.view = MSFlexGrid1},

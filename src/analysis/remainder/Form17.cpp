@@ -122,21 +122,17 @@ Form17::Form17(QWidget *parent) : AnalysisWindow(remainderFrame(), parent)
     Twips::place(showCountsBox, 9120, 5520, 2175, 255);
     connect(showCountsBox, &QCheckBox::clicked, this, [this] { countsToggled(); });
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
     std::vector<Tab> tabs{
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { txzs(); }},
         {.view = Picture2, .draw = [this] { Zh_zs(); }},
     };
     for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d) {
-        auto *grid = new FlexGrid(this);
-        grid->setObjectName(QStringLiteral("MSFlexGrid%1").arg(d));
+        auto *grid = addView<FlexGrid>(QStringLiteral("MSFlexGrid%1").arg(d));
         remainderGrids[size_t(d - Remainders::FirstDivisor)] = grid;
         // A grid tab chooses its divisor without recomputing the counts.
         tabs.push_back({.view = grid, .then = [this, d] {

@@ -80,15 +80,11 @@ Form15::Form15(QWidget *parent) : AnalysisWindow(repeatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form15"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid2 = new FlexGrid(this);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    MSFlexGrid4 = new FlexGrid(this);
-    MSFlexGrid4->setObjectName(QStringLiteral("MSFlexGrid4"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid2 = addView<FlexGrid>(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid4 = addView<FlexGrid>(QStringLiteral("MSFlexGrid4"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { TXxs(); }, .redrawOn = RedrawOnSpan},

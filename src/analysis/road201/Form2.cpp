@@ -118,13 +118,10 @@ Form2::Form2(QWidget *parent) : AnalysisWindow(road201Frame(), parent)
 {
     setObjectName(QStringLiteral("Form2"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid2 = new FlexGrid(this);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid2 = addView<FlexGrid>(QStringLiteral("MSFlexGrid2"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
 
     auto chartTab = [this](const QString &road) {
         return Tab{.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { xb(countOfView()); },

@@ -47,13 +47,10 @@ Form21::Form21(QWidget *parent) : AnalysisWindow(sumFrame(), parent)
 {
     setObjectName(QStringLiteral("Form21"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     setTabs({
         {.view = MSFlexGrid1, .then = [this] { xb(); }},
         {.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { query(); }, .redrawOn = RedrawOnSpan},

@@ -157,17 +157,13 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
 {
     setObjectName(QStringLiteral("Form9"));
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
-    MSFlexGrid3 = new FlexGrid(this);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Label4 = boundLabel(Picture1, "Label4", {192, 0, 0});
     Label5 = boundLabel(Picture1, "Label5", {128, 0, 0});
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
     // The frame "选择区间".
     auto *choice = new QGroupBox(QStringLiteral("选择区间"), this);

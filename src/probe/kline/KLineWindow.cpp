@@ -312,14 +312,7 @@ void KLineWindow::Form_Load()
     m_state.CurrentNumber = 1;
     m_state.MaximizedFlag = true;
     m_state.RankOfNumber = rankOfNumber(m_state.RankTable, m_range, m_zone);
-    xzqx();
-    Three_line();
-    m_state.PaneMode = OmissionPane;
-    Zqs_ps();
-    ZQ_TX();
-    RSI();
-    RSI_TX();
-    xxbg();
+    fullRedraw();
     Xqyc();
 }
 

@@ -1,5 +1,6 @@
 #include "probe/relation/Form5.h"
 
+#include "analysis/common/IssueLists.h"
 #include "analysis/common/compute/Query.h"
 #include "common/NumberAttributes.h"
 #include "platform/FlexGrid.h"
@@ -54,13 +55,8 @@ Form5::Form5(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form5"), QString
     Twips::place(Label2, 120, 7080, 11655, 855);
     MSFlexGrid2->hide();
 
-    // qhxz: the issues of the range; the start list shows the history's first issue.
-    for (int r = range().first; r <= range().last; ++r) {
-        Combo1->addItem(table().issueText(r));
-        Combo2->addItem(table().issueText(r));
-    }
-    Combo1->setEditText(table().issueText(1));
-    Combo2->setEditText(table().issueText(range().last));
+    // The start list shows the history's first issue.
+    fillIssueLists(*Combo1, *Combo2, table(), range(), 1);
 
     m_next = Relation::nextDrawCounts(table(), range().first, range().last);
     m_same = Relation::sameDrawCounts(table(), range().first, range().last);

@@ -32,12 +32,6 @@ void useNineDraws()
                             {2, 8, 14, 26, 34}}));
 }
 
-
-PictureBox &picture(const Form26 &window, const char *name)
-{
-    return *child<PictureBox>(window, QString::fromLatin1(name));
-}
-
 bool hasLine(const std::vector<DrawItem> &items, QPointF from, QPointF to)
 {
     for (const DrawItem &item : items)
@@ -129,7 +123,7 @@ private slots:
         Form26 window;
         window.chooseTab(2);
         // Nine draws and a span of nine: the chart would start before row 1.
-        QVERIFY(drawnItems(picture(window, "Picture1"), "point").empty());
+        QVERIFY(drawnItems(pictureNamed(window, "Picture1"), "point").empty());
         QCOMPARE(child<QLabel>(window, "Label9")->text(),
                  QStringLiteral("说明：上表的数据是大数个数在最后两期在历史上下期的分布情况"));
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
@@ -137,7 +131,7 @@ private slots:
         QCOMPARE(gridColumn(side, 1), (QStringList{"出现个数", "", "", "", "", "", "1"}));
 
         click(window, "left");
-        const PictureBox &chart = picture(window, "Picture1");
+        const PictureBox &chart = pictureNamed(window, "Picture1");
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, -0.5), QPointF(149, 5.5)));
         QCOMPARE(drawnItems(chart, "guide").size(), size_t(6)); // 0 .. 5
         QCOMPARE(drawnItems(chart, "point").size(), size_t(8));
@@ -167,7 +161,7 @@ private slots:
         Form26 window;
         window.chooseTab(2);
         click(window, "left");
-        const PictureBox &chart = picture(window, "Picture1");
+        const PictureBox &chart = pictureNamed(window, "Picture1");
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 1), QPointF(149, 100)));
         QCOMPARE(drawnItems(chart, "guide").size(), size_t(100));
         QCOMPARE(shownLabel(chart, "Label7", 0), QStringLiteral("100"));
@@ -181,7 +175,7 @@ private slots:
         click(window, "left");
         window.chooseTab(4);
         // Big sums 60 . 82 60 95 72 . 85 60: an empty sum lies at 0.
-        const PictureBox &chart = picture(window, "Picture3");
+        const PictureBox &chart = pictureNamed(window, "Picture3");
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, -1), QPointF(149, 96)));
         QVERIFY(hasLine(drawnItems(chart, "extra"), {1, 47}, {149, 47}));
         QCOMPARE(drawnItems(chart, "guide").size(), size_t(9));
@@ -252,27 +246,16 @@ private slots:
         QCOMPARE(counts.text(100, 0), QString());
         QCOMPARE(counts.text(101, 0), narrowed.table().issueText(101));
         narrowed.chooseTab(4);
-        QVERIFY(!drawnItems(picture(narrowed, "Picture3"), "point").empty());
+        QVERIFY(!drawnItems(pictureNamed(narrowed, "Picture3"), "point").empty());
     }
 
-    void opensOnAnyHistory_data()
-    {
-        QTest::addColumn<int>("draws");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::newRow("empty") << 0 << 1 << 0;
-        QTest::newRow("one draw") << 1 << 1 << 1;
-        QTest::newRow("21 draws") << 21 << 1 << 21;
-        QTest::newRow("narrowed") << 21 << 5 << 12;
-    }
+    void opensOnAnyHistory_data() { addHistoryShapes(21, 5, 12); }
     void opensOnAnyHistory()
     {
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistory(tableOfVariedDraws(draws));
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form26 window;
         for (int tab = 1; tab <= 5; ++tab) {
             window.chooseTab(tab);
@@ -285,29 +268,14 @@ private slots:
 
     void openersShowOneWindow()
     {
-        TestProgramFolder folder;
         useNineDraws();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("大小号分析"));
-        button->click();
-        auto *shown = qobject_cast<Form26 *>(registry.loaded(QStringLiteral("Form26")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QVERIFY(!shown->isModal());
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form26")), shown);
-
-        QWidget *bench = registry.show(QStringLiteral("Form33"));
-        for (int element : {7, 8, 9}) {
-            click(*bench, QStringLiteral("走势_%1").arg(element));
-            QCOMPARE(registry.loaded(QStringLiteral("Form26")), shown);
-        }
-        registry.unload(QStringLiteral("Form26"));
-        click(*bench, QStringLiteral("走势_8"));
-        QVERIFY(qobject_cast<Form26 *>(registry.loaded(QStringLiteral("Form26"))));
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form26"), QStringLiteral("大小号分析"), {7, 8, 9});
+        QCOMPARE(shown, QStringList(8, QStringLiteral("Form26 visible modeless #1")));
+        // Unloaded, it loads afresh.
+        TestProgramFolder folder;
+        QVERIFY(qobject_cast<Form26 *>(
+            showThroughButton(QStringLiteral("Form33"), QStringLiteral("走势_8"), QStringLiteral("Form26"))));
+        unloadAllWindows();
     }
 };
 

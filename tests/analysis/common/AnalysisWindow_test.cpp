@@ -235,6 +235,9 @@ private slots:
         QTest::newRow("down stops at RangeLast - 1") << rows << RowsPolicy{} << pairs << 28 << "DD" << 29 << 1;
         QTest::newRow("20 is raised to 21 without a redraw")
             << rows << RowsPolicy{.atLoad = 20} << pairs << 20 << "UD" << 22 << 1;
+        // 30 draws: 28 and 29 are drawn, 30 and 31 not; up then draws 30.
+        QTest::newRow("down counts on past RangeLast - 1")
+            << rows << RowsPolicy{.atLoad = 20, .downPastRangeLast = true} << pairs << 27 << "DDDDU" << 30 << 3;
         QTest::newRow("up wraps to the last") << sub << RowsPolicy{} << pairs << 1 << "U" << 4 << 1;
         QTest::newRow("down wraps to the first") << sub << RowsPolicy{} << pairs << 4 << "DD" << 2 << 2;
         QTest::newRow("without wrap it stops") << sub << RowsPolicy{} << StepperPolicy{.first = 0, .last = 2, .wrap = false}

@@ -399,6 +399,46 @@ private slots:
         QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("<hidden>"));
     }
 
+    void filledPoints()
+    {
+        const Fixture f = fixture({5, 7, 9});
+        PictureBox box;
+        LineChartStyle style;
+        style.pointFill = QColor(Qt::black);
+        drawLineChart(box, f.series, f.range, 2, style);
+        const auto points = drawnItems(box, QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(2));
+        QVERIFY(points[1].filled);
+        QCOMPARE(points[1].fill, QColor(Qt::black));
+        QCOMPARE(points[1].color, QColor(0, 100, 255));
+        // The fill is the chart's own: the next drawing's points are outlined.
+        drawLineChart(box, f.series, f.range, 2, LineChartStyle{});
+        QVERIFY(!drawnItems(box, QStringLiteral("point"))[0].filled);
+    }
+
+    void aStopMayLeaveThePictureHidden_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("30 draws, span 30: stopped") << 30 << false;
+        QTest::newRow("29 draws, span 30: no stop") << 29 << true;
+    }
+    void aStopMayLeaveThePictureHidden()
+    {
+        QFETCH(int, draws);
+        const Fixture f = fixture(ramp(draws, 10));
+        LineChartStyle style{.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped, .hiddenWhileDrawing = true};
+        style.stopPast40 = true;
+        style.stopFromDraws = 30;
+        style.stopLeavesHidden = true;
+        PictureBox box;
+        box.show();
+        const LineChartResult result = drawLineChart(box, f.series, f.range, 30, style);
+        QTEST(!box.isHidden(), "shown");
+        QTEST(result.drawn, "shown");
+        QCOMPARE(drawnItems(box, QStringLiteral("point")).empty(), !result.drawn);
+    }
+
     void rowsBeforeANarrowedRangeHaveNoPoints()
     {
         const Fixture f = fixture({50, 60, 80, 70}, 3);

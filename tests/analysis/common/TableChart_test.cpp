@@ -49,6 +49,24 @@ private slots:
         QCOMPARE(drawnItems(box, QStringLiteral("rule")).size(), size_t(26));
     }
 
+    void rulesFromALeftEdgeAndOutlinedSeparators()
+    {
+        PictureBox box;
+        TableChartLayout layout = oneGroup();
+        layout.rulesStart = 5;
+        layout.rulesEnd = 19.1;
+        layout.separators = {10};
+        layout.separatorsFilled = false;
+        drawTableChart(box, layout, 30, 21, [](int row) { return QString::number(row); });
+        const auto rules = drawnItems(box, QStringLiteral("rule"));
+        QCOMPARE(rules.front().from, QPointF(5, 0));
+        QCOMPARE(rules.front().to, QPointF(19.1, 0));
+        const auto separators = drawnItems(box, QStringLiteral("separator"));
+        QCOMPARE(separators.size(), size_t(1));
+        QCOMPARE(separators[0].kind, DrawItem::Box);
+        QVERIFY(!separators[0].filled);
+    }
+
     void resetsOnlyItsOwnSetsWhereTold()
     {
         PictureBox box;

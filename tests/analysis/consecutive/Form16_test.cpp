@@ -31,16 +31,6 @@ const QList<QList<int>> FollowUpDraws{
     {1, 2, 10, 20, 30}, {1, 3, 10, 20, 30},  {1, 2, 3, 20, 30}, {5, 6, 10, 20, 30},
     {1, 3, 10, 20, 30}, {11, 12, 20, 25, 30}, {1, 3, 10, 20, 30},
 };
-
-PictureBox &picture(const Form16 &window)
-{
-    return *child<PictureBox>(window, "Picture1");
-}
-
-size_t circles(const Form16 &window)
-{
-    return drawnItems(picture(window), QStringLiteral("point")).size();
-}
 }
 
 class Form16Test : public QObject
@@ -200,13 +190,13 @@ private slots:
         // The chart's span of 9 reaches back to row 0: the draws before the
         // range have no runs counted and stand at 0, without value labels.
         window.chooseTab(2);
-        const auto points = drawnItems(picture(window), QStringLiteral("point"));
+        const auto points = drawnItems(pictureNamed(window), QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(8));
         QCOMPARE(points[0].from, QPointF(3, 0));
         QCOMPARE(points[3].from, QPointF(12, 0)); // row 4: 03 05 07 20 30
         QCOMPARE(points[4].from, QPointF(15, 3));
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label9"), 3), QStringLiteral("<hidden>"));
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label9"), 4), QStringLiteral("3"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label9"), 3), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label9"), 4), QStringLiteral("3"));
     }
 
     void chartsAndFollowUpTables()
@@ -214,7 +204,7 @@ private slots:
         useHistory(tableOfRows(FollowUpDraws));
         Form16 window;
         window.chooseTab(2);
-        PictureBox &chart = picture(window);
+        PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
         QCOMPARE(child<QLabel>(window, "Label11")->text(),
                  QStringLiteral("上表为连号总个数在最后两期在历史上下期的分布情况"));
@@ -285,7 +275,7 @@ private slots:
         window.chooseTab(3);
         pressArrows(window, QStringLiteral("R"));
         QCOMPARE(window.ChartSpan, 1);
-        PictureBox &chart = picture(window);
+        PictureBox &chart = pictureNamed(window);
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 101)));
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(1));
@@ -370,7 +360,7 @@ private slots:
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), with5And6);
         window.chooseTab(2);
         QCOMPARE(circles(window), size_t(40));
-        QCOMPARE(drawnItems(picture(window), QStringLiteral("segment")).back().to.x(), 120.0);
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.x(), 120.0);
     }
 
     void opensOnEveryHistory_data()
@@ -382,7 +372,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form16 window;
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), std::max(last - first + 1, 0) + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 1);

@@ -43,11 +43,6 @@ void choosePeriod(const Form27 &window, const QString &start, const QString &end
     emit to->activated(to->currentIndex());
 }
 
-PictureBox &picture(const Form27 &window)
-{
-    return *child<PictureBox>(window, "Picture1");
-}
-
 const FlexGrid &grid(const Form27 &window)
 {
     return *child<FlexGrid>(window, "MSFlexGrid1");
@@ -55,7 +50,7 @@ const FlexGrid &grid(const Form27 &window)
 
 bool chartOnView(const Form27 &window)
 {
-    return !picture(window).isHidden() && grid(window).isHidden();
+    return !pictureNamed(window).isHidden() && grid(window).isHidden();
 }
 
 const DrawItem *lineAt(const PictureBox &box, const QString &role, QPointF from, QPointF to)
@@ -95,7 +90,7 @@ private slots:
         QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("25期"));
         QVERIFY(child<QRadioButton>(window, "Option1_0")->isChecked());
         QVERIFY(!grid(window).isHidden());
-        QVERIFY(picture(window).isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
         QCOMPARE(window.ViewMode, 0);
         QCOMPARE(window.ChosenPosition, 0);
         QCOMPARE(window.ChartSpan, 24);
@@ -208,7 +203,7 @@ private slots:
         QCOMPARE(grid(window).text(1, 0), QStringLiteral("2020011"));
         // The frequency chart of those 20 draws: 100 hits, at most 4 for a
         // number.
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(0, -1), QPointF(140, 14)));
         const auto bars = drawnItems(box, QStringLiteral("bar"));
         QCOMPARE(bars.size(), size_t(35));
@@ -225,7 +220,7 @@ private slots:
         // The grid was rebuilt behind the chart.
         click(window, "Option1_0");
         QVERIFY(!grid(window).isHidden());
-        QVERIFY(picture(window).isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
 
         // One draw: five bars of height 1, the scale up to 11.
         choosePeriod(window, QStringLiteral("2020030"), QStringLiteral("2020030"));
@@ -252,7 +247,7 @@ private slots:
         // The hint rows still read the end draw (17: 17 22 27 32 2).
         QCOMPARE(g.text(3, 2), QStringLiteral("2"));
         QCOMPARE(g.text(3, 17), QStringLiteral("17"));
-        QVERIFY(drawnItems(picture(window), QStringLiteral("bar")).empty());
+        QVERIFY(drawnItems(pictureNamed(window), QStringLiteral("bar")).empty());
     }
 
     void overallTrend()
@@ -262,7 +257,7 @@ private slots:
         click(window, "总体走势图");
         QCOMPARE(window.ViewMode, 1);
         QVERIFY(chartOnView(window));
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.backColor(), QColor(255, 255, 255));
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
         const auto guides = drawnItems(box, QStringLiteral("guide"));
@@ -307,7 +302,7 @@ private slots:
         QCOMPARE(window.ChosenPosition, 1);
         QCOMPARE(window.ViewMode, 1);
         QVERIFY(chartOnView(window));
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
         // Position 1 holds the row number: the ten newest (21..30) average
         // 25.5, the mean line at 25, the band's mean 26.
@@ -375,7 +370,7 @@ private slots:
         click(window, "第2位");
         click(window, "对位差");
         QCOMPARE(window.ViewMode, 2);
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, -21), QPointF(149, 21)).normalized());
         QCOMPARE(shownLabel(box, "Label8", 35 - 5), QStringLiteral("35"));
         QCOMPARE(shownLabel(box, "Label8", 35 + 20), QStringLiteral("10"));
@@ -423,7 +418,7 @@ private slots:
         click(window, "对位差");
         QCOMPARE(window.ViewMode, 2);
         QStringList labelled;
-        for (const ChartLabel &label : picture(window).findLabels(QStringLiteral("Label8"))->elements())
+        for (const ChartLabel &label : pictureNamed(window).findLabels(QStringLiteral("Label8"))->elements())
             if (label.visible)
                 labelled << label.text;
         QCOMPARE(labelled.size(), 35);
@@ -438,7 +433,7 @@ private slots:
         click(window, "第1位");
         click(window, "遗漏");
         QCOMPARE(window.ViewMode, 4);
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, -1), QPointF(149, 33)));
         QVERIFY(lineAt(box, QStringLiteral("extra"), {1, 10}, {149, 10}));
         // Position 1 of row r holds r, drawn five rows before (the first
@@ -494,7 +489,7 @@ private slots:
         click(window, "尾数");
         QCOMPARE(window.ViewMode, 3);
         QVERIFY(chartOnView(window));
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(box.scaleRect(), QRectF(0, 0, 25, 24));
         QCOMPARE(shownLabel(box, "Label13", 2), QStringLiteral("开奖号码"));
         QCOMPARE(shownLabel(box, "Label13", 7), QStringLiteral("号 码 尾 数"));
@@ -520,7 +515,7 @@ private slots:
         Form27 window;
         click(window, "第2位");
         click(window, "尾数");
-        const PictureBox &box = picture(window);
+        const PictureBox &box = pictureNamed(window);
         QCOMPARE(shownLabel(box, "Label2", 1), QStringLiteral("2020009"));
         click(window, "left"); // at 21 already
         QCOMPARE(window.TableRows, 21);
@@ -556,14 +551,14 @@ private slots:
         QCOMPARE(window.ViewMode, 1);
         QCOMPARE(window.ChosenPosition, 0);
         QVERIFY(chartOnView(window));
-        QCOMPARE(drawnItems(picture(window), QStringLiteral("segment")).size(), size_t(5 * 24));
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).size(), size_t(5 * 24));
         QCOMPARE(child<QLabel>(window, "Label1")->text(), QStringLiteral("说明："));
         // Also after 总体走势图 has set the position back to none.
         click(window, "第4位");
         click(window, "总体走势图");
         click(window, button);
         QCOMPARE(window.ViewMode, 1);
-        QCOMPARE(picture(window).scaleRect().bottom(), 36.0);
+        QCOMPARE(pictureNamed(window).scaleRect().bottom(), 36.0);
     }
 
     void aResizeDrawsTheOverallChartBehindTheGrid()
@@ -573,16 +568,16 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Drawn at the first showing, left hidden behind the grid.
-        QVERIFY(picture(window).isHidden());
-        QCOMPARE(drawnItems(picture(window), QStringLiteral("segment")).size(), size_t(5 * 24));
-        QCOMPARE(picture(window).backColor(), QColor(255, 255, 255));
+        QVERIFY(pictureNamed(window).isHidden());
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).size(), size_t(5 * 24));
+        QCOMPARE(pictureNamed(window).backColor(), QColor(255, 255, 255));
         // A chart on view stays on view.
         click(window, "第3位");
         window.resize(window.width() + 50, window.height() + 40);
         QCoreApplication::processEvents();
         QVERIFY(chartOnView(window));
-        QCOMPARE(picture(window).scaleRect().bottom(), 36.0);
-        QCOMPARE(drawnItems(picture(window), QStringLiteral("segment")).size(), size_t(24));
+        QCOMPARE(pictureNamed(window).scaleRect().bottom(), 36.0);
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).size(), size_t(24));
     }
 
     void opensOnceFromItsButton()
@@ -606,14 +601,14 @@ private slots:
         // Five numbers per draw: 125 hits over 25 draws.
         click(window, "频率统计图");
         double total = 0;
-        for (const DrawItem &bar : drawnItems(picture(window), QStringLiteral("bar")))
+        for (const DrawItem &bar : drawnItems(pictureNamed(window), QStringLiteral("bar")))
             total += bar.to.y();
         QCOMPARE(total, 125.0);
         // Each position's forecast mark is the band of the current draw.
         const BandLimits bands(state.DrawTable, state.DrawCount);
         for (int position = 1; position <= 7; ++position) {
             click(window, QStringLiteral("第%1位").arg(position));
-            const DrawItem mark = drawnItems(picture(window), QStringLiteral("forecast")).front();
+            const DrawItem mark = drawnItems(pictureNamed(window), QStringLiteral("forecast")).front();
             QCOMPARE(mark.from.y(), double(bands.next(position)->low));
             QCOMPARE(mark.to.y(), double(bands.next(position)->high));
         }

@@ -238,9 +238,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, counted);
-        useHistory(tableOfVariedDraws(draws));
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form23 window;
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), draws + 2);

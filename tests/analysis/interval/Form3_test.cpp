@@ -21,11 +21,6 @@ const QList<QList<int>> WorkedDraws{
     {3, 4, 5, 20, 30, 1, 2},   {1, 2, 5, 6, 9, 11, 12},  {5, 7, 9, 20, 30, 1, 2}, {3, 4, 5, 6, 7, 1, 2},
     {7, 5, 3, 20, 30, 1, 2}, // stored falling
 };
-
-size_t circles(const Form3 &window)
-{
-    return drawnItems(*child<PictureBox>(window, "Picture1"), QStringLiteral("point")).size();
-}
 }
 
 class Form3Test : public QObject
@@ -182,7 +177,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form3 window;
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), std::max(last - first + 1, 0) + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 1);

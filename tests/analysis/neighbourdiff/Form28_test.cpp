@@ -38,16 +38,6 @@ void useDiffSums(const QList<int> &sums)
     useHistory(tableOfRows(rows));
 }
 
-PictureBox &picture(const Form28 &window)
-{
-    return *child<PictureBox>(window, "Picture1");
-}
-
-size_t circles(const Form28 &window)
-{
-    return drawnItems(picture(window), QStringLiteral("point")).size();
-}
-
 QStringList sideRows(const FlexGrid &side)
 {
     QStringList rows;
@@ -82,7 +72,7 @@ private slots:
 
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QVERIFY(!list.isHidden());
-        QVERIFY(picture(window).isHidden());
+        QVERIFY(pictureNamed(window).isHidden());
         QCOMPARE(list.rows(), 4);
         QCOMPARE(gridRow(list, 0),
                  (QStringList{"期数", "开奖号码", "1-2位", "2-3位", "3-4位", "4-5位", "邻位差和", "最大邻位差"}));
@@ -100,8 +90,8 @@ private slots:
         // No view is chosen yet: the arrows change the span and draw nothing.
         click(window, "left");
         QCOMPARE(window.ChartSpan, 2);
-        QVERIFY(picture(window).isHidden());
-        QVERIFY(picture(window).items().empty());
+        QVERIFY(pictureNamed(window).isHidden());
+        QVERIFY(pictureNamed(window).items().empty());
     }
 
     // The next values 7, 3, 7, 7 of four hits.
@@ -207,8 +197,8 @@ private slots:
         QTEST(window.ChartSpan, "span");
         QTEST(window.SubSeries, "pair");
         QTEST(int(circles(window)), "points");
-        QTEST(shownLabel(picture(window), QStringLiteral("Label4"), 0), "title");
-        QVERIFY(!picture(window).items().empty()); // the scale's guide lines at least
+        QTEST(shownLabel(pictureNamed(window), QStringLiteral("Label4"), 0), "title");
+        QVERIFY(!pictureNamed(window).items().empty()); // the scale's guide lines at least
     }
 
     void pairChart()
@@ -222,7 +212,7 @@ private slots:
                                 {1, 6, 7, 8, 9, 1, 2}}));
         Form28 window;
         window.chooseTab(2);
-        PictureBox &chart = picture(window);
+        PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("5"));
         QCOMPARE(child<QLabel>(window, "Label8")->text(), QStringLiteral("邻位差"));
@@ -270,7 +260,7 @@ private slots:
         useDiffSums({8, 10, 8, 10, 6, 6, 6, 10, 8, 9, 11, 12});
         Form28 window;
         window.chooseTab(3);
-        PictureBox &chart = picture(window);
+        PictureBox &chart = pictureNamed(window);
         QCOMPARE(shownLabel(chart, QStringLiteral("Label4"), 0), QStringLiteral("邻位差和走势"));
         // Larger sums lie lower.
         QVERIFY(chart.toPixel({1, 12}).y() > chart.toPixel({1, 6}).y());
@@ -304,7 +294,7 @@ private slots:
                                                " 5 7 4|1"}));
         // Pair 2 (19 - d): 14 12 17 14 12 15 10 14 12; (14, 12) was followed by 17 and 15.
         pressArrows(window, QStringLiteral("s"));
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label4"), 0), QStringLiteral("2-3位"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label4"), 0), QStringLiteral("2-3位"));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("12"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 14 12 0"));
         QCOMPARE(side.rows(), 19);
@@ -314,7 +304,7 @@ private slots:
         pressArrows(window, QStringLiteral("ss"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 14 12 0"));
         window.chooseTab(2);
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label4"), 0), QStringLiteral("4-5位"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label4"), 0), QStringLiteral("4-5位"));
         QCOMPARE(side.text(1, 0), QStringLiteral(" 5 5 0"));
         // The query counts the chosen pair's differences.
         queryFor(window, "2020001", "2020009", "5");
@@ -374,8 +364,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("2"));
         QCOMPARE(circles(window), size_t(40));
         // The last value on the label of the row before the current one, at x = 120.
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label3"), 498), QStringLiteral("2"));
-        QCOMPARE(picture(window).findLabels(QStringLiteral("Label3"))->at(498)->position, QPointF(120, 2));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label3"), 498), QStringLiteral("2"));
+        QCOMPARE(pictureNamed(window).findLabels(QStringLiteral("Label3"))->at(498)->position, QPointF(120, 2));
         click(window, "查询");
         int earlier = 0;
         for (int r = 1; r < 499; ++r)
@@ -399,7 +389,7 @@ private slots:
             if (window.figures().frequencyOf(s) > best)
                 best = window.figures().frequencyOf(s), most = s;
         QCOMPARE(window.MostFrequentSum, most);
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label7"), 0), QString::number(most));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label7"), 0), QString::number(most));
     }
 
     void opensOnEveryHistory_data()

@@ -23,21 +23,6 @@ void useEightDraws()
                         {2020008, 1, 4, 6, 8, 9, 1, 11}}));   // 2 : 3, odd sum 10
 }
 
-const FlexGrid &grid(const Form18 &window, const char *name)
-{
-    return *child<FlexGrid>(window, QString::fromLatin1(name));
-}
-
-const PictureBox &picture(const Form18 &window, const char *name)
-{
-    return *child<PictureBox>(window, QString::fromLatin1(name));
-}
-
-int counted(const Form18 &window)
-{
-    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
-}
-
 QString hint(const Form18 &window)
 {
     return child<QLabel>(window, QStringLiteral("Label2"))->text();
@@ -61,7 +46,7 @@ private slots:
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("奇偶分析--第2020008期(总第8期)          ")));
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("2 : 3"));
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("奇偶比"));
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QVERIFY(!list.isHidden());
         QCOMPARE(list.rows(), 9);
         QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "奇数号码", "偶数号码", "奇偶比", "出现次数",
@@ -74,9 +59,9 @@ private slots:
         QCOMPARE(list.columnWidth(1), 2500);
         QCOMPARE(list.columnWidth(6), 1700);
         // The side table stays empty until a tab or a query fills it.
-        QCOMPARE(grid(window, "MSFlexGrid2").text(0, 0), QString());
-        QVERIFY(picture(window, "Picture1").isHidden());
-        QVERIFY(picture(window, "Picture2").isHidden());
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").text(0, 0), QString());
+        QVERIFY(pictureNamed(window, "Picture1").isHidden());
+        QVERIFY(pictureNamed(window, "Picture2").isHidden());
     }
 
     // The key is the ratio text with its blanks; the next ratio of each hit
@@ -85,10 +70,10 @@ private slots:
     {
         useEightDraws();
         Form18 window;
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         click(window, QStringLiteral("查询"));
-        QCOMPARE(counted(window), 2);
+        QCOMPARE(countShown(window), 2);
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "奇偶比", "次数", "百分比"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "3 : 2", "1", " 50%"}));
         QCOMPARE(gridRow(side, 2), (QStringList{"2", "2 : 3", "1", " 50%"}));
@@ -99,13 +84,13 @@ private slots:
             QCOMPARE(list.cellBackColor(3, c), QColor(0, 200, 200));
 
         queryRatio(window, QStringLiteral("3 : 2"));
-        QCOMPARE(counted(window), 3);
+        QCOMPARE(countShown(window), 3);
         QCOMPARE(gridColumn(side, 1), (QStringList{"奇偶比", "0 : 5", "3 : 2", "5 : 0"}));
         QCOMPARE(side.text(1, 3), QStringLiteral(" 33.33%"));
         QCOMPARE(list.cellBackColor(3, 0), QColor());
 
         queryRatio(window, QStringLiteral("3:2"));
-        QCOMPARE(counted(window), 0);
+        QCOMPARE(countShown(window), 0);
         QCOMPARE(side.rows(), 1);
         QCOMPARE(list.cellBackColor(1, 9), QColor());
     }
@@ -116,9 +101,9 @@ private slots:
         Form18 window;
         QCOMPARE(window.TableRows, 8);
         window.chooseTab(2);
-        const PictureBox &chart = picture(window, "Picture2");
+        const PictureBox &chart = pictureNamed(window, "Picture2");
         QVERIFY(!chart.isHidden());
-        QVERIFY(grid(window, "MSFlexGrid1").isHidden());
+        QVERIFY(gridNamed(window, "MSFlexGrid1").isHidden());
         // Row 0 holds no draw: draws 1 .. 8 stand in the chart rows 2 .. 9.
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(3 * 8));
@@ -136,7 +121,7 @@ private slots:
         const QString key = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label8"))->text(), key);
         // Odd counts 2, 2 of the two latest draws never came before.
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(gridRow(side, 0), (QStringList{"奇数种类", "出现个数"}));
         QCOMPARE(gridRow(side, 1), (QStringList{" 2 2 0", ""}));
         queryRatio(window, QStringLiteral("2 : 3"));
@@ -150,7 +135,7 @@ private slots:
     {
         useEightDraws();
         Form18 window;
-        const FlexGrid &split = grid(window, "MSFlexGrid3");
+        const FlexGrid &split = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(split.rows(), 10);
         QCOMPARE(split.fixedRows(), 2);
         QCOMPARE(gridRow(split, 0).mid(0, 3), (QStringList{"期数", "第1位", "第1位"}));
@@ -167,7 +152,7 @@ private slots:
         QCOMPARE(split.cellBackColor(2, 13), QColor(0, 155, 155));
         QCOMPARE(split.columnWidth(14), 600);
 
-        const FlexGrid &numbers = grid(window, "MSFlexGrid4");
+        const FlexGrid &numbers = gridNamed(window, "MSFlexGrid4");
         QCOMPARE(numbers.rows(), 9);
         QCOMPARE(gridRow(numbers, 0), (QStringList{"期数", "第1位", "第2位", "第3位", "第4位", "第5位"}));
         QCOMPARE(gridRow(numbers, 4), (QStringList{"2020004", "17", "18", "19", "20", "21"}));
@@ -184,13 +169,13 @@ private slots:
         Form18 window;
         QCOMPARE(window.ChartSpan, 8);
         window.chooseTab(4);
-        const PictureBox &chart = picture(window, "Picture1");
+        const PictureBox &chart = pictureNamed(window, "Picture1");
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label6"))->text(), QStringLiteral("奇数和"));
         // The chart would begin at row 0: no point until left is pressed.
         QVERIFY(drawnItems(chart, QStringLiteral("point")).empty());
         // What followed the current odd sum 10 before: 57, after draw 3.
-        QCOMPARE(counted(window), 1);
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(countShown(window), 1);
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "奇数和", "次数", "百分比"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "57", "1", " 100%"}));
         QCOMPARE(hint(window), QStringLiteral(" 说明：上表数据的本期奇数和在以往开奖号码下期的分布情况；单击表头可排序"));
@@ -211,7 +196,7 @@ private slots:
 
         window.chooseTab(5);
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label6"))->text(), QStringLiteral("偶数和"));
-        QCOMPARE(grid(window, "MSFlexGrid2").text(0, 1), QStringLiteral("偶数和"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").text(0, 1), QStringLiteral("偶数和"));
     }
 
     // A constant series: the odd sums keep a scale of one unit either side,
@@ -237,7 +222,7 @@ private slots:
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("奇偶分析--第2020003期(总第499期)")));
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("2 : 3"));
-        const QStringList newest = gridRow(grid(window, "MSFlexGrid1"), 499);
+        const QStringList newest = gridRow(gridNamed(window, "MSFlexGrid1"), 499);
         QCOMPARE(newest.mid(2, 3), (QStringList{" 23 25", " 26 30 34", "2 : 3"}));
         QCOMPARE(newest[6], QStringLiteral(" 1 1 0 0 0"));
         QCOMPARE(newest.mid(8), (QStringList{"48", "90"}));
@@ -256,11 +241,11 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(101, 480);
         Form18 window;
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), appState().DrawTable.issueText(101));
         // The split grid keeps a row for every draw and fills the range's.
-        const FlexGrid &split = grid(window, "MSFlexGrid3");
+        const FlexGrid &split = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(split.rows(), 501);
         QCOMPARE(split.text(101, 0), QString());
         QCOMPARE(split.text(102, 0), appState().DrawTable.issueText(101));
@@ -274,16 +259,16 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form18 window;
-        QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
-        QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
+        QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.
         window.chooseTab(2);
-        QCOMPARE(drawnItems(picture(window, "Picture2"), QStringLiteral("point")).size(),
+        QCOMPARE(drawnItems(pictureNamed(window, "Picture2"), QStringLiteral("point")).size(),
                  size_t(3 * std::max(last - first + 1, 0)));
         if (last >= first)
-            QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
+            QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
         exerciseEveryControl(window);
     }
 

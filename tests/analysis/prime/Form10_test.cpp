@@ -22,21 +22,6 @@ void useSevenDraws()
                         {2020007, 2, 8, 11, 20, 31, 9, 10}})); // 3, 44 / 28
 }
 
-const FlexGrid &grid(const Form10 &window, const char *name)
-{
-    return *child<FlexGrid>(window, QString::fromLatin1(name));
-}
-
-int counted(const Form10 &window)
-{
-    return child<DigitDisplay>(window, QStringLiteral("Digital1"))->value();
-}
-
-QString label(const Form10 &window, const char *name)
-{
-    return child<QLabel>(window, QString::fromLatin1(name))->text();
-}
-
 const QColor Blue(0, 0, 255), White(255, 255, 255);
 }
 
@@ -50,10 +35,10 @@ private slots:
         Form10 window;
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("质合分析--第2020007期(总第7期)          ")));
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("3"));
-        QCOMPARE(label(window, "Label8"), QStringLiteral("质数个数"));
-        QVERIFY(label(window, "Label4").startsWith(QStringLiteral("说明：质数号码：2 3 5 7 11 13 17 19 23 29 31 ;     ")));
-        QCOMPARE(label(window, "Label9"), QString());
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        QCOMPARE(shownText(window, "Label8"), QStringLiteral("质数个数"));
+        QVERIFY(shownText(window, "Label4").startsWith(QStringLiteral("说明：质数号码：2 3 5 7 11 13 17 19 23 29 31 ;     ")));
+        QCOMPARE(shownText(window, "Label9"), QString());
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 8);
         QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "质数号码", "质数个数", "合数号码", "合数个数",
                                                  "质数和", "合数和", "数字质合特征"}));
@@ -63,7 +48,7 @@ private slots:
         QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "01 04 06 08 09  + 02 12 ", "", "0", " 1 4 6 8 9", "5", "",
                                                  "28", "00000"}));
         QCOMPARE(gridRow(list, 3).mid(2), (QStringList{" 2 3 5 7", "4", " 1", "1", "17", "1", "01111"}));
-        QCOMPARE(grid(window, "MSFlexGrid2").text(0, 0), QString());
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").text(0, 0), QString());
     }
 
     void queryMarksAllButThePatternColumn()
@@ -72,13 +57,13 @@ private slots:
         Form10 window;
         click(window, QStringLiteral("查询"));
         // Three primes in draws 1 and 5, each followed by a draw without one.
-        QCOMPARE(counted(window), 2);
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(countShown(window), 2);
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "质数值", "出现次数", "出现概率"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "0", "2", " 100%"}));
         QVERIFY(side.cellFontBold(1, 1));
         QCOMPARE(side.columnWidth(1), 700);
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         for (int c = 0; c < 8; ++c)
             QCOMPARE(list.cellBackColor(5, c), QColor(0, 200, 200));
         QCOMPARE(list.cellBackColor(5, 8), QColor());
@@ -132,7 +117,7 @@ private slots:
         emit numbers.cellClicked(0, 2);
         QCOMPARE(numbers.text(1, 0), QStringLiteral("2020001"));
 
-        const FlexGrid &positions = grid(window, "MSFlexGrid4");
+        const FlexGrid &positions = gridNamed(window, "MSFlexGrid4");
         QCOMPARE(positions.rows(), 9);
         QCOMPARE(gridRow(positions, 1).mid(1, 4), (QStringList{"质", "合", "质", "合"}));
         // 02 08 11 20 31 + 01 11: back 01 is 合, back 11 质.
@@ -168,12 +153,12 @@ private slots:
         QCOMPARE(shownLabel(chart, QStringLiteral("Label19"), 4), QStringLiteral("B"));
         QCOMPARE(shownLabel(chart, QStringLiteral("Label16"), 2), QStringLiteral("质合比"));
         const QString key = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
-        QCOMPARE(label(window, "Label4"), key);
+        QCOMPARE(shownText(window, "Label4"), key);
         // Prime counts 0, 3 of the two latest draws never came before.
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid2"), 0), (QStringList{"质数值种类", "出现个数"}));
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid2"), 1), (QStringList{" 0 3 0", ""}));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 0), (QStringList{"质数值种类", "出现个数"}));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{" 0 3 0", ""}));
         window.chooseTab(3);
-        QCOMPARE(label(window, "Label4"), key);
+        QCOMPARE(shownText(window, "Label4"), key);
     }
 
     void sumCharts()
@@ -187,17 +172,17 @@ private slots:
         QVERIFY(drawnItems(chart, QStringLiteral("point")).empty());
         QVERIFY(child<QLabel>(window, QStringLiteral("Label1"))->isHidden());
         // The current prime sum 44 was followed by 0 twice.
-        QCOMPARE(counted(window), 2);
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        QCOMPARE(countShown(window), 2);
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(gridRow(side, 0), (QStringList{"种类", "质数和", "次数", "百分比"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"1", "0", "2", " 100%"}));
-        QCOMPARE(label(window, "Label9"), QStringLiteral(" 说明：上表数据的本期质数和在以往开奖号码下期的分布情况；单击表头可排序"));
+        QCOMPARE(shownText(window, "Label9"), QStringLiteral(" 说明：上表数据的本期质数和在以往开奖号码下期的分布情况；单击表头可排序"));
 
         click(window, QStringLiteral("left"));
         // Prime sums 44 0 17 27 44 0 44: margin 2, a solid line at 22.
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, -2), QPointF(149, 46)));
-        QCOMPARE(label(window, "Label1"), QStringLiteral("44"));
-        QCOMPARE(label(window, "Label2"), QStringLiteral("0"));
+        QCOMPARE(shownText(window, "Label1"), QStringLiteral("44"));
+        QCOMPARE(shownText(window, "Label2"), QStringLiteral("0"));
         QVERIFY(!child<QLabel>(window, QStringLiteral("Label1"))->isHidden());
         const auto extras = drawnItems(chart, QStringLiteral("extra"));
         QCOMPARE(extras.size(), size_t(1));
@@ -210,9 +195,9 @@ private slots:
 
         // The composite sums: 28 was followed by 28, 1 and 37.
         window.chooseTab(6);
-        QCOMPARE(counted(window), 3);
+        QCOMPARE(countShown(window), 3);
         QCOMPARE(gridColumn(side, 1), (QStringList{"合数和", "28", "1", "37"}));
-        QCOMPARE(label(window, "Label9"), QStringLiteral(" 说明：上表数据的本期合数和在以往开奖号码下期的分布情况；单击表头可排序"));
+        QCOMPARE(shownText(window, "Label9"), QStringLiteral(" 说明：上表数据的本期合数和在以往开奖号码下期的分布情况；单击表头可排序"));
         // Arrows redraw the sum charts only.
         window.chooseTab(2);
         click(window, QStringLiteral("left"));
@@ -229,14 +214,14 @@ private slots:
         QCOMPARE(window.TableRows, 21);
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("1"));
-        const QStringList newest = gridRow(grid(window, "MSFlexGrid1"), 499);
+        const QStringList newest = gridRow(gridNamed(window, "MSFlexGrid1"), 499);
         QCOMPARE(newest.mid(2), (QStringList{" 23", "1", " 25 26 30 34", "4", "23", "115", "10000"}));
-        const FlexGrid &counts = grid(window, "MSFlexGrid3");
+        const FlexGrid &counts = gridNamed(window, "MSFlexGrid3");
         int total = 0;
         for (int c = 1; c <= 6; ++c)
             total += counts.text(500, c).toInt();
         QCOMPARE(total, 499);
-        QCOMPARE(grid(window, "MSFlexGrid4").text(500, 13), QStringLiteral("质")); // back 03
+        QCOMPARE(gridNamed(window, "MSFlexGrid4").text(500, 13), QStringLiteral("质")); // back 03
         window.chooseTab(2);
         QCOMPARE(drawnItems(*child<PictureBox>(window, QStringLiteral("Picture2")), QStringLiteral("point")).size(),
                  size_t(3 * 22));
@@ -248,19 +233,19 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form10 window;
-        QCOMPARE(grid(window, "MSFlexGrid1").rows(), last - first + 2);
-        QCOMPARE(grid(window, "MSFlexGrid3").rows(), draws + 2);
-        QCOMPARE(grid(window, "MSFlexGrid4").rows(), draws + 2);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
+        QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
+        QCOMPARE(gridNamed(window, "MSFlexGrid4").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.
         window.chooseTab(2);
         QCOMPARE(drawnItems(*child<PictureBox>(window, QStringLiteral("Picture2")), QStringLiteral("point")).size(),
                  size_t(3 * std::max(last - first + 1, 0)));
         if (last >= first) {
-            QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
-            QCOMPARE(grid(window, "MSFlexGrid3").text(first, 0), QString::number(2020000 + first));
-            QCOMPARE(grid(window, "MSFlexGrid3").text(first - 1, 0), first > 1 ? QString() : QStringLiteral("期数"));
+            QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
+            QCOMPARE(gridNamed(window, "MSFlexGrid3").text(first, 0), QString::number(2020000 + first));
+            QCOMPARE(gridNamed(window, "MSFlexGrid3").text(first - 1, 0), first > 1 ? QString() : QStringLiteral("期数"));
         }
         exerciseEveryControl(window);
     }

@@ -45,21 +45,9 @@ QStringList items(const QComboBox &combo)
     return texts;
 }
 
-const FlexGrid &grid(const QWidget &window, const QString &name)
-{
-    return *child<FlexGrid>(window, name);
-}
-
-// The views shown, by objectName.
-QStringList shownViews(const QWidget &window)
-{
-    QStringList shown;
-    for (const QString &name : {"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3", "MSFlexGrid4", "MSFlexGrid5",
-                                "MSFlexGrid6", "MSFlexGrid7", "MSFlexGrid8", "MSFlexGrid9"})
-        if (!findControl(window, name)->isHidden())
-            shown << name;
-    return shown;
-}
+// The views a tab may show, in the order shownViews lists them.
+const QStringList Views{"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3", "MSFlexGrid4", "MSFlexGrid5",
+                        "MSFlexGrid6", "MSFlexGrid7", "MSFlexGrid8", "MSFlexGrid9"};
 
 // The heights of the newest column's points, class 0 first.
 std::vector<double> newestPoints(const PictureBox &picture, int divisor)
@@ -109,16 +97,16 @@ private slots:
         QCOMPARE(child<QCheckBox>(window, "显示号码")->text(), QStringLiteral("显示综合走势个数"));
         QCOMPARE(child<QTabBar>(window, "TabStrip1")->tabText(9), QStringLiteral("除9分布图"));
         QCOMPARE(child<QTabBar>(window, "TabStrip1")->tabToolTip(1), QStringLiteral("此图为号码出现个数的线性走势"));
-        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid1"});
+        QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid1"});
 
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 4);
         QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "除3余0号码分布", "出现个数"}));
         QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "01 04 10 22 35  + 03 11 ", "", "0"}));
         QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "03 06 09 12 15  + 01 02 ", " 3 6 9 12 15", "5"}));
         QCOMPARE(gridRow(list, 3), (QStringList{"2020003", "01 05 12 23 35  + 03 11 ", " 12", "1"}));
 
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(side.rows(), 4);
         QCOMPARE(gridRow(side, 0), (QStringList{"类型", "号码"}));
         QCOMPARE(gridRow(side, 1), (QStringList{"除3余0", "3 6 9 12 15 18 21 24 27 30 33 "}));
@@ -126,7 +114,7 @@ private slots:
         QCOMPARE(side.cellAlignment(2, 1), Qt::AlignLeft | Qt::AlignTop);
         // No grid of this window sorts.
         emit child<FlexGrid>(window, "MSFlexGrid1")->cellClicked(1, 3);
-        QCOMPARE(grid(window, "MSFlexGrid1").text(1, 0), QStringLiteral("2020001"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 0), QStringLiteral("2020001"));
     }
 
     void theListsChooseTheClass()
@@ -135,7 +123,7 @@ private slots:
         Form17 window;
         choose(window, "Combo2", "1");
         QCOMPARE(window.remainder(), 1);
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.text(0, 2), QStringLiteral("除3余1号码分布"));
         // 10 is in class 1 of 3; 35 is not.
         QCOMPARE(gridRow(list, 1).mid(2), (QStringList{" 1 4 10 22", "4"}));
@@ -145,7 +133,7 @@ private slots:
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
         QCOMPARE(list.text(0, 2), QStringLiteral("除9余0号码分布"));
         QCOMPARE(gridRow(list, 2).mid(2), (QStringList{" 9", "1"}));
-        const FlexGrid &side = grid(window, "MSFlexGrid2");
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(side.rows(), 10);
         QCOMPARE(gridRow(side, 1), (QStringList{"除9余0", "9 18 27 "}));
         QCOMPARE(gridRow(side, 9), (QStringList{"除9余8", "8 17 26 35 "}));
@@ -158,13 +146,13 @@ private slots:
         choose(window, "Combo1", "5");
         click(window, "up");
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("4"));
-        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余4号码分布"));
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 4", "1"}));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余4号码分布"));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 4", "1"}));
         click(window, "down");
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
         click(window, "down");
         QCOMPARE(window.remainder(), 1);
-        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余1号码分布"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余1号码分布"));
     }
 
     void aGridTabChoosesItsDivisorWithoutRecomputing()
@@ -173,21 +161,21 @@ private slots:
         Form17 window;
         choose(window, "Combo2", "1");
         chooseTab(window, 8);
-        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid7"});
+        QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid7"});
         QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("7"));
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
-        QCOMPARE(grid(window, "MSFlexGrid2").rows(), 8);
-        QCOMPARE(grid(window, "MSFlexGrid2").text(7, 0), QStringLiteral("除7余6"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").rows(), 8);
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").text(7, 0), QStringLiteral("除7余6"));
         // The data list and the line chart keep the pair last computed.
         QCOMPARE(window.series().divisor, 3);
         QCOMPARE(window.series().remainder, 1);
-        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除3余1号码分布"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除3余1号码分布"));
         chooseTab(window, 1);
-        QCOMPARE(grid(window, "MSFlexGrid1").text(1, 3), QStringLiteral("4"));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 3), QStringLiteral("4"));
         // The next step of the remainder computes with the grid's divisor.
         click(window, "down");
-        QCOMPARE(grid(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除7余1号码分布"));
-        QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 1 22", "2"}));
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除7余1号码分布"));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 1).mid(2), (QStringList{" 1 22", "2"}));
     }
 
     void remainderGrids_data()
@@ -218,7 +206,7 @@ private slots:
         QFETCH(QString, hitColours);
         useThreeDraws();
         Form17 window;
-        const FlexGrid &g = grid(window, QStringLiteral("MSFlexGrid%1").arg(divisor));
+        const FlexGrid &g = gridNamed(window, QStringLiteral("MSFlexGrid%1").arg(divisor));
         QCOMPARE(g.rows(), 4);
         QCOMPARE(gridRow(g, 0), header);
         for (int r = 1; r <= 3; ++r)
@@ -263,7 +251,7 @@ private slots:
         Form17 window;
         choose(window, "Combo1", QString::number(divisor));
         chooseTab(window, 3);
-        QCOMPARE(shownViews(window), QStringList{"Picture2"});
+        QCOMPARE(shownViews(window, Views), QStringList{"Picture2"});
         const PictureBox &picture = *child<PictureBox>(window, "Picture2");
         QCOMPARE(picture.scene().scale(), ChartScale::of(1, top, 110, -1));
         QCOMPARE(newestPoints(picture, divisor), newest);
@@ -320,7 +308,7 @@ private slots:
         QCOMPARE(window.ChartSpan, 3);
         chooseTab(window, 2);
         const PictureBox &picture = *child<PictureBox>(window, "Picture1");
-        QCOMPARE(shownViews(window), QStringList{"Picture1"});
+        QCOMPARE(shownViews(window, Views), QStringList{"Picture1"});
         // The span reaches before row 1: guides only.
         QVERIFY(drawnItems(picture, QStringLiteral("point")).empty());
         QVERIFY(!drawnItems(picture, QStringLiteral("guide")).empty());
@@ -368,8 +356,8 @@ private slots:
             rows << QList<int>{r, r + 1, r + 2, r + 3, r + 4, 1, 2};
         useHistory(tableOfRows(rows));
         Form17 window;
-        QCOMPARE(grid(window, "MSFlexGrid1").rows(), draws + 1);
-        QCOMPARE(grid(window, "MSFlexGrid9").rows(), draws + 1);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), draws + 1);
+        QCOMPARE(gridNamed(window, "MSFlexGrid9").rows(), draws + 1);
         for (int tab = 1; tab <= 10; ++tab) {
             chooseTab(window, tab);
             for (const char *arrow : {"left", "right", "up", "down"})
@@ -394,10 +382,10 @@ private slots:
         {
             Form17 window;
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("余数走势图--第2020003期(总第1935期)")));
-            QCOMPARE(gridRow(grid(window, "MSFlexGrid1"), 1935),
+            QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 1935),
                      (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", " 30", "1"}));
-            QCOMPARE(grid(window, "MSFlexGrid3").rows(), 1936);
-            QCOMPARE(gridRow(grid(window, "MSFlexGrid3"), 1935),
+            QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), 1936);
+            QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid3"), 1935),
                      (QStringList{"2020003", "23 25 26 30 34 ", "1", "2", "2"}));
             choose(window, "Combo1", "9");
             chooseTab(window, 3);
@@ -407,10 +395,10 @@ private slots:
 
         useShippedHistory(101, 480);
         Form17 window;
-        const FlexGrid &list = grid(window, "MSFlexGrid1");
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), appState().DrawTable.issueText(101));
-        const FlexGrid &nine = grid(window, "MSFlexGrid9");
+        const FlexGrid &nine = gridNamed(window, "MSFlexGrid9");
         QCOMPARE(nine.rows(), appState().DrawCount + 1);
         QCOMPARE(nine.text(1, 0), appState().DrawTable.issueText(101));
         QCOMPARE(nine.text(380, 0), appState().DrawTable.issueText(480));
@@ -429,21 +417,8 @@ private slots:
 
     void theToolBarButtonOpensTheWindowOnce()
     {
-        TestProgramFolder folder;
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("余数分析"));
-        button->click();
-        auto *shown = qobject_cast<Form17 *>(registry.loaded(QStringLiteral("Form17")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QVERIFY(!shown->isModal());
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form17")), shown);
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Database::close();
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form17"), QStringLiteral("余数分析"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form17 visible modeless #1")));
     }
 };
 

@@ -32,16 +32,6 @@ void useSixDraws()
                             {2, 8, 19, 27, 30, 11, 12}}));
 }
 
-PictureBox &picture(const Form15 &window)
-{
-    return *child<PictureBox>(window, "Picture1");
-}
-
-size_t circles(const Form15 &window)
-{
-    return drawnItems(picture(window), QStringLiteral("point")).size();
-}
-
 // The cells of a grid's draw rows that are white bold on red, as "row:column".
 QStringList redCells(const FlexGrid &grid)
 {
@@ -206,7 +196,7 @@ private slots:
         useSixDraws();
         Form15 window;
         window.chooseTab(2);
-        PictureBox &chart = picture(window);
+        PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
         // Counts 2 1 1 1 1 held on rows 1 .. 5; row 6 holds none and reads 0.
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, -0.1), QPointF(149, 2.1)));
@@ -304,8 +294,8 @@ private slots:
         window.chooseTab(2);
         QCOMPARE(circles(window), size_t(39));
         // The last point is the current draw's count at x = 117.
-        QCOMPARE(shownLabel(picture(window), QStringLiteral("Label3"), 497), QString::number(repeatsOf(499).size()));
-        QCOMPARE(picture(window).findLabels(QStringLiteral("Label3"))->at(497)->position.x(), 117.0);
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label3"), 497), QString::number(repeatsOf(499).size()));
+        QCOMPARE(pictureNamed(window).findLabels(QStringLiteral("Label3"))->at(497)->position.x(), 117.0);
     }
 
     void opensOnEveryHistory_data()

@@ -32,26 +32,11 @@ void useEightDraws()
                             {1, 3, 5, 7, 9}}));
 }
 
-
 void setKeys(const Form2 &window, int two, int zero, int one)
 {
     child<QLineEdit>(window, "Text1")->setText(QString::number(two));
     child<QLineEdit>(window, "Text2")->setText(QString::number(zero));
     child<QLineEdit>(window, "Text3")->setText(QString::number(one));
-}
-
-// Data rows whose columns 0 .. 4 carry the query's mark.
-QList<int> markedRows(const FlexGrid &list)
-{
-    QList<int> rows;
-    for (int r = 1; r < list.rows(); ++r) {
-        bool all = true;
-        for (int c = 0; c <= 4; ++c)
-            all &= list.cellBackColor(r, c) == Marked;
-        if (all)
-            rows << r;
-    }
-    return rows;
 }
 }
 
@@ -115,14 +100,14 @@ private slots:
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
-        QCOMPARE(markedRows(list), (QList<int>{1, 4, 6, 8}));
+        QCOMPARE(rowsMarkedThrough(list, 4), (QList<int>{1, 4, 6, 8}));
         QCOMPARE(list.cellBackColor(1, 5), Blue);
         QCOMPARE(list.cellBackColor(1, 6), White);
 
         setKeys(window, 1, 3, 1);
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 2);
-        QCOMPARE(markedRows(list), (QList<int>{3, 7}));
+        QCOMPARE(rowsMarkedThrough(list, 4), (QList<int>{3, 7}));
         for (int row : {1, 4, 6, 8}) {
             QCOMPARE(list.cellBackColor(row, 0), QColor());
             QCOMPARE(list.cellBackColor(row, 5), Blue);
@@ -136,13 +121,13 @@ private slots:
         // All five 2路: the split without a letter.
         setKeys(window, 5, 0, 0);
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{2}));
+        QCOMPARE(rowsMarkedThrough(list, 4), (QList<int>{2}));
         // The same issue in both lists gives no end row.
         child<QComboBox>(window, "Combo5")->setEditText(QStringLiteral("2020002"));
         child<QComboBox>(window, "Combo6")->setEditText(QStringLiteral("2020002"));
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
-        QVERIFY(markedRows(list).isEmpty());
+        QVERIFY(rowsMarkedThrough(list, 4).isEmpty());
     }
 
     void sortsDescendingWithTheTotalsRow()
@@ -160,7 +145,7 @@ private slots:
         // The next query clears the marks where the sort moved them.
         setKeys(window, 2, 0, 3);
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{5})); // draw 5, now on row 5 (8 7 6 5 ...)
+        QCOMPARE(rowsMarkedThrough(list, 4), (QList<int>{5})); // draw 5, now on row 5 (8 7 6 5 ...)
         QCOMPARE(list.text(5, 0), QStringLiteral("2020005"));
     }
 
@@ -301,24 +286,13 @@ private slots:
         QCOMPARE(grid.text(102, 0), narrowed.table().issueText(101));
     }
 
-    void opensOnAnyHistory_data()
-    {
-        QTest::addColumn<int>("draws");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::newRow("empty") << 0 << 1 << 0;
-        QTest::newRow("one draw") << 1 << 1 << 1;
-        QTest::newRow("21 draws") << 21 << 1 << 21;
-        QTest::newRow("narrowed") << 21 << 5 << 12;
-    }
+    void opensOnAnyHistory_data() { addHistoryShapes(21, 5, 12); }
     void opensOnAnyHistory()
     {
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistory(tableOfVariedDraws(draws));
-        appState().RangeFirst = first;
-        appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form2 window;
         const int size = std::max(last - first + 1, 0);
         // One draw: one split row and the empty row.
@@ -335,20 +309,9 @@ private slots:
 
     void toolBarButtonShowsOneWindow()
     {
-        TestProgramFolder folder;
         useEightDraws();
-        WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        auto *button = main->findChild<QToolButton *>(QStringLiteral("e201"));
-        button->click();
-        auto *shown = qobject_cast<Form2 *>(registry.loaded(QStringLiteral("Form2")));
-        QVERIFY(shown);
-        QVERIFY(shown->isVisible());
-        QVERIFY(!shown->isModal());
-        button->click();
-        QCOMPARE(registry.loaded(QStringLiteral("Form2")), shown);
-        for (const QString &name : registry.loadedNames())
-            registry.unload(name);
+        const QStringList shown = windowsShownByOpeners(QStringLiteral("Form2"), QStringLiteral("e201"), {});
+        QCOMPARE(shown, QStringList(2, QStringLiteral("Form2 visible modeless #1")));
     }
 };
 

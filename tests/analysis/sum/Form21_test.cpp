@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
+#include "support/AnalysisTestHelpers.h"
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
@@ -22,52 +23,10 @@ void useTenDraws()
     useHistory(tableWithSums({60, 75, 60, 75, 130, 60, 148, 95, 75, 60}));
 }
 
-void useShippedHistory(int first = 0, int last = 0)
-{
-    HistoryLoader::apply(appState(),
-                         HistoryLoader::readHistoryFile(HistoryLoader::historyFilePath(), QStringLiteral("500")),
-                         HistoryLoader::BlanksAfterLoad);
-    if (first)
-        appState().RangeFirst = first;
-    if (last)
-        appState().RangeLast = last;
-}
-
-template <typename T>
-T *child(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-QStringList gridRow(const FlexGrid &grid, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < grid.cols(); ++c)
-        cells << grid.text(row, c);
-    return cells;
-}
-
-QStringList gridColumn(const FlexGrid &grid, int col)
-{
-    QStringList cells;
-    for (int r = 0; r < grid.rows(); ++r)
-        cells << grid.text(r, col);
-    return cells;
-}
-
 const ChartLabel *label(const QWidget &window, const char *set, int index)
 {
     const LabelSet *labels = child<PictureBox>(window, "Picture1")->findLabels(QString::fromLatin1(set));
     return labels ? labels->at(index) : nullptr;
-}
-
-QString shownLabel(const QWidget &window, const char *set, int index)
-{
-    const ChartLabel *l = label(window, set, index);
-    return l && l->visible ? l->text : QStringLiteral("<hidden>");
 }
 
 std::vector<DrawItem> itemsOf(const QWidget &window, DrawItem::Kind kind)
@@ -77,11 +36,6 @@ std::vector<DrawItem> itemsOf(const QWidget &window, DrawItem::Kind kind)
         if (item.kind == kind)
             found.push_back(item);
     return found;
-}
-
-void click(QWidget &window, const char *button)
-{
-    child<QAbstractButton>(window, button)->click();
 }
 }
 
@@ -205,9 +159,9 @@ private slots:
         const auto circles = itemsOf(window, DrawItem::Circle);
         QCOMPARE(circles.size(), size_t(4));
         QCOMPARE(circles[1].from, QPointF(3, 148));
-        QCOMPARE(shownLabel(window, "Label16", 6), QStringLiteral("148"));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 6), QStringLiteral("148"));
         QCOMPARE(label(window, "Label16", 9)->position, QPointF(12, 60));
-        QCOMPARE(shownLabel(window, "Label16", 5), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 5), QStringLiteral("<hidden>"));
         // The reference line: 838 / 9 = 93.1.
         bool reference = false;
         for (const DrawItem &line : itemsOf(window, DrawItem::Line))
@@ -320,10 +274,10 @@ private slots:
         window.chooseTab(3);
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8"));
         QVERIFY(!child<QWidget>(window, "Picture1")->isHidden());
-        QCOMPARE(shownLabel(window, "Label16", 22), QStringLiteral("2020003"));
-        QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(478));
-        QCOMPARE(shownLabel(window, "Label12", 22), QStringLiteral("138"));
-        QCOMPARE(shownLabel(window, "Label15", 21), QStringLiteral("8")); // the disc of row 22
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), QStringLiteral("2020003"));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.table().issueText(478));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label12", 22), QStringLiteral("138"));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label15", 21), QStringLiteral("8")); // the disc of row 22
         // The top row's disc texts (element 0 of their sets) are white and
         // bold like every other row's.
         for (const char *set : {"Label13", "Label15", "Label5", "Label17"}) {
@@ -333,15 +287,15 @@ private slots:
         }
         click(window, "down");
         QCOMPARE(window.TableRows, 22);
-        QCOMPARE(shownLabel(window, "Label16", 1), window.table().issueText(477));
-        QCOMPARE(shownLabel(window, "Label16", 22), window.table().issueText(498));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.table().issueText(477));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.table().issueText(498));
         click(window, "up");
         click(window, "up");
         QCOMPARE(window.TableRows, 21);
 
         // The line chart of 40 draws: the last label at x = 120.
         window.chooseTab(2);
-        QCOMPARE(shownLabel(window, "Label16", 498), QStringLiteral("138"));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 498), QStringLiteral("138"));
         QCOMPARE(label(window, "Label16", 498)->position, QPointF(120, 138));
         QCOMPARE(itemsOf(window, DrawItem::Circle).size(), size_t(40));
         int earlier138 = 0;
@@ -368,7 +322,7 @@ private slots:
         // A window already open keeps its figures when the range changes.
         appState().RangeLast = 499;
         window.chooseTab(3);
-        QCOMPARE(shownLabel(window, "Label16", 22), window.table().issueText(480));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.table().issueText(480));
     }
 
     void opensOnEmptyAndOneDrawHistories_data()

@@ -45,22 +45,8 @@ void usePairDraws()
                             {3, 5, 7, 9, 12, 7, 8}}));
 }
 
-QStringList shownViews(const QWidget &window)
-{
-    QStringList shown;
-    for (const QString &name : {"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3"})
-        if (!findControl(window, name)->isHidden())
-            shown << name;
-    return shown;
-}
-
-QStringList rowsOf(const FlexGrid &grid)
-{
-    QStringList rows;
-    for (int r = 0; r < grid.rows(); ++r)
-        rows << gridRow(grid, r).join(u'|');
-    return rows;
-}
+// The views a tab may show, in the order shownViews lists them.
+const QStringList Views{"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3"};
 
 // The draws whose data-list rows a query highlighted: columns 0 .. 6 take
 // the mark, 重尾个数 never.
@@ -79,27 +65,6 @@ QList<int> highlighted(const FlexGrid &list)
     }
     std::sort(draws.begin(), draws.end());
     return draws;
-}
-
-QString text(const QWidget &window, const QString &name)
-{
-    if (auto *label = qobject_cast<QLabel *>(findControl(window, name)))
-        return label->text();
-    return child<QLineEdit>(window, name)->text();
-}
-
-// The texts a chart wrote into its drawing, as "text@x,y".
-QStringList printedValues(const PictureBox &picture)
-{
-    QStringList texts;
-    for (const DrawItem &item : drawnItems(picture, QStringLiteral("value")))
-        texts << QStringLiteral("%1@%2,%3").arg(item.text).arg(item.from.x()).arg(item.from.y());
-    return texts;
-}
-
-int points(const Form24 &window)
-{
-    return int(drawnItems(pictureNamed(window), QStringLiteral("point")).size());
 }
 }
 
@@ -123,21 +88,21 @@ private slots:
         QCOMPARE(window.ChartSpan, 5);
         QCOMPARE(window.SelectedTail(), 0);
         QCOMPARE(window.LastQueryTail, 10);
-        QCOMPARE(text(window, "Text1"), QStringLiteral("0"));
-        QCOMPARE(text(window, "Label8"), QStringLiteral("尾数"));
-        QCOMPARE(text(window, "Label9"), QStringLiteral("的数字从"));
-        QCOMPARE(text(window, "Label10_0"), QStringLiteral("次"));
+        QCOMPARE(shownText(window, "Text1"), QStringLiteral("0"));
+        QCOMPARE(shownText(window, "Label8"), QStringLiteral("尾数"));
+        QCOMPARE(shownText(window, "Label9"), QStringLiteral("的数字从"));
+        QCOMPARE(shownText(window, "Label10_0"), QStringLiteral("次"));
         // The distinct tails of the current draw, each followed by a comma.
-        QCOMPARE(text(window, "Text2"), QStringLiteral("1,3,7,"));
+        QCOMPARE(shownText(window, "Text2"), QStringLiteral("1,3,7,"));
         QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("2020001"));
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020005"));
         QCOMPARE(child<QTabBar>(window, "TabStrip1")->tabText(7), QStringLiteral("重尾走势"));
-        QCOMPARE(text(window, "Label16"), QString());
-        QCOMPARE(text(window, "Label10_1"), QStringLiteral("30"));
+        QCOMPARE(shownText(window, "Label16"), QString());
+        QCOMPARE(shownText(window, "Label10_1"), QStringLiteral("30"));
         QCOMPARE(child<ImageBar>(window, "Image1_0")->heightTwips(), 2250);
         QCOMPARE(child<QCheckBox>(window, "Check1_9")->text(), QStringLiteral("除去尾数9"));
         QVERIFY(!window.findChild<QWidget *>(QStringLiteral("close")));
-        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid1"});
+        QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid1"});
         QCOMPARE(gridNamed(window, "MSFlexGrid2").text(0, 0), QString());
 
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
@@ -162,7 +127,7 @@ private slots:
         // The boxes 除去尾数 change nothing.
         click(window, "Check1_3");
         QCOMPARE(window.ViewMode, 0);
-        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid1"});
+        QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid1"});
     }
 
     // Grid row r is draw row r, also in the rows of a narrowed range.
@@ -177,7 +142,7 @@ private slots:
         QCOMPARE(gridRow(list, 1).join(u'|'), QStringLiteral("|||||||"));
         QCOMPARE(gridRow(list, 2).mid(4), (QStringList{"", "3", "", ""}));
         QCOMPARE(gridRow(list, 4).mid(4), (QStringList{" 0 2", "2", "2", ""}));
-        QCOMPARE(text(window, "Text2"), QStringLiteral("0,2,"));
+        QCOMPARE(shownText(window, "Text2"), QStringLiteral("0,2,"));
 
         const FlexGrid &grid = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(grid.rows(), 7);
@@ -212,7 +177,7 @@ private slots:
         QCOMPARE(gridRow(grid, 6), (QStringList{"统计", "1", "2", "2", "4", "1", "2", "", "2", "1", ""}));
 
         window.chooseTab(7);
-        QCOMPARE(shownViews(window), QStringList{"MSFlexGrid3"});
+        QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid3"});
         QCOMPARE(window.ViewMode, 7);
     }
 
@@ -265,8 +230,8 @@ private slots:
         QCOMPARE(side.cellForeColor(1, 1), QColor(255, 0, 0));
         QVERIFY(!side.cellFontBold(1, 1));
         QCOMPARE(side.columnWidth(3), 870);
-        QCOMPARE(text(window, "Label16"), QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
-        QCOMPARE(text(window, "Text1"), QStringLiteral("2"));
+        QCOMPARE(shownText(window, "Label16"), QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
+        QCOMPARE(shownText(window, "Text1"), QStringLiteral("2"));
 
         // Each query clears only its own rows.
         window.chooseTab(5);
@@ -282,7 +247,7 @@ private slots:
         const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
 
         window.chooseTab(3);
-        QCOMPARE(text(window, "Label16"), QStringLiteral("说明：上表为各尾数最后两期在历史上下期的出现情况"));
+        QCOMPARE(shownText(window, "Label16"), QStringLiteral("说明：上表为各尾数最后两期在历史上下期的出现情况"));
         click(window, "down");
         QCOMPARE(window.SelectedTail(), 1);
         // 01/21 counts only where no other number of tail 1 stands between.
@@ -299,7 +264,7 @@ private slots:
         QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label4"), 0), QStringLiteral("尾数为6走势图"));
 
         window.chooseTab(2);
-        QCOMPARE(text(window, "Label16"), QStringLiteral("说明：上表为同尾组数最后两期在历史上下期的出现情况"));
+        QCOMPARE(shownText(window, "Label16"), QStringLiteral("说明：上表为同尾组数最后两期在历史上下期的出现情况"));
         // Same-tail groups 1, 1, 2, none: the pair (2, 0) never stood before.
         QCOMPARE(rowsOf(side), (QStringList{"同尾种类|出现个数", " 2 0 0|"}));
         QCOMPARE(side.columnWidth(1), 2000);
@@ -320,7 +285,7 @@ private slots:
         window.chooseTab(4);
         QCOMPARE(rowsOf(gridNamed(window, "MSFlexGrid2")),
                  (QStringList{"异尾种类|出现个数", " 4 5 0|", " 4 5 1|", " 4 5 2|", " 4 5 3|1", " 4 5 4|2"}));
-        QCOMPARE(text(window, "Label16"), QStringLiteral("说明：上表为异尾个数最后两期在历史上下期的出现情况"));
+        QCOMPARE(shownText(window, "Label16"), QStringLiteral("说明：上表为异尾个数最后两期在历史上下期的出现情况"));
     }
 
     void chosenTailChartAndItsRecentRates()
@@ -335,7 +300,7 @@ private slots:
         click(window, "down");
         PictureBox &picture = pictureNamed(window);
         // Row 0 of the span of 12 holds no draw: rows 1 .. 11 have points.
-        QCOMPARE(points(window), 11);
+        QCOMPARE(int(circles(window)), 11);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label4"), 0), QStringLiteral("尾数为1走势图"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label5"), 0), QStringLiteral("2"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label6"), 0), QStringLiteral("0"));
@@ -344,9 +309,9 @@ private slots:
         QCOMPARE(picture.findLabels(QStringLiteral("Label3"))->at(12)->position, QPointF(35, 2.1));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 11), QStringLiteral("<hidden>"));
         // 20 numbers in 30, 20 and 10 draws, of the 12 the history has.
-        QCOMPARE(text(window, "Label10_1"), QStringLiteral(" 66%"));
-        QCOMPARE(text(window, "Label10_3"), QStringLiteral(" 100%"));
-        QCOMPARE(text(window, "Label10_2"), QStringLiteral(" 200%"));
+        QCOMPARE(shownText(window, "Label10_1"), QStringLiteral(" 66%"));
+        QCOMPARE(shownText(window, "Label10_3"), QStringLiteral(" 100%"));
+        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 200%"));
         const auto *bar = child<ImageBar>(window, "Image1_0");
         QCOMPARE(bar->heightTwips(), 4000);
         QVERIFY(bar->shownRect().bottom() < child<QWidget>(window, "Frame1")->height());
@@ -357,16 +322,16 @@ private slots:
         click(window, "down");
         QCOMPARE(shownLabel(picture, QStringLiteral("Label5"), 0), QStringLiteral("8"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label6"), 0), QStringLiteral("-1"));
-        QCOMPARE(text(window, "Label10_2"), QStringLiteral(" 0%"));
+        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 0%"));
 
         // Two draws a press; below 0 the chart is left as it was.
         window.ChartSpan = 1;
         click(window, "left");
         QCOMPARE(window.ChartSpan, -1);
-        QCOMPARE(points(window), 11);
+        QCOMPARE(int(circles(window)), 11);
         click(window, "right");
         QCOMPARE(window.ChartSpan, 1);
-        QCOMPARE(points(window), 1);
+        QCOMPARE(int(circles(window)), 1);
     }
 
     void lineChartsOnTheShippedHistory()
@@ -387,7 +352,7 @@ private slots:
                                                              {8, &f.RepeatedTails}};
         for (const auto &[tab, series] : charts) {
             window.chooseTab(tab);
-            QCOMPARE(points(window), 40);
+            QCOMPARE(int(circles(window)), 40);
             QCOMPARE(drawnItems(picture, QStringLiteral("segment")).back().to, QPointF(120, series->value(last)));
         }
 
@@ -416,16 +381,16 @@ private slots:
         for (int r = last - 39; r <= last; ++r)
             if (const int n = f.RepeatedTails.number(r))
                 repeats << QStringLiteral(" %1@%2,%1").arg(n).arg(3 * (r - last + 40));
-        QCOMPARE(printedValues(picture), repeats);
+        QCOMPARE(written(picture, QStringLiteral("value")), repeats);
 
         // 尾数组合分析 writes every point's value beside it, the current one
         // included.
         child<QLineEdit>(window, "Text2")->setText(QStringLiteral("0,3,6,9,"));
         click(window, "尾数组合分析");
         QCOMPARE(window.ViewMode, 8);
-        QCOMPARE(shownViews(window), QStringList{"Picture1"});
-        QCOMPARE(points(window), 40);
-        QCOMPARE(printedValues(picture).size(), 41);
+        QCOMPARE(shownViews(window, Views), QStringList{"Picture1"});
+        QCOMPARE(int(circles(window)), 40);
+        QCOMPARE(written(picture, QStringLiteral("value")).size(), 41);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label4"), 0), QStringLiteral("尾数为0,3,6,9,走势图"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label5"), 0), QStringLiteral("5"));
         // The arrows read the box again.
@@ -433,14 +398,14 @@ private slots:
         click(window, "left");
         QCOMPARE(window.ChartSpan, 38);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label4"), 0), QStringLiteral("尾数为3,3走势图"));
-        QCOMPARE(points(window), 38);
+        QCOMPARE(int(circles(window)), 38);
 
         // 同尾组数: left below 0 jumps to 2.
         window.chooseTab(2);
         window.ChartSpan = 0;
         click(window, "left");
         QCOMPARE(window.ChartSpan, 2);
-        QCOMPARE(points(window), 2);
+        QCOMPARE(int(circles(window)), 2);
     }
 
     // A range ending at row 30 of 499 draws: the charts stop at a span past
@@ -453,11 +418,11 @@ private slots:
         Form24 window;
         QCOMPARE(window.ChartSpan, 40);
         window.chooseTab(2);
-        QCOMPARE(points(window), 0);
+        QCOMPARE(int(circles(window)), 0);
         window.chooseTab(8);
-        QCOMPARE(points(window), 29);
+        QCOMPARE(int(circles(window)), 29);
         click(window, "尾数组合分析");
-        QCOMPARE(points(window), 29);
+        QCOMPARE(int(circles(window)), 29);
         QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("point")).front().from.x(), 0.0);
     }
 
@@ -467,7 +432,7 @@ private slots:
         useHistory(tableOfRows({{3, 13, 21, 25, 35}, {1, 11, 21, 31, 5}, {1, 11, 21, 2, 3}}));
         Form24 window;
         window.chooseTab(6);
-        QCOMPARE(shownViews(window), QStringList{"Picture2"});
+        QCOMPARE(shownViews(window, Views), QStringList{"Picture2"});
         const PictureBox &picture = pictureNamed(window, QStringLiteral("Picture2"));
         QCOMPARE(picture.scaleRect(), QRectF(QPointF(1, -1), QPointF(110, 33)));
         QList<double> baseLines;
@@ -533,7 +498,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, first);
         QFETCH(int, last);
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form24 window;
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), std::max(last, 0) + 1);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);

@@ -32,13 +32,6 @@ void useEightDraws()
                             {6, 11, 19, 24, 31}}));
 }
 
-void useDraws(int draws, int first = 1, int last = -1)
-{
-    useHistory(tableOfVariedDraws(draws));
-    appState().RangeFirst = first;
-    appState().RangeLast = last < 0 ? draws : last;
-}
-
 QStringList zoneBoxes(const Form9 &window)
 {
     QStringList texts;
@@ -64,20 +57,6 @@ void pick(const Form9 &window, const char *list, const QString &text)
     auto *combo = child<QComboBox>(window, list);
     combo->setCurrentText(text);
     emit combo->activated(combo->currentIndex());
-}
-
-// Rows of the data list whose 13 columns carry the query's mark.
-QList<int> markedRows(const FlexGrid &list)
-{
-    QList<int> rows;
-    for (int r = 1; r < list.rows(); ++r) {
-        bool all = true;
-        for (int c = 0; c <= 12; ++c)
-            all &= list.cellBackColor(r, c) == Marked;
-        if (all)
-            rows << r;
-    }
-    return rows;
 }
 
 std::vector<DrawItem> points(const Form9 &window)
@@ -231,7 +210,7 @@ private slots:
     // before, the chart reads only rows of the range.
     void spanAndZoom()
     {
-        useDraws(12, 5, 12);
+        useHistoryOfSize(12, 5, 12);
         Form9 window;
         window.chooseTab(2);
         QCOMPARE(window.ChartSpan, 12);
@@ -336,19 +315,19 @@ private slots:
         // The current draw's pattern, the end row included.
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 5);
-        QCOMPARE(markedRows(list), (QList<int>{1, 5, 6, 7, 8}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{1, 5, 6, 7, 8}));
         setZoneBoxes(window, {"5", "0", "0", "0", "0"});
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{2}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{2}));
         setZoneBoxes(window, {"0", "2", "1", "1", "1"});
         child<QComboBox>(window, "Combo6")->setEditText(QStringLiteral("2020003"));
         click(window, "查询");
-        QCOMPARE(markedRows(list), (QList<int>{3}));
+        QCOMPARE(rowsMarkedThrough(list, 12), (QList<int>{3}));
         // The same issue in both lists finds no end row.
         child<QComboBox>(window, "Combo5")->setEditText(QStringLiteral("2020003"));
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
-        QVERIFY(markedRows(list).isEmpty());
+        QVERIFY(rowsMarkedThrough(list, 12).isEmpty());
     }
 
     // A click on the header sorts the list descending; a click on a data
@@ -375,7 +354,7 @@ private slots:
     // counts and never match, not even five zeros.
     void narrowedQuery()
     {
-        useDraws(20, 6, 15);
+        useHistoryOfSize(20, 6, 15);
         Form9 window;
         setZoneBoxes(window, {"0", "0", "0", "0", "0"});
         click(window, "查询");
@@ -430,7 +409,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, numberLabels);
-        useDraws(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form9 window;
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), draws + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 2);

@@ -269,7 +269,7 @@ private slots:
         QFETCH(int, segments);
         TestProgramFolder folder;
         Desktop desktop;
-        useHistoryShape(draws, first, last);
+        useHistoryOfSize(draws, first, last);
         Form_z &form = openChart();
         QCOMPARE(form.span(), 40);
         PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));

@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "probe/scoring/Form7.h"
 #include "shell/WindowCatalog.h"
+#include "support/AnalysisTestHelpers.h"
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
@@ -21,16 +22,6 @@ using namespace Scoring;
 namespace {
 const char *const Boxes[] = {"", "Text12", "Text11", "Text10", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
 
-void useShippedHistory(int first = 0, int last = 0)
-{
-    HistoryLoader::apply(appState(), HistoryLoader::readHistoryFile(HistoryLoader::historyFilePath(), QStringLiteral("100000")),
-                         HistoryLoader::BlanksAfterLoad);
-    if (first)
-        appState().RangeFirst = first;
-    if (last)
-        appState().RangeLast = last;
-}
-
 // Three draws; 01 is drawn in the first only, 31 .. 35 in the newest.
 void useThreeDraws()
 {
@@ -42,14 +33,6 @@ void useThreeDraws()
 FlexGrid &grid(const Form7 &form)
 {
     return *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
-}
-
-QStringList column(const FlexGrid &g, int col)
-{
-    QStringList cells;
-    for (int r = 1; r < g.rows(); ++r)
-        cells << g.text(r, col);
-    return cells;
 }
 
 QStringList boxTexts(const Form7 &form)
@@ -87,7 +70,7 @@ private slots:
     void loadScoresEveryNumber()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Plorix评分--第2020003期(总第1935期)")));
         const FlexGrid &g = grid(form);
@@ -114,7 +97,7 @@ private slots:
     void sortingKeepsRowsTogetherAndRenumbers()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         FlexGrid &g = grid(form);
         QStringList before;
@@ -139,7 +122,7 @@ private slots:
     void spinnersSetWeightsAndRestoreLeavesThemWhereTheyWere()
     {
         TestProgramFolder folder;
-        useShippedHistory();
+        useShippedHistory(0, 0, QStringLiteral("100000"));
         Form7 form;
         auto *spinner = child<UpDown>(form, QStringLiteral("UpDown1"));
         auto *box = child<QLineEdit>(form, QStringLiteral("Text12"));
@@ -248,7 +231,7 @@ private slots:
         // Numbers drawn before the newest draw and after the first row have
         // an omission; 01 only at the first row has none.
         QCOMPARE(lines[37], QByteArray("\r"));
-        const int row1 = int(column(g, 1).indexOf(QStringLiteral("1"))) + 1;
+        const int row1 = int(gridColumn(g, 1).mid(1).indexOf(QStringLiteral("1"))) + 1;
         QCOMPARE(lines[row1 + 1].left(24), QByteArray(QString::number(row1).toLatin1()).leftJustified(12, ' ') + "1           ");
         QVERIFY(lines[row1 + 1].endsWith(QByteArray(12, ' ') + '\r'));
     }
@@ -279,7 +262,7 @@ private slots:
         QFETCH(int, draws);
         TestProgramFolder folder;
         if (draws < 0)
-            useShippedHistory(100, 200);
+            useShippedHistory(100, 200, QStringLiteral("100000"));
         else if (draws == 0)
             useHistory(HistoryTable());
         else
@@ -291,8 +274,8 @@ private slots:
         for (int n = 1; n <= 35; ++n)
             QCOMPARE(g.text(n, 2), QString::number(expected[size_t(n)]));
         if (draws == 0) {
-            QCOMPARE(column(g, 2), QStringList(35, QStringLiteral("20")));
-            QCOMPARE(column(g, 3), QStringList(35, QString()));
+            QCOMPARE(gridColumn(g, 2).mid(1), QStringList(35, QStringLiteral("20")));
+            QCOMPARE(gridColumn(g, 3).mid(1), QStringList(35, QString()));
             QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QString());
         }
         if (draws == 1)

@@ -72,11 +72,6 @@ QList<int> greenNames(const FlexGrid &grid)
     return rows;
 }
 
-QString labelText(const Form34 &form, const QString &name)
-{
-    return child<QLabel>(form, name)->text();
-}
-
 QList<double> pointXs(const PictureBox &picture)
 {
     QList<double> xs;
@@ -93,7 +88,6 @@ QList<int> tickedNumbers(const Form34 &form)
             ticked << n;
     return ticked;
 }
-
 }
 
 class Form34Test : public QObject
@@ -174,11 +168,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(int, blockStart);
         QFETCH(QStringList, issues);
-        useHistory(tableOfVariedDraws(draws));
-        if (first)
-            appState().RangeFirst = first;
-        if (last)
-            appState().RangeLast = last;
+        useHistoryOfSize(draws, first, last);
         Form34 form;
         QCOMPARE(form.BlockStart, blockStart);
         for (int i = 0; i < 6; ++i) {
@@ -221,10 +211,10 @@ private slots:
         useDraws(fiftyDraws());
         Form34 form;
         form.chooseTab(2);
-        QCOMPARE(labelText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
-        QCOMPARE(labelText(form, "Label5"), QStringLiteral("第2020010期"));
-        QCOMPARE(labelText(form, "Label6"), QStringLiteral("----"));
-        QCOMPARE(labelText(form, "Label4"), QStringLiteral("第2020050期"));
+        QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020010期"));
+        QCOMPARE(shownText(form, "Label6"), QStringLiteral("----"));
+        QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020050期"));
 
         const PictureBox &counts = pictureNamed(form, "Picture1");
         QCOMPARE(counts.scaleRect(), QRectF(QPointF(10, -0.3), QPointF(140, 3.3)));
@@ -263,19 +253,19 @@ private slots:
 
         // The column chart: 1 and 12 in columns 1 and 2 of the newest draw.
         form.chooseTab(3);
-        QCOMPARE(labelText(form, "Label11"), QStringLiteral("列走势图"));
-        QCOMPARE(labelText(form, "Label7"), QStringLiteral("列1（1-11）"));
-        QCOMPARE(labelText(form, "Label8"), QStringLiteral("第2020050期"));
+        QCOMPARE(shownText(form, "Label11"), QStringLiteral("列走势图"));
+        QCOMPARE(shownText(form, "Label7"), QStringLiteral("列1（1-11）"));
+        QCOMPARE(shownText(form, "Label8"), QStringLiteral("第2020050期"));
         const PictureBox &columns = pictureNamed(form, "Picture3");
         QCOMPARE(columns.scaleRect(), QRectF(QPointF(10, -0.4), QPointF(140, 6.4)));
         QCOMPARE(drawnItems(columns, QStringLiteral("segment")).back().to, QPointF(120, 4));
         QCOMPARE(shownLabel(columns, "axisLabels", 0), QStringLiteral("6"));
         click(form, "l_up");
-        QCOMPARE(labelText(form, "Label7"), QStringLiteral("列3（23-35）"));
+        QCOMPARE(shownText(form, "Label7"), QStringLiteral("列3（23-35）"));
         QCOMPARE(drawnItems(columns, QStringLiteral("segment")).back().to, QPointF(120, 0));
         click(form, "l_down");
         click(form, "l_down");
-        QCOMPARE(labelText(form, "Label7"), QStringLiteral("列2（12-22）"));
+        QCOMPARE(shownText(form, "Label7"), QStringLiteral("列2（12-22）"));
     }
 
     void zoneArrowsWrapAndActOnlyOnTheirTab()
@@ -287,12 +277,12 @@ private slots:
         form.chooseTab(2);
         click(form, "up");
         QCOMPARE(form.CurrentZone, 11);
-        QCOMPARE(labelText(form, "Label2"), QStringLiteral("区间十一（11，22，33）"));
+        QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间十一（11，22，33）"));
         // Zone 11 never hit: its omission runs up to 50 at the newest draw.
         QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("50"));
         click(form, "down");
         QCOMPARE(form.CurrentZone, 1);
-        QCOMPARE(labelText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
+        QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
         QCOMPARE(child<QWidget>(form, QStringLiteral("down"))->toolTip(), QStringLiteral("可按PageDown"));
         form.chooseTab(1);
         click(form, "l_down");
@@ -315,9 +305,9 @@ private slots:
         QCOMPARE(points.front().from.y(), 2.0); // five zones
         QCOMPARE(shownLabel(kinds, "Label18", 0), QStringLiteral("6"));
         QCOMPARE(shownLabel(kinds, "Label18", 3), QStringLiteral("3"));
-        QCOMPARE(labelText(form, "Label16"), QStringLiteral("区间种类曲线图"));
-        QCOMPARE(labelText(form, "Label15"), QStringLiteral("第2020010期"));
-        QCOMPARE(labelText(form, "Label17"), QStringLiteral("第2020050期"));
+        QCOMPARE(shownText(form, "Label16"), QStringLiteral("区间种类曲线图"));
+        QCOMPARE(shownText(form, "Label15"), QStringLiteral("第2020010期"));
+        QCOMPARE(shownText(form, "Label17"), QStringLiteral("第2020050期"));
 
         click(form, "left");
         QCOMPARE(pointXs(kinds).size(), 39);
@@ -335,7 +325,7 @@ private slots:
         form.chooseTab(2);
         QCOMPARE(pointXs(counts).size(), 42);
         // The issue label keeps 40 whatever the span.
-        QCOMPARE(labelText(form, "Label5"), QStringLiteral("第2020010期"));
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020010期"));
     }
 
     void spanPastTheHistoryDrawsNoPoint()
@@ -352,11 +342,11 @@ private slots:
         QCOMPARE(form.CurrentZone, 2);
         QVERIFY(pointXs(counts).isEmpty());
         QCOMPARE(drawnItems(counts, QStringLiteral("guide")).size(), size_t(4));
-        QCOMPARE(labelText(form, "Label2"), QStringLiteral("区间二（2，13，24，35）"));
+        QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间二（2，13，24，35）"));
         QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("<hidden>"));
         // The bars and their labels still show zone 1.
         QCOMPARE(bar10.heightTwips(), 4000);
-        QCOMPARE(labelText(form, "Label3_2"), QStringLiteral("200%"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("200%"));
 
         // A span of 0 and below draws no point either.
         form.chooseTab(4);
@@ -372,9 +362,9 @@ private slots:
         Form34 form;
         form.chooseTab(2);
         // Zone 1: 20 numbers in each of the last 30, 20 and 10 draws.
-        QCOMPARE(labelText(form, "Label3_0"), QStringLiteral("66%"));
-        QCOMPARE(labelText(form, "Label3_1"), QStringLiteral("100%"));
-        QCOMPARE(labelText(form, "Label3_2"), QStringLiteral("200%"));
+        QCOMPARE(shownText(form, "Label3_0"), QStringLiteral("66%"));
+        QCOMPARE(shownText(form, "Label3_1"), QStringLiteral("100%"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("200%"));
         const ImageBar &bar30 = *child<ImageBar>(form, QStringLiteral("Image1_5"));
         const ImageBar &bar10 = *child<ImageBar>(form, QStringLiteral("Image1_0"));
         QCOMPARE(bar30.heightTwips(), 1333);
@@ -387,10 +377,10 @@ private slots:
         // Zone 4, hit once in every draw: 100 % and 2000 twips.
         for (int i = 0; i < 3; ++i)
             click(form, "down");
-        QCOMPARE(labelText(form, "Label3_2"), QStringLiteral("100%"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("100%"));
         QCOMPARE(bar10.heightTwips(), 2000);
         QCOMPARE(bar30.heightTwips(), 2000);
-        QVERIFY(labelText(form, "rateExplanation").startsWith(QStringLiteral("说明：上面柱状图从左向右")));
+        QVERIFY(shownText(form, "rateExplanation").startsWith(QStringLiteral("说明：上面柱状图从左向右")));
     }
 
     void rateBarsEndAtTheCurrentDraw()
@@ -399,9 +389,9 @@ private slots:
         Form34 form;
         form.chooseTab(2);
         // Rows 41 .. 45 of the last ten: 10 numbers of zone 1.
-        QCOMPARE(labelText(form, "Label3_2"), QStringLiteral("100%"));
-        QCOMPARE(labelText(form, "Label4"), QStringLiteral("第2020045期"));
-        QCOMPARE(labelText(form, "Label5"), QStringLiteral("第2020005期"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("100%"));
+        QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020045期"));
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020005期"));
         // The chart still ends at the newest draw of the history.
         QCOMPARE(drawnItems(pictureNamed(form, "Picture1"), QStringLiteral("segment")).back().to, QPointF(120, 2));
     }
@@ -461,7 +451,7 @@ private slots:
                 QCOMPARE(grid.text(r, kinds - 1), zones.size() == kinds ? QString::number(kinds) : QString());
         }
         form.chooseTab(2);
-        QCOMPARE(labelText(form, "Label3_2"), QString::number(10 * zone1In10) + u'%');
+        QCOMPARE(shownText(form, "Label3_2"), QString::number(10 * zone1In10) + u'%');
     }
 
     void opensOnceFromItsButtonAndGoesWithTheMainWindow()
@@ -470,11 +460,9 @@ private slots:
         QCOMPARE(shown, QStringList(2, QStringLiteral("Form34 visible modeless #1")));
 
         TestProgramFolder folder;
-        WindowCatalog::registerWindows();
+        QVERIFY(showThroughButton(QStringLiteral("Form1"), QStringLiteral("红球11区间"), QStringLiteral("Form34")));
         WindowRegistry &registry = WindowRegistry::instance();
-        QWidget *main = registry.show(QStringLiteral("Form1"));
-        click(*main, "红球11区间");
-        QVERIFY(registry.loaded(QStringLiteral("Form34")));
+        QWidget *main = registry.loaded(QStringLiteral("Form1"));
         main->findChild<QAction *>(QStringLiteral("quit"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!registry.loaded(QStringLiteral("Form34")));

@@ -2,10 +2,10 @@
 
 #include "analysis/common/compute/AnalysisRange.h"
 #include "analysis/common/compute/DrawSeries.h"
+#include "analysis/common/compute/RowTexts.h"
 #include "common/HistoryTable.h"
 
 #include <QString>
-#include <vector>
 
 // What the big and small window computes once at load (JxGc): per draw of
 // the range, its big front numbers (17 .. 35) and its small ones (1 .. 16):
@@ -20,15 +20,10 @@ struct BigSmallFigures
     DrawSeries BigSums;
     DrawSeries SmallSums;
     // By draw row: " 17 23 35"; and the split without blanks, "2:3".
-    std::vector<QString> BigTexts;
-    std::vector<QString> SmallTexts;
-    std::vector<QString> BigSmallTexts;
+    RowTexts BigTexts;
+    RowTexts SmallTexts;
+    RowTexts BigSmallTexts;
 
-    // The texts of a row; empty outside the rows computed.
-    static QString at(const std::vector<QString> &texts, int row)
-    {
-        return row >= 0 && size_t(row) < texts.size() ? texts[size_t(row)] : QString();
-    }
     // The split as the data list shows it: "2 : 3".
     QString ratioText(int row) const;
 };

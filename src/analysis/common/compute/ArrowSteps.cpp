@@ -88,6 +88,14 @@ StepOutcome down(int &tableRows, int rangeLast)
     return StepOutcome::Changed;
 }
 
+StepOutcome down(int &tableRows, const RowsPolicy &policy, int rangeLast)
+{
+    if (!policy.downPastRangeLast)
+        return down(tableRows, rangeLast);
+    ++tableRows;
+    return tableRows >= rangeLast ? StepOutcome::Quiet : StepOutcome::Changed;
+}
+
 StepOutcome step(int &value, int first, int last, bool wrap, int delta)
 {
     if (last < first)

@@ -81,6 +81,9 @@ struct RowsPolicy
     // raised to it without a redraw); down: one row more up to RangeLast - 1,
     // so the table never starts before row 1.
     int lowest = 21;
+    // down keeps counting from RangeLast - 1 on, redrawing nothing there
+    // (a later up redraws with the larger count).
+    bool downPastRangeLast = false;
     ViewSet in{};
     // The views in which left and right step TableRows (left as up, right
     // as down) in place of ChartSpan; none: they never do.
@@ -118,6 +121,7 @@ StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int d
 int initialTableRows(const RowsPolicy &policy, int rangeLast);
 StepOutcome up(int &tableRows, const RowsPolicy &policy);
 StepOutcome down(int &tableRows, int rangeLast);
+StepOutcome down(int &tableRows, const RowsPolicy &policy, int rangeLast);
 
 // delta -1 for up, +1 for down, within first .. last.
 StepOutcome step(int &value, int first, int last, bool wrap, int delta);

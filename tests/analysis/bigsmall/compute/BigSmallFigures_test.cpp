@@ -32,11 +32,11 @@ private slots:
         QFETCH(QList<int>, front);
         const HistoryTable table = tableOfRows({{1, 2, 3, 4, 5}, front});
         const BigSmallFigures f = computeBigSmallFigures(table, rangeOf(table));
-        QTEST(BigSmallFigures::at(f.BigTexts, 2), "bigText");
-        QTEST(BigSmallFigures::at(f.SmallTexts, 2), "smallText");
+        QTEST(f.BigTexts.text(2), "bigText");
+        QTEST(f.SmallTexts.text(2), "smallText");
         QTEST(f.BigSums.text(2), "bigSum");
         QTEST(f.SmallSums.text(2), "smallSum");
-        QTEST(BigSmallFigures::at(f.BigSmallTexts, 2), "split");
+        QTEST(f.BigSmallTexts.text(2), "split");
         QTEST(f.ratioText(2), "ratio");
         QCOMPARE(f.BigCounts.number(2) + f.SmallCounts.number(2), 5);
         // A kind the draw lacks counts 0, written (not empty).
@@ -49,9 +49,9 @@ private slots:
         const BigSmallFigures f = computeBigSmallFigures(table, rangeOf(table, 2, 2));
         for (int row : {0, 1, 3, 4}) {
             QVERIFY(f.BigCounts.at(row).isEmpty());
-            QCOMPARE(BigSmallFigures::at(f.BigSmallTexts, row), QString());
+            QCOMPARE(f.BigSmallTexts.text(row), QString());
         }
-        QCOMPARE(BigSmallFigures::at(f.BigSmallTexts, 2), QStringLiteral("5:0"));
+        QCOMPARE(f.BigSmallTexts.text(2), QStringLiteral("5:0"));
     }
 
     void realHistory()
@@ -69,7 +69,7 @@ private slots:
             QCOMPARE(f.BigSums.number(r) + f.SmallSums.number(r), frontSum(shipped.table, r, 5));
         }
         // The newest draw, 23 25 26 30 34.
-        QCOMPARE(BigSmallFigures::at(f.BigSmallTexts, range.last), QStringLiteral("5:0"));
+        QCOMPARE(f.BigSmallTexts.text(range.last), QStringLiteral("5:0"));
         QCOMPARE(f.BigSums.text(range.last), QStringLiteral("138"));
         QCOMPARE(f.SmallSums.text(range.last), QString());
     }

@@ -1,0 +1,290 @@
+#include "probe/animal/AnimalViews.h"
+
+#include "common/NumberText.h"
+#include "platform/PictureBox.h"
+
+using namespace BackPairFigures;
+
+namespace AnimalViews {
+
+namespace {
+
+const QColor Black(0, 0, 0), White(255, 255, 255), Red(255, 0, 0), Blue(0, 0, 255);
+
+// Columns of the animal grid after the twelve animals.
+constexpr int LastAnimalColumn = FirstAnimalColumn + 11;
+constexpr int OddCountColumn = 15, EvenCountColumn = 18, SumColumn = 21; // then the tail
+
+DistributionGridSpec::CellLook backGridHitLook(int column)
+{
+    if (column >= 1 && column <= 12)
+        return {Red, White, false};
+    switch (column) {
+    case 13: return {QColor(0, 255, 255), Black, false};
+    case 14: return {QColor(255, 255, 0), Black, false};
+    case 15: return {QColor(0, 200, 200), Black, false};
+    case 16: return {QColor(200, 200, 0), Black, false};
+    case 18: return {QColor(), Blue, true};
+    default: return {QColor(), Red, true}; // the zones 1-4 and 9-12
+    }
+}
+
+QColor bandTint(int band)
+{
+    switch (band) {
+    case 1: return {230, 230, 255};
+    case 2: return {230, 255, 230};
+    case 3: return {240, 230, 230};
+    default: return {};
+    }
+}
+
+// The dotted grid of a line chart: a line at each whole value firstGuide ..
+// lastGuide, upright lines every 5 units between them; then solid blue lines
+// at the zone bounds.
+std::function<void(PictureBox &, const ChartExtent &)> lineChartGrid(int firstGuide, int lastGuide,
+                                                                     QList<int> zoneLines)
+{
+    return [=](PictureBox &picture, const ChartExtent &) {
+        static const QColor grey(200, 200, 200);
+        picture.setDrawWidth(1);
+        picture.setDotted(true);
+        for (int y = firstGuide; y <= lastGuide; ++y)
+            picture.line({1, double(y)}, {149, double(y)}, grey);
+        for (int x = 0; x <= 145; x += 5)
+            picture.line({double(x), double(lastGuide)}, {double(x), double(firstGuide)}, grey);
+        picture.setDotted(false);
+        for (int y : zoneLines)
+            picture.line({1, double(y)}, {149, double(y)}, Blue);
+    };
+}
+
+// What both line charts share: the fixed scale, points 4 units apart filled
+// black, drawn while hidden; a history of 30 draws or more stops the chart
+// (left hidden) once the span passes DrawCount - 1; rows before row 1 have
+// no point. Each segment's end gets its value written beside it.
+LineChartStyle backLineChartStyle(double bottom, double top)
+{
+    LineChartStyle style;
+    style.fixedExtent = ChartExtent{top, bottom};
+    style.margin = 0;
+    style.guides = LineChartStyle::Guides::None;
+    style.firstX = 0;
+    style.step = 4;
+    style.radius = 0.5;
+    style.pointColor = QColor(0, 100, 255);
+    style.segmentColor = PictureBox::palette(12);
+    style.pointFill = Black;
+    style.stopPast40 = true;
+    style.stopFromDraws = 30;
+    style.stopLeavesHidden = true;
+    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.hiddenWhileDrawing = true;
+    return style;
+}
+
+} // namespace
+
+DistributionGridSpec backGridSpec(const HistoryTable &table, int position, int gridWidthTwips)
+{
+    DistributionGridSpec spec;
+    spec.headers = backGridHeaders();
+    spec.valueWidth = qRound(gridWidthTwips / 23.0);
+    const int tableColumn = position == 2 ? 7 : 6;
+    spec.hit = [&table, tableColumn](int row, int column) { return backGridHit(table.number(row, tableColumn), column); };
+    spec.hitLook = [](int, int column) { return backGridHitLook(column); };
+    spec.missBack = [](int, int column) { return bandTint(backGridBand(column)); };
+    spec.totalsRow = false;
+    return spec;
+}
+
+DistributionGridSpec animalGridSpec(const HistoryTable &table, const BackPairTable &pairs)
+{
+    DistributionGridSpec spec;
+    spec.headers = QStringList{QStringLiteral("开奖期号"), QStringLiteral("奖"), QStringLiteral("号")};
+    spec.secondHeaders = QStringList{QString(), QString(), QString()};
+    for (const auto &animal : NumberAttributes::AnimalTable) {
+        spec.headers << QString(QChar(animal.sign));
+        spec.secondHeaders << QStringLiteral("%1").arg(animal.number, 2, 10, QLatin1Char('0'));
+    }
+    spec.headers << QStringLiteral("单") << QStringLiteral("号") << QStringLiteral("比") << QStringLiteral("双")
+                 << QStringLiteral("号") << QStringLiteral("比") << QString() << QString();
+    spec.secondHeaders << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0")
+                       << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("和数") << QStringLiteral("和数尾");
+    spec.placement = DrawRows::Placement::Compact;
+    spec.valueWidth = 500;
+    spec.countMisses = false;
+    spec.totalsRow = false;
+
+    spec.hit = [&table, &pairs](int row, int column) -> std::optional<QString> {
+        if (column == 1 || column == 2)
+            return table.text(row, column + 5);
+        if (column >= FirstAnimalColumn && column <= LastAnimalColumn) {
+            const auto &animal = NumberAttributes::AnimalTable[size_t(column - FirstAnimalColumn)];
+            if (!animalMarks(table.draw(row).back)[size_t(column - FirstAnimalColumn)])
+                return std::nullopt;
+            return QStringLiteral("%1").arg(animal.number, 2, 10, QLatin1Char('0'));
+        }
+        if (column >= OddCountColumn && column < EvenCountColumn) {
+            const int odd = pairs.BackOddCount.number(row);
+            return odd == column - OddCountColumn ? std::optional(QString::number(odd)) : std::nullopt;
+        }
+        if (column >= EvenCountColumn && column < SumColumn) {
+            const int even = pairs.BackEvenCount.number(row);
+            return even == column - EvenCountColumn ? std::optional(QString::number(even)) : std::nullopt;
+        }
+        return (column == SumColumn ? pairs.BackSum : pairs.BackSumTail).text(row);
+    };
+    spec.hitLook = [](int, int column) -> DistributionGridSpec::CellLook {
+        if (column >= FirstAnimalColumn && column <= LastAnimalColumn)
+            return {column < FirstAnimalColumn + 6 ? QColor(0, 255, 255) : QColor(255, 255, 0), Black, false};
+        if (column >= OddCountColumn && column < EvenCountColumn)
+            return {Red, White, false};
+        if (column >= EvenCountColumn && column < SumColumn)
+            return {Blue, White, false};
+        return {};
+    };
+    spec.missBack = [](int, int column) -> QColor {
+        if (column >= FirstAnimalColumn && column <= LastAnimalColumn)
+            return column < FirstAnimalColumn + 6 ? QColor(255, 100, 0) : QColor(0, 100, 255);
+        if (column >= OddCountColumn && column < EvenCountColumn)
+            return {255, 200, 255};
+        if (column >= EvenCountColumn && column < SumColumn)
+            return {255, 200, 200};
+        return {};
+    };
+    return spec;
+}
+
+QString chartIssue(const HistoryTable &table, int row)
+{
+    return blankNumber(table.value(row, HistoryTable::IssueColumn));
+}
+
+TableChartLayout pairSplitChartLayout(const BackPairTable &pairs, PairSplit split, int firstRow)
+{
+    const bool oddEven = split == PairSplit::OddEven;
+    const DrawSeries &first = oddEven ? pairs.BackOddCount : pairs.BackBigCount;
+    const DrawSeries &second = oddEven ? pairs.BackEvenCount : pairs.BackSmallCount;
+
+    TableChartLayout layout;
+    layout.width = 30;
+    layout.rulesStart = 5;
+    layout.rulesEnd = 19.1;
+    for (double x : {5.0, 8.0, 10.0, 10.1, 13.1, 13.2, 16.1, 16.2, 19.1})
+        layout.rules.push_back({x, 0});
+    for (double x : {11.1, 12.1, 14.1, 15.1, 17.1, 18.1})
+        layout.rules.push_back({x, 1});
+    layout.separators = {10, 13.1, 16.1};
+    layout.separatorsFilled = false;
+
+    layout.titleSet = QStringLiteral("Label1");
+    layout.titleLook = {.font = songtiFont(12, false), .color = Black};
+    layout.titles = {{QStringLiteral("期号"), 6, 1.1},
+                     {oddEven ? QStringLiteral("单双比") : QStringLiteral("大小比"), 8, 1.1}};
+    for (int c = 0; c <= 2; ++c)
+        layout.titles.push_back({QString::number(c), 10.5 + c, 1.1});
+    for (int c = 0; c <= 2; ++c)
+        layout.titles.push_back({QString::number(c), 13.5 + c, 1.1});
+    for (int c = 0; c <= 2; ++c)
+        layout.titles.push_back({QString(QChar(u'A' + c)), 16.5 + c, 1.1});
+    layout.titles.push_back({oddEven ? QStringLiteral("单数") : QStringLiteral("大数"), 11, 0.1});
+    layout.titles.push_back({oddEven ? QStringLiteral("双数") : QStringLiteral("小数"), 14, 0.1});
+    layout.titles.push_back({QStringLiteral("特征"), 17, 0.1});
+
+    const LabelLook rowLook{.font = songtiFont(12, true), .color = Black};
+    layout.issueSet = QStringLiteral("Label16");
+    layout.issueLeft = 5;
+    layout.issueLook = rowLook;
+    layout.valueSet = QStringLiteral("Label12");
+    layout.valueLeft = 8.4;
+    layout.valueLook = rowLook;
+    layout.valueText = [&first, &second](int row) {
+        return NumberAttributes::countText({first.number(row), second.number(row)});
+    };
+    layout.firstRow = firstRow;
+    layout.hiddenWhenShort = false;
+
+    // Counts outside 0..2 (a bad back number) and pairs without a letter
+    // have no disc.
+    auto column = [](int count, double left) -> std::optional<double> {
+        if (count < 0 || count > 2)
+            return std::nullopt;
+        return left + count;
+    };
+    auto letter = [&first, &second](int row) { return NumberAttributes::backLetter(first.number(row), second.number(row)); };
+    const LabelLook discLook{.font = songtiFont(12, true), .color = White};
+    using Group = TableChartLayout::Group;
+    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
+    layout.groups.push_back(Group{[&first, column](int row) { return column(first.number(row), 10.6); },
+                                  [](int) { return Blue; }, [&first](int row) { return first.text(row); },
+                                  fixed(QStringLiteral("Label13")), 0.15, discLook});
+    layout.groups.push_back(Group{[&second, column](int row) { return column(second.number(row), 13.6); },
+                                  [](int) { return Red; }, [&second](int row) { return second.text(row); },
+                                  fixed(QStringLiteral("Label15")), 0.15, discLook});
+    layout.groups.push_back(Group{[letter](int row) -> std::optional<double> {
+                                      const QString text = letter(row);
+                                      if (text.isEmpty())
+                                          return std::nullopt;
+                                      return 16.6 + (text[0].unicode() - u'A');
+                                  },
+                                  [](int) { return Blue; }, letter, fixed(QStringLiteral("Label5")), 0.15, discLook});
+    return layout;
+}
+
+TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairTable &pairs, int firstRow)
+{
+    TableChartLayout layout = tailTableChartLayout(
+        {QStringLiteral("和数尾"), 3.3, QStringLiteral("号 码 和 数 尾"),
+         {QStringLiteral("Label1"), QStringLiteral("Label16"), QStringLiteral("Label12"), QStringLiteral("Label13"),
+          QStringLiteral("Label15"), QStringLiteral("Label5"), QStringLiteral("Label17")}},
+        [&pairs](int row) { return pairs.BackSumTail.number(row); });
+    layout.titleLook = {.font = songtiFont(12, false), .color = Black};
+    const LabelLook rowLook{.font = songtiFont(12, true), .color = Black};
+    layout.issueLeft = 0.6;
+    layout.issueLook = rowLook;
+    layout.valueLeft = 3.9;
+    layout.valueLook = rowLook;
+    layout.valueText = [&table](int row) {
+        return QString::number(NumberAttributes::sumTail(table.number(row, 6) + table.number(row, 7)));
+    };
+    // The remainder and the digit are written as numbers, after a blank.
+    for (size_t g = 0; g < layout.groups.size(); ++g) {
+        TableChartLayout::Group &group = layout.groups[g];
+        group.look = {.font = songtiFont(12, true), .color = White};
+        if (g < 2) {
+            group.text = [text = group.text](int row) { return QStringLiteral(" ") + text(row); };
+            group.textShift = 0.4;
+        }
+    }
+    layout.firstRow = firstRow;
+    // A row window reaching row 0 leaves the chart hidden.
+    layout.hiddenWhenShort = true;
+    return layout;
+}
+
+LineChartStyle backNumberChartStyle(int position)
+{
+    LineChartStyle style = backLineChartStyle(0, NumberAttributes::BackHighest + 1);
+    style.extras = lineChartGrid(1, NumberAttributes::BackHighest, {4, 8, 12});
+    if (position == 2) {
+        style.pointColor = style.segmentColor = QColor(0, 100, 100);
+        style.addsToChart = true;
+    }
+    style.printedValues = LineChartStyle::PrintedValues{style.segmentColor, songtiFont(12, true), {-1, 0.4}};
+    // The back numbers are read from the history, whatever the range.
+    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    return style;
+}
+
+LineChartStyle backSumChartStyle()
+{
+    LineChartStyle style = backLineChartStyle(2, 24);
+    style.extras = lineChartGrid(3, 23, {6, 9, 12, 15, 18, 21});
+    style.printedValues = LineChartStyle::PrintedValues{Black, songtiFont(12, true)};
+    // Draws before the range have no back sum: no point.
+    style.outsideRange = LineChartStyle::OutsideRange::Skipped;
+    return style;
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/common/AnalysisWindow.h"
+#include "probe/animal/compute/BackPairFigures.h"
+
+#include <array>
+
+class FlexGrid;
+class PictureBox;
+
+// The back-zone animal window: the two back numbers of the analysed draws in
+// eight views, the animal trend grid, a distribution grid per back number,
+// line charts of the numbers and of their sum, and table charts of the
+// pair's odd/even and big/small split and of its sum's tail.
+class Form11 : public AnalysisWindow
+{
+    Q_OBJECT
+public:
+    explicit Form11(QWidget *parent = nullptr);
+
+    const BackPairFigures::BackPairTable &pairs() const { return m_pairs; }
+
+    void calculate();    // the per-draw table of the back pair
+    void Setgrid_head(); // sizes and first headers of the distribution grids
+    void BackGrid1();    // the distribution grid of the first back number
+    void BackGrid2();    // ... of the second
+    void sxl();          // the animal trend grid (生肖乐)
+    void ZS();           // odd/even chart
+    void ZS_dx();        // big/small chart
+    void hsw();          // chart of the back sum's tail
+    void TXxs();         // line chart of both back numbers
+    void hz();           // line chart of the back sum
+
+private:
+    std::array<QWidget *, 6> views() const;
+    void backGrid(FlexGrid &grid, int position, int widthTwips);
+
+    FlexGrid *MSFlexGrid1 = nullptr;
+    FlexGrid *MSFlexGrid2 = nullptr;
+    FlexGrid *MSFlexGrid3 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
+    PictureBox *Picture3 = nullptr;
+    BackPairFigures::BackPairTable m_pairs;
+    DrawSeries m_firstBack;
+    DrawSeries m_secondBack;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The control of that objectName; the test stops when there is none.
+QWidget *findControl(const QWidget &window, const QString &name);
+
+// The control of that objectName and kind; the test stops when there is
+// none or it is of another kind.
+template <typename T>
+T *child(const QWidget &window, const QString &name)
+{
+    T *found = qobject_cast<T *>(findControl(window, name));
+    if (!found)
+        qFatal("control %s is not of the kind asked for", qPrintable(name));
+    return found;
+}
