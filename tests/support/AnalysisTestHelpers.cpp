@@ -514,7 +514,6 @@ void chooseInList(QComboBox &list, const QWidget &window)
     }
 }
 
-
 // Everything on the view shown, then each option button, check box, list
 // choice and odd text on it, each followed by the controls it may change.
 void workEveryChoice(QWidget &window, int presses)
