@@ -105,6 +105,13 @@ QStringList WindowRegistry::loadedNames() const
     return names;
 }
 
+QStringList WindowRegistry::registeredNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 void closeToMainWindow(QWidget &window)
 {
     window.close();

@@ -65,6 +65,8 @@ public:
     void unload(const QString &name);
     // The names of the loaded windows.
     QStringList loadedNames() const;
+    // The names that have a factory, sorted.
+    QStringList registeredNames() const;
 
 private:
     friend class WindowBusy;

@@ -5,7 +5,11 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "platform/DigitDisplay.h"
+#include "platform/InputPrompt.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
 #include "support/DrawRows.h"
@@ -13,14 +17,25 @@
 #include "support/TestProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 FlexGrid &gridNamed(const QWidget &window, const QString &name)
@@ -293,26 +308,278 @@ void unloadAllWindows()
     Database::close();
 }
 
-void exerciseEveryControl(AnalysisWindow &window)
+namespace {
+
+// What prompts, questions, file dialogs and started programs get while the
+// controls are worked, so that nothing blocks and nothing starts: prompts
+// answer numbers in and out of range, text, nothing and a cancel in turn,
+// questions are answered yes, file dialogs cancelled. The boxes and the
+// starter in place before come back afterwards; prompts and file dialogs
+// are the real ones again.
+class SweepAnswers : public MessageBoxes, public ProgramStarter
 {
-    const auto *tabs = window.findChild<QTabBar *>();
-    std::vector<int> views;
-    for (int tab = 1; tabs && tab <= tabs->count(); ++tab)
-        views.push_back(tab);
-    if (!tabs)
-        for (const FrameOption &option : window.config().selector.options)
-            views.push_back(option.view);
-    for (int tab : views) {
-        window.chooseTab(tab);
-        for (const char *arrow : {"left", "right", "down", "up"})
-            if (auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(arrow)))
-                button->click();
-        for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S, Qt::Key_D})
-            QTest::keyClick(&window, key);
-        if (auto *query = window.findChild<QAbstractButton *>(QStringLiteral("查询")))
-            query->click();
+public:
+    SweepAnswers()
+        : m_boxes(&MessageBoxes::current())
+        , m_starter(&ProgramStarter::current())
+    {
+        MessageBoxes::replace(this);
+        ProgramStarter::replace(this);
+        InputPrompt::setHook([this](const QString &, const QString &) -> std::optional<QString> {
+            static const char *const answers[] = {"5", "0", "99", "abc", "", nullptr, "-3", "12", "35"};
+            const char *answer = answers[m_prompts++ % std::size(answers)];
+            if (!answer)
+                return std::nullopt;
+            return QString::fromLatin1(answer);
+        });
+        Dialogs::setFileHook([](const Dialogs::FileRequest &, bool) { return QString(); });
     }
-    if (auto *right = window.findChild<QAbstractButton *>(QStringLiteral("right")))
-        for (int i = 0; i < 45; ++i)
-            right->click();
+    ~SweepAnswers() override
+    {
+        MessageBoxes::replace(m_boxes);
+        ProgramStarter::replace(m_starter);
+        InputPrompt::setHook({});
+        Dialogs::setFileHook({});
+    }
+    SweepAnswers(const SweepAnswers &) = delete;
+    SweepAnswers &operator=(const SweepAnswers &) = delete;
+
+    bool askYesNo(QWidget *, const QString &, const QString &) override { return true; }
+    void inform(QWidget *, const QString &, const QString &) override {}
+    void warn(QWidget *, const QString &, const QString &) override {}
+    bool startProgram(const QString &, const QString &) override { return true; }
+    bool openUrl(const QUrl &) override { return true; }
+    bool openFile(const QString &) override { return true; }
+    void endProgram() override {}
+
+private:
+    MessageBoxes *m_boxes;
+    ProgramStarter *m_starter;
+    size_t m_prompts = 0;
+};
+
+bool isCloseButton(const QAbstractButton &button)
+{
+    return button.text() == QStringLiteral("关闭");
+}
+
+// The controls of that kind the user can reach on the window now: shown,
+// enabled and on this window (not on another one it opened).
+template <typename T>
+QList<QPointer<T>> reachable(const QWidget &window)
+{
+    QList<QPointer<T>> found;
+    for (T *control : window.findChildren<T *>())
+        if (control->isVisible() && control->isEnabled() && control->window() == &window)
+            found << control;
+    return found;
+}
+
+QList<QPointer<QToolButton>> arrowButtons(const QWidget &window, bool arrows)
+{
+    QList<QPointer<QToolButton>> found;
+    for (const QPointer<QToolButton> &button : reachable<QToolButton>(window))
+        if ((button->arrowType() != Qt::NoArrow) == arrows && !isCloseButton(*button))
+            found << button;
+    return found;
+}
+
+void pressMany(const QList<QPointer<QToolButton>> &buttons, int presses)
+{
+    for (const QPointer<QToolButton> &button : buttons)
+        for (int i = 0; i < presses && button; ++i)
+            button->click();
+}
+
+void pressKeys(QWidget &window)
+{
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S, Qt::Key_K, Qt::Key_R, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                              Qt::Key_Escape, Qt::Key_A, Qt::Key_A, Qt::Key_D, Qt::Key_D, Qt::Key_D})
+        QTest::keyClick(&window, key);
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
+        QTest::keyClick(&window, Qt::Key(key), Qt::KeypadModifier);
+    for (const Qt::Key key : {Qt::Key_Asterisk, Qt::Key_Plus, Qt::Key_Comma})
+        QTest::keyClick(&window, key, Qt::KeypadModifier);
+}
+
+void clickPushButtons(const QWidget &window)
+{
+    for (const QPointer<QPushButton> &button : reachable<QPushButton>(window))
+        if (button && button->isVisible() && !isCloseButton(*button))
+            button->click();
+}
+
+void triggerMenuEntries(const QWidget &window)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->menu() || action->isSeparator() || action->text().isEmpty() || !action->isEnabled())
+            continue;
+        const QList<QObject *> shownIn = action->associatedObjects();
+        const bool onMenu = std::any_of(shownIn.begin(), shownIn.end(), [](QObject *object) {
+            return qobject_cast<QMenu *>(object) || qobject_cast<QMenuBar *>(object);
+        });
+        if (onMenu && action->text() != QStringLiteral("退出"))
+            action->trigger();
+    }
+}
+
+// A click on each heading of the grids and a click and a double click on
+// their first movable cell, where those cells are in view.
+void clickGrids(const QWidget &window)
+{
+    for (const QPointer<FlexGrid> &grid : reachable<FlexGrid>(window)) {
+        auto clickAt = [&grid](int row, int col, bool twice) {
+            if (!grid || row >= grid->rows() || col >= grid->cols())
+                return;
+            const QPoint centre = grid->cellRect(row, col).center();
+            QWidget *target = grid->rect().contains(centre) ? grid->childAt(centre) : nullptr;
+            if (!target)
+                return;
+            const QPoint at = target->mapFrom(grid.data(), centre);
+            if (twice)
+                QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        };
+        for (int col = 0; grid && col < std::min(grid->cols(), 40); ++col)
+            clickAt(0, col, false);
+        if (grid) {
+            clickAt(grid->fixedRows(), grid->fixedCols(), false);
+            clickAt(grid->fixedRows(), grid->fixedCols(), true);
+        }
+    }
+}
+
+// Moves over every picture, drags across it with the left button held,
+// clicks it with the right one and double-clicks it.
+void dragOverPictures(const QWidget &window)
+{
+    for (const QPointer<PictureBox> &picture : reachable<PictureBox>(window)) {
+        const QPoint from(picture->width() / 4, picture->height() / 4);
+        const QPoint to(picture->width() * 3 / 4, picture->height() * 3 / 4);
+        const QPoint centre = picture->rect().center();
+        QTest::mouseMove(picture, from);
+        if (picture)
+            QTest::mousePress(picture, Qt::LeftButton, {}, from);
+        if (picture) {
+            QMouseEvent drag(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(picture, &drag);
+        }
+        if (picture)
+            QTest::mouseRelease(picture, Qt::LeftButton, {}, to);
+        if (picture)
+            QTest::mouseClick(picture, Qt::RightButton, {}, centre);
+        if (picture)
+            QTest::mouseDClick(picture, Qt::LeftButton, {}, centre);
+    }
+}
+
+// What the user does on the view shown: every arrow `presses` times (so
+// each pair steps both ways), the keys, every other tool button (each
+// followed by mouse work on the pictures, for the tool it picks), the push
+// buttons and clicks on the grids.
+void workTheView(QWidget &window, int presses)
+{
+    pressMany(arrowButtons(window, true), presses);
+    pressKeys(window);
+    for (const QPointer<QToolButton> &button : arrowButtons(window, false)) {
+        if (!button)
+            continue;
+        button->click();
+        dragOverPictures(window);
+    }
+    dragOverPictures(window);
+    clickPushButtons(window);
+    clickGrids(window);
+}
+
+// The choices of a list: its first, middle and last entries, as the user
+// picks them, each followed by the push buttons.
+void chooseInList(QComboBox &list, const QWidget &window)
+{
+    const int count = list.count();
+    QList<int> choices{0, count / 2, count - 1};
+    std::sort(choices.begin(), choices.end());
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+    QPointer<QComboBox> guard(&list);
+    for (int index : choices) {
+        if (!guard || index < 0 || index >= guard->count())
+            continue;
+        guard->setCurrentIndex(index);
+        emit guard->activated(index);
+        if (guard)
+            emit guard->textActivated(guard->itemText(index));
+        clickPushButtons(window);
+    }
+}
+
+// Everything on the view shown, then each option button, check box, list
+// choice and odd text on it, each followed by the controls it may change.
+void workEveryChoice(QWidget &window, int presses)
+{
+    const QPointer<QWidget> guard(&window);
+    workTheView(window, presses);
+    // The arrows passed their bounds on the view already.
+    for (const QPointer<QRadioButton> &option : reachable<QRadioButton>(window))
+        if (guard && option && option->isVisible()) {
+            option->click();
+            pressMany(arrowButtons(window, true), std::max(presses / 3, 1));
+            clickPushButtons(window);
+        }
+    for (const QPointer<QCheckBox> &box : reachable<QCheckBox>(window))
+        if (guard && box && box->isVisible()) {
+            box->click();
+            pressMany(arrowButtons(window, true), 2);
+            clickPushButtons(window);
+        }
+    for (const QPointer<QComboBox> &list : reachable<QComboBox>(window))
+        if (guard && list && list->isVisible())
+            chooseInList(*list, window);
+    // Odd texts in every text box (the lists' too), each followed by Return
+    // there and by the push buttons.
+    for (const char *text : {"", "0", "-1", "99999999999"}) {
+        for (const QPointer<QLineEdit> &box : reachable<QLineEdit>(window)) {
+            if (!guard || !box || box->isReadOnly() || !box->isVisible())
+                continue;
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            if (box)
+                QTest::keyClicks(box, QString::fromLatin1(text));
+            if (box)
+                QTest::keyClick(box, Qt::Key_Return);
+        }
+        if (guard)
+            clickPushButtons(window);
+    }
+}
+
+}
+
+void exerciseEveryControl(QWidget &window, int presses)
+{
+    const SweepAnswers answers;
+    const QPointer<QWidget> guard(&window);
+    if (!window.isVisible())
+        window.show();
+
+    // The menu entries (the same on every view) once; then every choice on
+    // each tab of each tab strip, or on the one view of a window without.
+    triggerMenuEntries(window);
+    const QList<QPointer<QTabBar>> strips = reachable<QTabBar>(window);
+    if (strips.isEmpty())
+        workEveryChoice(window, presses);
+    for (const QPointer<QTabBar> &tabs : strips)
+        for (int tab = 0; guard && tabs && tab < tabs->count(); ++tab) {
+            emit tabs->tabBarClicked(tab);
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            workEveryChoice(window, presses);
+        }
+
+    if (guard && window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        window.showMaximized();
+        workTheView(window, 2);
+        window.showNormal();
+    }
 }

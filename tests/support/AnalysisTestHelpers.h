@@ -74,11 +74,19 @@ void addHistoryShapes(int narrowedDraws = 30, int narrowedFirst = 10, int narrow
 // shipped one, narrowed to rows first .. last where they are not 0.
 void useHistoryOfSize(int draws, int first = 0, int last = 0);
 
-// Chooses each tab (or view option) in turn and presses every arrow (down
-// before up, so the rows a table shows end as they were), the keys A, D, W
-// and S and 查询 on it, then right 45 times: what a window must take on any
-// history without reading outside it.
-void exerciseEveryControl(AnalysisWindow &window);
+// Works every control of a window that a user reaches without a modal
+// dialog, on each of its tabs, option buttons and check boxes in turn:
+// every arrow button `presses` times (so each pair steps both ways), the
+// keys the windows bind (letters, page and arrow keys, the keypad's digits
+// and signs), every other tool button followed by mouse drags over the
+// pictures, every push button but 关闭, the menu entries, clicks on the
+// grids' headings, list choices, odd texts in the text boxes, and the
+// maximise box. Only controls shown and enabled at the time are used; the
+// window is shown first. Prompts, questions, file dialogs and started
+// programs are answered meanwhile (nothing blocks or starts); buttons that
+// write files write into the program folder, so use a TestProgramFolder
+// for windows that have such buttons.
+void exerciseEveryControl(QWidget &window, int presses = 45);
 
 // Loads the shipped history as the start does (500 lines give 499 draws),
 // optionally narrowing the analysed range.

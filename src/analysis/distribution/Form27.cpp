@@ -323,11 +323,15 @@ void Form27::MeanDiffChart()
     // Each level's number (mean + level) at the right; element 35 - level.
     LabelSet &levels = Picture1->labels(ScaleLabelSet);
     applyLook(levels, {.font = songtiFont(12, true), .color = QColor(192, 0, 0)});
+    // Only the levels whose number is a front number are labelled: the scale
+    // of outsized cells of a bad file spans far more levels than that.
     const double x = 5.0 * ChartSpan;
-    for (int y = bounds.minimum; y <= bounds.maximum; ++y) {
-        const int number = mean + y;
-        const int element = NumberAttributes::FrontHighest - y;
-        if (NumberAttributes::isFrontNumber(number) && element >= 1)
+    const long long lowest = std::max<long long>(bounds.minimum, NumberAttributes::FrontLowest - static_cast<long long>(mean));
+    const long long highest = std::min<long long>(bounds.maximum, NumberAttributes::FrontHighest - static_cast<long long>(mean));
+    for (long long y = lowest; y <= highest; ++y) {
+        const int number = int(mean + y);
+        const int element = int(NumberAttributes::FrontHighest - y);
+        if (element >= 1)
             levels.show(element, QPointF(x + 4.5, y + 0.3), QString::number(number));
     }
     Picture1->show();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 
 namespace {
 // Row r holds (r + 5k - 1) % 35 + 1 at front position k + 1 (so position 1
@@ -401,6 +402,28 @@ private slots:
         // The arrows redraw it with the span changed.
         click(window, "left");
         QCOMPARE(drawnItems(box, QStringLiteral("point")).size(), size_t(23));
+    }
+
+    void meanDifferenceChartOfOutsizedCells()
+    {
+        // An outsized cell of a bad file (before the ten draws of the mean 13)
+        // stretches the scale over all of int: the levels labelled are still
+        // the 35 of front numbers.
+        QList<QList<int>> rows;
+        for (int r = 1; r <= 25; ++r)
+            rows << QList<int>{r == 10 ? std::numeric_limits<int>::max() : 13, 30, 31, 32, 33, 1, 2};
+        useHistory(tableOfRows(rows));
+        Form27 window;
+        click(window, "第1位");
+        click(window, "对位差");
+        QCOMPARE(window.ViewMode, 2);
+        QStringList labelled;
+        for (const ChartLabel &label : pictureNamed(window).findLabels(QStringLiteral("Label8"))->elements())
+            if (label.visible)
+                labelled << label.text;
+        QCOMPARE(labelled.size(), 35);
+        for (const QString &text : labelled)
+            QVERIFY2(NumberAttributes::isFrontNumber(text.toInt()), qPrintable(text));
     }
 
     void omissionChart()

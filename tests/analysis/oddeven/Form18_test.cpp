@@ -261,7 +261,6 @@ private slots:
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
         Form18 window;
-        exerciseEveryControl(window);
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.
@@ -270,6 +269,7 @@ private slots:
                  size_t(3 * std::max(last - first + 1, 0)));
         if (last >= first)
             QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 0), QString::number(2020000 + first));
+        exerciseEveryControl(window);
     }
 
     void openers()

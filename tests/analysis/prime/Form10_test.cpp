@@ -235,7 +235,6 @@ private slots:
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
         Form10 window;
-        exerciseEveryControl(window);
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid4").rows(), draws + 2);
@@ -248,6 +247,7 @@ private slots:
             QCOMPARE(gridNamed(window, "MSFlexGrid3").text(first, 0), QString::number(2020000 + first));
             QCOMPARE(gridNamed(window, "MSFlexGrid3").text(first - 1, 0), first > 1 ? QString() : QStringLiteral("期数"));
         }
+        exerciseEveryControl(window);
     }
 
     void openers()

@@ -75,7 +75,10 @@ private slots:
         // what its charts found, shown as stars.
         for (int n = 2; n <= high; ++n)
             QCOMPARE(state.NumberRating[size_t(n)], 2);
-        QCOMPARE(state.NumberRating[size_t(high + 1)], 0);
+        // Past the back zone's numbers nothing is rated (the front zone's
+        // numbers fill the table).
+        if (high < TableWidth)
+            QCOMPARE(state.NumberRating[size_t(high + 1)], 0);
         QCOMPARE(shownStars(*form), std::min(6, state.NumberRating[1]));
         QVERIFY(state.NumberRating[1] >= 2);
     }

@@ -1,6 +1,7 @@
 #include "analysis/distribution/compute/ChartFigures.h"
 
 #include "common/HistoryAttributes.h"
+#include "common/NumberText.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ DrawSeries positionSeries(const HistoryTable &table, const AnalysisRange &range,
 {
     DrawSeries series(range.drawCount);
     for (int r = 1; r <= range.drawCount; ++r)
-        series.set(r, table.number(r, column) - offset);
+        series.set(r, double(table.number(r, column)) - offset);
     return series;
 }
 
@@ -23,10 +24,14 @@ DifferenceExtent positionDifferenceExtent(const HistoryTable &table, const Analy
     if (last - first < 1)
         return extent;
     // Every difference takes part in a pair, so the pairwise scan comes to
-    // the largest (never below -35) and the smallest of them.
-    extent.minimum = table.number(first + 1, column) - table.number(first, column);
+    // the largest (never below -35) and the smallest of them. A difference
+    // of outsized cells of a bad file is held within int.
+    auto difference = [&](int r) {
+        return roundedToInt(double(table.number(r + 1, column)) - table.number(r, column));
+    };
+    extent.minimum = difference(first);
     for (int r = first; r <= last; ++r) {
-        const int d = table.number(r + 1, column) - table.number(r, column);
+        const int d = difference(r);
         extent.maximum = std::max(extent.maximum, d);
         extent.minimum = std::min(extent.minimum, d);
     }

@@ -9,7 +9,7 @@ namespace {
 // Which half a deviation of `pct` percent (dev its sign) points to; see the
 // thresholds. Positions 4 and 5 read their high bound the other way round,
 // and position 4 its low bound.
-bool upperHalf(int position, int dev, double pct, bool previousBelow)
+bool upperHalf(int position, long long dev, double pct, bool previousBelow)
 {
     const BandThreshold t = BandThresholds[size_t(position)];
     if (dev > 0) {
@@ -23,7 +23,7 @@ bool upperHalf(int position, int dev, double pct, bool previousBelow)
 
 } // namespace
 
-int roundedMean(int sum, int count)
+int roundedMean(long long sum, int count)
 {
     return count > 0 ? int(std::floor(double(sum) / count + 0.5)) : 0;
 }
@@ -41,9 +41,9 @@ BandLimits::BandLimits(const HistoryTable &table, int rangeLast)
             f.sum += v;
         }
         f.mean = roundedMean(f.sum, count);
-        int previousDev = 0;
+        long long previousDev = 0;
         for (int k = 0; k < count; ++k) {
-            const int dev = table.number(m_first + k, p) - f.mean;
+            const long long dev = static_cast<long long>(table.number(m_first + k, p)) - f.mean;
             // A mean of 0 leaves any deviation infinitely far off.
             constexpr double far = std::numeric_limits<double>::infinity();
             const double pct = f.mean != 0 ? dev * 100.0 / f.mean : (dev > 0 ? far : -far);

@@ -31,7 +31,7 @@ struct Band
 };
 
 // A sum over count values, rounded half up: 125 / 10 gives 13, 124 / 10 12.
-int roundedMean(int sum, int count);
+int roundedMean(long long sum, int count);
 
 // BandLimits: the reference draws are the rows of RangeLast - 9 .. RangeLast
 // that hold draws (row 1 on), whatever RangeFirst is. With fewer than ten
@@ -66,7 +66,7 @@ private:
     {
         int min = 35;
         int max = 0;
-        int sum = 0;
+        long long sum = 0; // outsized cells of a bad file need more than an int
         int mean = 0;
         std::array<bool, BandReferenceRows> upper{}; // per reference draw, oldest first
     };

@@ -25,16 +25,17 @@ NeighbourDiffFigures computeNeighbourDiffs(const HistoryTable &table, int drawCo
     figures.NeighbourDiffMaxima = DrawSeries(drawCount);
     figures.DiffSumFrequency.assign(size_t(drawCount) + 1, 0);
     for (int r = 1; r <= drawCount; ++r) {
-        int sum = 0;
-        int largest = 0;
+        // Outsized cells of a bad file differ by more than an int holds.
+        long long sum = 0;
+        long long largest = 0;
         for (int p = 1; p < frontCount; ++p) {
-            const int diff = std::abs(table.number(r, p + 1) - table.number(r, p));
-            figures.NeighbourDiffs[size_t(p)].set(r, diff);
+            const long long diff = std::abs(static_cast<long long>(table.number(r, p + 1)) - table.number(r, p));
+            figures.NeighbourDiffs[size_t(p)].set(r, double(diff));
             sum += diff;
             largest = p == 1 ? diff : std::max(largest, diff);
         }
-        figures.NeighbourDiffSums.set(r, sum);
-        figures.NeighbourDiffMaxima.set(r, largest);
+        figures.NeighbourDiffSums.set(r, double(sum));
+        figures.NeighbourDiffMaxima.set(r, double(largest));
         if (sum <= drawCount)
             ++figures.DiffSumFrequency[size_t(sum)];
     }

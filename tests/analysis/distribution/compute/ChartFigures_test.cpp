@@ -3,6 +3,7 @@
 #include "support/DrawRows.h"
 
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(DifferenceExtent)
 
@@ -35,6 +36,9 @@ private slots:
         QTest::newRow("a single difference: nothing compared") << spread << 1 << DifferenceExtent{-35, -35};
         QTest::newRow("no difference") << spread << 0 << DifferenceExtent{-35, -35};
         QTest::newRow("rows before row 1 are not read") << spread << 9 << DifferenceExtent{15, -13};
+        constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+        QTest::newRow("outsized cells of a bad file: held within int")
+            << QList<int>{least, most, least} << 2 << DifferenceExtent{most, least};
     }
     void differenceExtent()
     {
@@ -54,6 +58,9 @@ private slots:
         QCOMPARE(series.text(2), QStringLiteral("-5"));
         QCOMPARE(series.number(3), 10);
         QVERIFY(series.at(4).isEmpty());
+        // An outsized cell of a bad file does not wrap round.
+        const HistoryTable outsized = positionTwo({std::numeric_limits<int>::min()});
+        QCOMPARE(positionSeries(outsized, rangeOf(outsized), 2, 13).text(1), QStringLiteral("-2147483661"));
     }
 
     void hitsOfAPeriod()

@@ -3,6 +3,7 @@
 #include "support/ShippedHistory.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -69,6 +70,10 @@ private slots:
         QTest::newRow("mean 0, above it, position 4") << 4 << (QList<int>(9, 0) << 4) << Band{0, 4};
         // Three draws only: their own mean.
         QTest::newRow("three draws") << 1 << QList<int>{4, 8, 12} << Band{8, 12};
+        // Outsized cells of a bad file: neither the sum nor the newest
+        // deviation (-225 % of the mean) wraps round.
+        constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+        QTest::newRow("outsized cells") << 1 << (QList<int>(9, most) << least) << Band{1717986918, most};
     }
     void bandHalves()
     {

@@ -2,6 +2,7 @@
 #include "support/DrawRows.h"
 
 #include <QTest>
+#include <limits>
 
 class NeighbourDiffFiguresTest : public QObject
 {
@@ -19,6 +20,11 @@ private slots:
                                                                << QStringList{"12", "19", "14", "22"} << 67 << 22;
         QTest::newRow("the largest first") << QList<int>{1, 35, 34, 33, 32} << QStringList{"34", "1", "1", "1"}
                                            << 37 << 34;
+        // Cells of a bad file at the ends of int: no difference wraps round;
+        // the sum and the largest read held within int.
+        constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+        QTest::newRow("outsized cells") << QList<int>{least, most, 1, 2, 3}
+                                        << QStringList{"4294967295", "2147483646", "1", "1"} << most << most;
     }
     void differencesInStoredOrder()
     {
