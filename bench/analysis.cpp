@@ -60,13 +60,18 @@ QWidget *form27(const std::function<void(Form27 &)> &view)
 }
 
 // Every built analysis window; each new window adds its row.
+struct Step
+{
+    const char *name;
+    std::function<void(QWidget *)> run;
+};
+
 struct WindowRow
 {
     const char *name;
     std::function<QWidget *()> open;
-    // An action timed on the opened window, where the window has one.
-    const char *stepName = nullptr;
-    std::function<void(QWidget *)> step = {};
+    // Actions timed each on a freshly opened window, where the window has any.
+    std::vector<Step> steps = {};
 };
 
 // The tail-digit window loaded, then one of its tabs chosen.
@@ -140,12 +145,12 @@ void placeWholeHistory(QWidget *window)
 
 const WindowRow Windows[] = {
     {"Form21 sum", [] { return new Form21; }},
-    {"Form7 scoring", [] { return new Form7; }},
-    {"Form7 scoring", [] { return new Form7; }, "Form7 strength ranks", strengthRanks},
-    {"Form7 scoring", [] { return new Form7; }, "Form7 rescore", [](QWidget *w) { static_cast<Form7 *>(w)->rescore(); }},
-    {"Form7 scoring", [] { return new Form7; }, "Form7 score sort", [](QWidget *w) { static_cast<Form7 *>(w)->sortOn(2); }},
-    {"Form5 relation", [] { return new Form5; }},
-    {"Form5 relation", [] { return new Form5; }, "Form5 whole query", [](QWidget *w) { static_cast<Form5 *>(w)->query(); }},
+    {"Form7 scoring", [] { return new Form7; },
+     {{"Form7 strength ranks", strengthRanks},
+      {"Form7 rescore", [](QWidget *w) { static_cast<Form7 *>(w)->rescore(); }},
+      {"Form7 score sort", [](QWidget *w) { static_cast<Form7 *>(w)->sortOn(2); }}}},
+    {"Form5 relation", [] { return new Form5; },
+     {{"Form5 whole query", [](QWidget *w) { static_cast<Form5 *>(w)->query(); }}}},
     {"Form6 AC value", [] { return new Form6; }},
     {"Form13 span", [] { return new Form13; }},
     {"Form28 neighbour diff", [] { return new Form28; }},
@@ -171,32 +176,33 @@ const WindowRow Windows[] = {
      }},
     {"Form18 odd/even", [] { return new Form18; }},
     {"Form10 prime", [] { return new Form10; }},
-    {"Form25 K-line front", [] { return new Form25; }, "Form25 up step", clickUp},
-    {"Form8 K-line back", [] { return new Form8; }, "Form8 up step", clickUp},
-    {"Form11 animal", openAnimal},
-    {"Form11 animal", openAnimal, "Form11 back 1 grid", animalView("Option1_0")},
-    {"Form11 animal", openAnimal, "Form11 back 2 grid", animalView("Option1_2")},
-    {"Form11 animal", openAnimal, "Form11 numbers chart", animalView("Option1_1")},
-    {"Form11 animal", openAnimal, "Form11 odd/even chart", animalView("Option1_4")},
-    {"Form11 animal", openAnimal, "Form11 big/small chart", animalView("Option1_5")},
-    {"Form11 animal", openAnimal, "Form11 sum chart", animalView("Option1_7")},
-    {"Form11 animal", openAnimal, "Form11 sum tail chart", animalView("Option1_6")},
-    {"Form25 (scan)", [] { return new Form25; }, "Form25 screening scan", scanStrengthFloor},
-    {"Form8 (scan)", [] { return new Form8; }, "Form8 screening scan", scanStrengthFloor},
-    {"form4 omission", openForm4, "form4 sum chart", omissionTab(3)},
-    {"form4 omission", openForm4, "form4 class chart", omissionTab(4)},
-    {"form4 omission", openForm4, "form4 distinct chart", omissionTab(5)},
-    // The band chart is drawn on the tab's first visit only: it is drawn
-    // again on its shown tab.
-    {"form4 omission", openForm4, "form4 band chart",
-     [](QWidget *w) {
-         static_cast<form4 *>(w)->chooseTab(6);
-         static_cast<form4 *>(w)->Zh_zs();
-     }},
-    {"form4 omission", openForm4, "form4 mixed chart", omissionTab(7)},
-    {"form4 omission", openForm4, "form4 hit chart", omissionTab(8)},
-    {"Form34 11-zone", [] { return new Form34; }, "Form34 tabs 2 and 4", zoneTabs},
-    {"Form_z back-pair chart", [] { return new Form_z; }, "Form_z whole history", placeWholeHistory},
+    {"Form25 K-line front", [] { return new Form25; },
+     {{"Form25 up step", clickUp}, {"Form25 screening scan", scanStrengthFloor}}},
+    {"Form8 K-line back", [] { return new Form8; },
+     {{"Form8 up step", clickUp}, {"Form8 screening scan", scanStrengthFloor}}},
+    {"Form11 animal", openAnimal,
+     {{"Form11 back 1 grid", animalView("Option1_0")},
+      {"Form11 back 2 grid", animalView("Option1_2")},
+      {"Form11 numbers chart", animalView("Option1_1")},
+      {"Form11 odd/even chart", animalView("Option1_4")},
+      {"Form11 big/small chart", animalView("Option1_5")},
+      {"Form11 sum chart", animalView("Option1_7")},
+      {"Form11 sum tail chart", animalView("Option1_6")}}},
+    {"form4 omission", openForm4,
+     {{"form4 sum chart", omissionTab(3)},
+      {"form4 class chart", omissionTab(4)},
+      {"form4 distinct chart", omissionTab(5)},
+      // The band chart is drawn on the tab's first visit only: it is drawn
+      // again on its shown tab.
+      {"form4 band chart",
+       [](QWidget *w) {
+           static_cast<form4 *>(w)->chooseTab(6);
+           static_cast<form4 *>(w)->Zh_zs();
+       }},
+      {"form4 mixed chart", omissionTab(7)},
+      {"form4 hit chart", omissionTab(8)}}},
+    {"Form34 11-zone", [] { return new Form34; }, {{"Form34 tabs 2 and 4", zoneTabs}}},
+    {"Form_z back-pair chart", [] { return new Form_z; }, {{"Form_z whole history", placeWholeHistory}}},
     {"Form17 remainder d=3", [] { return new Form17; }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {
@@ -235,8 +241,8 @@ double openingMilliseconds(QApplication &app, const WindowRow &row)
     return best;
 }
 
-// The fastest of a few runs of the row's step on one opened window.
-double stepMilliseconds(QApplication &app, const WindowRow &row)
+// The fastest of a few runs of one of the row's steps on one opened window.
+double stepMilliseconds(QApplication &app, const WindowRow &row, const Step &step)
 {
     std::unique_ptr<QWidget> window(row.open());
     window->show();
@@ -244,7 +250,7 @@ double stepMilliseconds(QApplication &app, const WindowRow &row)
     double best = 1e300;
     for (int round = 0; round < Rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        row.step(window.get());
+        step.run(window.get());
         app.processEvents();
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -252,7 +258,7 @@ double stepMilliseconds(QApplication &app, const WindowRow &row)
 }
 
 // The opening times of every window on the history of that many lines, and
-// the times of the steps of the windows that have one.
+// the times of their steps in table order.
 std::vector<double> openAll(QApplication &app, const QString &history, const QString &lines, int &draws,
                             std::vector<double> &steps)
 {
@@ -261,7 +267,8 @@ std::vector<double> openAll(QApplication &app, const QString &history, const QSt
     std::vector<double> times;
     for (const WindowRow &row : Windows) {
         times.push_back(openingMilliseconds(app, row));
-        steps.push_back(row.step ? stepMilliseconds(app, row) : 0);
+        for (const Step &step : row.steps)
+            steps.push_back(stepMilliseconds(app, row, step));
     }
     return times;
 }
@@ -293,12 +300,17 @@ int main(int argc, char **argv)
     std::printf("opening each analysis window, fastest of %d: on all %d draws and on the default %d\n", Rounds,
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
+    auto print = [&](const char *name, double allMs, double usualMs) {
+        std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", name, allMs, allMs / all[0], usualMs,
+                    usualMs / usual[0], allMs / usualMs);
+    };
+    size_t s = 0;
     for (size_t i = 0; i < std::size(Windows); ++i) {
-        std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].name, all[i], all[i] / all[0], usual[i],
-                    usual[i] / usual[0], all[i] / usual[i]);
-        if (Windows[i].step)
-            std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", Windows[i].stepName, allSteps[i],
-                        allSteps[i] / all[0], usualSteps[i], usualSteps[i] / usual[0], allSteps[i] / usualSteps[i]);
+        print(Windows[i].name, all[i], usual[i]);
+        for (const Step &step : Windows[i].steps) {
+            print(step.name, allSteps[s], usualSteps[s]);
+            ++s;
+        }
     }
     return 0;
 }
