@@ -119,18 +119,18 @@ DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const Posit
 DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int row, int n)> drawn,
                                          std::function<bool(int row, int n)> marked)
 {
-    DistributionGridSpec spec;
-    spec.headers << QStringLiteral("期数");
+    DistributionGridSpec gridSpec;
+    gridSpec.headers << QStringLiteral("期数");
     for (int n = 1; n <= frontMax; ++n)
-        spec.headers << QString::number(n);
-    spec.valueWidth = 330;
-    spec.countMisses = false;
-    spec.totalsRow = false;
-    spec.hit = [drawn = std::move(drawn)](int row, int n) -> std::optional<QString> {
+        gridSpec.headers << QString::number(n);
+    gridSpec.valueWidth = 330;
+    gridSpec.countMisses = false;
+    gridSpec.totalsRow = false;
+    gridSpec.hit = [drawn = std::move(drawn)](int row, int n) -> std::optional<QString> {
         if (!drawn(row, n))
             return std::nullopt;
         return QString::number(n);
     };
-    spec.hitMarked = std::move(marked);
-    return spec;
+    gridSpec.hitMarked = std::move(marked);
+    return gridSpec;
 }

@@ -48,8 +48,8 @@ LineChartStyle runChartStyle(double flatMargin)
 }
 }
 
-RunWindow::RunWindow(const FrameConfig &config, const RunWindowSpec &spec, QWidget *parent)
-    : AnalysisWindow(config, parent), m_spec(spec)
+RunWindow::RunWindow(const FrameConfig &config, const RunWindowSpec &runSpec, QWidget *parent)
+    : AnalysisWindow(config, parent), m_spec(runSpec)
 {
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
@@ -61,12 +61,12 @@ RunWindow::RunWindow(const FrameConfig &config, const RunWindowSpec &spec, QWidg
          .draw = [this] { TXxs(); },
          .then = [this] { xb(m_figures.RunTotals); },
          .redrawOn = RedrawOnSpan,
-         .hint = textOrNone(spec.totalsHint)},
+         .hint = textOrNone(runSpec.totalsHint)},
         {.view = Picture1,
          .draw = [this] { lhgszs(); },
          .then = [this] { xb(m_figures.RunPairCounts); },
          .redrawOn = RedrawOnSpan,
-         .hint = textOrNone(spec.pairsHint)},
+         .hint = textOrNone(runSpec.pairsHint)},
         {.view = MSFlexGrid3},
     });
     setActions({.query = [this] { query(); }});

@@ -87,36 +87,36 @@ LineChartStyle backLineChartStyle(double bottom, double top)
 
 DistributionGridSpec backGridSpec(const HistoryTable &table, int position, int gridWidthTwips)
 {
-    DistributionGridSpec spec;
-    spec.headers = backGridHeaders();
-    spec.valueWidth = qRound(gridWidthTwips / 23.0);
+    DistributionGridSpec gridSpec;
+    gridSpec.headers = backGridHeaders();
+    gridSpec.valueWidth = qRound(gridWidthTwips / 23.0);
     const int tableColumn = position == 2 ? 7 : 6;
-    spec.hit = [&table, tableColumn](int row, int column) { return backGridHit(table.number(row, tableColumn), column); };
-    spec.hitLook = [](int, int column) { return backGridHitLook(column); };
-    spec.missBack = [](int, int column) { return bandTint(backGridBand(column)); };
-    spec.totalsRow = false;
-    return spec;
+    gridSpec.hit = [&table, tableColumn](int row, int column) { return backGridHit(table.number(row, tableColumn), column); };
+    gridSpec.hitLook = [](int, int column) { return backGridHitLook(column); };
+    gridSpec.missBack = [](int, int column) { return bandTint(backGridBand(column)); };
+    gridSpec.totalsRow = false;
+    return gridSpec;
 }
 
 DistributionGridSpec animalGridSpec(const HistoryTable &table, const BackPairTable &pairs)
 {
-    DistributionGridSpec spec;
-    spec.headers = QStringList{QStringLiteral("开奖期号"), QStringLiteral("奖"), QStringLiteral("号")};
-    spec.secondHeaders = QStringList{QString(), QString(), QString()};
+    DistributionGridSpec gridSpec;
+    gridSpec.headers = QStringList{QStringLiteral("开奖期号"), QStringLiteral("奖"), QStringLiteral("号")};
+    gridSpec.secondHeaders = QStringList{QString(), QString(), QString()};
     for (const auto &animal : NumberAttributes::AnimalTable) {
-        spec.headers << QString(QChar(animal.sign));
-        spec.secondHeaders << QStringLiteral("%1").arg(animal.number, 2, 10, QLatin1Char('0'));
+        gridSpec.headers << QString(QChar(animal.sign));
+        gridSpec.secondHeaders << QStringLiteral("%1").arg(animal.number, 2, 10, QLatin1Char('0'));
     }
-    spec.headers << QStringLiteral("单") << QStringLiteral("号") << QStringLiteral("比") << QStringLiteral("双")
+    gridSpec.headers << QStringLiteral("单") << QStringLiteral("号") << QStringLiteral("比") << QStringLiteral("双")
                  << QStringLiteral("号") << QStringLiteral("比") << QString() << QString();
-    spec.secondHeaders << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0")
+    gridSpec.secondHeaders << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0")
                        << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("和数") << QStringLiteral("和数尾");
-    spec.placement = DrawRows::Placement::Compact;
-    spec.valueWidth = 500;
-    spec.countMisses = false;
-    spec.totalsRow = false;
+    gridSpec.placement = DrawRows::Placement::Compact;
+    gridSpec.valueWidth = 500;
+    gridSpec.countMisses = false;
+    gridSpec.totalsRow = false;
 
-    spec.hit = [&table, &pairs](int row, int column) -> std::optional<QString> {
+    gridSpec.hit = [&table, &pairs](int row, int column) -> std::optional<QString> {
         if (column == 1 || column == 2)
             return table.text(row, column + 5);
         if (column >= FirstAnimalColumn && column <= LastAnimalColumn) {
@@ -135,7 +135,7 @@ DistributionGridSpec animalGridSpec(const HistoryTable &table, const BackPairTab
         }
         return (column == SumColumn ? pairs.BackSum : pairs.BackSumTail).text(row);
     };
-    spec.hitLook = [](int, int column) -> DistributionGridSpec::CellLook {
+    gridSpec.hitLook = [](int, int column) -> DistributionGridSpec::CellLook {
         if (column >= FirstAnimalColumn && column <= LastAnimalColumn)
             return {column < FirstAnimalColumn + 6 ? QColor(0, 255, 255) : QColor(255, 255, 0), Black, false};
         if (column >= OddCountColumn && column < EvenCountColumn)
@@ -144,7 +144,7 @@ DistributionGridSpec animalGridSpec(const HistoryTable &table, const BackPairTab
             return {Blue, White, false};
         return {};
     };
-    spec.missBack = [](int, int column) -> QColor {
+    gridSpec.missBack = [](int, int column) -> QColor {
         if (column >= FirstAnimalColumn && column <= LastAnimalColumn)
             return column < FirstAnimalColumn + 6 ? QColor(255, 100, 0) : QColor(0, 100, 255);
         if (column >= OddCountColumn && column < EvenCountColumn)
@@ -153,7 +153,7 @@ DistributionGridSpec animalGridSpec(const HistoryTable &table, const BackPairTab
             return {255, 200, 200};
         return {};
     };
-    return spec;
+    return gridSpec;
 }
 
 QString chartIssue(const HistoryTable &table, int row)

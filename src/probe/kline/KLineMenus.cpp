@@ -62,9 +62,9 @@ void KLineWindow::connectMenus()
 
 void KLineWindow::scan(ScanMenu menu)
 {
-    const ScanSpec &spec = scanSpec(menu);
+    const ScanSpec &rule = scanSpec(menu);
     NumberAttributes::HeatClasses classes{};
-    if (spec.heat)
+    if (rule.heat)
         classes = calculate(m_table, m_range, m_zone, m_state.HeatWindow);
     const int saved = m_state.CurrentNumber;
     const int paneMode = m_state.PaneMode;
@@ -74,28 +74,28 @@ void KLineWindow::scan(ScanMenu menu)
 
     std::vector<int> passing;
     for (int m = m_zone.low; m <= m_zone.high; ++m) {
-        if (spec.heat && classes[size_t(m)] != *spec.heat)
+        if (rule.heat && classes[size_t(m)] != *rule.heat)
             continue;
         m_state.CurrentNumber = m;
-        run(spec.perNumber);
+        run(rule.perNumber);
         const ScanValues values{m_table,          m_range,          m_zone,           m,          m_state.RankSeries,
                                 m_state.Averages, m_state.KdjSeries, m_state.Strength, m_state.Bias};
         if (!passes(menu, values))
             continue;
         passing.push_back(m);
-        if (spec.marksPicks)
+        if (rule.marksPicks)
             m_state.PickFlags[size_t(m)] = 1;
     }
 
     m_state.CurrentNumber = saved;
-    run(spec.restore);
+    run(rule.restore);
     // A restore that computes KDJ without drawing its pane leaves the bottom
     // pane as it was: its mode and title go back with it.
-    if (!drawsBottomPane(spec.restore)) {
+    if (!drawsBottomPane(rule.restore)) {
         m_state.PaneMode = paneMode;
         paneTitle.setText(0, title);
     }
-    RichTextBox1->insert(scanListText(passing, spec.title));
+    RichTextBox1->insert(scanListText(passing, rule.title));
 }
 
 void KLineWindow::pick(bool picked)

@@ -65,10 +65,10 @@ private slots:
     void aColumnInTheGridsDefaultAlignment()
     {
         const HistoryTable table = tableWithSums({60});
-        DataListSpec spec;
-        spec.columns = {issueColumn(table), {QStringLiteral("号码"), 2000, [](int) { return QStringLiteral(" 5 6"); }, {}, {}}};
+        DataListSpec listSpec;
+        listSpec.columns = {issueColumn(table), {QStringLiteral("号码"), 2000, [](int) { return QStringLiteral(" 5 6"); }, {}, {}}};
         FlexGrid grid;
-        fillDataList(grid, spec, {1, 1, 1});
+        fillDataList(grid, listSpec, {1, 1, 1});
         QCOMPARE(grid.cellAlignment(1, 0), CellAlignment);
         QCOMPARE(grid.cellAlignment(1, 1), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(grid.cellAlignment(0, 1), CellAlignment);
