@@ -118,10 +118,10 @@ void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const Q
 
 void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
 {
-    paintDraws(list, m_draws, m_columns, QColor());
-    paintDraws(list, draws, columns, MarkColor);
+    unmark(list);
     m_draws = draws;
     m_columns = columns;
+    remark(list);
 }
 
 void QueryMarks::unmark(FlexGrid &list) const
