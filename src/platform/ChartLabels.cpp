@@ -141,13 +141,18 @@ void LabelSet::hide(int index)
     }
 }
 
-void LabelSet::hideRange(int first, int last)
+void LabelSet::setRangeVisible(int first, int last, bool visible)
 {
     if (first <= 0 && last >= 0)
         ensureDesignElement();
     for (auto it = m_labels.lowerBound(first); it != m_labels.end() && it.key() <= last; ++it)
-        it->visible = false;
+        it->visible = visible;
     changed();
+}
+
+void LabelSet::hideRange(int first, int last)
+{
+    setRangeVisible(first, last, false);
 }
 
 void LabelSet::hideAll()
@@ -159,9 +164,5 @@ void LabelSet::hideAll()
 
 void LabelSet::showRange(int first, int last)
 {
-    if (first <= 0 && last >= 0)
-        ensureDesignElement();
-    for (auto it = m_labels.lowerBound(first); it != m_labels.end() && it.key() <= last; ++it)
-        it->visible = true;
-    changed();
+    setRangeVisible(first, last, true);
 }

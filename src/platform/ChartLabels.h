@@ -98,6 +98,7 @@ private:
     ChartLabel fresh() const;
     void ensureDesignElement() const;
     void moveTo(ChartLabel &label, const LabelPlace &place) const;
+    void setRangeVisible(int first, int last, bool visible);
     double kept(const ChartLabel &label, Qt::Orientation axis) const;
     void changed() const;
 

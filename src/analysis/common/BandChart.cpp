@@ -18,12 +18,10 @@ LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, 
 {
     if (!look.back.isValid())
         look.back = QGuiApplication::palette().color(QPalette::Base);
+    look.boxTwips = boxTwips;
     LabelSet &set = picture.labels(name);
     set.create(1, last);
     applyLook(set, look);
-    set.boxTwips = boxTwips;
-    for (const int index : set.elements().keys())
-        set.at(index)->boxTwips = boxTwips;
     return set;
 }
 

@@ -4,6 +4,12 @@
 
 #include <QHash>
 
+void writeCentredCell(FlexGrid &grid, int row, int col, const QString &text)
+{
+    grid.setText(row, col, text);
+    grid.setCellAlignment(row, col, CellAlignment);
+}
+
 void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRange &range)
 {
     const int columns = int(layout.columns.size());
@@ -22,8 +28,7 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
         const DataListColumn &column = layout.columns[size_t(c)];
         if (column.width >= 0)
             grid.setColumnWidth(c, column.width);
-        grid.setText(0, c, column.header);
-        grid.setCellAlignment(0, c, CellAlignment);
+        writeCentredCell(grid, 0, c, column.header);
     }
     for (int row = range.first; row <= range.last; ++row) {
         const int k = layout.rows.gridRow(row, range);
@@ -83,13 +88,9 @@ void appendTotalsRow(FlexGrid &grid, const RunningOmission &runs, int firstColum
 {
     const int totals = grid.rows();
     grid.setRows(totals + 1);
-    auto write = [&grid, totals](int col, const QString &text) {
-        grid.setText(totals, col, text);
-        grid.setCellAlignment(totals, col, CellAlignment);
-    };
-    write(0, QStringLiteral("统计"));
+    writeCentredCell(grid, totals, 0, QStringLiteral("统计"));
     for (int k = 1; k <= runs.columns(); ++k)
-        write(firstColumn + k - 1, runs.hits(k) ? QString::number(runs.hits(k)) : QString());
+        writeCentredCell(grid, totals, firstColumn + k - 1, runs.hits(k) ? QString::number(runs.hits(k)) : QString());
 }
 
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigger trigger)
@@ -118,10 +119,10 @@ void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const Q
 
 void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
 {
-    paintDraws(list, m_draws, m_columns, QColor());
-    paintDraws(list, draws, columns, MarkColor);
+    unmark(list);
     m_draws = draws;
     m_columns = columns;
+    remark(list);
 }
 
 void QueryMarks::unmark(FlexGrid &list) const

@@ -24,16 +24,13 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     for (int t = 0; t < textColumns; ++t)
         if (layout.textColumns[size_t(t)].width >= 0)
             grid.setColumnWidth(1 + t, layout.textColumns[size_t(t)].width);
-    auto write = [&grid](int row, int col, const QString &text) {
-        grid.setText(row, col, text);
-        grid.setCellAlignment(row, col, CellAlignment);
-    };
     for (int c = 0; c < columns; ++c) {
         const bool textColumn = c >= 1 && c < firstValue;
         const int listed = c < firstValue ? c : c - textColumns; // index in headers
-        write(0, c, textColumn ? layout.textColumns[size_t(c - 1)].header : layout.headers.value(listed));
+        writeCentredCell(grid, 0, c,
+                         textColumn ? layout.textColumns[size_t(c - 1)].header : layout.headers.value(listed));
         if (headerRows == 2)
-            write(1, c, textColumn ? QString() : layout.secondHeaders.value(listed));
+            writeCentredCell(grid, 1, c, textColumn ? QString() : layout.secondHeaders.value(listed));
     }
 
     std::vector<int> omissions(size_t(columns), 0);
@@ -41,13 +38,13 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     for (int r = range.first; r <= range.last; ++r) {
         const int gridRow = rows.gridRow(r, range);
         grid.setRowData(gridRow, r);
-        write(gridRow, 0, table.issueText(r));
+        writeCentredCell(grid, gridRow, 0, table.issueText(r));
         for (int t = 0; t < textColumns; ++t)
             if (const auto &text = layout.textColumns[size_t(t)].text)
-                write(gridRow, 1 + t, text(r));
+                writeCentredCell(grid, gridRow, 1 + t, text(r));
         for (int c = firstValue; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
-                write(gridRow, c, *text);
+                writeCentredCell(grid, gridRow, c, *text);
                 if (!layout.hitMarked || layout.hitMarked(r, c)) {
                     const DistributionGridSpec::CellLook look =
                         layout.hitLook ? layout.hitLook(r, c)
@@ -60,7 +57,7 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
                 omissions[size_t(c)] = 0;
             } else {
                 if (layout.countMisses) {
-                    write(gridRow, c, QString::number(++omissions[size_t(c)]));
+                    writeCentredCell(grid, gridRow, c, QString::number(++omissions[size_t(c)]));
                     grid.setCellForeColor(gridRow, c, layout.missFore);
                 }
                 if (layout.missBack)
@@ -72,9 +69,9 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     }
     if (!layout.totalsRow)
         return;
-    write(totals, 0, QStringLiteral("统计"));
+    writeCentredCell(grid, totals, 0, QStringLiteral("统计"));
     for (int c = firstValue; c < columns; ++c) {
-        write(totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());
+        writeCentredCell(grid, totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());
         grid.setCellBackColor(totals, c, layout.totalsBack);
         grid.setCellForeColor(totals, c, layout.totalsFore);
     }

@@ -3,11 +3,6 @@
 #include "analysis/common/DataList.h"
 
 namespace {
-void writeCell(FlexGrid &grid, int row, int col, const QString &text)
-{
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, CellAlignment);
-}
 QString countText(int count)
 {
     return count ? QString::number(count) : QString();
@@ -23,12 +18,12 @@ void showCountTable(FlexGrid &grid, const CountTableStyle &style, int lo, int hi
     grid.setRows(std::max(hi - lo + 1, 0) + 1);
     grid.setColumnWidth(0, style.valueWidth);
     grid.setColumnWidth(1, style.countWidth);
-    writeCell(grid, 0, 0, style.valueHeader);
-    writeCell(grid, 0, 1, style.countHeader);
+    writeCentredCell(grid, 0, 0, style.valueHeader);
+    writeCentredCell(grid, 0, 1, style.countHeader);
     for (int value = lo; value <= hi; ++value) {
         const int row = value - lo + 1;
-        writeCell(grid, row, 0, QString::number(value));
-        writeCell(grid, row, 1, countText(countOf(value)));
+        writeCentredCell(grid, row, 0, QString::number(value));
+        writeCentredCell(grid, row, 1, countText(countOf(value)));
     }
 }
 
@@ -42,15 +37,15 @@ void showFollowUpTable(FlexGrid &grid, const FollowUpTableStyle &style, const Fo
     grid.setColumnWidth(1, style.countWidth);
     for (size_t c = 0; c < style.emptyColumnWidths.size(); ++c)
         grid.setColumnWidth(2 + int(c), style.emptyColumnWidths[c]);
-    writeCell(grid, 0, 0, style.patternHeader);
-    writeCell(grid, 0, 1, QStringLiteral("出现个数"));
+    writeCentredCell(grid, 0, 0, style.patternHeader);
+    writeCentredCell(grid, 0, 1, QStringLiteral("出现个数"));
     for (int k = 0; k < leading; ++k) {
-        writeCell(grid, k + 1, 0, style.leadingRows[size_t(k)].first);
-        writeCell(grid, k + 1, 1, style.leadingRows[size_t(k)].second);
+        writeCentredCell(grid, k + 1, 0, style.leadingRows[size_t(k)].first);
+        writeCentredCell(grid, k + 1, 1, style.leadingRows[size_t(k)].second);
     }
     for (int t = 0; t < int(followUp.counts.size()); ++t) {
-        writeCell(grid, leading + t + 1, 0, followUp.patternText(t));
-        writeCell(grid, leading + t + 1, 1, countText(followUp.counts[size_t(t)]));
+        writeCentredCell(grid, leading + t + 1, 0, followUp.patternText(t));
+        writeCentredCell(grid, leading + t + 1, 1, countText(followUp.counts[size_t(t)]));
     }
 }
 
@@ -76,16 +71,16 @@ void showNextValueTable(FlexGrid &grid, const NextValueTableStyle &style, const 
     for (int c = 0; c < 4; ++c) {
         if (c < int(style.widths.size()))
             grid.setColumnWidth(c, style.widths[size_t(c)]);
-        writeCell(grid, 0, c, style.headers.value(c));
+        writeCentredCell(grid, 0, c, style.headers.value(c));
     }
     for (int k = 1; k <= int(rows.size()); ++k) {
         const NextValueRow &row = rows[size_t(k - 1)];
-        writeCell(grid, k, 0, QString::number(k));
-        writeCell(grid, k, 1, queryValueText(row.value));
+        writeCentredCell(grid, k, 0, QString::number(k));
+        writeCentredCell(grid, k, 1, queryValueText(row.value));
         grid.setCellForeColor(k, 1, QColor(255, 0, 0));
         grid.setCellFontBold(k, 1, style.valueBold);
-        writeCell(grid, k, 2, QString::number(row.count));
-        writeCell(grid, k, 3, row.percent);
+        writeCentredCell(grid, k, 2, QString::number(row.count));
+        writeCentredCell(grid, k, 3, row.percent);
     }
 }
 
