@@ -116,10 +116,8 @@ void Form6::sjlb()
                       {QStringLiteral("AC值"), 2000, [&f](int row) { return f.AcValues.text(row); }},
                       {QStringLiteral("出现次数"), 2500,
                        [&f](int row) { return QString::number(f.countOf(f.AcValues.number(row))) + QStringLiteral(" 次"); }}};
+    layout.dataRowHeight = DataRowHeight;
     fillDataList(*MSFlexGrid1, layout, range());
-    const int headerHeight = MSFlexGrid1->rowHeight(0);
-    MSFlexGrid1->setDefaultRowHeight(DataRowHeight);
-    MSFlexGrid1->setRowHeight(0, headerHeight);
 }
 
 void Form6::xb()

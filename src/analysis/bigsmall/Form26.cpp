@@ -108,18 +108,16 @@ Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Picture3 = addView<PictureBox>(QStringLiteral("Picture3"));
 
-    const QString bigSumHint = QStringLiteral(" 说明：上表数据的本期大数和在以往开奖号码下期的分布情况；单击表头可排序");
-    const QString smallSumHint = QStringLiteral(" 说明：上表数据的本期小数和在以往开奖号码下期的分布情况；单击表头可排序");
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { xxzs_Dh(); }, .then = [this] { xb(); }, .redrawOn = RedrawOnSpan,
          .hint = QStringLiteral("说明：上表的数据是大数个数在最后两期在历史上下期的分布情况")},
         {.view = MSFlexGrid3},
         {.view = Picture3, .draw = [this] { TXxs_dsh(); },
-         .then = [this, bigSumHint] { QueryLatest(m_figures.BigSums, QStringLiteral("大数和"), bigSumHint); },
+         .then = [this] { showLatestNextValues(QStringLiteral("大数和"), m_figures.BigSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture3, .draw = [this] { TXxs_xsh(); },
-         .then = [this, smallSumHint] { QueryLatest(m_figures.SmallSums, QStringLiteral("小数和"), smallSumHint); },
+         .then = [this] { showLatestNextValues(QStringLiteral("小数和"), m_figures.SmallSums); },
          .redrawOn = RedrawOnSpan},
     });
     setActions({.query = [this] { query(); }});
@@ -223,16 +221,7 @@ void Form26::query()
     // data list shows finds nothing.
     const RowTexts &texts = m_figures.BigSmallTexts;
     const auto result = runQuery(QueryValue(Text1->text()), [&texts](int row) { return QueryValue(texts.text(row)); });
-    hintLabel->setText(QStringLiteral(" 说明：上表数据的本期大小比在以往开奖号码下期的分布情况；单击表头可排序"));
+    hintLabel->setText(nextValueHint(QStringLiteral("大小比")));
     if (result)
         showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("大小比")));
-}
-
-void Form26::QueryLatest(const DrawSeries &sums, const QString &name, const QString &hint)
-{
-    // An empty sum is compared, and followed, as 0.
-    const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); });
-    hintLabel->setText(hint);
-    if (result)
-        showNextValues(*result, NextValueTableStyle::forLatest(name));
 }

@@ -25,8 +25,6 @@ public:
     void TXxs_xsh();      // the chart of the small sums
     void xb();            // the follow-up table of the big counts
     void query();         // 查询
-    // The query of the current draw's value of one sum series.
-    void QueryLatest(const DrawSeries &sums, const QString &name, const QString &hint);
 
 private:
     void drawSumChart(const DrawSeries &sums);

@@ -202,26 +202,17 @@ void Form10::fbt()
 void Form10::fbt1()
 {
     placeOnTabArea(MSFlexGrid5, {.extraWidth = 100});
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int n = 1; n <= 35; ++n)
-        layout.headers << QString::number(n);
-    layout.valueWidth = 330;
-    layout.countMisses = false;
-    layout.totalsRow = false;
     const HistoryTable &history = table();
-    layout.hit = [&history](int row, int column) -> std::optional<QString> {
-        for (int n : history.draw(row).front)
-            if (n == column)
-                return QString::number(n);
-        return std::nullopt;
-    };
-    layout.hitLook = [](int, int column) -> DistributionGridSpec::CellLook {
-        if (NumberAttributes::isPrime(column))
-            return {QColor(255, 0, 0), QColor(255, 255, 255), true};
-        return {};
-    };
-    fillDistributionGrid(*MSFlexGrid5, layout, table(), range());
+    const DistributionGridSpec layout = frontNumberGridSpec(
+        NumberAttributes::FrontHighest,
+        [&history](int row, int n) {
+            for (int drawn : history.draw(row).front)
+                if (drawn == n)
+                    return true;
+            return false;
+        },
+        [](int, int n) { return NumberAttributes::isPrime(n); });
+    fillDistributionGrid(*MSFlexGrid5, layout, history, range());
 }
 
 void Form10::zhfbt()

@@ -74,12 +74,16 @@ LineChartStyle countChartStyle()
 }
 
 // The grids show the front numbers only: "01 05 12 23 35 ".
-QString frontText(const Draw &draw)
+RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
 {
-    QString text;
-    for (int n : draw.front)
-        text += twoDigits(n) + QLatin1Char(' ');
-    return text;
+    RowTexts texts(range.drawCount);
+    for (int row = range.first; row <= range.last; ++row) {
+        QString text;
+        for (int n : table.draw(row).front)
+            text += twoDigits(n) + QLatin1Char(' ');
+        texts.set(row, text);
+    }
+    return texts;
 }
 
 QLabel *frameCaption(QWidget *parent, const QString &text, int left)
@@ -170,6 +174,8 @@ Form17::Form17(QWidget *parent) : AnalysisWindow(remainderFrame(), parent)
     JxGc();
     Displayrecord();
     classList();
+    // The seven grids share one text per draw.
+    m_frontTexts = frontTexts(table(), range());
     for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
         fillRemainderGrid(d);
     MSFlexGrid1->show();
@@ -189,7 +195,7 @@ void Form17::Displayrecord()
     layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
                       drawTextColumn(table()),
                       {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
-                       [&s](int row) { return s.numbersOf(row); }},
+                       [&s](int row) { return s.numbers.text(row); }},
                       {QStringLiteral("出现个数"), 2000, [&s](int row) { return s.counts.text(row); }}};
     fillDataList(*MSFlexGrid1, layout, range());
 }
@@ -250,13 +256,7 @@ void Form17::fillRemainderGrid(int divisor)
     layout.placement = DrawRows::Placement::Compact;
     layout.historyRows = true;
     layout.totalsRow = false;
-    // The seven grids share one text per draw.
-    if (m_frontTexts.empty()) {
-        m_frontTexts.resize(size_t(std::max(range().drawCount, 0)) + 1);
-        for (int row = range().first; row <= range().last; ++row)
-            m_frontTexts[size_t(row)] = frontText(history.draw(row));
-    }
-    layout.textColumns = {{QStringLiteral("开奖号码"), 2000, [this](int row) { return m_frontTexts[size_t(row)]; }}};
+    layout.textColumns = {{QStringLiteral("开奖号码"), 2000, [this](int row) { return m_frontTexts.text(row); }}};
     layout.valueWidth = 800;
     // Value column c + 2 is the class c; a row's counts are taken once.
     layout.hit = [&history, divisor, row = 0, counts = std::array<int, Remainders::LastDivisor>{}](

@@ -4,7 +4,6 @@
 #include "analysis/remainder/compute/RemainderFigures.h"
 
 #include <array>
-#include <vector>
 
 class FlexGrid;
 class PictureBox;
@@ -54,5 +53,5 @@ private:
     int m_remainder = 0;
     RemainderSeries m_series;
     int m_countLabels = 0;
-    std::vector<QString> m_frontTexts; // the grids' draw texts, by draw row
+    RowTexts m_frontTexts; // the grids' draw texts
 };

@@ -36,7 +36,7 @@ RemainderSeries computeRemainderSeries(const HistoryTable &table, const Analysis
     series.divisor = divisor;
     series.remainder = remainder;
     series.counts = DrawSeries(range.drawCount);
-    series.numbers.assign(size_t(std::max(range.drawCount, 0)) + 1, QString());
+    series.numbers = RowTexts(range.drawCount);
     if (!Remainders::isDivisor(divisor))
         return series;
     for (int row = range.first; row <= range.last; ++row) {
@@ -49,8 +49,7 @@ RemainderSeries computeRemainderSeries(const HistoryTable &table, const Analysis
             }
         }
         series.counts.set(row, count);
-        if (row < int(series.numbers.size()))
-            series.numbers[size_t(row)] = numbers;
+        series.numbers.set(row, numbers);
     }
     return series;
 }

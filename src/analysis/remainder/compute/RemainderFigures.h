@@ -2,6 +2,7 @@
 
 #include "analysis/common/compute/AnalysisRange.h"
 #include "analysis/common/compute/DrawSeries.h"
+#include "analysis/common/compute/RowTexts.h"
 #include "common/HistoryTable.h"
 #include "common/NumberAttributes.h"
 
@@ -43,12 +44,7 @@ struct RemainderSeries
     int divisor = 3;
     int remainder = 0;
     DrawSeries counts;
-    std::vector<QString> numbers; // indexed by draw row
-
-    QString numbersOf(int row) const
-    {
-        return row >= 0 && row < int(numbers.size()) ? numbers[size_t(row)] : QString();
-    }
+    RowTexts numbers;
 };
 
 RemainderSeries computeRemainderSeries(const HistoryTable &table, const AnalysisRange &range, int divisor,

@@ -1,5 +1,6 @@
 #include "analysis/sum/compute/SumFigures.h"
 
+#include "analysis/common/compute/FollowUp.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -19,15 +20,13 @@ SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &ran
     SumFigures figures;
     figures.DrawSums = DrawSeries(range.drawCount);
     figures.SumTails = DrawSeries(range.drawCount);
-    figures.SumFrequency.assign(SumFigures::LargestSum + 1, 0);
     for (int r = range.first; r <= range.last; ++r) {
         const int sum = frontSum(table, r, frontCount);
         figures.DrawSums.set(r, sum);
         figures.SumTails.set(r, ((sum % 10) + 10) % 10);
         figures.total += sum;
-        if (sum >= 0 && sum <= SumFigures::LargestSum)
-            ++figures.SumFrequency[size_t(sum)];
     }
+    figures.SumFrequency = valueCounts(figures.DrawSums, range, SumFigures::LargestSum);
     if (range.size() >= 2)
         // Sums held at the int limits can add up to a total beyond them.
         figures.referenceValue = roundedToInt(std::floor(figures.total / range.span()));

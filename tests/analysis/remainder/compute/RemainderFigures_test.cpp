@@ -69,7 +69,7 @@ private slots:
         for (int row = 1; row <= 4; ++row) {
             QCOMPARE(series.counts.number(row), counts[row - 1]);
             QCOMPARE(series.counts.text(row), QString::number(counts[row - 1]));
-            QCOMPARE(series.numbersOf(row), numbers[row - 1]);
+            QCOMPARE(series.numbers.text(row), numbers[row - 1]);
         }
     }
 
@@ -78,9 +78,9 @@ private slots:
         const HistoryTable table = threeDrawsAndABlank();
         const RemainderSeries series = computeRemainderSeries(table, rangeOf(table, 2, 3), 3, 1);
         QVERIFY(series.counts.at(1).isEmpty());
-        QCOMPARE(series.numbersOf(1), QString());
+        QCOMPARE(series.numbers.text(1), QString());
         QCOMPARE(series.counts.number(2), 1);
-        QCOMPARE(series.numbersOf(99), QString());
+        QCOMPARE(series.numbers.text(99), QString());
     }
 
     // 01 05 12 23 35 at 3 and 9; the stretch is the twelve rows up to
