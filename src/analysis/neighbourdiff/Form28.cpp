@@ -116,10 +116,9 @@ void Form28::sjlb()
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000), drawTextColumn(table())};
     for (int p = 1; p <= f.pairCount(); ++p)
-        layout.columns.push_back({pairText(p), 800, [&f, p](int row) { return f.pair(p).text(row); }});
-    layout.columns.push_back({QStringLiteral("邻位差和"), 1000, [&f](int row) { return f.NeighbourDiffSums.text(row); }});
-    layout.columns.push_back(
-        {QStringLiteral("最大邻位差"), 1000, [&f](int row) { return f.NeighbourDiffMaxima.text(row); }});
+        layout.columns.push_back(seriesColumn(pairText(p), 800, f.pair(p)));
+    layout.columns.push_back(seriesColumn(QStringLiteral("邻位差和"), 1000, f.NeighbourDiffSums));
+    layout.columns.push_back(seriesColumn(QStringLiteral("最大邻位差"), 1000, f.NeighbourDiffMaxima));
     fillDataList(*MSFlexGrid1, layout, range());
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/common/DistributionGrid.h"
 #include "analysis/common/SideTables.h"
 #include "analysis/omission/OmissionViews.h"
+#include "common/HistoryAttributes.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
@@ -244,22 +245,19 @@ void form4::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
     const HistoryTable &history = table();
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int n = FrontLowest; n <= FrontHighest; ++n)
-        layout.headers << QString::number(n);
-    layout.valueWidth = 330;
     // A row's numbers are read once, for its first column.
-    layout.hit = [&history, row = 0, draw = Draw{}](int drawRow, int n) mutable -> std::optional<QString> {
-        if (drawRow != row) {
-            row = drawRow;
-            draw = history.draw(row);
-        }
-        if (std::find(draw.front.begin(), draw.front.end(), n) == draw.front.end())
-            return std::nullopt;
-        return QString::number(n);
-    };
-    layout.totalsRow = false;
+    DistributionGridSpec layout = frontNumberGridSpec(
+        FrontHighest,
+        [&history, row = 0, draw = Draw{}](int drawRow, int n) mutable {
+            if (drawRow != row) {
+                row = drawRow;
+                draw = history.draw(row);
+            }
+            return NumberAttributes::holds(draw.front, n);
+        },
+        {});
+    // Every hit is marked; a miss shows the draws since the number came.
+    layout.countMisses = true;
     fillDistributionGrid(*MSFlexGrid3, layout, history, range());
 }
 

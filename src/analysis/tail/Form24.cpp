@@ -289,9 +289,8 @@ void Form24::combinationChart()
 void Form24::Zh_zs()
 {
     placeOnTabArea(Picture2);
-    const DrawSeries *const counts = m_figures.TailCounts.data();
     ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(table(), m_figures), range().last,
-                                    [counts](int tail, int row) { return counts[tail].number(row); });
+                                    [this](int tail, int row) { return m_figures.tailCounts(tail).number(row); });
 }
 
 void Form24::countsToggled()

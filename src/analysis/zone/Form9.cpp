@@ -296,8 +296,9 @@ void Form9::fbt()
     layout.valueWidth = 400;
     auto zoneOf = [](int column) { return (column - 1) / 6 + 1; };
     layout.hit = [this, zoneOf](int row, int column) -> std::optional<QString> {
-        const int count = (column - 1) % 6;
-        if (m_zones.at(zoneOf(column), row) != count)
+        const int zone = zoneOf(column);
+        const int count = m_zones.at(zone, row);
+        if (zoneGridColumn(zone, count) != column)
             return std::nullopt;
         return QString::number(count);
     };

@@ -37,14 +37,6 @@ void useDiffSums(const QList<int> &sums)
         rows << QList<int>{1, 2, 3, 4, 1 + s, 1, 2};
     useHistory(tableOfRows(rows));
 }
-
-QStringList sideRows(const FlexGrid &side)
-{
-    QStringList rows;
-    for (int r = 0; r < side.rows(); ++r)
-        rows << gridRow(side, r).join(u'|');
-    return rows;
-}
 }
 
 class Form28Test : public QObject
@@ -102,7 +94,7 @@ private slots:
         queryFor(window, "2020001", "2020009", "5");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
-        QCOMPARE(sideRows(side), (QStringList{"种类|邻位差|次数|百分比", "1|7|3| 75%", "2|3|1| 25%"}));
+        QCOMPARE(rowsOf(side), (QStringList{"种类|邻位差|次数|百分比", "1|7|3| 75%", "2|3|1| 25%"}));
         QCOMPARE(side.cellForeColor(1, 1), QColor(255, 0, 0));
         QVERIFY(side.cellFontBold(1, 1));
         QCOMPARE(side.columnWidth(1), 800);
@@ -240,7 +232,7 @@ private slots:
 
         // The two latest differences, 1 and 5, never came one after the other before.
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
-        QCOMPARE(sideRows(side), (QStringList{"邻位差种类|出现个数", " 1 5 0|"}));
+        QCOMPARE(rowsOf(side), (QStringList{"邻位差种类|出现个数", " 1 5 0|"}));
 
         // The sum chart shows its most frequent sum (none here: it keeps 0);
         // the maximum chart shows no such value.
@@ -290,7 +282,7 @@ private slots:
         Form28 window;
         window.chooseTab(2);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
-        QCOMPARE(sideRows(side), (QStringList{"邻位差种类|出现个数", " 5 7 0|", " 5 7 1|", " 5 7 2|1", " 5 7 3|",
+        QCOMPARE(rowsOf(side), (QStringList{"邻位差种类|出现个数", " 5 7 0|", " 5 7 1|", " 5 7 2|1", " 5 7 3|",
                                                " 5 7 4|1"}));
         // Pair 2 (19 - d): 14 12 17 14 12 15 10 14 12; (14, 12) was followed by 17 and 15.
         pressArrows(window, QStringLiteral("s"));

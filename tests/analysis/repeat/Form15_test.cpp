@@ -18,7 +18,6 @@
 
 namespace {
 const QColor Mark = QueryMarks::MarkColor;
-const QColor Red(255, 0, 0);
 
 // Six draws in which 8 repeats into rows 2, 3 and 6, 15 into row 2, 12 into
 // row 4 and 1 into row 5.
@@ -37,13 +36,8 @@ QStringList redCells(const FlexGrid &grid)
 {
     QStringList cells;
     for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 1; c < grid.cols(); ++c) {
-            const bool red = grid.cellBackColor(r, c) == Red;
-            if (red != (grid.cellForeColor(r, c) == QColor(Qt::white)) || red != grid.cellFontBold(r, c))
-                qFatal("cell %d, %d is marked in part", r, c);
-            if (red)
-                cells << QStringLiteral("%1:%2").arg(r).arg(c);
-        }
+        for (int c : redColumns(grid, r))
+            cells << QStringLiteral("%1:%2").arg(r).arg(c);
     return cells;
 }
 }
