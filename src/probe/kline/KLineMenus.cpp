@@ -132,7 +132,6 @@ void KLineWindow::save_Click()
 
 void KLineWindow::showHelp()
 {
-    RichTextBox3->clear();
     Picture4->show();
     Picture4->raise();
     RichTextBox3->clear();

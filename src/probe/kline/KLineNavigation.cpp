@@ -55,18 +55,19 @@ void KLineWindow::numberChanged()
 
 void KLineWindow::Fd()
 {
-    const Zoom zoom = zoomedIn({m_state.ChartStep, m_state.ChartSpan});
-    m_state.ChartStep = zoom.step;
-    m_state.ChartSpan = zoom.span;
-    run(redrawSteps(Move::ZoomIn, m_state.PaneMode));
+    zoomTo(zoomedIn({m_state.ChartStep, m_state.ChartSpan}), Move::ZoomIn);
 }
 
 void KLineWindow::sx()
 {
-    const Zoom zoom = zoomedOut({m_state.ChartStep, m_state.ChartSpan});
+    zoomTo(zoomedOut({m_state.ChartStep, m_state.ChartSpan}), Move::ZoomOut);
+}
+
+void KLineWindow::zoomTo(const Zoom &zoom, Move move)
+{
     m_state.ChartStep = zoom.step;
     m_state.ChartSpan = zoom.span;
-    run(redrawSteps(Move::ZoomOut, m_state.PaneMode));
+    run(redrawSteps(move, m_state.PaneMode));
 }
 
 void KLineWindow::search_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probe/kline/compute/Indicators.h"
+#include "probe/kline/compute/Navigation.h"
 #include "probe/kline/compute/OmissionGaps.h"
 #include "probe/kline/compute/PickList.h"
 #include "probe/kline/compute/ShapeReport.h"
@@ -9,9 +10,6 @@
 #include <array>
 
 namespace KLine {
-
-// Which chart the bottom pane shows.
-enum Pane { KdjPane = 2, BiasPane = 3, OmissionPane = 5, FeaturePane = 6 };
 
 // The working values of one K-line window: what it shows, the strength
 // ranks built at its load and the series of the current number.

@@ -93,6 +93,7 @@ private:
     void Form_Resize();
     void fullRedraw();
     void numberChanged();
+    void zoomTo(const KLine::Zoom &zoom, KLine::Move move);
     void showPane(int mode);
     void run(const KLine::Steps &steps);
     void run(KLine::Step step);

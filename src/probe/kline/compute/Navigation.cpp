@@ -7,19 +7,17 @@
 namespace KLine {
 
 namespace {
-enum Pane { Kdj = 2, Bias = 3, Omission = 5, Feature = 6 };
-
 // The span buttons' redraw after main chart and strength pane.
 Steps spanSteps(int paneMode, bool withReport)
 {
     switch (paneMode) {
-    case Kdj:
+    case KdjPane:
         return {Step::KDJ, Step::KDJ_TX, Step::Three_line};
-    case Bias:
+    case BiasPane:
         return {Step::BIAS, Step::BIAS_TX, Step::Three_line};
-    case Omission:
+    case OmissionPane:
         return {Step::Three_line, Step::Zqs_ps, Step::ZQ_TX};
-    case Feature:
+    case FeaturePane:
         if (withReport)
             return {Step::Three_line, Step::xxbg, Step::Tz_tx};
         return {Step::Three_line, Step::Tz_tx};
@@ -32,13 +30,13 @@ Steps spanSteps(int paneMode, bool withReport)
 Steps numberSteps(int paneMode)
 {
     switch (paneMode) {
-    case Kdj:
+    case KdjPane:
         return {Step::KDJ, Step::KDJ_TX, Step::Three_line, Step::xxbg, Step::Xqyc};
-    case Bias:
+    case BiasPane:
         return {Step::BIAS, Step::BIAS_TX, Step::Three_line, Step::xxbg, Step::Xqyc};
-    case Omission:
+    case OmissionPane:
         return {Step::Three_line, Step::xxbg, Step::Zqs_ps, Step::ZQ_TX, Step::Xqyc};
-    case Feature:
+    case FeaturePane:
         return {Step::Three_line, Step::xxbg, Step::Tz_tx, Step::Xqyc};
     default:
         return {};
@@ -49,11 +47,11 @@ Steps numberSteps(int paneMode)
 Steps zoomSteps(int paneMode)
 {
     switch (paneMode) {
-    case Kdj:
+    case KdjPane:
         return {Step::KDJ, Step::KDJ_TX};
-    case Bias:
+    case BiasPane:
         return {Step::BIAS, Step::BIAS_TX};
-    case Omission:
+    case OmissionPane:
         return {Step::Zqs_ps, Step::ZQ_TX};
     default:
         return {};
@@ -84,7 +82,7 @@ Steps redrawSteps(Move move, int paneMode)
         return joined({Step::xzqx, Step::RSI, Step::RSI_TX, Step::Three_line}, zoomSteps(paneMode));
     case Move::Escape:
         // Mode 1 is never set by this window, but the key still answers it.
-        if (paneMode == 1 || paneMode == Kdj)
+        if (paneMode == 1 || paneMode == KdjPane)
             return {Step::xzqx, Step::KDJ, Step::KDJ_TX, Step::RSI, Step::RSI_TX};
         return {};
     case Move::KeyK:

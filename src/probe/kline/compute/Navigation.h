@@ -27,10 +27,13 @@ enum class Move {
     Search,  // a typed number
 };
 
+// Which chart the bottom pane shows.
+enum Pane { KdjPane = 2, BiasPane = 3, OmissionPane = 5, FeaturePane = 6 };
+
 // The procedures a move runs, in order, with the bottom pane in that mode
-// (2 KDJ, 3 BIAS, 5 omission, 6 features; any other mode draws no bottom
-// pane). Each move lists its own: left never runs the shape report, right
-// does before the feature pane, the number buttons end with the stars.
+// (any mode not named in Pane draws no bottom pane). Each move lists its
+// own: left never runs the shape report, right does before the feature
+// pane, the number buttons end with the stars.
 Steps redrawSteps(Move move, int paneMode);
 
 // The zoom: the x step per draw and the draws shown. Zooming in widens the
