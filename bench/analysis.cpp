@@ -1,6 +1,8 @@
 // Load times of the analysis windows, each opened offscreen (built, loaded,
 // shown and painted once) on the whole shipped history and on the 499 draws
 // the start loads, next to the sum window's time in the same run.
+#include "BenchSupport.h"
+
 #include "analysis/ac/Form6.h"
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/omission/form4.h"
@@ -227,7 +229,8 @@ const WindowRow Windows[] = {
      }},
 };
 
-// The fastest of a few openings, in milliseconds.
+// The fastest of a few openings, in milliseconds; each window is closed
+// after its time is taken, so closing it is not timed.
 double openingMilliseconds(QApplication &app, const WindowRow &row)
 {
     double best = 1e300;
@@ -247,14 +250,12 @@ double stepMilliseconds(QApplication &app, const WindowRow &row, const Step &ste
     std::unique_ptr<QWidget> window(row.open());
     window->show();
     app.processEvents();
-    double best = 1e300;
-    for (int round = 0; round < Rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        step.run(window.get());
-        app.processEvents();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    return milliseconds(
+        [&] {
+            step.run(window.get());
+            app.processEvents();
+        },
+        Rounds);
 }
 
 // The opening times of every window on the history of that many lines, and

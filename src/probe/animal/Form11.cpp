@@ -160,26 +160,28 @@ void Form11::sxl()
     MSFlexGrid3->setColumnWidth(22, 600);
 }
 
-void Form11::ZS()
+void Form11::drawPairTable(PictureBox &picture, const TableChartLayout &layout)
 {
     const HistoryTable &history = table();
-    drawTableChart(*Picture2, AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::OddEven, range().first),
-                   range().last, TableRows, [&history](int row) { return AnimalViews::chartIssue(history, row); });
+    drawTableChart(picture, layout, range().last, TableRows,
+                   [&history](int row) { return AnimalViews::chartIssue(history, row); });
+}
+
+void Form11::ZS()
+{
+    drawPairTable(*Picture2,
+                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::OddEven, range().first));
 }
 
 void Form11::ZS_dx()
 {
-    const HistoryTable &history = table();
-    drawTableChart(*Picture2,
-                   AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::BigSmall, range().first),
-                   range().last, TableRows, [&history](int row) { return AnimalViews::chartIssue(history, row); });
+    drawPairTable(*Picture2,
+                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::BigSmall, range().first));
 }
 
 void Form11::hsw()
 {
-    const HistoryTable &history = table();
-    drawTableChart(*Picture3, AnimalViews::backTailChartLayout(history, m_pairs, range().first), range().last,
-                   TableRows, [&history](int row) { return AnimalViews::chartIssue(history, row); });
+    drawPairTable(*Picture3, AnimalViews::backTailChartLayout(table(), m_pairs, range().first));
 }
 
 void Form11::TXxs()

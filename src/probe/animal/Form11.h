@@ -7,6 +7,7 @@
 
 class FlexGrid;
 class PictureBox;
+struct TableChartLayout;
 
 // The back-zone animal window: the two back numbers of the analysed draws in
 // eight views, the animal trend grid, a distribution grid per back number,
@@ -34,6 +35,8 @@ public:
 private:
     std::array<QWidget *, 6> views() const;
     void backGrid(FlexGrid &grid, int position, int widthTwips);
+    // A table chart of the pair over TableRows rows, each row headed by its issue.
+    void drawPairTable(PictureBox &picture, const TableChartLayout &layout);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid2 = nullptr;

@@ -58,10 +58,8 @@ Form5::Form5(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form5"), QString
     // The start list shows the history's first issue.
     fillIssueLists(*Combo1, *Combo2, table(), range(), 1);
 
-    m_next = Relation::nextDrawCounts(table(), range().first, range().last);
-    m_same = Relation::sameDrawCounts(table(), range().first, range().last);
-    fillGrid(*MSFlexGrid1, m_next);
-    fillGrid(*MSFlexGrid2, m_same);
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(table(), range().first, range().last));
+    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(table(), range().first, range().last));
     MarkLastDraw();
 }
 
@@ -146,7 +144,6 @@ void Form5::query()
     const QueryRows rows =
         findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText(), MissingStart::RowZero)
             .value_or(QueryRows{});
-    m_next = Relation::nextDrawCounts(table(), rows.start, rows.end);
-    fillGrid(*MSFlexGrid1, m_next);
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(table(), rows.start, rows.end));
     MarkLastDraw();
 }

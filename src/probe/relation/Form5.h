@@ -35,7 +35,4 @@ private:
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QLabel *Label2 = nullptr;
-
-    Relation::CountMatrix m_next{};
-    Relation::CountMatrix m_same{};
 };
