@@ -11,6 +11,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/Twips.h"
 #include "platform/WebPage.h"
+#include "platform/WidgetColours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,14 +52,12 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    setPalette(coloured(palette(), QPalette::Window, Qt::black));
+    setBackColour(*this, Qt::black);
     resize(Twips::toPixels(9915), Twips::toPixels(6585));
 
     // Left: the latest draw, the line-count box and the history grid.
     auto *left = new QFrame(this);
-    left->setAutoFillBackground(true);
-    left->setPalette(coloured(left->palette(), QPalette::Window, palette().color(QPalette::Button)));
+    setBackColour(*left, palette().color(QPalette::Button));
     auto *latest = new QHBoxLayout;
     latest->setSpacing(2);
     const int widths[9] = {735, 615, 375, 375, 375, 375, 375, 375, 375};
@@ -102,8 +101,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
 
     // Right: the range, reload and import, and the online update.
     auto *right = new QFrame(this);
-    right->setAutoFillBackground(true);
-    right->setPalette(coloured(right->palette(), QPalette::Window, palette().color(QPalette::ToolTipBase)));
+    setBackColour(*right, palette().color(QPalette::ToolTipBase));
     auto makeList = [right](const QString &name) {
         auto *list = new QComboBox(right);
         list->setObjectName(name);

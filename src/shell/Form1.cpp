@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "platform/WebPage.h"
+#include "platform/WidgetColours.h"
 #include "shell/ParameterRows.h"
 #include "shell/StartupDownloads.h"
 #include "shell/TickerFeed.h"
@@ -184,11 +185,8 @@ QWidget *Form1::buildStatusStrip()
     // A tool bar's children take its button colours unless told otherwise.
     m_clock->setBackgroundRole(QPalette::Window);
     m_clock->setForegroundRole(QPalette::WindowText);
-    m_clock->setAutoFillBackground(true);
-    QPalette palette = m_clock->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_clock->setPalette(palette);
+    setBackColour(*m_clock, m_clock->palette().color(QPalette::ButtonText));
+    setForeColour(*m_clock, Qt::white);
     auto *clockLayout = new QHBoxLayout(clockFrame);
     clockLayout->setContentsMargins(2, 2, 2, 2);
     clockLayout->addWidget(m_clock);

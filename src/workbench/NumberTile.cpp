@@ -1,5 +1,7 @@
 #include "workbench/NumberTile.h"
 
+#include "platform/WidgetColours.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -8,7 +10,6 @@ NumberTile::NumberTile(const QString &text, QWidget *parent) : QLabel(text, pare
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
     setMinimumSize(26, 22);
     setChosen(false);
 }
@@ -16,11 +17,9 @@ NumberTile::NumberTile(const QString &text, QWidget *parent) : QLabel(text, pare
 void NumberTile::setChosen(bool chosen)
 {
     m_chosen = chosen;
-    QPalette p = palette();
     // The same background in every colour group: a disabled chosen tile
     // still shows that it is chosen.
-    p.setColor(QPalette::Window, chosen ? QColor(255, 0, 255) : QApplication::palette().color(QPalette::Button));
-    setPalette(p);
+    setBackColour(*this, chosen ? QColor(255, 0, 255) : QApplication::palette().color(QPalette::Button));
 }
 
 void NumberTile::mouseReleaseEvent(QMouseEvent *event)

@@ -4,10 +4,10 @@
 
 #include <QHash>
 
-void writeCentredCell(FlexGrid &grid, int row, int col, const QString &text)
+void writeCentredCell(FlexGrid &grid, int row, int col, const QString &text, Qt::Alignment alignment)
 {
     grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, CellAlignment);
+    grid.setCellAlignment(row, col, alignment);
 }
 
 void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRange &range)

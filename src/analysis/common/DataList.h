@@ -16,8 +16,9 @@
 // Every cell the trend windows write is centred at its top.
 inline constexpr Qt::Alignment CellAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
-// Writes a cell's text with that alignment.
-void writeCentredCell(FlexGrid &grid, int row, int col, const QString &text);
+// Writes a cell's text with that alignment (or the one given).
+void writeCentredCell(FlexGrid &grid, int row, int col, const QString &text,
+                      Qt::Alignment alignment = CellAlignment);
 
 // How a cell looks besides its text; an invalid colour keeps the grid's
 // default.

@@ -207,18 +207,14 @@ void Form27::Displayrecord()
     grid.setRows(1 + draws + RowsAfterDraws);
     grid.setFixedCols(1);
     grid.setColumnWidth(0, 1200);
-    auto write = [&grid](int row, int col, const QString &text) {
-        grid.setText(row, col, text);
-        grid.setCellAlignment(row, col, CellAlignment);
-    };
     for (int i = 0; i < StatsHeaders.size(); ++i)
-        write(0, StatsColumn + i, StatsHeaders[i]);
+        writeCentredCell(grid, 0, StatsColumn + i, StatsHeaders[i]);
     for (int k = 1; k <= draws; ++k) {
         const DrawStats &s = m_grid.stats[size_t(k - 1)];
         const QString texts[] = {QString::number(s.sum), s.oddEven, s.zones, QString::number(s.ac),
                                  QString::number(s.span)};
         for (int i = 0; i < int(std::size(texts)); ++i)
-            write(k, StatsColumn + i, texts[i]);
+            writeCentredCell(grid, k, StatsColumn + i, texts[i]);
     }
     const std::pair<QString, const std::vector<int> *> hints[] = {{QStringLiteral("斜码"), &m_grid.diagonal},
                                                                   {QStringLiteral("边码"), &m_grid.edge},
@@ -226,9 +222,9 @@ void Form27::Displayrecord()
                                                                   {QStringLiteral("冷码"), &m_grid.cold}};
     int row = draws;
     for (const auto &[title, numbersOfRow] : hints) {
-        write(++row, 0, title);
+        writeCentredCell(grid, ++row, 0, title);
         for (int n : *numbersOfRow)
-            write(row, n, QString::number(n));
+            writeCentredCell(grid, row, n, QString::number(n));
     }
 }
 

@@ -78,12 +78,6 @@ LineChartStyle countChartStyle()
 
 const QString LevelLabels = QStringLiteral("Label4");
 
-void writeCell(FlexGrid &grid, int row, int col, const QString &text)
-{
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, CellAlignment);
-}
-
 struct ClassLook
 {
     const char *word;
@@ -161,16 +155,16 @@ void Form23::xb()
     grid.setCols(4);
     grid.setRows(FrontHighest + 1);
     grid.setColumnWidth(0, 500);
-    writeCell(grid, 0, 0, QStringLiteral("号码"));
+    writeCentredCell(grid, 0, 0, QStringLiteral("号码"));
     for (int c = 1; c <= 3; ++c) {
         grid.setColumnWidth(c, 600);
-        writeCell(grid, 0, c, QString::fromUtf8(ClassLooks[c - 1].word));
+        writeCentredCell(grid, 0, c, QString::fromUtf8(ClassLooks[c - 1].word));
     }
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
-        writeCell(grid, n, 0, QString::number(n));
+        writeCentredCell(grid, n, 0, QString::number(n));
         const int column = 1 + int(m_figures.NumberClass[size_t(n)]);
         for (int c = 1; c <= 3; ++c)
-            writeCell(grid, n, c, c == column ? QString::fromUtf8(ClassLooks[c - 1].word) : QString());
+            writeCentredCell(grid, n, c, c == column ? QString::fromUtf8(ClassLooks[c - 1].word) : QString());
         grid.setCellForeColor(n, column, ClassLooks[column - 1].color);
         grid.setCellFontBold(n, column, true);
     }

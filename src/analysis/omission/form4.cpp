@@ -269,21 +269,17 @@ void form4::ms4()
     side.setRows(FrontHighest + 1);
     const int widths[] = {500, 1000, 1000};
     const QString headers[] = {QStringLiteral("位置"), QStringLiteral("数字"), QStringLiteral("当期遗漏数")};
-    auto write = [&side](int row, int col, const QString &text) {
-        side.setText(row, col, text);
-        side.setCellAlignment(row, col, CellAlignment);
-    };
     for (int c = 0; c < 3; ++c) {
         side.setColumnWidth(c, widths[c]);
-        write(0, c, headers[c]);
+        writeCentredCell(side, 0, c, headers[c]);
     }
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
         const auto omission = m_figures.CurrentOmission[size_t(n)];
-        write(n, 0, QString::number(n));
-        write(n, 1, QString::number(n));
+        writeCentredCell(side, n, 0, QString::number(n));
+        writeCentredCell(side, n, 1, QString::number(n));
         side.setCellForeColor(n, 1, QColor(255, 0, 0));
         side.setCellFontBold(n, 1, true);
-        write(n, 2, omission ? QString::number(*omission) : QString());
+        writeCentredCell(side, n, 2, omission ? QString::number(*omission) : QString());
     }
     ClassNumbers = classNumbers(m_figures.CurrentOmission);
 }

@@ -206,15 +206,12 @@ void Form17::classList()
     side.setCols(2);
     side.setRows(m_divisor + 1);
     side.setColumnWidth(1, 2500);
-    auto write = [&side](int row, int col, const QString &text, Qt::Alignment alignment = CellAlignment) {
-        side.setText(row, col, text);
-        side.setCellAlignment(row, col, alignment);
-    };
-    write(0, 0, QStringLiteral("类型"));
-    write(0, 1, QStringLiteral("号码"));
+    writeCentredCell(side, 0, 0, QStringLiteral("类型"));
+    writeCentredCell(side, 0, 1, QStringLiteral("号码"));
     for (int c = 0; c < m_divisor; ++c) {
-        write(c + 1, 0, Remainders::className(m_divisor, c));
-        write(c + 1, 1, Remainders::classNumbers(m_divisor, c, appState().FrontMax), Qt::AlignLeft | Qt::AlignTop);
+        writeCentredCell(side, c + 1, 0, Remainders::className(m_divisor, c));
+        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, appState().FrontMax),
+                         Qt::AlignLeft | Qt::AlignTop);
     }
 }
 

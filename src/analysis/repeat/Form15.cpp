@@ -1,5 +1,6 @@
 #include "analysis/repeat/Form15.h"
 
+#include "analysis/common/DataList.h"
 #include "analysis/common/DistributionGrid.h"
 #include "analysis/common/LineChart.h"
 #include "analysis/common/compute/NumberTexts.h"
@@ -186,17 +187,13 @@ void Form15::init()
     grid.setColumnWidth(0, 400);
     grid.setColumnWidth(1, 1000);
     grid.setColumnWidth(2, 1000);
-    auto write = [&grid](int row, int col, const QString &text) {
-        grid.setText(row, col, text);
-        grid.setCellAlignment(row, col, CellAlignment);
-    };
-    write(0, 0, QStringLiteral("号码"));
-    write(0, 1, QStringLiteral("重复次数"));
-    write(0, 2, QStringLiteral("百分比"));
+    writeCentredCell(grid, 0, 0, QStringLiteral("号码"));
+    writeCentredCell(grid, 0, 1, QStringLiteral("重复次数"));
+    writeCentredCell(grid, 0, 2, QStringLiteral("百分比"));
     for (int n = 1; n <= frontMax; ++n) {
-        write(n, 0, QString::number(n));
-        write(n, 1, QString::number(m_figures.frequencyOf(n)));
-        write(n, 2, hashPercentText(m_figures.frequencyOf(n), total));
+        writeCentredCell(grid, n, 0, QString::number(n));
+        writeCentredCell(grid, n, 1, QString::number(m_figures.frequencyOf(n)));
+        writeCentredCell(grid, n, 2, hashPercentText(m_figures.frequencyOf(n), total));
     }
 }
 

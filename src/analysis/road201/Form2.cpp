@@ -106,12 +106,6 @@ QColor roadColor(int road)
         return {0, 0, 255};
     }
 }
-
-void writeCell(FlexGrid &grid, int row, int col, const QString &text)
-{
-    grid.setText(row, col, text);
-    grid.setCellAlignment(row, col, CellAlignment);
-}
 }
 
 Form2::Form2(QWidget *parent) : AnalysisWindow(road201Frame(), parent)
@@ -189,8 +183,8 @@ void Form2::xb1()
     grid.setColumnWidth(0, 1000);
     grid.setColumnWidth(1, 1000);
     grid.setRows(2);
-    writeCell(grid, 0, 0, QStringLiteral("种类"));
-    writeCell(grid, 0, 1, QStringLiteral("出现个数"));
+    writeCentredCell(grid, 0, 0, QStringLiteral("种类"));
+    writeCentredCell(grid, 0, 1, QStringLiteral("出现个数"));
     // Ascending by the three digits; every split met fills the last row and
     // adds one, so the list ends with an empty row.
     for (int two = 0; two <= 5; ++two)
@@ -198,8 +192,8 @@ void Form2::xb1()
             for (int one = 0; one <= 5; ++one)
                 if (const int count = m_figures.tripleFrequency(two, zero, one)) {
                     const int row = grid.rows() - 1;
-                    writeCell(grid, row, 0, Road201Figures::tripleText(two, zero, one));
-                    writeCell(grid, row, 1, QString::number(count));
+                    writeCentredCell(grid, row, 0, Road201Figures::tripleText(two, zero, one));
+                    writeCentredCell(grid, row, 1, QString::number(count));
                     grid.setRows(row + 2);
                 }
 }

@@ -7,6 +7,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/StarStrip.h"
 #include "platform/Twips.h"
+#include "platform/WidgetColours.h"
 #include "platform/WindowPlacement.h"
 #include "probe/kline/IndicatorPanes.h"
 #include "probe/kline/OmissionPane.h"
@@ -33,23 +34,6 @@ constexpr double PaneWidth = 8655;
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-
-void paintBack(QWidget *widget, const QColor &color)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    widget->setPalette(palette);
-}
-
-void paintText(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
 
 QAction *namedAction(QMenu *menu, const QString &name, const QString &caption)
 {
@@ -92,7 +76,7 @@ KLineWindow::KLineWindow(const KLineConfig &config, QWidget *parent)
     m_range = AnalysisRange::of(m_table, app.DrawCount, app.RangeFirst, app.RangeLast);
 
     auto *client = new QWidget(this);
-    paintBack(client, Black);
+    setBackColour(*client, Black, ColourReach::WithBoxes);
     setCentralWidget(client);
     m_resizer = new ControlResizer(client, DesignWidth, DesignHeight);
     buildMenus();
@@ -133,7 +117,7 @@ void KLineWindow::buildCharts(QWidget *client)
 {
     auto *Picture6 = new QWidget(client);
     Picture6->setObjectName(QStringLiteral("Picture6"));
-    paintBack(Picture6, QApplication::palette().color(QPalette::Button));
+    setBackColour(*Picture6, QApplication::palette().color(QPalette::Button), ColourReach::WithBoxes);
     m_resizer->place(Picture6, 120, 0, 8775, DesignHeight);
 
     const auto picture = [this, Picture6](const QString &name, double top, double height) {
@@ -152,7 +136,7 @@ void KLineWindow::buildCharts(QWidget *client)
     // The help panel over the main chart, hidden until asked for.
     Picture4 = new QFrame(Picture1);
     Picture4->setObjectName(QStringLiteral("Picture4"));
-    paintBack(Picture4, QColor(192, 255, 192));
+    setBackColour(*Picture4, QColor(192, 255, 192), ColourReach::WithBoxes);
     m_resizer->place(Picture4, 960, 0, 7215, 3855);
     RichTextBox3 = new RichTextBox(Picture4);
     RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
@@ -215,13 +199,13 @@ void KLineWindow::buildRightColumn(QWidget *client)
     auto *Label28 = new QLabel(QStringLiteral("号码:"), client);
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setFont(songtiFont(12, true));
-    paintText(Label28, White);
+    setForeColour(*Label28, White, ColourReach::WithBoxes);
     m_resizer->place(Label28, 9360, 120, 840, 375);
 
     Label30 = new QLabel(client);
     Label30->setObjectName(QStringLiteral("Label30"));
     Label30->setFont(songtiFont(m_config.numberPoints, true));
-    paintText(Label30, m_config.numberColor);
+    setForeColour(*Label30, m_config.numberColor, ColourReach::WithBoxes);
     m_resizer->place(Label30, 10200, m_config.numberTop, 1200, 480);
 
     RichTextBox2 = new RichTextBox(client);
@@ -232,7 +216,7 @@ void KLineWindow::buildRightColumn(QWidget *client)
 
     auto *Frame2 = new QGroupBox(QStringLiteral("Plorix评级"), client);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    paintText(Frame2, White);
+    setForeColour(*Frame2, White, ColourReach::WithBoxes);
     m_resizer->place(Frame2, 8880, 4800, 2895, 735);
     stars = new StarStrip(6, QStringLiteral("Image1"), Frame2);
     m_resizer->place(stars, 360, 300, 5 * 360 + 300, 300);
@@ -246,7 +230,7 @@ void KLineWindow::buildRightColumn(QWidget *client)
     for (QRadioButton *option : {Option1, Option2}) {
         option->setObjectName(option == Option1 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
         option->setFont(songtiFont(12, true));
-        paintText(option, White);
+        setForeColour(*option, White, ColourReach::WithBoxes);
         m_resizer->place(option, left, 60, 1095, 375);
         left += 1200;
     }

@@ -7,6 +7,7 @@
 #include "platform/ImageBar.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "platform/WidgetColours.h"
 #include "probe/zone11/ZoneCharts.h"
 
 #include <QCheckBox>
@@ -191,10 +192,7 @@ void Form34::buildRateBars(QFrame *frame)
     auto *bars = new QFrame(frame);
     place(bars, QStringLiteral("rateFrame"), {8760, 60, 2760, 2700});
     bars->setFrameShape(QFrame::Box);
-    bars->setAutoFillBackground(true);
-    QPalette white = bars->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    bars->setPalette(white);
+    setBackColour(*bars, Qt::white);
     for (int i = 0; i < RateSpanCount; ++i) {
         Label3[size_t(i)] = label(bars, QStringLiteral("Label3_%1").arg(i), {120 + i * 900, 60, 780, 300}, {},
                                   Qt::AlignCenter);
