@@ -66,11 +66,7 @@ LineChartStyle sumChartStyle()
     style.labelSet = QStringLiteral("Label23");
     style.labelLook = {.font = songtiFont(12, true)};
     style.currentLabel = true;
-    style.extras = [](PictureBox &picture, const ChartExtent &extent) {
-        const double middle = std::floor((extent.minimum + extent.maximum) / 2);
-        picture.setDrawWidth(1);
-        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
-    };
+    style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
 
