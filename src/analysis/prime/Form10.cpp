@@ -179,17 +179,7 @@ void Form10::xb()
 void Form10::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int count = 0; count <= 5; ++count)
-        layout.headers << QString::number(count);
-    layout.valueWidth = 490;
-    const DrawSeries &counts = m_figures.PrimeCounts;
-    layout.hit = [&counts](int row, int column) -> std::optional<QString> {
-        if (counts.number(row) != column - 1)
-            return std::nullopt;
-        return counts.text(row);
-    };
+    DistributionGridSpec layout = valueGridSpec(m_figures.PrimeCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
     fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
