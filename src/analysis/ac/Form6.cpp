@@ -133,18 +133,8 @@ void Form6::xb()
 void Form6::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int value = 0; value <= GridTo; ++value)
-        layout.headers << QString::number(value);
-    layout.valueWidth = 650;
     // A value outside 0 .. 10 (a malformed row) hits no column.
-    layout.hit = [this](int row, int column) -> std::optional<QString> {
-        if (m_figures.AcValues.number(row) != column - 1)
-            return std::nullopt;
-        return m_figures.AcValues.text(row);
-    };
-    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), table(), range());
 }
 
 void Form6::TXxs()

@@ -78,11 +78,7 @@ LineChartStyle sumChartStyle()
     style.margin = 1;
     style.labelSet = SumLabels;
     style.resetLabelSets = {SumLabels};
-    style.extras = [](PictureBox &picture, const ChartExtent &e) {
-        const double middle = std::floor((e.maximum + e.minimum) / 2);
-        picture.setDrawWidth(1);
-        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
-    };
+    style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
 
@@ -166,17 +162,7 @@ void Form26::Displayrecord()
 void Form26::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int k = 0; k <= 5; ++k)
-        layout.headers << QString::number(k);
-    layout.valueWidth = 490;
-    layout.hit = [this](int row, int column) -> std::optional<QString> {
-        const int count = column - 1;
-        if (m_figures.BigCounts.number(row) != count)
-            return std::nullopt;
-        return QString::number(count);
-    };
+    DistributionGridSpec layout = valueGridSpec(m_figures.BigCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
     fillDistributionGrid(*MSFlexGrid3, layout, table(), range());

@@ -131,3 +131,19 @@ DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int ro
     gridSpec.hitMarked = std::move(marked);
     return gridSpec;
 }
+
+DistributionGridSpec valueGridSpec(const DrawSeries &series, int lo, int hi, int valueWidth)
+{
+    DistributionGridSpec gridSpec;
+    gridSpec.headers << QStringLiteral("期数");
+    for (int value = lo; value <= hi; ++value)
+        gridSpec.headers << QString::number(value);
+    gridSpec.valueWidth = valueWidth;
+    gridSpec.hit = [&series, lo](int row, int column) -> std::optional<QString> {
+        const int value = lo + column - 1;
+        if (series.number(row) != value)
+            return std::nullopt;
+        return QString::number(value);
+    };
+    return gridSpec;
+}

@@ -3,6 +3,7 @@
 #include "analysis/common/DataList.h"
 #include "analysis/common/DrawRows.h"
 #include "analysis/common/compute/AnalysisRange.h"
+#include "analysis/common/compute/DrawSeries.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 
@@ -91,3 +92,10 @@ DistributionGridSpec positionPairGridSpec(const HistoryTable &table, const Posit
 // cells stay empty; no counts and no totals.
 DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int row, int n)> drawn,
                                          std::function<bool(int row, int n)> marked);
+
+// The grid of one column per value lo .. hi ("期数", "lo" .. "hi",
+// valueWidth twips each): a draw hits the column of its whole value in the
+// series and writes that value there; a value outside lo .. hi hits
+// nothing. Misses count and totals follow as by default. The spec reads the
+// series, which must outlive it.
+DistributionGridSpec valueGridSpec(const DrawSeries &series, int lo, int hi, int valueWidth);

@@ -53,9 +53,33 @@ void drawChartFrame(PictureBox &picture, const DrawSeries &series, const Analysi
     }
     picture.setDotted(false);
     picture.setItemRole(QStringLiteral("extra"));
+    if (const auto &middle = style.middleLine) {
+        const double y = middleLineY(*middle, e);
+        picture.setDrawWidth(middle->width);
+        picture.line({middle->from, y}, {middle->to, y}, middle->color);
+        if (!middle->labelSet.isEmpty()) {
+            LabelSet &label = picture.labels(middle->labelSet);
+            applyLook(label, middle->labelLook);
+            label.show(0, QPointF(middle->from, y), numberToText(y));
+        }
+    }
     if (style.extras)
         style.extras(picture, e);
 }
+}
+
+double middleLineY(const LineChartStyle::MiddleLine &line, const ChartExtent &e)
+{
+    using At = LineChartStyle::MiddleLine::At;
+    switch (line.at) {
+    case At::FlooredMean:
+        return std::floor((e.minimum + e.maximum) / 2);
+    case At::MinimumPlusHalfWidth:
+        return e.minimum + std::floor((e.maximum - e.minimum) / 2);
+    case At::HalfWidth:
+        break;
+    }
+    return std::floor((e.maximum - e.minimum) / 2);
 }
 
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,

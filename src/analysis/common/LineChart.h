@@ -142,14 +142,34 @@ struct LineChartStyle
     // The finished chart shows its picture; or it leaves the picture shown or
     // hidden as it was (a chart redrawn behind another view).
     bool showsPicture = true;
+    // A solid line across the chart at the middle of its extent, drawn over
+    // the guide lines before the extras (role "extra"), its value shown at
+    // its left end when a label set is named.
+    struct MiddleLine
+    {
+        // floor((minimum + maximum) / 2); minimum + floor((maximum -
+        // minimum) / 2), the same for whole extents; or floor((maximum -
+        // minimum) / 2), half the extent's width counted from 0.
+        enum class At { FlooredMean, MinimumPlusHalfWidth, HalfWidth };
+        At at = At::FlooredMean;
+        double from = 1, to = 149;
+        int width = 1;
+        QColor color{0, 0, 0};
+        QString labelSet{};
+        LabelLook labelLook{};
+    };
+    std::optional<MiddleLine> middleLine{};
     // Lines of the window drawn over the guide lines before the points (a
-    // reference line, a middle line), given the scale's extent.
+    // reference line), given the scale's extent.
     std::function<void(PictureBox &, const ChartExtent &)> extras{};
     // The series joins the chart drawn last (several series on one chart):
     // the picture is neither cleared nor scaled again and gets no guides or
     // extras, only this series' points, segments and labels.
     bool addsToChart = false;
 };
+
+// The height of the middle line of an extent.
+double middleLineY(const LineChartStyle::MiddleLine &line, const ChartExtent &extent);
 
 // The extent of the rows first .. last (RangeLast) by the style's rule.
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,

@@ -30,6 +30,12 @@ void title(PictureBox &picture, const QString &text)
     label.show(0, LabelPlace::inTwips({0, 0}), text);
 }
 
+// The solid black middle line with its value at its left end.
+LineChartStyle::MiddleLine middleLine(LineChartStyle::MiddleLine::At at)
+{
+    return {.at = at, .labelSet = MiddleLabel, .labelLook = MiddleLook};
+}
+
 LineChartStyle common()
 {
     LineChartStyle style;
@@ -51,10 +57,8 @@ LineChartStyle pairChartStyle(const QString &text)
 {
     LineChartStyle style = common();
     style.margin = 0.5;
-    style.extras = [text](PictureBox &picture, const ChartExtent &e) {
-        title(picture, text);
-        valueLine(picture, std::floor((e.maximum - e.minimum) / 2), MiddleLabel, MiddleLook);
-    };
+    style.middleLine = middleLine(LineChartStyle::MiddleLine::At::HalfWidth);
+    style.extras = [text](PictureBox &picture, const ChartExtent &) { title(picture, text); };
     return style;
 }
 
@@ -63,11 +67,11 @@ LineChartStyle sumChartStyle(const NeighbourDiffFigures &figures, int &held)
     LineChartStyle style = common();
     style.margin = 0.8;
     style.inverted = true;
+    style.middleLine = middleLine(LineChartStyle::MiddleLine::At::MinimumPlusHalfWidth);
     style.extras = [&figures, &held](PictureBox &picture, const ChartExtent &e) {
         title(picture, QStringLiteral("邻位差和走势"));
         if (const auto found = mostFrequentSum(figures, e.minimum, e.maximum))
             held = *found;
-        valueLine(picture, e.minimum + std::floor((e.maximum - e.minimum) / 2), MiddleLabel, MiddleLook);
         valueLine(picture, held, FrequentLabel, FrequentLook);
     };
     return style;
@@ -77,10 +81,8 @@ LineChartStyle maximumChartStyle()
 {
     LineChartStyle style = common();
     style.margin = 0.8;
-    style.extras = [](PictureBox &picture, const ChartExtent &e) {
-        title(picture, QStringLiteral("最大邻位差走势"));
-        valueLine(picture, e.minimum + std::floor((e.maximum - e.minimum) / 2), MiddleLabel, MiddleLook);
-    };
+    style.middleLine = middleLine(LineChartStyle::MiddleLine::At::MinimumPlusHalfWidth);
+    style.extras = [](PictureBox &picture, const ChartExtent &) { title(picture, QStringLiteral("最大邻位差走势")); };
     return style;
 }
 

@@ -66,11 +66,7 @@ LineChartStyle sumChartStyle()
     style.labelSet = QStringLiteral("Label23");
     style.labelLook = {.font = songtiFont(12, true)};
     style.currentLabel = true;
-    style.extras = [](PictureBox &picture, const ChartExtent &extent) {
-        const double middle = std::floor((extent.minimum + extent.maximum) / 2);
-        picture.setDrawWidth(1);
-        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
-    };
+    style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
 
@@ -183,17 +179,7 @@ void Form10::xb()
 void Form10::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec layout;
-    layout.headers << QStringLiteral("期数");
-    for (int count = 0; count <= 5; ++count)
-        layout.headers << QString::number(count);
-    layout.valueWidth = 490;
-    const DrawSeries &counts = m_figures.PrimeCounts;
-    layout.hit = [&counts](int row, int column) -> std::optional<QString> {
-        if (counts.number(row) != column - 1)
-            return std::nullopt;
-        return counts.text(row);
-    };
+    DistributionGridSpec layout = valueGridSpec(m_figures.PrimeCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
     fillDistributionGrid(*MSFlexGrid3, layout, table(), range());

@@ -76,11 +76,9 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
     style.labelOffset = {-1, 0};
     style.labelLook = {.font = songtiFont(12, true)};
     style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
+    style.middleLine = LineChartStyle::MiddleLine{.from = 5, .to = style.right, .width = 2, .color = blue};
     style.extras = [series, frontMax, left = style.left, right = style.right](PictureBox &picture,
-                                                                               const ChartExtent &e) {
-        const double middle = std::floor((e.minimum + e.maximum) / 2);
-        picture.setDrawWidth(2);
-        picture.line({5, middle}, {right, middle}, blue);
+                                                                               const ChartExtent &) {
         picture.setDrawWidth(1);
         picture.setDotted(true);
         if (series == Series::Largest) {

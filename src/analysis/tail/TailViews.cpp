@@ -73,11 +73,7 @@ LineChartStyle sumChartStyle()
 {
     LineChartStyle style = distinctChartStyle();
     style.labelSet = ValueLabels;
-    style.extras = [](PictureBox &picture, const ChartExtent &e) {
-        const double middle = std::floor((e.maximum + e.minimum) / 2);
-        picture.setDrawWidth(1);
-        picture.line({1, middle}, {149, middle}, PictureBox::palette(0));
-    };
+    style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
 

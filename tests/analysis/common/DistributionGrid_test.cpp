@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(grid.text(3, 3), QStringLiteral("1"));
         QCOMPARE(grid.text(4, 0), QString());
     }
+
+    // One column per value 2 .. 4: each draw's value hits its column, a
+    // value outside the columns hits none; misses count and totals follow.
+    void valueColumns()
+    {
+        DrawSeries values(5);
+        const double drawn[] = {2, 4, 3, 2, 9};
+        for (int r = 1; r <= 5; ++r)
+            values.set(r, drawn[r - 1]);
+        FlexGrid grid;
+        fillDistributionGrid(grid, valueGridSpec(values, 2, 4, 490), fiveDraws(), {1, 5, 5});
+        QCOMPARE(grid.cols(), 4);
+        QCOMPARE(grid.text(0, 0), QStringLiteral("期数"));
+        QCOMPARE(grid.text(0, 1), QStringLiteral("2"));
+        QCOMPARE(grid.text(0, 3), QStringLiteral("4"));
+        QCOMPARE(grid.columnWidth(3), 490);
+        QCOMPARE(grid.text(2, 3), QStringLiteral("4"));
+        QCOMPARE(grid.cellBackColor(2, 3), QColor(255, 0, 0));
+        QCOMPARE(grid.text(3, 2), QStringLiteral("3"));
+        QCOMPARE(grid.text(3, 1), QStringLiteral("2")); // missed by draws 2 and 3
+        QCOMPARE(grid.cellForeColor(3, 1), QColor(200, 200, 200));
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(grid.cellBackColor(5, c) != QColor(255, 0, 0)); // 9 hits nothing
+        QCOMPARE(grid.text(6, 0), QStringLiteral("统计"));
+        QCOMPARE(grid.text(6, 1), QStringLiteral("2"));
+        QCOMPARE(grid.text(6, 3), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(DistributionGridTest)

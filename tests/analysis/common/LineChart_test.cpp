@@ -1,10 +1,12 @@
 #include "analysis/common/LineChart.h"
+#include "common/NumberText.h"
 #include "platform/PictureBox.h"
 #include "support/AnalysisTestHelpers.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(LineChartStyle)
+Q_DECLARE_METATYPE(LineChartStyle::MiddleLine::At)
 
 namespace {
 struct Fixture
@@ -219,6 +221,50 @@ private slots:
         const auto solid = itemsOf(box, DrawItem::Line, false);
         QCOMPARE(solid.front()->from.y(), 2.0); // the extra line comes before the points
         QCOMPARE(solid.front()->width, 1);
+    }
+
+    void middleLine_data()
+    {
+        using At = LineChartStyle::MiddleLine::At;
+        QTest::addColumn<At>("at");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("y");
+        QTest::newRow("floored mean") << At::FlooredMean << 3.0 << 8.0 << 5.0;
+        QTest::newRow("floored mean of a broken minimum") << At::FlooredMean << 2.5 << 5.0 << 3.0;
+        QTest::newRow("minimum plus half the width") << At::MinimumPlusHalfWidth << 3.0 << 8.0 << 5.0;
+        QTest::newRow("a broken minimum kept") << At::MinimumPlusHalfWidth << 2.5 << 5.0 << 3.5;
+        QTest::newRow("half the width from 0") << At::HalfWidth << 3.0 << 8.0 << 2.0;
+    }
+
+    void middleLine()
+    {
+        using At = LineChartStyle::MiddleLine::At;
+        QFETCH(At, at);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, y);
+        const Fixture f = fixture({maximum, minimum, maximum});
+        PictureBox box;
+        LineChartStyle style;
+        style.middleLine = LineChartStyle::MiddleLine{.at = at, .from = 5, .to = 140, .width = 2, .color = {0, 0, 255},
+                                                      .labelSet = QStringLiteral("Middle")};
+        // The window's own extras follow the middle line.
+        style.extras = [](PictureBox &picture, const ChartExtent &) { picture.line({1, 0}, {2, 0}); };
+        drawLineChart(box, f.series, f.range, 2, style);
+        const auto extras = drawnItems(box, QStringLiteral("extra"));
+        QCOMPARE(extras.size(), size_t(2));
+        QCOMPARE(extras[0].from, QPointF(5, y));
+        QCOMPARE(extras[0].to, QPointF(140, y));
+        QCOMPARE(extras[0].width, 2);
+        QCOMPARE(extras[0].color, QColor(0, 0, 255));
+        QVERIFY(!extras[0].dotted);
+        QCOMPARE(shownLabel(box, QStringLiteral("Middle"), 0), numberToText(y));
+        QCOMPARE(box.findLabels(QStringLiteral("Middle"))->at(0)->position, QPointF(5, y));
+        // Without a label set no label is shown.
+        style.middleLine->labelSet.clear();
+        drawLineChart(box, f.series, f.range, 2, style);
+        QCOMPARE(shownLabel(box, QStringLiteral("Middle"), 0), QStringLiteral("<hidden>"));
     }
 
     void wholeNumberGuidesFromAPlaceLeftOfTheScale()
