@@ -500,6 +500,16 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
         showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
 }
 
+bool AnalysisWindow::runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style)
+{
+    const auto result =
+        runQuery(numberFromText(Text1 ? Text1->text() : QString()), [&series](int row) { return QueryValue(series.value(row)); });
+    if (!result)
+        return false;
+    showNextValues(*result, style);
+    return true;
+}
+
 void AnalysisWindow::showLatestNextValues(const QString &seriesName,
                                           const std::function<QueryValue(int row)> &valueOf)
 {

@@ -169,6 +169,10 @@ protected:
     std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
+    // The query button's query of a per-draw series compared as numbers: the
+    // key is the value box's number; then the next-value table in the style.
+    // False when the policy ended the query before its count.
+    bool runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style);
     // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
     // "种类", the name, "次数", "百分比") and the hint saying what it shows.
     void showLatestNextValues(const QString &seriesName, const std::function<QueryValue(int row)> &valueOf);

@@ -1,6 +1,5 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "analysis/sum/compute/SumFigures.h"
-#include "common/NumberText.h"
 #include "platform/DigitDisplay.h"
 #include "platform/Twips.h"
 #include "support/AnalysisTestHelpers.h"
@@ -50,12 +49,8 @@ public:
             {.view = steps, .draw = [this] { ++stepDrawings; }, .redrawOn = RedrawOnRows | RedrawOnStep},
         });
         setActions({.query = [this] {
-            const auto result =
-                runQuery(numberFromText(Text1 ? Text1->text() : QString()), [this](int r) { return QueryValue(sums.value(r)); });
-            if (!result)
+            if (!runValueBoxQuery(sums, NextValueTableStyle::forQuery(QStringLiteral("和值"))))
                 ++endedQueries;
-            else
-                showNextValues(*result, NextValueTableStyle::forQuery(QStringLiteral("和值")));
         }});
         bindKey(Qt::Key_1, [this] { ++keypadOnes; }, true);
         fillIssueLists();
