@@ -169,6 +169,22 @@ std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
     return found;
 }
 
+QList<double> xs(const std::vector<DrawItem> &items)
+{
+    QList<double> values;
+    for (const DrawItem &item : items)
+        values << item.from.x();
+    return values;
+}
+
+QList<double> ys(const std::vector<DrawItem> &items)
+{
+    QList<double> values;
+    for (const DrawItem &item : items)
+        values << item.from.y();
+    return values;
+}
+
 size_t circles(const PictureBox &picture)
 {
     return drawnItems(picture, QStringLiteral("point")).size();

@@ -40,6 +40,9 @@ QString shownLabel(const PictureBox &picture, const QString &set, int index);
 // The items the chart drew with the role ("guide", "point", "segment",
 // "join", ...), in drawing order.
 std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role);
+// Where the items drawn start, across and up.
+QList<double> xs(const std::vector<DrawItem> &items);
+QList<double> ys(const std::vector<DrawItem> &items);
 // How many points (discs) a chart drew: of a picture, or of a window's
 // Picture1.
 size_t circles(const PictureBox &picture);

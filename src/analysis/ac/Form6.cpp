@@ -3,7 +3,6 @@
 #include "analysis/common/DistributionGrid.h"
 #include "analysis/common/LineChart.h"
 #include "analysis/common/SideTables.h"
-#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
@@ -145,8 +144,5 @@ void Form6::TXxs()
 
 void Form6::query()
 {
-    const DrawSeries &series = m_figures.AcValues;
-    const auto result = runQuery(numberFromText(Text1->text()), [&series](int row) { return QueryValue(series.value(row)); });
-    if (result)
-        showNextValues(*result, NextValueTableStyle::forQuery(QStringLiteral("AC值")));
+    runValueBoxQuery(m_figures.AcValues, NextValueTableStyle::forQuery(QStringLiteral("AC值")));
 }

@@ -462,7 +462,8 @@ void AnalysisWindow::arrowDown()
 }
 
 std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int row)> &isHit,
-                                                    const std::function<QueryValue(int row)> &nextValue)
+                                                    const std::function<QueryValue(int row)> &nextValue,
+                                                    const QueryCall &call)
 {
     if (!startIssues || !endIssues)
         return std::nullopt;
@@ -472,12 +473,12 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
     if (!rows)
         return std::nullopt;
     QueryResult result;
-    result.hitRows = queryHits(*rows, m_range, isHit, policy.endRow);
+    result.hitRows = queryHits(*rows, m_range, isHit, call.endRow.value_or(policy.endRow));
     if (nextValue)
         for (int r : result.hitRows)
             result.nextValues.push_back(nextValue(r + 1));
     if (m_dataList)
-        m_marks.mark(*m_dataList, result.hitRows, policy.markedColumns);
+        (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
     if (Digital1)
         Digital1->setValue(int(result.hitRows.size()));
     return result;
@@ -498,6 +499,16 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
 {
     if (sideTable)
         showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
+}
+
+bool AnalysisWindow::runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style)
+{
+    const auto result =
+        runQuery(numberFromText(Text1 ? Text1->text() : QString()), [&series](int row) { return QueryValue(series.value(row)); });
+    if (!result)
+        return false;
+    showNextValues(*result, style);
+    return true;
 }
 
 void AnalysisWindow::showLatestNextValues(const QString &seriesName,

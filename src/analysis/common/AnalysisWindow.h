@@ -48,6 +48,17 @@ enum Redraw : unsigned {
     RedrawOnStep = 4, // up and down stepping the sub-series
 };
 
+// What one call of the frame's query sets apart from the window's policy.
+struct QueryCall
+{
+    // Whether the end row is tested; the policy's when unset.
+    std::optional<EndRow> endRow;
+    // The marks the hits replace on the data list; the frame's own when
+    // null. A query with marks of its own clears only its own rows, and the
+    // frame's other queries leave them.
+    QueryMarks *marks = nullptr;
+};
+
 // The frame every trend window is built on: the caption, the query bar at
 // the top, the view selector (a tab strip or option buttons) over the views,
 // the side table with its hint at the right, the arrow pad under it, the
@@ -162,13 +173,18 @@ protected:
     // (or the window has no query bar). `nextValue` gives the value the
     // next-value table tabulates for the row after a hit.
     std::optional<QueryResult> runQuery(const std::function<bool(int row)> &isHit,
-                                        const std::function<QueryValue(int row)> &nextValue = {});
+                                        const std::function<QueryValue(int row)> &nextValue = {},
+                                        const QueryCall &call = {});
     // A hit is a row whose value equals the key.
     std::optional<QueryResult> runQuery(const QueryValue &key, const std::function<QueryValue(int row)> &valueOf);
     // QueryLatest: the key is the current draw's value; the value box is not read.
     std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
+    // The query button's query of a per-draw series compared as numbers: the
+    // key is the value box's number; then the next-value table in the style.
+    // False when the policy ended the query before its count.
+    bool runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style);
     // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
     // "种类", the name, "次数", "百分比") and the hint saying what it shows.
     void showLatestNextValues(const QString &seriesName, const std::function<QueryValue(int row)> &valueOf);

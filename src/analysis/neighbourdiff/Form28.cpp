@@ -1,7 +1,6 @@
 #include "analysis/neighbourdiff/Form28.h"
 
 #include "analysis/neighbourdiff/NeighbourDiffViews.h"
-#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
@@ -152,11 +151,8 @@ void Form28::xb()
 
 void Form28::query()
 {
-    const DrawSeries &series = m_figures.pair(SubSeries);
-    const auto result =
-        runQuery(numberFromText(Text1->text()), [&series](int row) { return QueryValue(series.value(row)); });
-    if (result)
-        showNextValues(*result, {{QStringLiteral("种类"), AttributeName, QStringLiteral("次数"), QStringLiteral("百分比")},
-                                 {500, 800, 500, 700},
-                                 true});
+    runValueBoxQuery(m_figures.pair(SubSeries),
+                     {{QStringLiteral("种类"), AttributeName, QStringLiteral("次数"), QStringLiteral("百分比")},
+                      {500, 800, 500, 700},
+                      true});
 }

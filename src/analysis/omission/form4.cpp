@@ -328,16 +328,12 @@ void form4::xb()
 
 void form4::query()
 {
-    const DrawSeries &sums = m_figures.OmissionSum;
-    const auto result =
-        runQuery(numberFromText(Text1->text()), [&sums](int row) { return QueryValue(sums.value(row)); });
-    if (!result)
-        return;
     // Cx_Gl.
-    showNextValues(*result, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
-                              QStringLiteral("出现概率")},
-                             {800, 500, 800, 870},
-                             true});
+    if (!runValueBoxQuery(m_figures.OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
+                                                   QStringLiteral("出现次数"), QStringLiteral("出现概率")},
+                                                  {800, 500, 800, 870},
+                                                  true}))
+        return;
     NextTableRows = sideTable->rows() - 1;
 }
 

@@ -5,7 +5,6 @@
 #include "analysis/common/SideTables.h"
 #include "analysis/common/TableChart.h"
 #include "common/NumberAttributes.h"
-#include "common/NumberText.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -252,12 +251,8 @@ void Form10::TXxs_hsh()
 
 void Form10::query()
 {
-    const DrawSeries &counts = m_figures.PrimeCounts;
-    const auto result =
-        runQuery(QueryValue(numberFromText(Text1->text())), [&counts](int row) { return QueryValue(counts.value(row)); });
-    if (result)
-        showNextValues(*result, {{QStringLiteral("种类"), QStringLiteral("质数值"), QStringLiteral("出现次数"),
-                                  QStringLiteral("出现概率")},
-                                 {500, 700, 800, 870},
-                                 true});
+    runValueBoxQuery(m_figures.PrimeCounts, {{QStringLiteral("种类"), QStringLiteral("质数值"), QStringLiteral("出现次数"),
+                                              QStringLiteral("出现概率")},
+                                             {500, 700, 800, 870},
+                                             true});
 }

@@ -2,7 +2,6 @@
 
 #include "analysis/common/LineChart.h"
 #include "analysis/common/SideTables.h"
-#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
@@ -173,8 +172,5 @@ void Form13::drawChart(Series series)
 
 void Form13::query()
 {
-    const DrawSeries &series = seriesOf(m_series);
-    const auto result = runQuery(numberFromText(Text1->text()), [&series](int row) { return QueryValue(series.value(row)); });
-    if (result)
-        showNextValues(*result, NextValueTableStyle::forQuery(QStringLiteral("数字")));
+    runValueBoxQuery(seriesOf(m_series), NextValueTableStyle::forQuery(QStringLiteral("数字")));
 }

@@ -4,7 +4,6 @@
 #include "analysis/common/DistributionGrid.h"
 #include "analysis/common/compute/Query.h"
 #include "analysis/common/SideTables.h"
-#include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
@@ -145,8 +144,6 @@ void Form21::query()
     // While the tail chart is shown the value box holds a tail, so the query
     // then counts tails; everywhere else it counts sums.
     const bool tails = ViewMode == 3;
-    const DrawSeries &series = tails ? m_figures.SumTails : m_figures.DrawSums;
-    const auto result = runQuery(numberFromText(Text1->text()), [&series](int row) { return QueryValue(series.value(row)); });
-    if (result)
-        showNextValues(*result, NextValueTableStyle::forQuery(tails ? QStringLiteral("和值尾") : QStringLiteral("和值")));
+    runValueBoxQuery(tails ? m_figures.SumTails : m_figures.DrawSums,
+                     NextValueTableStyle::forQuery(tails ? QStringLiteral("和值尾") : QStringLiteral("和值")));
 }

@@ -306,18 +306,13 @@ void Form24::countsToggled()
 
 void Form24::tailQuery()
 {
-    const std::optional<QueryRows> rows =
-        findQueryRows(table(), range(), startIssues->currentText(), endIssues->currentText());
     const int t = intFromText(Text1->text());
     const bool isTail = t >= 0 && t < TailFigures::Tails;
-    std::vector<int> found;
-    if (rows && isTail)
-        found = queryHits(*rows, range(), [this, t](int row) { return tailRepeatsInDraw(table().draw(row), t); },
-                          EndRow::Included);
     // Each query starts from no rows: the previous query's highlight comes
     // off and its rows are dropped, so pressing twice finds the same rows.
-    m_tailQueryMarks.mark(*MSFlexGrid1, found, MarkedColumns);
-    Digital1->setValue(int(found.size()));
+    // Its marks are its own: the tail-sum query's rows keep theirs.
+    runQuery([this, t, isTail](int row) { return isTail && tailRepeatsInDraw(table().draw(row), t); }, {},
+             {.endRow = EndRow::Included, .marks = &m_tailQueryMarks});
     LastQueryTail = isTail ? t : 10;
 }
 

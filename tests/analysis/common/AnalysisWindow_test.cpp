@@ -1,6 +1,5 @@
 #include "analysis/common/AnalysisWindow.h"
 #include "analysis/sum/compute/SumFigures.h"
-#include "common/NumberText.h"
 #include "platform/DigitDisplay.h"
 #include "platform/Twips.h"
 #include "support/AnalysisTestHelpers.h"
@@ -26,6 +25,7 @@ class ProbeWindow : public AnalysisWindow
 {
 public:
     using AnalysisWindow::placeOnTabArea;
+    using AnalysisWindow::runQuery;
     using AnalysisWindow::setActions;
     using AnalysisWindow::SpanChoice;
 
@@ -50,12 +50,8 @@ public:
             {.view = steps, .draw = [this] { ++stepDrawings; }, .redrawOn = RedrawOnRows | RedrawOnStep},
         });
         setActions({.query = [this] {
-            const auto result =
-                runQuery(numberFromText(Text1 ? Text1->text() : QString()), [this](int r) { return QueryValue(sums.value(r)); });
-            if (!result)
+            if (!runValueBoxQuery(sums, NextValueTableStyle::forQuery(QStringLiteral("和值"))))
                 ++endedQueries;
-            else
-                showNextValues(*result, NextValueTableStyle::forQuery(QStringLiteral("和值")));
         }});
         bindKey(Qt::Key_1, [this] { ++keypadOnes; }, true);
         fillIssueLists();
@@ -453,6 +449,29 @@ private slots:
         QCOMPARE(window.list->cellBackColor(1, 0), mark);
         QCOMPARE(window.list->cellBackColor(1, 1), QColor());
         QCOMPARE(window.list->cellBackColor(2, 0), QColor());
+    }
+
+    void aQueryWithItsOwnEndRowAndMarks()
+    {
+        // Sums 60 70 60 80 60; the lists run from the first to the current draw.
+        useSums({60, 70, 60, 80, 60});
+        ProbeWindow window(probeConfig());
+        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("60"));
+        click(window, "查询"); // the end row is not tested: rows 1 and 3
+        QCOMPARE(markedDraws(*window.list), (QList<int>{1, 3}));
+
+        // This call tests the end row and keeps marks of its own: the query
+        // button's rows stay marked, and its next run leaves row 5's mark.
+        QueryMarks own;
+        const auto result =
+            window.runQuery([](int row) { return row == 5; }, {}, {.endRow = EndRow::Included, .marks = &own});
+        QVERIFY(result);
+        QCOMPARE(result->hitRows, std::vector<int>{5});
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 1);
+        QCOMPARE(markedDraws(*window.list), (QList<int>{1, 3, 5}));
+        click(window, "查询");
+        QCOMPARE(markedDraws(*window.list), (QList<int>{1, 3, 5}));
+        QCOMPARE(own.markedDraws(), std::vector<int>{5});
     }
 
     void sortTriggersAsConfigured()

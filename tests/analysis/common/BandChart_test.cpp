@@ -17,14 +17,6 @@ BandChartLayout bands(int classes)
     layout.classes = classes;
     return layout;
 }
-
-std::vector<double> ys(const std::vector<DrawItem> &items)
-{
-    std::vector<double> found;
-    for (const DrawItem &item : items)
-        found.push_back(item.from.y());
-    return found;
-}
 }
 
 class BandChartTest : public QObject
@@ -133,7 +125,7 @@ private slots:
         QCOMPARE(placed, 33);
         // Columns 1 .. 7 (rows -6 .. 0) sit on the base lines; column 8 holds row 1.
         const auto points = drawnItems(box, QStringLiteral("point"));
-        QCOMPARE(ys({points.begin() + 18, points.begin() + 24}), (std::vector<double>{1, 6, 11, 2, 8, 14}));
+        QCOMPARE(ys({points.begin() + 18, points.begin() + 24}), (QList<double>{1, 6, 11, 2, 8, 14}));
         QCOMPARE(box.findLabels(QStringLiteral("Label14"))->at(19)->text, QStringLiteral("0"));
         QCOMPARE(box.findLabels(QStringLiteral("Label14"))->at(22)->text, QStringLiteral("1"));
     }

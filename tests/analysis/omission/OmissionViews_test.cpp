@@ -22,14 +22,6 @@ AnalysisRange rangeOver(const QList<int> &values)
     return {.first = 1, .last = int(values.size()), .drawCount = int(values.size())};
 }
 
-QList<double> ys(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.y();
-    return values;
-}
-
 QList<double> wholeNumbers(int from, int to)
 {
     QList<double> values;

@@ -56,23 +56,6 @@ struct KLineFixture
     KLine::Chart::Context context() const { return {table, range, *zone, state, variant}; }
 };
 
-// Where the items drawn start, across and up.
-inline QList<double> xs(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.x();
-    return values;
-}
-
-inline QList<double> ys(const std::vector<DrawItem> &items)
-{
-    QList<double> values;
-    for (const DrawItem &item : items)
-        values << item.from.y();
-    return values;
-}
-
 // An element of a label set over a pane; the set must exist.
 inline ChartLabel label(const PictureBox &pane, const char *name, int index = 0)
 {

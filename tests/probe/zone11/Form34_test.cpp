@@ -74,10 +74,7 @@ QList<int> greenNames(const FlexGrid &grid)
 
 QList<double> pointXs(const PictureBox &picture)
 {
-    QList<double> xs;
-    for (const DrawItem &point : drawnItems(picture, QStringLiteral("point")))
-        xs << point.from.x();
-    return xs;
+    return xs(drawnItems(picture, QStringLiteral("point")));
 }
 
 QList<int> tickedNumbers(const Form34 &form)
