@@ -6,6 +6,7 @@
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
+#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
@@ -25,9 +26,7 @@
 namespace {
 void place(QWidget *widget, const FramePlace &where)
 {
-    widget->setObjectName(where.name);
-    const QRect &r = where.twips;
-    Twips::place(widget, r.x(), r.y(), r.width(), r.height());
+    placeNamed(widget, where.name, where.twips);
 }
 
 void setTextFont(QWidget *widget, const TextFont &font)
@@ -36,24 +35,24 @@ void setTextFont(QWidget *widget, const TextFont &font)
         widget->setFont(songtiFont(font.points, font.bold));
 }
 
-QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(songtiFont(12, true));
-    place(label, where);
-    return label;
 }
 
-QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font)
+QLabel *AnalysisWindow::frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
-    place(label, where);
+    return namedControl<QLabel>(parent, where.name, where.twips, text, songtiFont(12, true));
+}
+
+QLabel *AnalysisWindow::wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text,
+                                      const TextFont &font)
+{
+    auto *label = namedControl<QLabel>(parent, where.name, where.twips, text);
     setTextFont(label, font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
+namespace {
 QToolButton *arrowButton(QWidget *parent, const ArrowButton &button, Qt::ArrowType arrow, const QColor &back)
 {
     if (button.place.name.isEmpty())

@@ -167,6 +167,12 @@ protected:
 
     void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
+    // The frame's texts at a place: a label in bold 宋体 12 (the query bar's
+    // texts), and a label whose text wraps from the top left in `font` (the
+    // hint and the explanation).
+    static QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text);
+    static QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font);
+
     // The query bar's query under the window's policy: the issue lists give
     // the rows, the hits are marked on the data list and counted in the
     // digit display. Nothing when the policy ends the query before its count

@@ -9,6 +9,7 @@
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
+#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -82,40 +83,11 @@ const FrameConfig &omissionFrame()
     return config;
 }
 
-QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRect twips, double points = 12)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(songtiFont(points, true));
-    Twips::place(label, twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
-
 QLineEdit *classBox(QWidget *parent, const QString &name, const QString &text, QRect twips)
 {
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setFont(songtiFont(12, true));
+    auto *box = namedControl<QLineEdit>(parent, name, twips, text, songtiFont(12, true));
     box->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Twips::place(box, twips.x(), twips.y(), twips.width(), twips.height());
     return box;
-}
-
-QPushButton *frameButton(QWidget *parent, const QString &name, const QString &caption, QRect twips)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(songtiFont(10.5, true));
-    Twips::place(button, twips.x(), twips.y(), twips.width(), twips.height());
-    return button;
-}
-
-QGroupBox *titledFrame(QWidget *parent, const QString &name, const QString &title, QRect twips)
-{
-    auto *frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    Twips::place(frame, twips.x(), twips.y(), twips.width(), twips.height());
-    return frame;
 }
 }
 
@@ -192,28 +164,30 @@ form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
 
 void form4::buildSideControls()
 {
-    QGroupBox *Frame4 = titledFrame(this, QStringLiteral("Frame4"), QStringLiteral("遗漏值混合分析"),
-                                    {8760, 0, 3135, 975});
-    boldLabel(Frame4, QStringLiteral("Label27"), QStringLiteral("遗漏值为："), {120, 400, 960, 345});
+    auto *Frame4 = namedControl<QGroupBox>(this, QStringLiteral("Frame4"), {8760, 0, 3135, 975},
+                                           QStringLiteral("遗漏值混合分析"));
+    frameLabel(Frame4, {QStringLiteral("Label27"), {120, 400, 960, 345}}, QStringLiteral("遗漏值为："));
     mixFirstBox = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
-    boldLabel(Frame4, QStringLiteral("Label29"), QStringLiteral("和"), {1560, 400, 300, 345});
+    frameLabel(Frame4, {QStringLiteral("Label29"), {1560, 400, 300, 345}}, QStringLiteral("和"));
     mixSecondBox = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
-    connect(frameButton(Frame4, QStringLiteral("遗漏层次混合分析"), QStringLiteral("分析"), {2400, 360, 615, 375}),
+    connect(namedControl<QPushButton>(Frame4, QStringLiteral("遗漏层次混合分析"), {2400, 360, 615, 375},
+                                      QStringLiteral("分析"), songtiFont(10.5, true)),
             &QPushButton::clicked, this, &form4::mixedAnalysis);
 
-    QGroupBox *Frame1 = titledFrame(this, QStringLiteral("Frame1"), QStringLiteral("遗漏中奖分析"),
-                                    {8760, 1080, 3015, 1215});
-    boldLabel(Frame1, QStringLiteral("Label30"), QStringLiteral("遗漏值为:"), {120, 280, 1200, 345});
+    auto *Frame1 = namedControl<QGroupBox>(this, QStringLiteral("Frame1"), {8760, 1080, 3015, 1215},
+                                           QStringLiteral("遗漏中奖分析"));
+    frameLabel(Frame1, {QStringLiteral("Label30"), {120, 280, 1200, 345}}, QStringLiteral("遗漏值为:"));
     hitClassBox = classBox(Frame1, QStringLiteral("Text2"), QStringLiteral("0"), {1320, 240, 615, 345});
-    boldLabel(Frame1, QStringLiteral("Label28"), QStringLiteral("的号码"), {2040, 280, 900, 345});
-    connect(frameButton(Frame1, QStringLiteral("查询遗漏中奖"), QStringLiteral("中奖"), {1320, 720, 615, 375}),
+    frameLabel(Frame1, {QStringLiteral("Label28"), {2040, 280, 900, 345}}, QStringLiteral("的号码"));
+    connect(namedControl<QPushButton>(Frame1, QStringLiteral("查询遗漏中奖"), {1320, 720, 615, 375},
+                                      QStringLiteral("中奖"), songtiFont(10.5, true)),
             &QPushButton::clicked, this, &form4::hitAnalysis);
-    boldLabel(Frame1, QStringLiteral("Label26"), QStringLiteral("出现情况"), {2040, 760, 960, 345});
+    frameLabel(Frame1, {QStringLiteral("Label26"), {2040, 760, 960, 345}}, QStringLiteral("出现情况"));
 
-    boldLabel(this, QStringLiteral("Label17"), QStringLiteral("遗漏值为："), {8760, 4800, 1080, 345});
-    Label18 = boldLabel(this, QStringLiteral("Label18"), QStringLiteral("0"), {9840, 4800, 840, 345});
+    frameLabel(this, {QStringLiteral("Label17"), {8760, 4800, 1080, 345}}, QStringLiteral("遗漏值为："));
+    Label18 = frameLabel(this, {QStringLiteral("Label18"), {9840, 4800, 840, 345}}, QStringLiteral("0"));
     Label18->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    boldLabel(this, QStringLiteral("Label19"), QStringLiteral("出现的数字"), {10680, 4800, 1200, 345});
+    frameLabel(this, {QStringLiteral("Label19"), {10680, 4800, 1200, 345}}, QStringLiteral("出现的数字"));
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Twips::place(RichTextBox1, 8760, 5160, 3015, 735);

@@ -8,6 +8,7 @@
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
+#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -134,14 +135,6 @@ QComboBox *boundList(QWidget *parent, const char *name, const QRect &twips)
     return list;
 }
 
-QLabel *frameText(QWidget *parent, const char *name, const QString &text, const QRect &twips)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    Twips::place(label, twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
-
 QColor zoneHitBack(int zone)
 {
     return zone % 2 ? QColor(0, 0, 255) : QColor(255, 0, 0);
@@ -180,15 +173,13 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
         option->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     }
     singleNumber->setChecked(true);
-    frameText(choice, "Label3", QStringLiteral("分析从"), {120, 780, 840, 375});
+    namedControl<QLabel>(choice, QStringLiteral("Label3"), {120, 780, 840, 375}, QStringLiteral("分析从"));
     Combo1 = boundList(choice, "Combo1", {960, 720, 735, 360});
-    frameText(choice, "Label8", QStringLiteral("到"), {1740, 780, 300, 375});
+    namedControl<QLabel>(choice, QStringLiteral("Label8"), {1740, 780, 300, 375}, QStringLiteral("到"));
     Combo2 = boundList(choice, "Combo2", {2040, 720, 735, 360});
-    QLabel *help = frameText(choice, "Label20_0",
-                             QStringLiteral("说明：选择“单数字”可查看单个数字走势；选择“多区间”可查看任意区间号码出现个数的走势"),
-                             {120, 1200, 2655, 795});
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrappingLabel(choice, {QStringLiteral("Label20_0"), {120, 1200, 2655, 795}},
+                  QStringLiteral("说明：选择“单数字”可查看单个数字走势；选择“多区间”可查看任意区间号码出现个数的走势"),
+                  {});
 
     showNumbers = new QCheckBox(QStringLiteral("显示综合走势号码"), this);
     showNumbers->setObjectName(QStringLiteral("显示号码"));

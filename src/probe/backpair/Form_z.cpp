@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
+#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
@@ -74,10 +75,7 @@ QIcon glyphIcon(const QString &glyph)
 
 QPushButton *columnButton(QWidget *parent, const QString &name, const QString &text, double top)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    Twips::place(button, 9780, top, 1935, 375);
-    return button;
+    return namedControl<QPushButton>(parent, name, QRectF(9780, top, 1935, 375).toRect(), text);
 }
 
 QLabel *columnLabel(QWidget *parent, const QString &text, double left, double top, double width)

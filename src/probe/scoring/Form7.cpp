@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
+#include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextReport.h"
 #include "platform/Twips.h"
@@ -49,11 +50,8 @@ const QString HelpText = QStringLiteral(
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, double left, double top,
                     double width)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(songtiFont(10.5, true));
-    Twips::place(b, left, top, width, 420);
-    return b;
+    return namedControl<QPushButton>(parent, name, QRectF(left, top, width, 420).toRect(), caption,
+                                     songtiFont(10.5, true));
 }
 }
 

@@ -5,6 +5,7 @@
 #include "common/HistoryAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageBar.h"
+#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/WidgetColours.h"
@@ -32,18 +33,10 @@ const char *const RateBarNames[RateSpanCount] = {"Image1_5", "Image1_4", "Image1
 const QString RateExplanation = QStringLiteral(
     "说明：上面柱状图从左向右依次为该区间30天出现的个数/30，20天出现的个数/20，10天出现的个数/10的百分数");
 
-void place(QWidget *widget, const QString &name, const QRect &twips)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-}
-
 QLabel *label(QWidget *parent, const QString &name, const QRect &twips, const QString &text = {},
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *shown = new QLabel(text, parent);
-    place(shown, name, twips);
-    shown->setFont(songtiFont(10.5, true));
+    auto *shown = namedControl<QLabel>(parent, name, twips, text, songtiFont(10.5, true));
     shown->setAlignment(alignment);
     return shown;
 }
@@ -51,23 +44,15 @@ QLabel *label(QWidget *parent, const QString &name, const QRect &twips, const QS
 QToolButton *arrow(QWidget *parent, const QString &name, const QRect &twips, Qt::ArrowType type)
 {
     auto *button = new QToolButton(parent);
-    place(button, name, twips);
+    placeNamed(button, name, twips);
     button->setArrowType(type);
     return button;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips)
-{
-    auto *pressed = new QPushButton(caption, parent);
-    place(pressed, name, twips);
-    pressed->setFont(songtiFont(10.5, true));
-    return pressed;
 }
 
 PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips)
 {
     auto *box = new PictureBox(parent);
-    place(box, name, twips);
+    placeNamed(box, name, twips);
     box->setFont(songtiFont(9));
     return box;
 }
@@ -120,7 +105,7 @@ Form34::Form34(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form34"), QStr
     for (size_t i = 0; i < m_frames.size(); ++i) {
         m_frames[i] = new QFrame(this);
         m_frames[i]->setFrameShape(QFrame::StyledPanel);
-        place(m_frames[i], QString::fromLatin1(frameNames[i]), area);
+        placeNamed(m_frames[i], QString::fromLatin1(frameNames[i]), area);
         m_frames[i]->setVisible(i == 0);
     }
     buildGridTab();
@@ -148,7 +133,8 @@ void Form34::buildGridTab()
     QFrame *frame = m_frames[0];
     for (int i = 0; i < 6; ++i) {
         auto *grid = new FlexGrid(frame);
-        place(grid, QStringLiteral("MSFlexGrid3_%1").arg(i), {60 + (i % 3) * 3870, 120 + (i / 3) * 3240, 3780, 3000});
+        placeNamed(grid, QStringLiteral("MSFlexGrid3_%1").arg(i),
+                   {60 + (i % 3) * 3870, 120 + (i / 3) * 3240, 3780, 3000});
         grid->setScrollBars(FlexGrid::ScrollBars::None);
         grid->setRows(12);
         grid->setCols(5);
@@ -173,11 +159,14 @@ void Form34::buildZoneTab()
     Picture2 = picture(frame, QStringLiteral("Picture2"), {120, 3060, 8400, 2880});
 
     buildRateBars(frame);
-    connect(button(frame, QStringLiteral("智能推荐"), QStringLiteral("11区间智能推荐"), {8760, 4200, 2760, 420}),
+    connect(namedControl<QPushButton>(frame, QStringLiteral("智能推荐"), {8760, 4200, 2760, 420},
+                                      QStringLiteral("11区间智能推荐"), songtiFont(10.5, true)),
             &QPushButton::clicked, this, &Form34::recommendZones);
-    connect(button(frame, QStringLiteral("qjxm"), QStringLiteral("11区间智能杀码"), {8760, 4680, 2760, 420}),
+    connect(namedControl<QPushButton>(frame, QStringLiteral("qjxm"), {8760, 4680, 2760, 420},
+                                      QStringLiteral("11区间智能杀码"), songtiFont(10.5, true)),
             &QPushButton::clicked, this, &Form34::killZones);
-    connect(button(frame, QStringLiteral("重置"), QStringLiteral("重置"), {8760, 5160, 2760, 420}),
+    connect(namedControl<QPushButton>(frame, QStringLiteral("重置"), {8760, 5160, 2760, 420}, QStringLiteral("重置"),
+                                      songtiFont(10.5, true)),
             &QPushButton::clicked, this, &Form34::resetZones);
     connect(arrow(frame, QStringLiteral("up"), {9120, 5700, 735, 330}, Qt::UpArrow), &QToolButton::clicked, this,
             &Form34::zoneUp);
@@ -190,7 +179,7 @@ void Form34::buildZoneTab()
 void Form34::buildRateBars(QFrame *frame)
 {
     auto *bars = new QFrame(frame);
-    place(bars, QStringLiteral("rateFrame"), {8760, 60, 2760, 2700});
+    placeNamed(bars, QStringLiteral("rateFrame"), {8760, 60, 2760, 2700});
     bars->setFrameShape(QFrame::Box);
     setBackColour(*bars, Qt::white);
     for (int i = 0; i < RateSpanCount; ++i) {
@@ -213,7 +202,8 @@ void Form34::buildZoneBoxes(QFrame *frame)
     constexpr int ColumnTwips = 1040, BoxTwips = 270, Top = 6000;
     for (int z = 1; z <= Zones; ++z) {
         auto *box = new QCheckBox(zoneName(z), frame);
-        place(box, QStringLiteral("Check1_%1").arg(z - 1), {120 + (z - 1) * ColumnTwips, Top, ColumnTwips, BoxTwips});
+        placeNamed(box, QStringLiteral("Check1_%1").arg(z - 1),
+                   {120 + (z - 1) * ColumnTwips, Top, ColumnTwips, BoxTwips});
         box->setFont(songtiFont(9));
         connect(box, &QCheckBox::clicked, this, [this, z](bool ticked) {
             m_boxes.setZone(z, ticked);
@@ -224,8 +214,8 @@ void Form34::buildZoneBoxes(QFrame *frame)
     for (int n = 1; n <= 35; ++n) {
         const ZoneGridCell cell = *zoneGridCell(n);
         auto *box = new QCheckBox(QString::number(n), frame);
-        place(box, QStringLiteral("Check2_%1").arg(n),
-              {120 + (cell.row - 1) * ColumnTwips, Top + cell.col * BoxTwips, ColumnTwips, BoxTwips});
+        placeNamed(box, QStringLiteral("Check2_%1").arg(n),
+                   {120 + (cell.row - 1) * ColumnTwips, Top + cell.col * BoxTwips, ColumnTwips, BoxTwips});
         box->setFont(songtiFont(9));
         Check2[size_t(n)] = box;
     }
@@ -248,7 +238,7 @@ void Form34::buildKindTab()
 {
     QFrame *frame = m_frames[3];
     MSFlexGrid2 = new FlexGrid(frame);
-    place(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), {60, 60, 6780, 7380});
+    placeNamed(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), {60, 60, 6780, 7380});
     MSFlexGrid2->setCols(6);
     MSFlexGrid2->setColumnWidth(1, 1700);
     MSFlexGrid2->setColumnWidth(2, 1000);
