@@ -96,6 +96,6 @@ DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int ro
 // The grid of one column per value lo .. hi ("期数", "lo" .. "hi",
 // valueWidth twips each): a draw hits the column of its whole value in the
 // series and writes that value there; a value outside lo .. hi hits
-// nothing. Misses count and totals follow as by default. The spec reads the
+// nothing. Misses count and totals follow as by default. The grid layout reads the
 // series, which must outlive it.
 DistributionGridSpec valueGridSpec(const DrawSeries &series, int lo, int hi, int valueWidth);
