@@ -9,7 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    installChineseQtTexts();
+    runInChinese();
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));

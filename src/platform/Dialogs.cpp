@@ -3,6 +3,9 @@
 #include "platform/WindowRegistry.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
 
 namespace Dialogs {
@@ -13,6 +16,46 @@ FileHook &fileHook()
     static FileHook current;
     return current;
 }
+
+// Qt's file list writes its dates in the system's locale, not the program's,
+// and its Chinese translation has no word for a folder.
+class FileListTexts : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        constexpr int KindColumn = 2, DateColumn = 3;
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        if (index.column() == KindColumn && files->isDir(source))
+            return QStringLiteral("文件夹");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+QString chosenFile(QWidget *parent, const FileRequest &request, bool save)
+{
+    const WindowBusy busy(parent);
+    if (fileHook())
+        return fileHook()(request, save);
+    const std::unique_ptr<QFileDialog> dialog = fileDialog(parent, request, save);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+}
+}
+
+std::unique_ptr<QFileDialog> fileDialog(QWidget *parent, const FileRequest &request, bool save)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.fileName, qtFilter(request.filter));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setProxyModel(new FileListTexts(dialog.get()));
+    return dialog;
 }
 
 void setFileHook(FileHook hook)
@@ -37,18 +80,12 @@ QString qtFilter(const QString &filter)
 
 QString saveFileName(QWidget *parent, const FileRequest &request)
 {
-    const WindowBusy busy(parent);
-    if (fileHook())
-        return fileHook()(request, true);
-    return QFileDialog::getSaveFileName(parent, request.title, request.fileName, qtFilter(request.filter));
+    return chosenFile(parent, request, true);
 }
 
 QString openFileName(QWidget *parent, const FileRequest &request)
 {
-    const WindowBusy busy(parent);
-    if (fileHook())
-        return fileHook()(request, false);
-    return QFileDialog::getOpenFileName(parent, request.title, request.fileName, qtFilter(request.filter));
+    return chosenFile(parent, request, false);
 }
 
 

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // Open and save dialogs as the windows ask for them, replaceable so that
@@ -22,6 +24,10 @@ struct FileRequest
 // The chosen file, or an empty text when the user cancels.
 QString saveFileName(QWidget *parent, const FileRequest &request);
 QString openFileName(QWidget *parent, const FileRequest &request);
+
+// The dialog the two above show when no hook answers: its file list writes
+// the dates in the program's locale and calls a folder "文件夹".
+std::unique_ptr<QFileDialog> fileDialog(QWidget *parent, const FileRequest &request, bool save);
 
 // "投注结果文件(*.txt)|*.txt" as a Qt filter: "投注结果文件(*.txt)"; patterns
 // separated by ";" become Qt's blank-separated list.

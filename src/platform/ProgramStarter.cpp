@@ -1,7 +1,10 @@
 #include "platform/ProgramStarter.h"
 
+#include "platform/MessageBoxes.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 
 namespace {
@@ -32,6 +35,17 @@ bool ProgramStarter::openFile(const QString &path)
 void ProgramStarter::endProgram()
 {
     QCoreApplication::exit(0);
+}
+
+void ProgramStarter::showFile(QWidget *parent, const QString &path)
+{
+    if (!current().openFile(path))
+        MessageBoxes::current().inform(parent, QString(), notOpenedMessage(path));
+}
+
+QString ProgramStarter::notOpenedMessage(const QString &path)
+{
+    return QStringLiteral("没有找到可以打开此文件的程序。\n文件保存在：%1").arg(QDir::toNativeSeparators(path));
 }
 
 ProgramStarter &ProgramStarter::current()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 // Starting other programs, opening web pages and files on the desktop, and
 // ending this program. Tests put their own in place to see what would have been started.
 class ProgramStarter
@@ -21,6 +23,11 @@ public:
     virtual bool openFile(const QString &path);
     // Ends the program at once: no window is closed first.
     virtual void endProgram();
+
+    // Opens a file the program wrote with the desktop's program for it;
+    // where nothing opens it, a message tells the user where it lies.
+    static void showFile(QWidget *parent, const QString &path);
+    static QString notOpenedMessage(const QString &path);
 
     static ProgramStarter &current();
     // Puts a starter in place of the real one; nullptr brings the real one back.

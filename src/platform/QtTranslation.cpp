@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 bool installChineseQtTexts()
@@ -12,4 +13,10 @@ bool installChineseQtTexts()
         return true;
     delete translator;
     return false;
+}
+
+void runInChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    installChineseQtTexts();
 }

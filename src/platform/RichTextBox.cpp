@@ -13,6 +13,10 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 
 void RichTextBox::insert(const QString &text)
 {
+    // The panel's own cursor marks what the reader sees: left where it is,
+    // it would ride along with text written at its place (the end of an
+    // empty panel) and the first showing would scroll to the end.
+    const int readerAt = textCursor().position();
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
@@ -20,6 +24,11 @@ void RichTextBox::insert(const QString &text)
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(plain, format);
+    if (textCursor().position() != readerAt) {
+        QTextCursor reader = textCursor();
+        reader.setPosition(readerAt);
+        setTextCursor(reader);
+    }
 }
 
 QColor RichTextBox::colorAt(int position) const

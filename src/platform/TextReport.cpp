@@ -24,7 +24,7 @@ bool writeAndOpen(QWidget *parent, const QString &title, const QString &path, co
         MessageBoxes::current().warn(parent, title, cannotWriteMessage(path));
         return false;
     }
-    ProgramStarter::current().openFile(path);
+    ProgramStarter::showFile(parent, path);
     return true;
 }
 

@@ -269,7 +269,7 @@ void Form1::readTicker(const QString &key)
 
 void Form1::clockTick()
 {
-    m_clock->setText(clockText(QDateTime::currentDateTime(), QLocale::system()));
+    m_clock->setText(clockText(QDateTime::currentDateTime(), QLocale()));
 }
 
 QString Form1::clockText(const QDateTime &now, const QLocale &locale)

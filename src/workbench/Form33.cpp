@@ -25,6 +25,20 @@
 
 namespace {
 
+// A count label keeps, from the start, the room of the widest text it can
+// show, so the window does not grow as the counts do. The largest set the
+// pools generate: all 35 front and all 12 back numbers.
+constexpr qint64 LargestSet = 324632LL * 66;
+
+QLabel *countLabel(const QString &name, const QString &widest)
+{
+    auto *label = new QLabel(widest);
+    label->setObjectName(name);
+    label->setMinimumWidth(label->minimumSizeHint().width());
+    label->clear();
+    return label;
+}
+
 // The trend window of each row of the page "常用过滤", by its 走势 button.
 const char *const TrendWindows[16] = {"Form21", "Form15", "Form3",  "Form16", "Form18", "Form18", "Form18", "Form26",
                                       "Form26", "Form26", "Form6",  "Form28", "Form13", "Form10", "Form10", "Form10"};
@@ -218,16 +232,15 @@ QWidget *Form33::buildRight()
     m_pageBox->setFixedWidth(48);
     paging->addWidget(m_pageBox);
     paging->addWidget(new QLabel(QStringLiteral("页/")));
-    m_pageCount = new QLabel;
-    m_pageCount->setObjectName(QStringLiteral("Label12"));
+    m_pageCount = countLabel(QStringLiteral("Label12"),
+                             QString::number(LargestSet / WorkbenchState::PageSize + 1) + u'页');
     paging->addWidget(m_pageCount);
     addButton(paging, QStringLiteral("下一页"), QStringLiteral("下页>>"));
     layout->addLayout(paging);
 
     auto *count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("共产生:")));
-    m_setSize = new QLabel;
-    m_setSize->setObjectName(QStringLiteral("Label7"));
+    m_setSize = countLabel(QStringLiteral("Label7"), QString::number(LargestSet));
     count->addWidget(m_setSize);
     count->addWidget(new QLabel(QStringLiteral("注")));
     count->addStretch(1);

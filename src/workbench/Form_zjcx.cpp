@@ -266,5 +266,5 @@ void Form_zjcx::saveReport()
         MessageBoxes::current().warn(this, appState().AppTitle, ReportTexts::cannotWriteMessage(path));
         return;
     }
-    ProgramStarter::current().openFile(path);
+    ProgramStarter::showFile(this, path);
 }

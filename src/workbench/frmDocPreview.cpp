@@ -75,7 +75,7 @@ frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 void frmDocPreview::openWritten(bool written, const QString &path, const QString &why)
 {
     if (written) {
-        ProgramStarter::current().openFile(path);
+        ProgramStarter::showFile(this, path);
         return;
     }
     QString text = ReportTexts::cannotWriteMessage(path);

@@ -26,6 +26,15 @@ private slots:
         QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("取消"));
         QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("查找范围："));
     }
+
+    // Dates and day names follow the program's locale, not the system's.
+    void theProgramRunsInChinese()
+    {
+        runInChinese();
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
+        QCOMPARE(QLocale().dayName(1), QStringLiteral("星期一"));
+    }
 };
 
 QTEST_MAIN(QtTranslationTest)

@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 class RichTextBoxTest : public QObject
@@ -25,6 +26,35 @@ private slots:
         box.insert(QStringLiteral("x"));
         QCOMPARE(box.text(), QStringLiteral("x"));
         QCOMPARE(box.colorAt(0), QColor(255, 0, 0));
+    }
+
+    // A report written while the panel is hidden opens at its top, as one
+    // rewritten while it is shown does.
+    void aReportOpensAtItsTop_data()
+    {
+        QTest::addColumn<bool>("writtenHidden");
+        QTest::newRow("written before the first showing") << true;
+        QTest::newRow("rewritten while shown") << false;
+    }
+    void aReportOpensAtItsTop()
+    {
+        QFETCH(bool, writtenHidden);
+        RichTextBox box;
+        box.resize(190, 120);
+        const auto write = [&box] {
+            box.clear();
+            for (int item = 0; item < 20; ++item)
+                box.insert(QString(60, u' ') + QStringLiteral("第%1项").arg(item));
+        };
+        if (writtenHidden)
+            write();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (!writtenHidden)
+            write();
+        QCoreApplication::processEvents();
+        QVERIFY(box.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "platform/MsgScroller.h"
+#include "platform/QtTranslation.h"
 #include "platform/SettingsStore.h"
 #include "shell/Form1.h"
 #include "shell/WindowCatalog.h"
@@ -351,9 +352,13 @@ private slots:
     {
         TestProgramFolder folder;
         Form1 *form = start();
+        // Under the tests' C locale the clock reads as the program runs: in Chinese.
+        runInChinese();
         form->clockTick();
         const QString shown = form->findChild<QLabel *>("Label4")->text();
-        QVERIFY2(shown.contains(QLocale::system().dayName(QDate::currentDate().dayOfWeek())), qPrintable(shown));
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        QVERIFY2(shown.contains(chinese.dayName(QDate::currentDate().dayOfWeek())), qPrintable(shown));
+        QVERIFY2(shown.startsWith(chinese.toString(QDate::currentDate(), QLocale::ShortFormat)), qPrintable(shown));
     }
 
     void tickerReadsAtStartThenOnTicks1And30And60()

@@ -142,6 +142,41 @@ private slots:
         QCOMPARE(w->size(), size);
     }
 
+    // The content never asks for more room than the window was designed
+    // with: a generation, a filter run and paging leave its minimum size
+    // as it opened, so no scroll bar appears on a screen that holds it.
+    void contentKeepsItsRoomThroughRunsAndPaging()
+    {
+        Form33 *w = WorkbenchWindows::open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget *content = child<QScrollArea>(w, QStringLiteral("windowScrollArea"))->widget();
+        const QSize designed = content->minimumSizeHint();
+        const auto check = [&](const char *after) {
+            QCoreApplication::processEvents();
+            const QSize now = content->minimumSizeHint();
+            QVERIFY2(designed.expandedTo(now) == designed,
+                     qPrintable(QStringLiteral("after %1: %2x%3, opened at %4x%5")
+                                    .arg(QString::fromUtf8(after))
+                                    .arg(now.width())
+                                    .arg(now.height())
+                                    .arg(designed.width())
+                                    .arg(designed.height())));
+        };
+        tickBoxes(w, QStringLiteral("Check1"), range(1, 35));
+        tickBoxes(w, QStringLiteral("Check15"), {3, 7});
+        check("ticking");
+        press(w, QStringLiteral("cshm"));
+        check("the generation");
+        press(w, QStringLiteral("基本缩号条件"));
+        press(w, QStringLiteral("hz"));
+        press(w, QStringLiteral("后缩号"));
+        check("the filter run");
+        press(w, QStringLiteral("下一页"));
+        press(w, QStringLiteral("下一页"));
+        check("paging");
+    }
+
     // A run whose set cannot be written whole (a full disk) says so once and
     // leaves the set, its page, the labels and the work file as they were.
     void fullDiskRunKeepsTheSet_data()

@@ -108,6 +108,12 @@ private slots:
         QCOMPARE(readXlsx(tickets).row(9, 3), (QStringList{"1", "03", "11"}));
         QCOMPARE(readXlsx(history).row(10, 3), (QStringList{"2020002", "6", "7"}));
         QVERIFY(m_desktop->messages().isEmpty());
+
+        // Where no program opens the workbook, the user learns where it lies.
+        m_desktop->starter.succeed = false;
+        child<QPushButton>(window, "输出到Excel")->click();
+        QCOMPARE(m_desktop->messages().size(), 1);
+        QVERIFY(m_desktop->messages()[0].contains(QDir::toNativeSeparators(tickets)));
     }
 
     // While a large set's workbook is written the program goes on (its

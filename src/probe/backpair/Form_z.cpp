@@ -508,14 +508,14 @@ void Form_z::savePicture()
 {
     const QString path = chartFile(PictureName);
     if (Picture5->saveBitmap(path))
-        ProgramStarter::current().openFile(path);
+        ProgramStarter::showFile(this, path);
 }
 
 void Form_z::openPicture()
 {
     const QString path = chartFile(PictureName);
     if (QFileInfo::exists(path))
-        ProgramStarter::current().openFile(path);
+        ProgramStarter::showFile(this, path);
 }
 
 // --- Mouse tools ---------------------------------------------------------------

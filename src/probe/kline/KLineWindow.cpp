@@ -52,6 +52,9 @@ struct LabelDesign
     QPointF place;
     const char *text;
     bool visible = true;
+    // A legend or title stands on the pane's own back, so the lines drawn
+    // under it do not cross its text.
+    bool legend = false;
 };
 
 void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
@@ -60,6 +63,8 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
         LabelSet &set = pane.labels(QString::fromLatin1(design.name));
         set.font = songtiFont(design.points, design.bold);
         set.color = design.color;
+        set.opaque = design.legend;
+        set.back = pane.backColor();
         set.show(0, LabelPlace::inTwips(design.place), QString::fromUtf8(design.text));
         if (!design.visible)
             set.hide(0);
@@ -153,22 +158,22 @@ void KLineWindow::buildChartLabels()
     designLabels(*Picture1, {{"Label3", magenta, 12, true, {8040, 3600}, ""},
                              {"Label4", magenta, 12, true, {8040, 0}, ""},
                              {"Label1", White, 10.5, true, {7200, 1800}, ""},
-                             {"Label22", {0, 100, 255}, 9, false, {120, 0}, ""},
-                             {"Label23", {200, 100, 0}, 9, false, {2520, 0}, ""},
-                             {"Label24", {200, 200, 200}, 9, false, {4920, 0}, ""}});
-    designLabels(*Picture3, {{"Label19", White, 9, false, {30, 0}, ""},
-                             {"Label20", green, 9, false, {1800, 0}, ""},
-                             {"Label18", yellow, 9, false, {3480, 0}, ""},
-                             {"Label17", magenta, 9, false, {5160, 0}, ""},
+                             {"Label22", {0, 100, 255}, 9, false, {120, 0}, "", true, true},
+                             {"Label23", {200, 100, 0}, 9, false, {2520, 0}, "", true, true},
+                             {"Label24", {200, 200, 200}, 9, false, {4920, 0}, "", true, true}});
+    designLabels(*Picture3, {{"Label19", White, 9, false, {30, 0}, "", true, true},
+                             {"Label20", green, 9, false, {1800, 0}, "", true, true},
+                             {"Label18", yellow, 9, false, {3480, 0}, "", true, true},
+                             {"Label17", magenta, 9, false, {5160, 0}, "", true, true},
                              {"Label16", White, 9, false, {8280, 0}, "100"},
                              {"Label15", White, 9, false, {8280, 300}, "80"},
                              {"Label14", White, 9, false, {8280, 600}, "50"},
                              {"Label13", White, 9, false, {8280, 900}, "20"},
                              {"Label12", White, 9, false, {8280, 1200}, "0"}});
-    designLabels(*Picture2, {{"Label21", White, 9, true, {120, 0}, ""},
-                             {"Label2", magenta, 9, false, {2160, 0}, ""},
-                             {"Label5", yellow, 9, false, {3840, 0}, ""},
-                             {"Label6", green, 9, false, {5520, 0}, ""},
+    designLabels(*Picture2, {{"Label21", White, 9, true, {120, 0}, "", true, true},
+                             {"Label2", magenta, 9, false, {2160, 0}, "", true, true},
+                             {"Label5", yellow, 9, false, {3840, 0}, "", true, true},
+                             {"Label6", green, 9, false, {5520, 0}, "", true, true},
                              {"Label7", White, 9, false, {8280, 0}, "100"},
                              {"Label9", White, 9, false, {8280, 330}, "80"},
                              {"Label10", White, 9, false, {8280, 660}, "50"},
@@ -230,7 +235,13 @@ void KLineWindow::buildRightColumn(QWidget *client)
     for (QRadioButton *option : {Option1, Option2}) {
         option->setObjectName(option == Option1 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
         option->setFont(songtiFont(12, true));
-        setForeColour(*option, White, ColourReach::WithBoxes);
+        // White captions; the circles keep the standard face and dot, which
+        // the window's black boxes would hide on its black back.
+        setForeColour(*option, White);
+        QPalette colours = option->palette();
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+            colours.setColor(role, QApplication::palette().color(role));
+        option->setPalette(colours);
         m_resizer->place(option, left, 60, 1095, 375);
         left += 1200;
     }

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -194,6 +196,56 @@ private slots:
         form.showNormal();
         QTRY_COMPARE(form.state().PaneMode, int(OmissionPane));
         QVERIFY(checked(form, "Option5"));
+    }
+
+    // On the window's black back: the shape report opens at its top, the
+    // circles of 选择 and 不选 show, and a line drawn under a legend does not
+    // cross its text.
+    void readableOnTheBlackBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form25") << "Form25";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void readableOnTheBlackBack()
+    {
+        QFETCH(QString, window);
+        useHistory(kLineDraws(150));
+        const std::unique_ptr<KLineWindow> form = openKLine(window);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+
+        const QScrollBar *report = child<RichTextBox>(*form, "RichTextBox2")->verticalScrollBar();
+        QVERIFY(report->maximum() > 0);
+        QCOMPARE(report->value(), 0);
+
+        for (const char *name : {"Option1", "Option2"}) {
+            auto *option = child<QRadioButton>(*form, name);
+            QStyleOptionButton look;
+            look.initFrom(option);
+            const QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+            const QImage shown = option->grab().toImage();
+            int light = 0;
+            for (int y = circle.top(); y <= circle.bottom(); ++y)
+                for (int x = circle.left(); x <= circle.right(); ++x)
+                    light += QColor(shown.pixel(x, y)).lightness() > 128;
+            QVERIFY2(light * 4 > circle.width() * circle.height(), name);
+        }
+
+        PictureBox &chart = picture(*form, "Picture1");
+        const ChartLabel &legend = *chart.findLabels(QStringLiteral("Label22"))->at(0);
+        QVERIFY(legend.visible && !legend.text.isEmpty());
+        const QPointF at = chart.scene().labelPixel(legend);
+        const QRect box(at.toPoint(), QFontMetrics(legend.font).size(0, legend.text));
+        const QRectF scale = chart.scaleRect();
+        const double y = chart.toScale(QPointF(0, box.center().y())).y();
+        chart.line({scale.left(), y}, {scale.right(), y}, QColor(255, 0, 0)).width = 3;
+        const QImage drawn = chart.scene().image();
+        int crossed = 0;
+        for (int x = box.left() + 1; x < box.right(); ++x)
+            crossed += drawn.pixelColor(x, box.center().y()) == QColor(255, 0, 0);
+        QCOMPARE(crossed, 0);
     }
 
     void numberButtonsWrapRound_data()
