@@ -1,4 +1,5 @@
 #include "platform/ConnectionCheck.h"
+#include "platform/DesignLook.h"
 #include "platform/MakerSite.h"
 #include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installDesignLook();
     installChineseQtTexts();
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
