@@ -8,11 +8,13 @@
 #include "shell/ParameterRows.h"
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/Controls.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 #include "support/TextFit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
@@ -134,6 +136,20 @@ private slots:
                 cut << found;
         if (!cut.isEmpty())
             QFAIL(qPrintable(QStringLiteral("cut in %1:\n  %2").arg(window, cut.join(QStringLiteral("\n  ")))));
+    }
+
+    // The odd/even explanation pads its odd list with blanks so that the
+    // even list stands whole on the second line.
+    void paddedExplanationPutsTheEvenListOnLineTwo()
+    {
+        useShippedHistory();
+        const QPointer<QWidget> shown = WindowRegistry::instance().show(QStringLiteral("Form18"));
+        QVERIFY(shown);
+        const auto *label = child<QLabel>(*shown, QStringLiteral("Label8"));
+        const QStringList lines = wrappedLines(label->fontMetrics(), label->text(), label->contentsRect().width());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QStringLiteral(",35")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("偶数号码为：2,4,")), qPrintable(lines[1]));
     }
 
 private:
