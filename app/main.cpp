@@ -1,4 +1,5 @@
 #include "platform/ConnectionCheck.h"
+#include "platform/DesignLook.h"
 #include "platform/MakerSite.h"
 #include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     runInChinese();
+    installDesignLook();
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));

@@ -1,0 +1,270 @@
+#include "support/TextFit.h"
+
+#include "support/GridTextFit.h"
+#include "platform/DesignLook.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+// The controls keep how they describe themselves to their style to
+// themselves; a pointer to the member, taken through a subclass, reaches it.
+struct CheckLook : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct OptionLook : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+struct PushLook : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+struct ComboLook : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+struct EditLook : QLineEdit
+{
+    using QLineEdit::initStyleOption;
+};
+struct TabLook : QTabBar
+{
+    using QTabBar::initStyleOption;
+};
+
+QString name(const QWidget &control)
+{
+    if (!control.objectName().isEmpty())
+        return control.objectName();
+    for (const QWidget *up = control.parentWidget(); up; up = up->parentWidget())
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
+            return QStringLiteral("%1 in %2").arg(QLatin1String(control.metaObject()->className()), up->objectName());
+    return QLatin1String(control.metaObject()->className());
+}
+
+// A caption as shown: "&x" underlines x, "&&" is an ampersand.
+QString shownCaption(QString caption)
+{
+    for (int i = 0; i < caption.size() - 1; ++i)
+        if (caption.at(i) == u'&')
+            caption.remove(i, 1);
+    return caption;
+}
+
+QString tooWide(const QWidget &control, const QString &text, int needs, int has)
+{
+    return QStringLiteral("%1 \"%2\": %3 px in %4").arg(name(control), text).arg(needs).arg(has);
+}
+
+// The widget whose edge the control must keep within: the window, or the
+// content of the scroll area the window moved its controls into.
+const QWidget *page(const QWidget &control)
+{
+    const QWidget *up = &control;
+    while (!up->isWindow()) {
+        const QWidget *parent = up->parentWidget();
+        const auto *area = parent && parent->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+                                                            : nullptr;
+        if (area && area->viewport() == parent)
+            return up;
+        up = parent;
+    }
+    return up;
+}
+
+// The part of `room` (in the control's own coordinates) inside the window's
+// edge: a text that runs past the edge is cut as much as one that runs past
+// its box.
+QRect visibleRoom(const QWidget &control, const QRect &room)
+{
+    const QWidget *within = page(control);
+    if (within == &control)
+        return room;
+    return room.intersected(QRect(control.mapFrom(within, QPoint(0, 0)), within->size()));
+}
+
+void checkText(QStringList &cut, const QWidget &control, const QString &text, const QRect &box, int flags)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const QRect room = visibleRoom(control, box);
+    const QFontMetrics metrics(control.font());
+    if (!(flags & Qt::TextWordWrap)) {
+        // As the style lays the text out to draw it.
+        const QSize needs = control.style()->itemTextRect(metrics, room, flags, true, text).size();
+        if (needs.width() > room.width())
+            cut << tooWide(control, text, needs.width(), room.width());
+        return;
+    }
+    QStringList lines = wrappedLines(metrics, text, room.width());
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Lines from the top; the last one is whole when its ink is, as far as
+    // the font's own line reaches.
+    const int inkBelow = std::clamp(metrics.tightBoundingRect(lines.last()).bottom() + 1, 0, metrics.descent());
+    const int high = int(lines.size() - 1) * metrics.height() + metrics.ascent() + inkBelow;
+    if (widest > room.width())
+        cut << tooWide(control, text, widest, room.width());
+    else if (high > room.height())
+        cut << QStringLiteral("%1 \"%2\": %3 lines, %4 px high in %5")
+                   .arg(name(control), text)
+                   .arg(lines.size())
+                   .arg(high)
+                   .arg(room.height());
+}
+
+void checkButton(QStringList &cut, QAbstractButton &button)
+{
+    QStyle *style = button.style();
+    if (auto *box = qobject_cast<QCheckBox *>(&button)) {
+        QStyleOptionButton option;
+        (box->*(&CheckLook::initStyleOption))(&option);
+        checkText(cut, button, shownCaption(button.text()), style->subElementRect(QStyle::SE_CheckBoxContents, &option, &button),
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    } else if (auto *circle = qobject_cast<QRadioButton *>(&button)) {
+        QStyleOptionButton option;
+        (circle->*(&OptionLook::initStyleOption))(&option);
+        checkText(cut, button, shownCaption(button.text()), style->subElementRect(QStyle::SE_RadioButtonContents, &option, &button),
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    } else if (auto *push = qobject_cast<QPushButton *>(&button)) {
+        QStyleOptionButton option;
+        (push->*(&PushLook::initStyleOption))(&option);
+        QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        if (!button.icon().isNull())
+            room.setLeft(room.left() + button.iconSize().width() + 4);
+        checkText(cut, button, shownCaption(button.text()), room, Qt::AlignCenter);
+    }
+}
+
+void checkCombo(QStringList &cut, QComboBox &combo)
+{
+    if (combo.isEditable())
+        return; // its line edit shows the text
+    QStyleOptionComboBox option;
+    (combo.*(&ComboLook::initStyleOption))(&option);
+    // The label is drawn a pixel in from each side of the edit field.
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    checkText(cut, combo, combo.currentText(), field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void checkEdit(QStringList &cut, QLineEdit &edit)
+{
+    const QString text = edit.displayText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    (edit.*(&EditLook::initStyleOption))(&option);
+    QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    room = visibleRoom(edit, room.marginsRemoved(edit.textMargins()));
+    // A line edit keeps two pixels free on each side of its text and one
+    // for the cursor; a text that needs more is scrolled, so it is cut.
+    const int width = room.width() - 2 * 2;
+    const int needs = QFontMetrics(edit.font()).horizontalAdvance(text) + 1;
+    if (needs > width)
+        cut << tooWide(edit, text, needs, width);
+}
+
+void checkLabel(QStringList &cut, QLabel &label)
+{
+    const QString text = label.text();
+    if (text.trimmed().isEmpty() || label.pixmap().cacheKey() != 0 || label.movie())
+        return;
+    QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(u'x') / 2;
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+    }
+    const bool rich = label.textFormat() == Qt::RichText
+                      || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich) {
+        checkText(cut, label, text, room, int(align) | (label.wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs);
+        return;
+    }
+    room = visibleRoom(label, room);
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    document.setHtml(text);
+    if (label.wordWrap())
+        document.setTextWidth(room.width());
+    const QSize needs = document.size().toSize();
+    const QString plain = document.toPlainText();
+    if (std::ceil(document.idealWidth()) > room.width())
+        cut << tooWide(label, plain, int(std::ceil(document.idealWidth())), room.width());
+    else if (label.wordWrap() && needs.height() > room.height())
+        cut << QStringLiteral("%1 \"%2\": %3 px high in %4").arg(name(label), plain).arg(needs.height()).arg(room.height());
+}
+
+void checkTabs(QStringList &cut, QTabBar &strip)
+{
+    for (int tab = 0; tab < strip.count(); ++tab) {
+        if (!strip.isTabVisible(tab))
+            continue;
+        QStyleOptionTab option;
+        (strip.*(&TabLook::initStyleOption))(&option, tab);
+        const QString text = shownCaption(strip.tabText(tab));
+        const QRect room = visibleRoom(strip, strip.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &strip));
+        const QFontMetrics metrics(strip.font());
+        const int needs = metrics.horizontalAdvance(text);
+        const QRect placed = strip.tabRect(tab);
+        if (placed.left() < 0 || placed.right() > strip.rect().right())
+            cut << QStringLiteral("%1 tab \"%2\": out of the strip (%3 px of tabs in %4)")
+                       .arg(name(strip), text)
+                       .arg(strip.tabRect(strip.count() - 1).right() - strip.tabRect(0).left() + 1)
+                       .arg(strip.width());
+        else if (room.intersected(strip.rect()).height() < metrics.height())
+            cut << QStringLiteral("%1 tab \"%2\": %3 px high in %4").arg(name(strip), text).arg(metrics.height())
+                       .arg(room.intersected(strip.rect()).height());
+        else if (needs > room.width())
+            cut << tooWide(strip, text, needs, room.width());
+    }
+}
+
+}
+
+QStringList cutControls(const QWidget &window)
+{
+    QStringList cut;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->window() != &window)
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            checkButton(cut, *button);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            checkCombo(cut, *combo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            checkEdit(cut, *edit);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            checkLabel(cut, *label);
+        else if (auto *strip = qobject_cast<QTabBar *>(control))
+            checkTabs(cut, *strip);
+        else if (auto *grid = qobject_cast<FlexGrid *>(control))
+            for (const QString &head : headsCutOff(*grid, visibleRoom(*grid, grid->rect())))
+                cut << QStringLiteral("%1 head \"%2\"").arg(name(*grid), head);
+    }
+    return cut;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+// The visible controls of a shown window whose text a user cannot read
+// whole, one line each ("Check1_0 \"除去尾数0\": 56 px in 53"): texts wider
+// (or, wrapped, taller) than the room the control's style leaves for text,
+// measured in the control's own font (check-box and option contents, button
+// contents, the combo box's edit field, the line edit's text line, the tab's
+// text, the label's contents, the grids' column heads), tabs out of their
+// strip, and controls that run past the window's edge (or, where the window
+// scrolls, past its content).
+QStringList cutControls(const QWidget &window);
