@@ -190,11 +190,11 @@ int acValue(const FrontNumbers &front, Differences differences)
             long long d = static_cast<long long>(front[j]) - front[i];
             if (differences == Differences::Absolute)
                 d = std::abs(d);
-            if (std::find(found.begin(), found.begin() + distinct, d) == found.begin() + distinct)
+            if (d != 0 && std::find(found.begin(), found.begin() + distinct, d) == found.begin() + distinct)
                 found[size_t(distinct++)] = d;
         }
     }
-    return std::clamp(distinct - 4, 0, 6);
+    return distinct - 4;
 }
 
 Road201Counts road201Counts(const FrontNumbers &front)

@@ -11,11 +11,14 @@
 //
 // An empty cell reads 0 and a bad ticket text reads 0, so a "draw" may hold
 // numbers outside the game. Such a number belongs to no class: counts,
-// splits, lists, the span and the neighbour differences leave it out, and
-// class functions answer 0 ("none") where a class is a table index (zones),
-// so a row of empty cells gives zero counts and no letter instead of a class
-// nobody drew. Sums and the AC value are plain arithmetic over the five
-// values as they stand.
+// splits, lists, the largest and smallest number, the span and the neighbour
+// differences leave it out, and class functions answer 0 ("none") where a
+// class is a table index (zones), so a row of empty cells gives zero counts
+// and no letter instead of a class nobody drew. Sums and the AC value are
+// plain arithmetic over the five values as they stand; in the AC value a
+// difference of 0 (a repeated or empty number) is no difference, so a
+// malformed draw falls below 0 and callers that tabulate AC values leave it
+// out of their counts.
 namespace NumberAttributes {
 
 using FrontNumbers = std::array<int, 5>;
@@ -113,8 +116,8 @@ int span(const FrontNumbers &front);
 // signed differences later minus earlier in the given order, as the
 // workbench counts a ticket; both agree for an ascending ticket.
 enum class Differences { Absolute, AsListed };
-// Distinct differences minus 4, kept within 0..6 for draws with repeated or
-// empty numbers (five zeros would give -3).
+// Distinct differences other than 0, minus 4: 0..6 for five distinct
+// numbers, below 0 for a malformed draw (five equal numbers give -4).
 int acValue(const FrontNumbers &front, Differences differences = Differences::Absolute);
 
 // --- 2/0/1 classes -------------------------------------------------------

@@ -102,14 +102,16 @@ private slots:
         // and the span do not.
         QTest::newRow("stored order") << QList<int>{20, 3, 22, 5, 21} << 71 << 19 << 3 << 2 << 1
                                       << QList<int>{17, 19, 17, 16} << 19 << "D";
-        QTest::newRow("empty cells") << QList<int>{0, 0, 0, 0, 0} << 0 << 0 << 0 << 0 << 0
+        // A difference of 0 is no difference: the AC value of a malformed
+        // draw falls below 0.
+        QTest::newRow("empty cells") << QList<int>{0, 0, 0, 0, 0} << 0 << 0 << -4 << 0 << 0
                                      << QList<int>{0, 0, 0, 0} << 0 << QString();
         QTest::newRow("one empty cell") << QList<int>{3, 0, 9, 12, 30} << 54 << 27 << 4 << 0
                                         << 0 << QList<int>{0, 0, 3, 18} << 18 << QString();
         // Outsized cells of a bad file: the sum holds at the largest int, and
         // the differences of the AC value do not wrap round.
         constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
-        QTest::newRow("outsized cells") << QList<int>{most, most, 1, 2, 3} << most << 2 << 2 << 2 << 0
+        QTest::newRow("outsized cells") << QList<int>{most, most, 1, 2, 3} << most << 2 << 1 << 2 << 0
                                         << QList<int>{0, 0, 1, 1} << 1 << QString();
         QTest::newRow("opposite outsized cells") << QList<int>{least, most, 1, 2, 3} << 5 << 2 << 5 << 2 << 0
                                                  << QList<int>{0, 0, 1, 1} << 1 << QString();

@@ -8,11 +8,21 @@ QWidget *findControl(const QWidget &window, const QString &name);
 
 // The control of that objectName and kind; the test stops when there is
 // none or it is of another kind.
-template <typename T>
+template <typename T = QWidget>
 T *child(const QWidget &window, const QString &name)
 {
     T *found = qobject_cast<T *>(findControl(window, name));
     if (!found)
         qFatal("control %s is not of the kind asked for", qPrintable(name));
     return found;
+}
+
+// The same in a window held by pointer (a dialog found in the registry); the
+// test stops when there is no window.
+template <typename T = QWidget>
+T *child(const QWidget *window, const QString &name)
+{
+    if (!window)
+        qFatal("no window to find control %s in", qPrintable(name));
+    return child<T>(*window, name);
 }

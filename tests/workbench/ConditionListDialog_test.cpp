@@ -47,18 +47,12 @@ void tickFront(QWidget *w, int first, int last)
 
 }
 
-class ConditionListDialogTest : public QObject
+class ConditionListDialogTest : public WorkbenchTest
 {
     Q_OBJECT
-    TestProgramFolder m_folder;
-    WorkbenchWindows m_windows{m_folder.path()};
 
 private slots:
-    void init()
-    {
-        m_windows.messages.clear();
-        WorkbenchWindows::loadShippedHistory();
-    }
+    void init() { startTest(); }
     void cleanup()
     {
         for (const char *name : {"fzgl", "wsgl", "xsgl", "Form24"})

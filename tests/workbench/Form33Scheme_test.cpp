@@ -29,11 +29,9 @@ QStringList schemeLines(const QString &path)
 
 }
 
-class Form33SchemeTest : public QObject
+class Form33SchemeTest : public WorkbenchTest
 {
     Q_OBJECT
-    TestProgramFolder m_folder;
-    WorkbenchWindows m_windows{m_folder.path()};
 
     void save(Form33 *w, const QString &path)
     {
@@ -47,11 +45,7 @@ class Form33SchemeTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_windows.messages.clear();
-        WorkbenchWindows::loadShippedHistory();
-    }
+    void init() { startTest(); }
     void cleanup() { WorkbenchWindows::close(); }
 
     void designStateSavedLineForLine()

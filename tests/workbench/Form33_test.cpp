@@ -69,18 +69,12 @@ void clickTab(QWidget *window, int index)
 
 }
 
-class Form33Test : public QObject
+class Form33Test : public WorkbenchTest
 {
     Q_OBJECT
-    TestProgramFolder m_folder;
-    WorkbenchWindows m_windows{m_folder.path()};
 
 private slots:
-    void init()
-    {
-        m_windows.messages.clear();
-        WorkbenchWindows::loadShippedHistory();
-    }
+    void init() { startTest(); }
     void cleanup() { WorkbenchWindows::close(); }
 
     // Tick numbers, generate, set a condition, filter: the request from end to end.

@@ -8,11 +8,9 @@
 
 #include "WorkbenchWindowHelpers.h"
 
-class Form_xhTest : public QObject
+class Form_xhTest : public WorkbenchTest
 {
     Q_OBJECT
-    TestProgramFolder m_folder;
-    WorkbenchWindows m_windows{m_folder.path()};
 
     static Form_xh *dialog() { return qobject_cast<Form_xh *>(WindowRegistry::instance().loaded("Form_xh")); }
     static QList<int> pickedNumbers() { return ticked(dialog(), QStringLiteral("Check1"), 0, 34, 1); }

@@ -7,11 +7,9 @@
 
 #include "WorkbenchWindowHelpers.h"
 
-class xzdmTest : public QObject
+class xzdmTest : public WorkbenchTest
 {
     Q_OBJECT
-    TestProgramFolder m_folder;
-    WorkbenchWindows m_windows{m_folder.path()};
 
     static QWidget *dialog() { return WindowRegistry::instance().loaded(QStringLiteral("xzdm")); }
     static NumberTile *tile(int n) { return child<NumberTile>(dialog(), QStringLiteral("Label1_%1").arg(n)); }

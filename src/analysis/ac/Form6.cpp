@@ -101,7 +101,7 @@ Form6::Form6(QWidget *parent) : AnalysisWindow(acFrame(), parent)
 
 void Form6::acvalue()
 {
-    m_figures = computeAcFigures(table(), range(), appState().FrontCount);
+    m_figures = computeAcFigures(table(), range());
     Text1->setText(m_figures.AcValues.text(range().last));
 }
 

@@ -471,11 +471,7 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
         findQueryRows(m_table, m_range, startIssues->currentText(), endIssues->currentText(), policy.missingStart);
     if (!rows)
         return std::nullopt;
-    QueryResult result;
-    result.hitRows = queryHits(*rows, m_range, isHit, call.endRow.value_or(policy.endRow));
-    if (nextValue)
-        for (int r : result.hitRows)
-            result.nextValues.push_back(nextValue(r + 1));
+    const QueryResult result = queryResult(*rows, m_range, isHit, nextValue, call.endRow.value_or(policy.endRow));
     if (m_dataList)
         (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
     if (Digital1)

@@ -135,7 +135,7 @@ const DrawSeries &Form13::seriesOf(Series series) const
 
 void Form13::fc()
 {
-    m_figures = computeSpanFigures(table(), range(), appState().FrontCount);
+    m_figures = computeSpanFigures(table(), range());
 }
 
 void Form13::sjlb()

@@ -75,7 +75,7 @@ Form21::Form21(QWidget *parent) : AnalysisWindow(sumFrame(), parent)
 
 void Form21::jsgc()
 {
-    m_figures = computeSumFigures(table(), range(), appState().FrontCount);
+    m_figures = computeSumFigures(table(), range());
     Text1->setText(m_figures.DrawSums.text(range().last));
 }
 
@@ -135,7 +135,7 @@ void Form21::hsw()
     placeOnTabArea(Picture1, {.heightLess = 400});
     Text1->setText(m_figures.SumTails.text(range().last));
     const HistoryTable &history = table();
-    drawTableChart(*Picture1, SumViews::tailChartLayout(history, appState().FrontCount), range().last, TableRows,
+    drawTableChart(*Picture1, SumViews::tailChartLayout(history), range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/sum/SumViews.h"
 
+#include "common/NumberAttributes.h"
 #include "platform/PictureBox.h"
 
 namespace SumViews {
@@ -31,7 +32,7 @@ const QStringList &chartLabelSets()
     return sets;
 }
 
-TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
+TableChartLayout tailChartLayout(const HistoryTable &table)
 {
     // Rows outside the analysed range are drawn from the table too, so that
     // every drawn row has its disc and its line.
@@ -39,7 +40,7 @@ TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount)
                                  {QStringLiteral("Label1"), QStringLiteral("Label16"), QStringLiteral("Label12"),
                                   QStringLiteral("Label13"), QStringLiteral("Label15"), QStringLiteral("Label5"),
                                   QStringLiteral("Label17")}},
-                                [&table, frontCount](int row) { return frontSum(table, row, frontCount); });
+                                [&table](int row) { return NumberAttributes::frontSum(table.draw(row).front); });
 }
 
 }

@@ -13,7 +13,7 @@ LineChartStyle lineChartStyle(const SumFigures &figures);
 
 // The tail chart (hsw): per draw its sum and, of the sum's tail, the class
 // mod 3, the digit, odd or even and big or small.
-TableChartLayout tailChartLayout(const HistoryTable &table, int frontCount);
+TableChartLayout tailChartLayout(const HistoryTable &table);
 
 // The label sets the two charts draw with, all hidden at the start of each
 // drawing.

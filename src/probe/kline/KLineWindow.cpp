@@ -12,6 +12,7 @@
 #include "probe/kline/IndicatorPanes.h"
 #include "probe/kline/OmissionPane.h"
 #include "probe/kline/RankChart.h"
+#include "probe/kline/compute/Rating.h"
 #include "probe/kline/compute/ResizeRedraw.h"
 #include "probe/kline/compute/ShapeReport.h"
 
@@ -303,7 +304,7 @@ void KLineWindow::Form_Load()
     m_state.ScoreTable = init1(m_state.Hits, m_range, m_zone);
     m_state.RankTable = init3(m_state.ScoreTable, m_range, m_zone);
     for (int n = m_zone.low; n <= m_zone.high; ++n)
-        m_state.NumberRating[size_t(n)] += 2;
+        m_state.NumberRating[size_t(n)] += LoadPoints;
     m_state.CurrentNumber = 1;
     m_state.MaximizedFlag = true;
     m_state.RankOfNumber = rankOfNumber(m_state.RankTable, m_range, m_zone);
@@ -408,13 +409,8 @@ void KLineWindow::xzqx()
     // Equal bounds count the levels of the whole rank scale.
     const RankScale scale = rankScale(m_state.WindowRank);
     m_state.RankLevels = S_Times(input(), scale.topLevel, scale.bottomLevel);
-    // A level that was not found reads 0, which a draw without rank matches.
-    const double newest = m_state.RankSeries.value(m_range.last);
-    int &rating = m_state.NumberRating[size_t(m_state.CurrentNumber)];
-    if (m_state.RankLevels.best.value_or(0) == newest)
-        rating += 3;
-    if (m_state.RankLevels.second.value_or(0) == newest)
-        rating += 1;
+    m_state.NumberRating[size_t(m_state.CurrentNumber)] +=
+        rankLevelPoints(m_state.RankLevels, m_state.RankSeries.value(m_range.last));
     Chart::drawRankChart(*Picture1, context());
     Picture1->show();
 }
@@ -424,13 +420,8 @@ void KLineWindow::Three_line()
     m_state.Averages = KLine::Three_line(input());
     if (!Chart::drawAverages(*Picture1, context()))
         return;
-    const DrawSeries &rank = m_state.RankSeries;
-    const int last = m_range.last;
-    const double ma1 = m_state.Averages.last[0].value();
-    const double ma2 = m_state.Averages.last[1].value();
-    const double ma3 = m_state.Averages.last[2].value();
-    if (ma1 < ma2 && ma2 < ma3 && rank.value(last - 1) < ma1 && rank.value(last) >= ma1)
-        m_state.NumberRating[size_t(m_state.CurrentNumber)] += 1;
+    m_state.NumberRating[size_t(m_state.CurrentNumber)] +=
+        averagePoints(m_state.Averages, m_state.RankSeries, m_range.last);
 }
 
 void KLineWindow::RSI()
@@ -446,14 +437,7 @@ void KLineWindow::RSI_TX()
     const bool lines = Periods::of(appState().RsiPeriods).third <= m_range.drawCount;
     if (!Chart::drawStrengthPane(*Picture3, context(), lines))
         return;
-    const auto &strength = m_state.Strength.lines;
-    const int last = m_range.last;
-    int &rating = m_state.NumberRating[size_t(m_state.CurrentNumber)];
-    const bool firstAtZero = strength[0].value(last) == 0 && strength[1].value(last) == 0;
-    if (firstAtZero && strength[1].value(last - 1) != 0)
-        rating += 1;
-    if (firstAtZero && strength[2].value(last - 1) != 0 && strength[2].value(last) < 3)
-        rating += 1;
+    m_state.NumberRating[size_t(m_state.CurrentNumber)] += strengthPoints(m_state.Strength, m_range.last);
 }
 
 void KLineWindow::KDJ()
@@ -517,8 +501,5 @@ void KLineWindow::xxbg()
 
 void KLineWindow::Xqyc()
 {
-    int best = 0;
-    for (int n = m_zone.low; n <= m_zone.high; ++n)
-        best = std::max(best, m_state.NumberRating[size_t(n)]);
-    stars->showStars(std::min(best, 6));
+    stars->showStars(starCount(m_state.NumberRating, m_zone));
 }

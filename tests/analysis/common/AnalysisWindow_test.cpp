@@ -1,5 +1,5 @@
 #include "analysis/common/AnalysisWindow.h"
-#include "analysis/sum/compute/SumFigures.h"
+#include "common/NumberAttributes.h"
 #include "platform/DigitDisplay.h"
 #include "platform/Twips.h"
 #include "support/AnalysisTestHelpers.h"
@@ -25,6 +25,7 @@ class ProbeWindow : public AnalysisWindow
 {
 public:
     using AnalysisWindow::placeOnTabArea;
+    using AnalysisWindow::runLatestQuery;
     using AnalysisWindow::runQuery;
     using AnalysisWindow::setActions;
     using AnalysisWindow::SpanChoice;
@@ -33,7 +34,7 @@ public:
     {
         sums = DrawSeries(range().drawCount);
         for (int r = range().first; r <= range().last; ++r)
-            sums.set(r, frontSum(table(), r, 5));
+            sums.set(r, NumberAttributes::frontSum(table().draw(r).front));
         list = new FlexGrid(this);
         list->setObjectName(QStringLiteral("MSFlexGrid1"));
         setDataList(list);
@@ -472,6 +473,18 @@ private slots:
         click(window, "查询");
         QCOMPARE(markedDraws(*window.list), (QList<int>{1, 3, 5}));
         QCOMPARE(own.markedDraws(), std::vector<int>{5});
+    }
+
+    void latestQueryTakesTheCurrentDrawsValue()
+    {
+        // Sums 50 70 50 50; the lists run from the first to the current draw.
+        useSums({50, 70, 50, 50});
+        ProbeWindow window(probeConfig());
+        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("70")); // not read
+        const auto result = window.runLatestQuery([&window](int row) { return QueryValue(window.sums.value(row)); });
+        QVERIFY(result);
+        QCOMPARE(result->hitRows, (std::vector<int>{1, 3}));
+        QCOMPARE(result->nextValues, (std::vector<QueryValue>{70.0, 50.0}));
     }
 
     void sortTriggersAsConfigured()

@@ -202,19 +202,32 @@ private slots:
         for (int k = 1; k <= 16; ++k)
             tallied += list.text(500, patternColumn(k)).toInt();
         QCOMPARE(tallied, lettered);
+        // Hits of a number among the front numbers of rows from .. to.
+        const HistoryTable &table = window.table();
+        const auto hitsIn = [&table](int n, int from, int to) {
+            int hits = 0;
+            for (int r = from; r <= to; ++r)
+                for (int c = 1; c <= 5; ++c)
+                    hits += table.number(r, c) == n;
+            return hits;
+        };
+        // The classes for the coming draw count the 15 newest draws.
         const FlexGrid &classes = *child<FlexGrid>(window, "MSFlexGrid3");
         for (int n = 1; n <= 35; ++n) {
-            const int hits = window.figures().WindowHits[size_t(n)];
+            const int hits = hitsIn(n, 485, 499);
             const int column = hits > 2 ? 3 : hits == 2 ? 2 : 1;
             QVERIFY(!classes.text(n, column).isEmpty());
         }
         // The newest 40 draws with their counts; the last segment ends on
-        // the current draw at x = 80.
+        // the current draw at x = 80, at its count of numbers drawn at most
+        // once in the 15 draws before it.
+        int cold = 0;
+        for (int c = 1; c <= 5; ++c)
+            cold += hitsIn(table.number(499, c), 484, 498) <= 1;
         window.chooseTab(2);
         const PictureBox &chart = *child<PictureBox>(window, "Picture1");
         QCOMPARE(drawnItems(chart, "point").size(), size_t(40));
-        QCOMPARE(drawnItems(chart, "segment").back().to,
-                 QPointF(80, window.figures().ColdCounts.value(499)));
+        QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(80, cold));
     }
 
     void opensOnAnyHistory_data()

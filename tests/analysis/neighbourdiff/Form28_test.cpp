@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 const QColor Mark = QueryMarks::MarkColor;
@@ -345,11 +347,11 @@ private slots:
         QCOMPARE(gridRow(list, 499),
                  (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", "2", "1", "4", "4", "11", "4"}));
         const HistoryTable &table = window.table();
+        std::vector<int> sums(500);
         for (int r = 1; r <= 499; ++r) {
-            int sum = 0;
             for (int p = 1; p <= 4; ++p)
-                sum += std::abs(table.number(r, p + 1) - table.number(r, p));
-            QCOMPARE(window.figures().NeighbourDiffSums.number(r), sum);
+                sums[size_t(r)] += std::abs(table.number(r, p + 1) - table.number(r, p));
+            QCOMPARE(window.figures().NeighbourDiffSums.number(r), sums[size_t(r)]);
         }
 
         window.chooseTab(2);
@@ -361,7 +363,7 @@ private slots:
         click(window, "查询");
         int earlier = 0;
         for (int r = 1; r < 499; ++r)
-            earlier += window.figures().pair(1).number(r) == 2;
+            earlier += std::abs(table.number(r, 2) - table.number(r, 1)) == 2;
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), earlier);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
         int listed = 0;
@@ -369,17 +371,21 @@ private slots:
             listed += side.text(r, 2).toInt();
         QCOMPARE(listed, earlier);
 
-        // The sum chart's line: the sum of its range the most draws have.
+        // The sum chart's line: the sum of its range the most draws of the
+        // history have.
         window.chooseTab(3);
+        std::map<int, int> frequency;
+        for (int r = 1; r <= 499; ++r)
+            ++frequency[sums[size_t(r)]];
         int lo = 1000, hi = 1;
         for (int r = 459; r <= 499; ++r) {
-            lo = std::min(lo, window.figures().NeighbourDiffSums.number(r));
-            hi = std::max(hi, window.figures().NeighbourDiffSums.number(r));
+            lo = std::min(lo, sums[size_t(r)]);
+            hi = std::max(hi, sums[size_t(r)]);
         }
         int best = 1, most = 0;
         for (int s = lo; s <= hi; ++s)
-            if (window.figures().frequencyOf(s) > best)
-                best = window.figures().frequencyOf(s), most = s;
+            if (frequency[s] > best)
+                best = frequency[s], most = s;
         QCOMPARE(window.MostFrequentSum, most);
         QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label7"), 0), QString::number(most));
     }

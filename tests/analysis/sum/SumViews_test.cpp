@@ -56,7 +56,7 @@ private slots:
                                             {2005002, 35, 34, 33, 32, 31, 11, 12},
                                             {2005003, 5, 4, 3, 2, 1, 3, 4},
                                             {2005004, 10, 20, 30, 5, 15, 6, 7}});
-        const SumFigures f = computeSumFigures(table, {1, 4, 4}, 5);
+        const SumFigures f = computeSumFigures(table, {1, 4, 4});
         QCOMPARE(f.DrawSums.number(1), 15);
         QCOMPARE(f.DrawSums.number(2), 165);
         QCOMPARE(f.SumTails.number(2), 5);
@@ -89,7 +89,7 @@ private slots:
         HistoryTable table(2);
         HistoryLoader::parseImportLine(QStringLiteral("2005001 %1 %1 %1 %1 %1 6 7").arg(number), table, 1);
         HistoryLoader::parseImportLine(QStringLiteral("2005002 %1 %1 %1 %1 %1 6 7").arg(number), table, 2);
-        const SumFigures f = computeSumFigures(table, {1, 2, 2}, 5);
+        const SumFigures f = computeSumFigures(table, {1, 2, 2});
         QCOMPARE(f.DrawSums.number(1), held);
         QCOMPARE(f.SumTails.number(1), tail);
         QCOMPARE(f.frequencyOf(f.DrawSums.number(1)), 0);
@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(std::optional<int>, reference);
         const HistoryTable table = tableWithSums({60, 100});
-        QCOMPARE(computeSumFigures(table, {first, last, 2}, 5).referenceValue, reference);
+        QCOMPARE(computeSumFigures(table, {first, last, 2}).referenceValue, reference);
     }
 
     void tailChartRows_data()
@@ -128,7 +128,7 @@ private slots:
         QFETCH(int, topRow);
         const HistoryTable table = thirtyDraws();
         PictureBox box;
-        QVERIFY(drawTableChart(box, SumViews::tailChartLayout(table, 5), 30, tableRows,
+        QVERIFY(drawTableChart(box, SumViews::tailChartLayout(table), 30, tableRows,
                                [&](int row) { return table.issueText(row); }));
         QVERIFY(box.isVisible());
         QCOMPARE(box.scaleRect(), QRectF(0, 0, 25, 24));
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QList<QColor>, colors);
         const HistoryTable table = thirtyDraws();
         PictureBox box;
-        drawTableChart(box, SumViews::tailChartLayout(table, 5), 30, 21,
+        drawTableChart(box, SumViews::tailChartLayout(table), 30, 21,
                        [&](int r) { return table.issueText(r); });
         const int k = row - 8; // chart row of the draw
         const auto all = discs(box);
@@ -184,7 +184,7 @@ private slots:
         const HistoryTable table = thirtyDraws();
         PictureBox box;
         box.show();
-        QVERIFY(!drawTableChart(box, SumViews::tailChartLayout(table, 5), 21, 21,
+        QVERIFY(!drawTableChart(box, SumViews::tailChartLayout(table), 21, 21,
                                 [&](int r) { return table.issueText(r); }));
         QVERIFY(!box.isVisible());
         QVERIFY(discs(box).empty());

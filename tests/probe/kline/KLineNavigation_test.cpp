@@ -195,11 +195,16 @@ private slots:
         QCOMPARE(form->state().NumberRating[2], 0);
         QCOMPARE(shownStars(*form), std::min(6, loaded - 2));
 
-        // Other redraws add points without drawing the stars.
+        // Other redraws add points without drawing the stars: right redraws
+        // the main chart, the averages and the strength pane (the omission
+        // pane has no report).
         const int stars = shownStars(*form);
-        for (int i = 0; i < 5; ++i)
+        const int last = appState().RangeLast;
+        for (int i = 0; i < 5; ++i) {
+            const int before = form->state().NumberRating[1];
             click(*form, QStringLiteral("right"));
-        QVERIFY(form->state().NumberRating[1] >= loaded - 2);
+            QCOMPARE(form->state().NumberRating[1], before + chartPoints(form->state(), last));
+        }
         QCOMPARE(shownStars(*form), stars);
     }
 };

@@ -35,8 +35,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("high");
-        QTest::newRow("Form25") << "Form25" << "Plorixk线" << 35;
-        QTest::newRow("Form8") << "Form8" << "生肖号码k线" << 12;
+        QTest::addColumn<int>("rating"); // of number 1 on the shipped history
+        QTest::newRow("Form25") << "Form25" << "Plorixk线" << 35 << 2;
+        QTest::newRow("Form8") << "Form8" << "生肖号码k线" << 12 << 5;
     }
     void loadsOnTheWholeHistory()
     {
@@ -74,15 +75,16 @@ private slots:
                  ranks.RankOfNumber.at(range.last, 1).text());
 
         // Every number of the zone rates 2 from the load; number 1 more for
-        // what its charts found, shown as stars.
+        // what its charts and its report found, shown as stars.
         for (int n = 2; n <= high; ++n)
             QCOMPARE(state.NumberRating[size_t(n)], 2);
         // Past the back zone's numbers nothing is rated (the front zone's
         // numbers fill the table).
         if (high < TableWidth)
             QCOMPARE(state.NumberRating[size_t(high + 1)], 0);
+        QCOMPARE(state.NumberRating[1], 2 + chartPoints(state, range.last) + reportPoints(state.Report));
+        QTEST(state.NumberRating[1], "rating");
         QCOMPARE(shownStars(*form), std::min(6, state.NumberRating[1]));
-        QVERIFY(state.NumberRating[1] >= 2);
     }
 
     void valueLabelsOfTheFrontWindowOnly()

@@ -62,6 +62,41 @@ inline QString numberShown(const QWidget &window)
     return child<QLabel>(window, QStringLiteral("Label30"))->text();
 }
 
+// The rating points that one drawing of the main chart, the moving averages
+// and the strength pane give the current number, worked out from the
+// figures they leave in the state (the span must not cover the whole
+// history, where averages and strength give none).
+inline int chartPoints(const KLine::WindowState &state, int last)
+{
+    const double newest = state.RankSeries.value(last);
+    int points = 0;
+    // A rank level that was not found matches a draw without rank (0).
+    points += state.RankLevels.best.value_or(0) == newest ? 3 : 0;
+    points += state.RankLevels.second.value_or(0) == newest ? 1 : 0;
+    const double ma1 = state.Averages.last[0].value();
+    const double ma2 = state.Averages.last[1].value();
+    const double ma3 = state.Averages.last[2].value();
+    points += ma1 < ma2 && ma2 < ma3 && state.RankSeries.value(last - 1) < ma1 && newest >= ma1 ? 1 : 0;
+    const auto &strength = state.Strength.lines;
+    if (strength[0].value(last) == 0 && strength[1].value(last) == 0) {
+        points += strength[1].value(last - 1) != 0 ? 1 : 0;
+        points += strength[2].value(last - 1) != 0 && strength[2].value(last) < 3 ? 1 : 0;
+    }
+    return points;
+}
+
+// The points of the shape report: P = the whole part of 100 x (repeats in
+// the span / repeats in the 100 draws); 1 for P >= 50, 1 for five repeats or
+// more, 1 for P = 100.
+inline int reportPoints(const KLine::ShapeReport &report)
+{
+    const int repeats = report.GapRepeatCount;
+    if (repeats == 0)
+        return 0;
+    const int share = int(100 * (double(report.SpanRepeatCount) / repeats));
+    return (share >= 50 ? 1 : 0) + (repeats >= 5 ? 1 : 0) + (share == 100 ? 1 : 0);
+}
+
 // The rating stars shown.
 inline int shownStars(const QWidget &window)
 {

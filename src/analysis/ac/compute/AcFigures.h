@@ -23,10 +23,6 @@ struct AcFigures
     }
 };
 
-// The number of distinct absolute differences of the pairs of front numbers
-// (columns 1 .. frontCount) less frontCount - 1. A difference of 0 (a
-// repeated or empty number) never counts, so a malformed row can fall below
-// 0; the window shows such a value but counts it nowhere.
-int drawAcValue(const HistoryTable &table, int row, int frontCount);
-
-AcFigures computeAcFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);
+// The AC value of a malformed row falls below 0: the window shows it but
+// counts it nowhere.
+AcFigures computeAcFigures(const HistoryTable &table, const AnalysisRange &range);

@@ -50,13 +50,14 @@ std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
     return hits;
 }
 
-QueryResult runQuery(const QueryRows &rows, const AnalysisRange &range, const QueryValue &key,
-                     const std::function<QueryValue(int row)> &valueOf, EndRow endRow)
+QueryResult queryResult(const QueryRows &rows, const AnalysisRange &range, const std::function<bool(int row)> &isHit,
+                        const std::function<QueryValue(int row)> &nextValue, EndRow endRow)
 {
     QueryResult result;
-    result.hitRows = queryHits(rows, range, [&](int r) { return valueOf(r) == key; }, endRow);
-    for (int r : result.hitRows)
-        result.nextValues.push_back(valueOf(r + 1));
+    result.hitRows = queryHits(rows, range, isHit, endRow);
+    if (nextValue)
+        for (int r : result.hitRows)
+            result.nextValues.push_back(nextValue(r + 1));
     return result;
 }
 
@@ -82,10 +83,4 @@ std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValue
     for (NextValueRow &row : rows)
         row.percent = percentText(row.count, total);
     return rows;
-}
-
-QueryResult runLatestQuery(const QueryRows &rows, const AnalysisRange &range,
-                           const std::function<QueryValue(int row)> &valueOf, EndRow endRow)
-{
-    return runQuery(rows, range, valueOf(range.last), valueOf, endRow);
 }

@@ -66,10 +66,10 @@ struct QueryResult
     std::vector<QueryValue> nextValues;
 };
 
-// The common query over one series: a hit is a row whose value equals the
-// key; the next value is the series' value one row later.
-QueryResult runQuery(const QueryRows &rows, const AnalysisRange &range, const QueryValue &key,
-                     const std::function<QueryValue(int row)> &valueOf, EndRow endRow = EndRow::Excluded);
+// The hits of queryHits and, for each, nextValue of the row after it
+// (no next values without nextValue).
+QueryResult queryResult(const QueryRows &rows, const AnalysisRange &range, const std::function<bool(int row)> &isHit,
+                        const std::function<QueryValue(int row)> &nextValue, EndRow endRow = EndRow::Excluded);
 
 // One row of the next-value table.
 struct NextValueRow
@@ -84,8 +84,3 @@ struct NextValueRow
 // that the shares add up to 100%.
 std::vector<NextValueRow> nextValueRows(const std::vector<QueryValue> &nextValues,
                                         ZeroNextValue zero = ZeroNextValue::Listed);
-
-// QueryLatest: the query with the current draw's value of the series as its
-// key (the value box is not read).
-QueryResult runLatestQuery(const QueryRows &rows, const AnalysisRange &range,
-                           const std::function<QueryValue(int row)> &valueOf, EndRow endRow = EndRow::Excluded);

@@ -7,7 +7,9 @@
 // What the largest, smallest and span window computes once at load (fc):
 // per draw of the range the largest and the smallest front number and
 // their difference. The front numbers stand in the order of the source
-// line, so both are found by comparing all of them, never by position.
+// line, so both are found by comparing all of them, never by position; a
+// cell outside the game (an empty one) takes no part, and a row without a
+// valid number gives 0 for all three.
 struct SpanFigures
 {
     DrawSeries Largest;
@@ -15,4 +17,4 @@ struct SpanFigures
     DrawSeries Spans;
 };
 
-SpanFigures computeSpanFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);
+SpanFigures computeSpanFigures(const HistoryTable &table, const AnalysisRange &range);

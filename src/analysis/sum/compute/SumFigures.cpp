@@ -1,29 +1,20 @@
 #include "analysis/sum/compute/SumFigures.h"
 
 #include "analysis/common/compute/FollowUp.h"
+#include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 
 #include <cmath>
 
-int frontSum(const HistoryTable &table, int row, int frontCount)
-{
-    // Added up exactly as doubles, so outsized cells of a bad file cannot
-    // overflow the sum.
-    double sum = 0;
-    for (int c = 1; c <= frontCount && c < HistoryTable::Columns; ++c)
-        sum += table.number(row, c);
-    return roundedToInt(sum);
-}
-
-SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount)
+SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range)
 {
     SumFigures figures;
     figures.DrawSums = DrawSeries(range.drawCount);
     figures.SumTails = DrawSeries(range.drawCount);
     for (int r = range.first; r <= range.last; ++r) {
-        const int sum = frontSum(table, r, frontCount);
+        const int sum = NumberAttributes::frontSum(table.draw(r).front);
         figures.DrawSums.set(r, sum);
-        figures.SumTails.set(r, ((sum % 10) + 10) % 10);
+        figures.SumTails.set(r, NumberAttributes::sumTail(sum));
         figures.total += sum;
     }
     figures.SumFrequency = valueCounts(figures.DrawSums, range, SumFigures::LargestSum);

@@ -28,7 +28,4 @@ struct SumFigures
     }
 };
 
-SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range, int frontCount);
-
-// The sum of the front numbers of one row (columns 1 .. frontCount).
-int frontSum(const HistoryTable &table, int row, int frontCount);
+SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &range);

@@ -72,14 +72,6 @@ int backGridBand(int column)
     return column >= BackLowest && column <= BackHighest ? (column - 1) / 4 + 1 : 0;
 }
 
-RunningOmission backGridOmissions(const HistoryTable &table, const AnalysisRange &range, int position)
-{
-    const int tableColumn = position == 2 ? 7 : 6;
-    return RunningOmission(range.first, range.last, BackGridColumns, [&table, tableColumn](int row, int column) {
-        return backGridHit(table.number(row, tableColumn), column).has_value();
-    });
-}
-
 std::array<bool, 12> animalMarks(const BackNumbers &back)
 {
     std::array<bool, 12> marks{};

@@ -52,9 +52,6 @@ std::optional<QString> backGridHit(int b, int column);
 // The band of value columns 1..12 (1 for 1-4, 2 for 5-8, 3 for 9-12), whose
 // tint the misses show; 0 for the attribute columns.
 int backGridBand(int column);
-// The miss counters of the back number at `position` (1: column 6 of the
-// draw table, 2: column 7) over the rows of the range only.
-RunningOmission backGridOmissions(const HistoryTable &table, const AnalysisRange &range, int position);
 
 // --- Animal trend grid (生肖乐) --------------------------------------------
 

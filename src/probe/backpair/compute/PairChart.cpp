@@ -17,15 +17,6 @@ QString pairText(int i, int j)
     return twoDigits(i) + QLatin1Char(' ') + twoDigits(j);
 }
 
-QStringList pairTexts(int low, int high)
-{
-    QStringList texts;
-    for (int i = low; i <= high; ++i)
-        for (int j = i + 1; j <= high; ++j)
-            texts << pairText(i, j);
-    return texts;
-}
-
 Pair pairOf(QStringView record)
 {
     const qsizetype blank = record.indexOf(QLatin1Char(' '));

@@ -27,8 +27,6 @@ constexpr int SpanAtLoad = 40;
 int pairNumber(int i, int j);
 // "NN NN", the smaller number first.
 QString pairText(int i, int j);
-// The texts of every pair of numbers low..high in list order.
-QStringList pairTexts(int low, int high);
 
 // A record's two numbers: the text split at its first blank, each part read
 // as a number (0 where there is none).

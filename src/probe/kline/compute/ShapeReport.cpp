@@ -1,6 +1,7 @@
 #include "probe/kline/compute/ShapeReport.h"
 
 #include "analysis/common/compute/NumberTexts.h"
+#include "probe/kline/compute/Rating.h"
 #include "probe/kline/compute/Shapes.h"
 
 #include <algorithm>
@@ -135,10 +136,7 @@ ShapeReport shapeReport(const ShapeReportInput &input)
         lines << QStringLiteral("占最大出现次数百分比为: ")
                      + hashPointText(100.0 * report.GapRepeatCount / report.modalGapCount) + u'%';
 
-    if (report.GapRepeatCount != 0) {
-        const int share = truncatedPercent(report.SpanRepeatCount, report.GapRepeatCount);
-        report.ratingPoints = (share >= 50) + (report.GapRepeatCount >= 5) + (share == 100);
-    }
+    report.ratingPoints = repeatPoints(report.SpanRepeatCount, report.GapRepeatCount);
     return report;
 }
 

@@ -1,9 +1,10 @@
 #include "analysis/ac/compute/AcFigures.h"
-#include "common/NumberAttributes.h"
 #include "support/DrawRows.h"
 #include "support/ShippedHistory.h"
 
 #include <QTest>
+#include <cstdlib>
+#include <set>
 
 class AcFiguresTest : public QObject
 {
@@ -26,7 +27,7 @@ private slots:
     {
         QFETCH(QList<int>, front);
         const HistoryTable table = tableOfRows({front});
-        QTEST(drawAcValue(table, 1, 5), "ac");
+        QTEST(computeAcFigures(table, rangeOf(table)).AcValues.number(1), "ac");
     }
 
     void countsOverTheRange()
@@ -34,7 +35,7 @@ private slots:
         // AC 0, 6, 4, 0, -4 (five equal numbers), 6; the range is rows 2 .. 6.
         const HistoryTable table = tableOfRows(
             {{1, 2, 3, 4, 5}, {1, 2, 4, 8, 16}, {33, 5, 12, 28, 19}, {1, 2, 3, 4, 5}, {5, 5, 5, 5, 5}, {1, 2, 4, 8, 16}});
-        const AcFigures f = computeAcFigures(table, rangeOf(table, 2, 6), 5);
+        const AcFigures f = computeAcFigures(table, rangeOf(table, 2, 6));
         QCOMPARE(f.AcValues.text(1), QString()); // outside the range
         QCOMPARE(f.AcValues.number(3), 4);
         QCOMPARE(f.AcValues.number(5), -4);
@@ -51,12 +52,18 @@ private slots:
         QCOMPARE(counted, 4);
     }
 
-    void shippedHistoryAgreesWithTheDrawAttribute()
+    void theShippedHistory()
     {
         const ShippedHistory history = shippedHistory();
-        const AcFigures f = computeAcFigures(history.table, history.range(), 5);
-        for (int r = 1; r <= history.drawCount; ++r)
-            QCOMPARE(f.AcValues.number(r), NumberAttributes::acValue(history.table.draw(r).front));
+        const AcFigures f = computeAcFigures(history.table, history.range());
+        for (int r = 1; r <= history.drawCount; ++r) {
+            const auto front = history.table.draw(r).front;
+            std::set<int> differences;
+            for (size_t i = 0; i < front.size(); ++i)
+                for (size_t j = i + 1; j < front.size(); ++j)
+                    differences.insert(std::abs(front[j] - front[i]));
+            QCOMPARE(f.AcValues.number(r), int(differences.size()) - 4);
+        }
         int counted = 0;
         for (int x = 0; x <= 6; ++x)
             counted += f.countOf(x);

@@ -1,5 +1,5 @@
 #include "analysis/bigsmall/compute/BigSmallFigures.h"
-#include "analysis/sum/compute/SumFigures.h"
+#include "common/NumberAttributes.h"
 #include "support/DrawRows.h"
 #include "support/ShippedHistory.h"
 
@@ -66,7 +66,7 @@ private slots:
                 big += n > 16;
             QCOMPARE(f.BigCounts.number(r), big);
             QCOMPARE(f.SmallCounts.number(r), 5 - big);
-            QCOMPARE(f.BigSums.number(r) + f.SmallSums.number(r), frontSum(shipped.table, r, 5));
+            QCOMPARE(f.BigSums.number(r) + f.SmallSums.number(r), NumberAttributes::frontSum(shipped.table.draw(r).front));
         }
         // The newest draw, 23 25 26 30 34.
         QCOMPARE(f.BigSmallTexts.text(range.last), QStringLiteral("5:0"));

@@ -68,19 +68,12 @@ private slots:
         QFETCH(int, end);
         QFETCH(double, key);
         QFETCH(std::vector<int>, hits);
-        const QueryResult result = runQuery({start, end}, wholeRange, key, sumOf);
+        const QueryResult result =
+            queryResult({start, end}, wholeRange, [key](int row) { return sumOf(row) == QueryValue(key); }, sumOf);
         QCOMPARE(result.hitRows, hits);
         QCOMPARE(result.nextValues.size(), hits.size());
         for (size_t i = 0; i < hits.size(); ++i)
             QCOMPARE(result.nextValues[i], sumOf(hits[i] + 1));
-    }
-
-    void latestQueryTakesTheCurrentDrawsValue()
-    {
-        const std::vector<double> values{0, 5, 7, 5, 5};
-        const QueryResult result = runLatestQuery({1, 4}, {1, 4, 4}, [&](int row) { return QueryValue(values[size_t(row)]); });
-        QCOMPARE(result.hitRows, (std::vector<int>{1, 3}));
-        QCOMPARE(result.nextValues, (std::vector<QueryValue>{7.0, 5.0}));
     }
 
     // Row 0 holds no draw: a query from row 0 never tests it, even with a

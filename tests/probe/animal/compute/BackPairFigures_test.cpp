@@ -24,6 +24,16 @@ QString hitText(int b, int column)
     return backGridHit(b, column).value_or(QStringLiteral("-"));
 }
 
+// The miss counters the distribution grid of the back number at `position`
+// (1: column 6 of the draw table, 2: column 7) shows over the range.
+RunningOmission gridOmissions(const HistoryTable &table, const AnalysisRange &range, int position)
+{
+    const int tableColumn = position == 2 ? 7 : 6;
+    return RunningOmission(range.first, range.last, BackGridColumns, [&table, tableColumn](int row, int column) {
+        return backGridHit(table.number(row, tableColumn), column).has_value();
+    });
+}
+
 } // namespace
 
 class BackPairFiguresTest : public QObject
@@ -102,13 +112,13 @@ private slots:
     {
         const HistoryTable table = backHistory();
         // First back numbers 3, 12, 5, 7 from row 1; from row 2 on the counts start there.
-        const RunningOmission first = backGridOmissions(table, rangeOf(table, 1, 4), 1);
+        const RunningOmission first = gridOmissions(table, rangeOf(table, 1, 4), 1);
         QCOMPARE(first.count(1, 1), 1);
         QVERIFY(first.isHit(1, 3));
         QCOMPARE(first.count(4, 3), 3);
         QCOMPARE(first.count(4, 14), 1); // small: 3, then 12 big, 5 small, 7 big
         QVERIFY(first.isHit(3, 18) && first.isHit(4, 18)); // 5 and 7 in 5-8 twice
-        const RunningOmission second = backGridOmissions(table, rangeOf(table, 2, 4), 2);
+        const RunningOmission second = gridOmissions(table, rangeOf(table, 2, 4), 2);
         QCOMPARE(second.count(2, 11), 1);
         QVERIFY(second.isHit(2, 2));
         QVERIFY(second.isHit(4, 7));
@@ -163,7 +173,7 @@ private slots:
 
         // The grid of the second back number: each value's count at the end
         // of the range is the draws since it was last the second number there.
-        const RunningOmission grid = backGridOmissions(history.table, range, 2);
+        const RunningOmission grid = gridOmissions(history.table, range, 2);
         for (int v = 1; v <= 12; ++v) {
             int since = 0;
             for (int r = range.last; r >= range.first && history.table.number(r, 7) != v; --r)

@@ -15,6 +15,17 @@ HistoryTable tableOfBackPairs(const QList<std::pair<int, int>> &pairs)
     return tableOfRows(rows);
 }
 
+// The texts of every pair of numbers low..high in list order, as the pair
+// list is written.
+QStringList pairTexts(int low, int high)
+{
+    QStringList texts;
+    for (int i = low; i <= high; ++i)
+        for (int j = i + 1; j <= high; ++j)
+            texts << pairText(i, j);
+    return texts;
+}
+
 std::vector<Pair> listedPairs()
 {
     std::vector<Pair> records;
