@@ -38,13 +38,8 @@ const Exception Exceptions[] = {
     {"Form6", "Label4 "},
     // In the explanation's 12-pt bold the composite list (608 px) is wider
     // than its 569-px box, so "34 35" wraps to a third line the box cuts.
-    // The box and the two-line intent are the design's; the font is the
-    // window's to settle, not a metric.
+    // Box, font and text are all the design's: the cut is in the design.
     {"Form10", "Label4 "},
-    // "遗漏值为：" in the window's 12-pt bold is 80 px, its boxes 72 and 64:
-    // the window's font choice again, no metric.
-    {"form4", "Label17 "},
-    {"form4", "Label27 "},
 };
 
 bool excepted(const QString &window, const QString &cut)

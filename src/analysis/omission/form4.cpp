@@ -166,9 +166,9 @@ void form4::buildSideControls()
 {
     auto *Frame4 = namedControl<QGroupBox>(this, QStringLiteral("Frame4"), {8760, 0, 3135, 975},
                                            QStringLiteral("遗漏值混合分析"));
-    frameLabel(Frame4, {QStringLiteral("Label27"), {120, 400, 960, 345}}, QStringLiteral("遗漏值为："));
+    namedControl<QLabel>(Frame4, QStringLiteral("Label27"), {120, 400, 960, 345}, QStringLiteral("遗漏值为："));
     mixFirstBox = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
-    frameLabel(Frame4, {QStringLiteral("Label29"), {1560, 400, 300, 345}}, QStringLiteral("和"));
+    namedControl<QLabel>(Frame4, QStringLiteral("Label29"), {1560, 400, 300, 345}, QStringLiteral("和"));
     mixSecondBox = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
     connect(namedControl<QPushButton>(Frame4, QStringLiteral("遗漏层次混合分析"), {2400, 360, 615, 375},
                                       QStringLiteral("分析"), songtiFont(10.5, true)),
@@ -184,10 +184,10 @@ void form4::buildSideControls()
             &QPushButton::clicked, this, &form4::hitAnalysis);
     frameLabel(Frame1, {QStringLiteral("Label26"), {2040, 760, 960, 345}}, QStringLiteral("出现情况"));
 
-    frameLabel(this, {QStringLiteral("Label17"), {8760, 4800, 1080, 345}}, QStringLiteral("遗漏值为："));
+    namedControl<QLabel>(this, QStringLiteral("Label17"), {8760, 4800, 1080, 345}, QStringLiteral("遗漏值为："));
     Label18 = frameLabel(this, {QStringLiteral("Label18"), {9840, 4800, 840, 345}}, QStringLiteral("0"));
     Label18->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    frameLabel(this, {QStringLiteral("Label19"), {10680, 4800, 1200, 345}}, QStringLiteral("出现的数字"));
+    namedControl<QLabel>(this, QStringLiteral("Label19"), {10680, 4800, 1200, 345}, QStringLiteral("出现的数字"));
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Twips::place(RichTextBox1, 8760, 5160, 3015, 735);
