@@ -308,6 +308,8 @@ int main(int argc, char **argv)
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
     auto print = [&](const char *name, double allMs, double usualMs) {
+        if (allMs == 0)
+            return; // left out
         std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", name, allMs, allMs / all[0], usualMs,
                     usualMs / usual[0], allMs / usualMs);
     };
