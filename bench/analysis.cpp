@@ -260,16 +260,20 @@ double stepMilliseconds(QApplication &app, const WindowRow &row, const Step &ste
 
 // The opening times of every window on the history of that many lines, and
 // the times of their steps in table order.
-std::vector<double> openAll(QApplication &app, const QString &history, const QString &lines, int &draws,
-                            std::vector<double> &steps)
+// Rows whose name lacks the chosen text are left out (timed as 0), except
+// the sum window every figure is compared with.
+std::vector<double> openAll(QApplication &app, const QString &history, const QString &lines, const QString &only,
+                            int &draws, std::vector<double> &steps)
 {
     HistoryLoader::apply(appState(), HistoryLoader::readHistoryFile(history, lines), HistoryLoader::BlanksAfterLoad);
     draws = appState().DrawCount;
     std::vector<double> times;
     for (const WindowRow &row : Windows) {
-        times.push_back(openingMilliseconds(app, row));
+        const bool timed = &row == &Windows[0] || QString::fromLatin1(row.name).contains(only);
+        times.push_back(timed ? openingMilliseconds(app, row) : 0);
         for (const Step &step : row.steps)
-            steps.push_back(stepMilliseconds(app, row, step));
+            steps.push_back(timed || QString::fromLatin1(step.name).contains(only) ? stepMilliseconds(app, row, step)
+                                                                                   : 0);
     }
     return times;
 }
@@ -293,15 +297,19 @@ int main(int argc, char **argv)
     // The scoring window's weights as its 恢复默认 sets them.
     appState().ScoreWeights = Scoring::DefaultWeights;
 
+    // An optional argument times only the rows whose name holds it.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int allDraws = 0, defaultDraws = 0;
     std::vector<double> allSteps, usualSteps;
-    const std::vector<double> all = openAll(app, history, QStringLiteral("100000"), allDraws, allSteps);
-    const std::vector<double> usual = openAll(app, history, QStringLiteral("500"), defaultDraws, usualSteps);
+    const std::vector<double> all = openAll(app, history, QStringLiteral("100000"), only, allDraws, allSteps);
+    const std::vector<double> usual = openAll(app, history, QStringLiteral("500"), only, defaultDraws, usualSteps);
 
     std::printf("opening each analysis window, fastest of %d: on all %d draws and on the default %d\n", Rounds,
                 allDraws, defaultDraws);
     std::printf("%-24s %10s %8s %10s %8s %9s\n", "window", "all ms", "x sum", "499 ms", "x sum", "all/499");
     auto print = [&](const char *name, double allMs, double usualMs) {
+        if (allMs == 0)
+            return; // left out
         std::printf("%-24s %10.1f %8.2f %10.1f %8.2f %9.2f\n", name, allMs, allMs / all[0], usualMs,
                     usualMs / usual[0], allMs / usualMs);
     };

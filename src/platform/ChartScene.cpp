@@ -109,8 +109,23 @@ void ChartScene::setChangeHandler(std::function<void()> changed)
 
 void ChartScene::notifyChanged() const
 {
-    if (m_changed)
+    if (m_holds > 0)
+        m_changedWhileHeld = true;
+    else if (m_changed)
         m_changed();
+}
+
+ChartScene::HeldChanges::HeldChanges(ChartScene &scene) : m_scene(scene)
+{
+    ++m_scene.m_holds;
+}
+
+ChartScene::HeldChanges::~HeldChanges()
+{
+    if (--m_scene.m_holds > 0 || !m_scene.m_changedWhileHeld)
+        return;
+    m_scene.m_changedWhileHeld = false;
+    m_scene.notifyChanged();
 }
 
 void ChartScene::setScale(double left, double top, double right, double bottom)

@@ -86,6 +86,21 @@ public:
     // Run after every change (a widget repaints).
     void setChangeHandler(std::function<void()> changed);
     void notifyChanged() const;
+    // Holds the change notices back while a long drawing runs, so that a
+    // repaint forced meanwhile (a progress bar's) does not paint the
+    // growing drawing again and again; the last hold's end notifies once,
+    // when anything changed. Holds nest.
+    class HeldChanges
+    {
+    public:
+        explicit HeldChanges(ChartScene &scene);
+        ~HeldChanges();
+        HeldChanges(const HeldChanges &) = delete;
+        HeldChanges &operator=(const HeldChanges &) = delete;
+
+    private:
+        ChartScene &m_scene;
+    };
 
     void setScale(double left, double top, double right, double bottom);
     const ChartScale &scale() const { return m_scale; }
@@ -177,6 +192,8 @@ private:
     QSizeF m_size;
     std::function<QSizeF()> m_sizeOf;
     std::function<void()> m_changed;
+    int m_holds = 0;
+    mutable bool m_changedWhileHeld = false;
     ChartScale m_scale;
     std::vector<DrawItem> m_items;
     std::map<QString, std::unique_ptr<LabelSet>> m_labelSets;

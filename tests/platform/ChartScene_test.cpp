@@ -349,6 +349,30 @@ private slots:
         setScale(scene, scale);
         QVERIFY(std::isnan(scene.toScale(pixel).x()));
     }
+
+    void heldChangesNotifyOnceAtTheOutermostEnd()
+    {
+        ChartScene scene;
+        int notices = 0;
+        scene.setChangeHandler([&notices] { ++notices; });
+        {
+            const ChartScene::HeldChanges outer(scene);
+            {
+                const ChartScene::HeldChanges inner(scene);
+                scene.line({0, 0}, {1, 1});
+                scene.clear();
+                scene.line({0, 0}, {2, 2});
+            }
+            QCOMPARE(notices, 0);
+        }
+        QCOMPARE(notices, 1);
+        QCOMPARE(scene.items().size(), size_t(1));
+        // A hold without a change notifies nothing; later changes notify at once.
+        { const ChartScene::HeldChanges idle(scene); }
+        QCOMPARE(notices, 1);
+        scene.line({0, 0}, {3, 3});
+        QCOMPARE(notices, 2);
+    }
 };
 
 QTEST_MAIN(ChartSceneTest)

@@ -464,6 +464,8 @@ void Form_z::showDrawInfo()
 
 void Form_z::plot()
 {
+    // The progress bar repaints during the plot; the chart is painted once, at its end.
+    const ChartScene::HeldChanges held(Picture5->scene());
     showView(View::Chart);
     Picture5->clear();
     Picture5->setForeColor(Qt::black);

@@ -75,14 +75,22 @@ double LLV(const DrawSeries &rank, int length, int endRow)
     return lowest;
 }
 
+DrawnCounts::DrawnCounts(const HistoryTable &table, const Zone &zone, int number)
+    : m_before(size_t(std::max(table.lastRow(), -1)) + 2, 0)
+{
+    for (int r = 0; r <= table.lastRow(); ++r)
+        m_before[size_t(r) + 1] = m_before[size_t(r)] + zone.drawn(table, r, number);
+}
+
+int DrawnCounts::Sum_Times(int length, int endRow) const
+{
+    const Rows rows = rowsOf((long long)endRow - length, endRow, int(m_before.size()) - 2);
+    return rows.last < rows.first ? 0 : m_before[size_t(rows.last) + 1] - m_before[size_t(rows.first)];
+}
+
 int Sum_Times(const HistoryTable &table, const Zone &zone, int length, int number, int endRow)
 {
-    int count = 0;
-    const Rows rows = rowsOf((long long)endRow - length, endRow, table.lastRow());
-    for (int r = rows.first; r <= rows.last; ++r)
-        if (zone.drawn(table, r, number))
-            ++count;
-    return count;
+    return DrawnCounts(table, zone, number).Sum_Times(length, endRow);
 }
 
 KdjSeries::KdjSeries(int drawCount) : KdjRsv(drawCount), KdjK(drawCount), KdjD(drawCount), KdjJ(drawCount) {}
@@ -135,10 +143,11 @@ void RSI(const IndicatorInput &input, const Periods &periods, StrengthSeries &se
     // its percentages at 0. All three start at row P3.
     std::array<DrawSeries, 3> hits{DrawSeries(last), DrawSeries(last), DrawSeries(last)};
     const int start = std::max(periods.third, 0);
+    const DrawnCounts drawn(input.table, input.zone, input.number);
     for (int r = start; r <= last; ++r)
         for (size_t k = 0; k < 3; ++k)
             if (p[k] >= 1)
-                hits[k].set(r, 100.0 * Sum_Times(input.table, input.zone, p[k], input.number, r) / p[k]);
+                hits[k].set(r, 100.0 * drawn.Sum_Times(p[k], r) / p[k]);
     for (int r = start; r <= last; ++r) {
         for (size_t k = 0; k < 3; ++k)
             series.lines[k].set(r, *SMA(hits[k], 3, r));

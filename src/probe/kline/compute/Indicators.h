@@ -56,6 +56,18 @@ double LLV(const DrawSeries &rank, int length, int endRow);
 // The draws among rows e - d .. e that hold the number.
 int Sum_Times(const HistoryTable &table, const Zone &zone, int length, int number, int endRow);
 
+// Sum_Times for many rows of one number: the draws holding it are counted
+// once, so that each window's count is a subtraction.
+class DrawnCounts
+{
+public:
+    DrawnCounts(const HistoryTable &table, const Zone &zone, int number);
+    int Sum_Times(int length, int endRow) const;
+
+private:
+    std::vector<int> m_before; // draws holding the number among rows 0 .. r - 1
+};
+
 // KDJ: RSV, K, D and J per row 0 .. DrawCount. The series live as long as
 // the window; each computation overwrites them from its start rows up.
 struct KdjSeries

@@ -25,8 +25,9 @@ void countPass(const HistoryTable &table, const Zone &zone, int first, int last,
                 ++total;
             }
         }
-        for (int n = zone.low; n <= high; ++n)
-            out.HitCounts.set(r, n, hits[size_t(n)]);
+        if (out.HitCounts.hasRow(r))
+            for (int n = zone.low; n <= high; ++n)
+                out.HitCounts.set(r, n, hits[size_t(n)]);
         if (recordMeans)
             out.HitMeans.set(r, double(total) / TableWidth);
     }
@@ -35,7 +36,8 @@ void countPass(const HistoryTable &table, const Zone &zone, int first, int last,
 
 HitTables NumberTimes(const HistoryTable &table, const AnalysisRange &range, const Zone &zone)
 {
-    HitTables out{NumberTable(range.drawCount + 1, TableWidth),
+    // Scores read the counts of the ranked rows only.
+    HitTables out{NumberTable(firstRankedRow(range), range.drawCount + 1, TableWidth),
                   DrawSeries(std::max(range.drawCount, TableWidth) + 1)};
     std::array<int, TableWidth + 1> hits{};
     int total = 0;
@@ -47,7 +49,7 @@ HitTables NumberTimes(const HistoryTable &table, const AnalysisRange &range, con
 
 NumberTable init1(const HitTables &hits, const AnalysisRange &range, const Zone &zone)
 {
-    NumberTable scores(range.drawCount, TableWidth);
+    NumberTable scores(firstRankedRow(range), range.drawCount, TableWidth);
     for (int t = std::max(range.last - RankedDraws, 1); t <= range.last; ++t) {
         for (int n = zone.low; n <= zone.high; ++n) {
             const double c = hits.HitCounts.value(t, n);
@@ -60,7 +62,7 @@ NumberTable init1(const HitTables &hits, const AnalysisRange &range, const Zone 
 
 NumberTable init3(const NumberTable &scores, const AnalysisRange &range, const Zone &zone)
 {
-    NumberTable ranks(range.drawCount, TableWidth);
+    NumberTable ranks(firstRankedRow(range), range.drawCount, TableWidth);
     const int count = zone.size();
     std::array<double, TableWidth + 1> own{};
     std::array<double, TableWidth + 1> sorted{};
@@ -82,7 +84,7 @@ NumberTable init3(const NumberTable &scores, const AnalysisRange &range, const Z
 
 NumberTable rankOfNumber(const NumberTable &rankTable, const AnalysisRange &range, const Zone &zone)
 {
-    NumberTable ofNumber(range.drawCount + 1, TableWidth);
+    NumberTable ofNumber(firstRankedRow(range), range.drawCount + 1, TableWidth);
     for (int t = firstRankedRow(range); t <= range.last; ++t)
         for (int k = 1; k <= zone.size(); ++k)
             if (const int n = rankTable.number(t, k); zone.holds(n))

@@ -14,8 +14,8 @@ constexpr int RankedDraws = 100;
 // NumberTimes: the running hit counts of the zone's numbers.
 struct HitTables
 {
-    // Rows 0 .. DrawCount + 1 by numbers 0 .. 35: the count of n up to the
-    // row, recent-pass hits included.
+    // The ranked rows by numbers 0 .. 35: the count of n up to the row,
+    // recent-pass hits included.
     NumberTable HitCounts;
     // Per row index 0 .. max(DrawCount, 35) + 1: all hits counted up to the
     // row divided by 35; written for the rows of the range only.
