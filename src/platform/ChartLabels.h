@@ -44,6 +44,8 @@ struct ChartLabel
     // A box of this size in twips whatever its text; empty: as large as the
     // text.
     QSizeF boxTwips;
+    // Shown while the pointer rests on the label; empty: none.
+    QString toolTip;
     LabelPlace::Unit xUnit = LabelPlace::Unit::Scale;
     LabelPlace::Unit yUnit = LabelPlace::Unit::Scale;
     std::optional<ChartScale> placedIn;

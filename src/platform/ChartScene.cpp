@@ -386,17 +386,37 @@ QPointF ChartScene::labelPixel(const ChartLabel &label) const
             label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y()};
 }
 
-void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label) const
+std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontMetricsF &metrics) const
 {
-    const QSizeF pixels = size();
     const QPointF at = labelPixel(label);
     const bool fixedBox = !label.boxTwips.isEmpty();
-    if (!withinReach(at, pixels) || (label.text.isEmpty() && !fixedBox))
+    if (!withinReach(at, size()) || (label.text.isEmpty() && !fixedBox))
+        return std::nullopt;
+    return fixedBox ? QRectF(at, label.boxTwips / Twips::PerPixel)
+                    : metrics.boundingRect(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop, label.text);
+}
+
+QString ChartScene::toolTipAt(QPointF pixel) const
+{
+    for (const auto &[name, set] : m_labelSets)
+        for (const ChartLabel &label : set->elements()) {
+            if (!label.visible || label.toolTip.isEmpty())
+                continue;
+            const auto box = labelBox(label, QFontMetricsF(label.font));
+            if (box && box->contains(pixel))
+                return label.toolTip;
+        }
+    return QString();
+}
+
+void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label) const
+{
+    const auto found = labelBox(label, QFontMetricsF(label.font, painter.device()));
+    if (!found)
         return;
+    const QRectF box = *found;
+    const bool fixedBox = !label.boxTwips.isEmpty();
     painter.setFont(label.font);
-    const QRectF box = fixedBox ? QRectF(at, label.boxTwips / Twips::PerPixel)
-                                : painter.boundingRect(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop,
-                                                       label.text);
     if (label.bordered) {
         painter.setPen(Qt::black);
         painter.setBrush(label.back);

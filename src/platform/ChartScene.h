@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
@@ -167,6 +168,9 @@ public:
     void hideAllLabels();
     // Where a label's top-left corner stands on the surface, in pixels.
     QPointF labelPixel(const ChartLabel &label) const;
+    // The tool tip of the shown label under a pixel of the surface; empty
+    // where no such label stands.
+    QString toolTipAt(QPointF pixel) const;
 
     // The overlay marks, created hidden on first use.
     OverlayMark &mark(const QString &name);
@@ -187,6 +191,8 @@ private:
     void advanceAfterText(const DrawItem &item, PrintEnd end);
     void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const;
     void paintLabel(QPainter &painter, const ChartLabel &label) const;
+    // Where a label paints, in pixels; nothing when it shows nothing.
+    std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics) const;
     void paintMark(QPainter &painter, const OverlayMark &mark) const;
 
     QSizeF m_size;

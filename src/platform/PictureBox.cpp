@@ -1,8 +1,10 @@
 #include "platform/PictureBox.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -41,6 +43,21 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved(m_scene.toScale(event->position()), event->buttons());
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    // A label drawn over the chart carries its tip where it stands; elsewhere
+    // the picture's own tip, if any, shows.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = m_scene.toolTipAt(help->pos());
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

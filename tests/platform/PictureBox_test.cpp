@@ -1,6 +1,9 @@
 #include "platform/PictureBox.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QLineF>)
@@ -172,6 +175,28 @@ private slots:
         QCOMPARE(presses[0][0].toPointF(), QPointF(75, 50));
         QCOMPARE(presses[0][1].value<Qt::MouseButton>(), Qt::LeftButton);
         QCOMPARE(releases[0][0].toPointF(), QPointF(1, -15));
+    }
+
+    void aLabelShowsItsToolTipWhereItStands()
+    {
+        PictureBox box;
+        box.resize(300, 200);
+        box.setScale(0, 0, 300, 200);
+        LabelSet &set = box.labels(QStringLiteral("Label19"));
+        set.show(0, LabelPlace::inTwips({300, 150}), QStringLiteral("强弱(6,12,24)")); // pixel 20, 10
+        set.at(0)->toolTip = QStringLiteral("RSI为强弱指标");
+        QCOMPARE(box.scene().toolTipAt({24, 14}), QStringLiteral("RSI为强弱指标"));
+        QCOMPARE(box.scene().toolTipAt({10, 14}), QString());
+        QCOMPARE(box.scene().toolTipAt({24, 60}), QString());
+
+        // The pointer at rest over the label shows the tip.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(24, 14), box.mapToGlobal(QPoint(24, 14)));
+        QApplication::sendEvent(&box, &rest);
+        QCOMPARE(QToolTip::text(), QStringLiteral("RSI为强弱指标"));
+
+        // A hidden label shows none.
+        set.hide(0);
+        QCOMPARE(box.scene().toolTipAt({24, 14}), QString());
     }
 
     void newElementsTakeTheSetsLook()

@@ -72,7 +72,7 @@ const FrameConfig &distributionFrame()
         // nothing is drawn; from 40 draws never past DrawCount - 1) and
         // TableRows under the tail table chart.
         .chartSpan = {.atLoad = 24,
-                      .lowest = -1000000,
+                      .lowest = std::nullopt,
                       .upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}},
                       .upperClamps = true,
                       .leftIn = {1, 2, 4},

@@ -8,7 +8,6 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
-#include <climits>
 
 namespace {
 // Columns 0 .. 4 of the data list: issue, draw and the three counts; the
@@ -39,7 +38,7 @@ const FrameConfig &heatFrame()
         .dataListSort = std::nullopt,
         // left counts down without a floor and right up without a cap; a
         // span below 0 or past DrawCount - 1 is kept but not drawn.
-        .chartSpan = {.lowest = INT_MIN / 2,
+        .chartSpan = {.lowest = std::nullopt,
                       .upper = {},
                       .quietAbove = SpanBound{.of = SpanBound::DrawCount, .less = 1}},
         .upDown = UpDownSteps::None,

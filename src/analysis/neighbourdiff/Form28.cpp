@@ -44,9 +44,9 @@ const FrameConfig &neighbourDiffFrame()
         .explanationFont = {10.5, false},
         .sideTableSortTrigger = FlexGrid::SortTrigger::HeaderClick,
         .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
-        // Left may take the span to -1 (nothing drawn); right holds it at
+        // Left counts on below 0 (nothing drawn); right holds the span at
         // DrawCount - 1 once the history has 40 draws.
-        .chartSpan = {.lowest = -1,
+        .chartSpan = {.lowest = std::nullopt,
                       .upper = {{.of = SpanBound::DrawCount, .less = 1, .from = 40}},
                       .upperClamps = true},
         .upDown = UpDownSteps::SubSeries,

@@ -302,12 +302,19 @@ void form4::xb()
 
 void form4::query()
 {
-    // Cx_Gl.
-    if (!runValueBoxQuery(m_figures.OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
-                                                   QStringLiteral("出现次数"), QStringLiteral("出现概率")},
-                                                  {800, 500, 800, 870},
-                                                  true}))
+    // The range's first draw and the rows before the range have no omission
+    // sum: they never match, whatever the key (0 for an empty box too).
+    const DrawSeries &sums = m_figures.OmissionSum;
+    const double key = numberFromText(Text1->text());
+    const auto result = runQuery([&sums, key](int row) { return !sums.at(row).isEmpty() && sums.value(row) == key; },
+                                 [&sums](int row) { return QueryValue(sums.value(row)); });
+    if (!result)
         return;
+    // Cx_Gl.
+    showNextValues(*result, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
+                              QStringLiteral("出现概率")},
+                             {800, 500, 800, 870},
+                             true});
     NextTableRows = sideTable->rows() - 1;
 }
 

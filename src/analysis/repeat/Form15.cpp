@@ -46,9 +46,9 @@ const FrameConfig &repeatFrame()
         .closeButton = {.place = {"close", {10920, 120, 855, 375}}, .back = {0, 255, 255}, .font = {12, true}},
         .sideTableSort = std::nullopt,
         .dataListSort = std::nullopt,
-        // Only the chart's tab moves the span: left down to -1 (nothing
+        // Only the chart's tab moves the span: left on below 0 (nothing
         // drawn), right up to RangeLast - 1.
-        .chartSpan = {.lowest = -1, .upper = {{.less = 1}}, .upperClamps = true, .leftIn = {2}, .rightIn = {2}},
+        .chartSpan = {.lowest = std::nullopt, .upper = {{.less = 1}}, .upperClamps = true, .leftIn = {2}, .rightIn = {2}},
         .upDown = UpDownSteps::None,
         // The repeats of a row need the row before it in the range: without
         // a start row the query ends before it counts.

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -65,7 +64,7 @@ const FrameConfig &tailFrame()
         // On the other line charts two draws a press, on either side of 0 ..
         // RangeLast; outside it the span changes and nothing is drawn.
         .otherChartSpans = {{.step = 2,
-                             .lowest = INT_MIN / 2,
+                             .lowest = std::nullopt,
                              .upper = {},
                              .quietAbove = SpanBound{.of = SpanBound::RangeLast},
                              .leftIn = TwoDrawSteps,

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <climits>
 
 using namespace ZoneFigures;
 
@@ -71,7 +70,7 @@ const FrameConfig &zoneFrame()
         // left counts down without a floor (a span below 0 is kept but not
         // drawn); right stops at DrawCount - 1 and brings a span the zoom
         // keys took past it back down.
-        .chartSpan = {.lowest = INT_MIN / 2,
+        .chartSpan = {.lowest = std::nullopt,
                       .upper = {SpanBound{.of = SpanBound::DrawCount, .less = 1}},
                       .upperClamps = true},
         .upDown = UpDownSteps::None,

@@ -258,8 +258,9 @@ TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairTa
         }
     }
     layout.firstRow = firstRow;
-    // A row window reaching row 0 leaves the chart hidden.
-    layout.hiddenWhenShort = true;
+    // A row window reaching row 0 (a history of 21 draws or fewer) shows the
+    // draws there are, as the odd/even and big/small charts do.
+    layout.hiddenWhenShort = false;
     return layout;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
-#include <climits>
 
 using namespace BackPairFigures;
 
@@ -46,13 +45,16 @@ const FrameConfig &animalFrame()
         .explanationText = "说明：7-12为大数；1-6为小数",
         // left keeps counting below 0 without drawing; right stops at
         // RangeLast - 1 once the range ends at row 40 or later.
-        .chartSpan = {.lowest = INT_MIN + 1,
+        .chartSpan = {.lowest = std::nullopt,
                       .upper = {{SpanBound::RangeLast, 1, 40}},
                       .leftIn = {NumbersView, SumView},
                       .rightIn = {NumbersView, SumView}},
-        // up never below 21 (the load value 20 is raised without a redraw);
+        // up never below 21 (a lower load value is raised without a redraw);
         // down keeps counting from RangeLast on without drawing.
-        .tableRows = {.lowest = 21, .downPastRangeLast = true, .in = {OddEvenView, BigSmallView, TailView}},
+        .tableRows = {.lowest = 21,
+                      .upRaisesToLowest = true,
+                      .downPastRangeLast = true,
+                      .in = {OddEvenView, BigSmallView, TailView}},
         .keys = {},
         .initialViewMode = AnimalView,
     };

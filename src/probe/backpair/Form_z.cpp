@@ -212,8 +212,8 @@ void Form_z::buildRightColumn(QWidget *client)
     Label4->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     columnLabel(client, QStringLiteral("结束期数："), 9780, 4020, 1935);
     Combo2 = issueList(QStringLiteral("Combo2"), 4320);
-    connect(Combo1, &QComboBox::activated, this, [this] { pickIssue(true); });
-    connect(Combo2, &QComboBox::activated, this, [this] { pickIssue(false); });
+    connect(Combo1, &QComboBox::activated, this, &Form_z::pickIssues);
+    connect(Combo2, &QComboBox::activated, this, &Form_z::pickIssues);
 
     auto *previous = new QPushButton(QStringLiteral("<<上页"), client);
     previous->setObjectName(QStringLiteral("上一页"));
@@ -326,15 +326,14 @@ void Form_z::qhxz()
     Combo2->setEditText(state.issueText(m_endRow));
 }
 
-void Form_z::pickIssue(bool start)
+void Form_z::pickIssues()
 {
+    // A pick in either list reads the issues of both.
     const AppState &state = appState();
-    if (start)
-        m_startRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo1->currentText(),
-                                           m_startRow);
-    else
-        m_endRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo2->currentText(),
-                                         m_endRow);
+    m_startRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo1->currentText(),
+                                       m_startRow);
+    m_endRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo2->currentText(),
+                                     m_endRow);
     m_span = m_endRow - m_startRow + 1;
     Label4->setText(QString::number(m_span));
 }

@@ -60,7 +60,7 @@ private:
 
     // qhxz: the issue lists and the span of the load.
     void qhxz();
-    void pickIssue(bool start);
+    void pickIssues();
     // Display: the current page of the pair list.
     void Display();
     void showPage();

@@ -119,15 +119,15 @@ void KLineWindow::save_Click()
     const QString folder = QDir::toNativeSeparators(ProgramFolder::file({QStringLiteral("ycsz")}) + u'/');
     // Written through a temporary file: a file saved earlier stays whole
     // when this one cannot be written.
-    const QString text = pickFileText(app.AppTitle, m_state.PickCount, m_state.PickFlags);
-    if (!TextFile::write(ProgramFolder::file({QStringLiteral("ycsz"), name}), text)) {
+    const PickFileContents file = pickFile(app.AppTitle, m_state.PickFlags);
+    if (!TextFile::write(ProgramFolder::file({QStringLiteral("ycsz"), name}), file.text)) {
         MessageBoxes::current().warn(this, app.AppTitle,
                                      QStringLiteral("无法写入文件夹 ") + folder + QStringLiteral("，选号结果没有保存。"));
         return;
     }
     MessageBoxes::current().inform(this, app.AppTitle,
                                    QStringLiteral("成功导出到 ") + folder + u' ' + name + QStringLiteral("共导出")
-                                       + QString::number(m_state.PickCount) + QStringLiteral("个记录。"));
+                                       + QString::number(file.count) + QStringLiteral("个记录。"));
 }
 
 void KLineWindow::showHelp()

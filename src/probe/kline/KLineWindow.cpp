@@ -181,6 +181,7 @@ void KLineWindow::buildChartLabels()
                              {"Label11", White, 9, false, {8280, 990}, "20"},
                              {"Label8", White, 9, false, {8280, 1320}, "0"},
                              {"Label29", White, 9, false, {0, 0}, "", false}});
+    Picture3->labels(QStringLiteral("Label19")).at(0)->toolTip = QStringLiteral("RSI为强弱指标");
 }
 
 void KLineWindow::buildPaneOptions(QWidget *container)

@@ -170,6 +170,8 @@ private slots:
                                               << 5 << 0 << false;
         QTest::newRow("steps to -1 without drawing, back to 0 with")
             << SpanPolicy{.lowest = -1} << 10 << 2 << 0 << "LLR" << 0 << 1 << false;
+        QTest::newRow("no floor: below 0 counts on without drawing")
+            << SpanPolicy{.lowest = std::nullopt} << 10 << 2 << 0 << "LLLR" << -2 << 0 << false;
         QTest::newRow("below 0 jumps to 2 and redraws") << SpanPolicy{.jumpTo = 2} << 10 << 2 << 0 << "L" << 2 << 1
                                                         << false;
         QTest::newRow("below 1 jumps to 10, the chart left empty")
@@ -230,8 +232,10 @@ private slots:
         const StepperPolicy pairs{.first = 1, .last = 4};
         QTest::newRow("up at 21 changes nothing") << rows << RowsPolicy{} << pairs << 21 << "U" << 21 << 0;
         QTest::newRow("down stops at RangeLast - 1") << rows << RowsPolicy{} << pairs << 28 << "DD" << 29 << 1;
-        QTest::newRow("20 is raised to 21 without a redraw")
-            << rows << RowsPolicy{.atLoad = 20} << pairs << 20 << "UD" << 22 << 1;
+        QTest::newRow("up below 21 changes nothing")
+            << rows << RowsPolicy{.atLoad = 20} << pairs << 20 << "UD" << 21 << 1;
+        QTest::newRow("20 is raised to 21 without a redraw where the window says")
+            << rows << RowsPolicy{.atLoad = 20, .upRaisesToLowest = true} << pairs << 20 << "UD" << 22 << 1;
         // 30 draws: 28 and 29 are drawn, 30 and 31 not; up then draws 30.
         QTest::newRow("down counts on past RangeLast - 1")
             << rows << RowsPolicy{.atLoad = 20, .downPastRangeLast = true} << pairs << 27 << "DDDDU" << 30 << 3;

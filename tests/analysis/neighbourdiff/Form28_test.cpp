@@ -168,8 +168,8 @@ private slots:
         QTest::newRow("10 draws: right past the history") << 10 << 2 << "RR" << 12 << 1 << 9 << "1-2位";
         QTest::newRow("39 draws: the first row is row 0") << 39 << 2 << "" << 39 << 1 << 38 << "1-2位";
         QTest::newRow("left to -1 draws nothing new") << 10 << 2 << "LLLLLLLLLLL" << -1 << 1 << 0 << "1-2位";
-        QTest::newRow("-1 is the lowest, one right draws again") << 10 << 2 << "LLLLLLLLLLLLR" << 0 << 1 << 0
-                                                                << "1-2位";
+        QTest::newRow("below 0 W keeps counting, right steps back one") << 10 << 2 << "LLLLLLLLLLLLLR" << -2 << 1
+                                                                       << 0 << "1-2位";
         QTest::newRow("keys A and D") << 10 << 2 << "aaad" << 8 << 1 << 8 << "1-2位";
         QTest::newRow("up wraps to 4-5位") << 10 << 2 << "U" << 10 << 4 << 9 << "4-5位";
         QTest::newRow("S three times") << 10 << 2 << "sss" << 10 << 4 << 9 << "4-5位";

@@ -107,6 +107,10 @@ private slots:
         // Row 0 holds no draw: draws 1 .. 8 stand in the chart rows 2 .. 9.
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(3 * 8));
+        // Up never lowers a row count of 21 or less: the chart stays.
+        click(window, QStringLiteral("up"));
+        QCOMPARE(window.TableRows, 8);
+        QCOMPARE(drawnItems(chart, QStringLiteral("point")).size(), size_t(3 * 8));
         // Draw 4, 17 18 19 20 21: 3 : 2, letter C, in chart row 5.
         QCOMPARE(points[9].from, QPointF(6.6 + 3, 6.5));
         QCOMPARE(points[10].from, QPointF(12.6 + 2, 6.5));

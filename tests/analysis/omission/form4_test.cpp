@@ -384,6 +384,29 @@ private slots:
         QCOMPARE(window.NextTableRows, 0);
     }
 
+    void rowsWithoutAnOmissionSumNeverMatch_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("key");
+        // Rows 10 .. 25 of 30 are analysed: row 10, the range's first draw,
+        // has no sum; a start outside the range tests rows 1 .. 9 too.
+        QTest::newRow("key 0 from the range's first draw") << "2020010" << "0";
+        QTest::newRow("key 0 from before the range") << "2020001" << "0";
+        QTest::newRow("empty key from before the range") << "2020001" << "";
+        QTest::newRow("key not a number") << "2020001" << "x";
+    }
+    void rowsWithoutAnOmissionSumNeverMatch()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, key);
+        useHistoryOfSize(30, 10, 25);
+        form4 window;
+        queryFor(window, start, "2020025", key);
+        QCOMPARE(countShown(window), 0);
+        QVERIFY(markedDraws(gridNamed(window, "MSFlexGrid2")).isEmpty());
+        QCOMPARE(rowsOf(gridNamed(window, "MSFlexGrid1")), QStringList{"下期种类|总遗漏值|出现次数|出现概率"});
+    }
+
     void bandChartOfTheElevenClasses()
     {
         // Row 12 holds five numbers first drawn there: gaps of 11, all in

@@ -143,6 +143,10 @@ private slots:
         QVERIFY(!chart.isHidden());
         const auto points = drawnItems(chart, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(3 * 7));
+        // Up never lowers a row count of 21 or less: the chart stays.
+        click(window, QStringLiteral("up"));
+        QCOMPARE(window.TableRows, 7);
+        QCOMPARE(drawnItems(chart, QStringLiteral("point")).size(), size_t(3 * 7));
         // Draw 2, no prime: F, the first count's disc in column 0 (chart row 3).
         QCOMPARE(points[3].from, QPointF(6.6, 4.5));
         QCOMPARE(points[4].from, QPointF(12.6 + 5, 4.5));

@@ -234,6 +234,7 @@ private slots:
         QTest::newRow("up, down, W and S do nothing") << 41 << 2 << "UDws" << 40 << 39;
         QTest::newRow("only on the chart's tab") << 41 << 1 << "LLa" << 40 << 0;
         QTest::newRow("left to -1 and back") << 10 << 2 << "LLLLLLLLLLLR" << 0 << 0;
+        QTest::newRow("below 0 W keeps counting, right steps back one") << 10 << 2 << "LLLLLLLLLLLLLR" << -2 << 0;
     }
     void arrowsAndKeys()
     {

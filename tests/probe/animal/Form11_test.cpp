@@ -292,20 +292,43 @@ private slots:
         QCOMPARE(shownLabel(chart, "Label13", 17), QStringLiteral(" 2"));
     }
 
-    void tailChartHiddenWhenItsRowsReachRow0()
+    void shortHistoriesChartTheDrawsThereAre()
     {
+        // 21 draws: the row window reaches row 0, whose chart row stays
+        // empty in the sum-tail and the odd/even chart alike.
         useHistoryOfSize(21, 1, 21);
         Form11 window;
         QCOMPARE(window.TableRows, 21);
         choose(window, "Option1_6");
-        QVERIFY(pictureNamed(window, "Picture3").isHidden());
-        // The same rows in the odd/even chart: row 0 stays empty.
+        PictureBox &tails = pictureNamed(window, "Picture3");
+        QVERIFY(!tails.isHidden());
+        QCOMPARE(discsOfRow(tails, 1), QStringList());
+        QCOMPARE(shownLabel(tails, "Label16", 2), QStringLiteral(" 2020001"));
+        QCOMPARE(int(discsOfRow(tails, 22).size()), 4);
         choose(window, "Option1_4");
         PictureBox &chart = pictureNamed(window, "Picture2");
         QVERIFY(!chart.isHidden());
         QCOMPARE(discsOfRow(chart, 1), QStringList());
         QCOMPARE(shownLabel(chart, "Label16", 2), QStringLiteral(" 2020001"));
         QCOMPARE(int(discsOfRow(chart, 22).size()), 3);
+
+        // 12 draws: up raises 12 to 21; the sum-tail chart then shows the
+        // twelve draws in its last rows.
+        unloadAllWindows();
+        useHistoryOfSize(12, 1, 12);
+        Form11 shorter;
+        choose(shorter, "Option1_6");
+        PictureBox &shortTails = pictureNamed(shorter, "Picture3");
+        QVERIFY(!shortTails.isHidden());
+        QCOMPARE(shownLabel(shortTails, "Label16", 13), QStringLiteral(" 2020012"));
+        click(shorter, QStringLiteral("up"));
+        QCOMPARE(shorter.TableRows, 21);
+        choose(shorter, "Option1_4");
+        choose(shorter, "Option1_6");
+        QVERIFY(!shortTails.isHidden());
+        QCOMPARE(shownLabel(shortTails, "Label16", 11), QStringLiteral(" 2020001"));
+        QCOMPARE(shownLabel(shortTails, "Label16", 22), QStringLiteral(" 2020012"));
+        QCOMPARE(int(discsOfRow(shortTails, 22).size()), 4);
     }
 
     void tableRowArrows()
@@ -341,7 +364,8 @@ private slots:
         QCOMPARE(shownLabel(chart, "Label16", 1), QStringLiteral("<hidden>"));
         QCOMPARE(shownLabel(chart, "Label16", 2), QStringLiteral(" 2020001"));
         choose(window, "Option1_6");
-        QVERIFY(pictureNamed(window, "Picture3").isHidden());
+        QVERIFY(!pictureNamed(window, "Picture3").isHidden());
+        QCOMPARE(shownLabel(pictureNamed(window, "Picture3"), "Label16", 2), QStringLiteral(" 2020001"));
 
         // The arrows do nothing in the grid views.
         for (const char *grid : {"Option1_3", "Option1_0", "Option1_2"}) {

@@ -248,6 +248,13 @@ private slots:
         const std::vector<DrawItem> shorter = drawnItems(pictureNamed(form, QStringLiteral("Picture5")),
                                                          QStringLiteral("segment"));
         QCOMPARE(shorter.back().to, QPointF(45, 0));
+
+        // A pick in one list reads the issues of both: an end issue typed
+        // into Combo2 counts when Combo1 is picked.
+        child<QComboBox>(form, QStringLiteral("Combo2"))->setEditText(QStringLiteral(" 2020030"));
+        pickIssue(form, QStringLiteral("Combo1"), 9);
+        QCOMPARE(form.span(), 21);
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("21"));
     }
 
     void opensOnShortHistories_data()

@@ -78,14 +78,15 @@ private slots:
         QCOMPARE(bottomTitle(form),
                  QStringLiteral("遗漏"));
 
-        // Line 1 counts the last rebuild of the list, line 3 every flag.
+        // Before the list is rebuilt, line 1 and the message count the
+        // numbers line 3 lists: every flag.
         RecordingMessageBoxes boxes;
         choose(form, "save");
         QCOMPARE(fileBytes(folder.file(PickFile)),
-                 gbk(QStringLiteral("大乐透          共选出0个号码\r\n\r\n 1 3\r\n")));
+                 gbk(QStringLiteral("大乐透          共选出2个号码\r\n\r\n 1 3\r\n")));
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("成功导出到 ") + QDir::toNativeSeparators(folder.path() + "/ycsz/")
-                             + QStringLiteral(" 大乐透第 2020021 期选号数据.txt共导出0个记录。")});
+                             + QStringLiteral(" 大乐透第 2020021 期选号数据.txt共导出2个记录。")});
 
         // The back window names the same file and replaces it.
         Form8 back;

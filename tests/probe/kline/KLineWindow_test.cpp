@@ -160,6 +160,17 @@ private slots:
         QCOMPARE(shownLabel(picture(form, "Picture2"), QStringLiteral("Label2"), 0), QStringLiteral("K: 0.00"));
     }
 
+    void strengthTitleShowsItsToolTipOverTheChart()
+    {
+        useHistory(kLineDraws(60));
+        Form25 form;
+        const PictureBox &pane = picture(form, "Picture3");
+        const ChartLabel *title = pane.findLabels(QStringLiteral("Label19"))->at(0);
+        const QPointF over = pane.scene().labelPixel(*title) + QPointF(3, 3);
+        QCOMPARE(pane.scene().toolTipAt(over), QStringLiteral("RSI为强弱指标"));
+        QCOMPARE(pane.scene().toolTipAt(over + QPointF(0, 40)), QString());
+    }
+
     void paneOptionsSetTheMode()
     {
         useHistory(kLineDraws(80));

@@ -37,7 +37,9 @@ int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
 
 StepOutcome left(int &chartSpan, const SpanPolicy &policy)
 {
-    if (chartSpan - policy.step >= policy.lowest) {
+    // Without a floor the span still stops short of overflowing.
+    const int lowest = policy.lowest.value_or(INT_MIN + policy.step);
+    if (chartSpan >= lowest + policy.step) {
         chartSpan -= policy.step;
         // A span below 0 reaches past the current draw: nothing to draw.
         return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
@@ -70,11 +72,11 @@ int initialTableRows(const RowsPolicy &policy, int rangeLast)
 
 StepOutcome up(int &tableRows, const RowsPolicy &policy)
 {
-    if (tableRows - 1 >= policy.lowest) {
+    if (tableRows > policy.lowest) {
         --tableRows;
         return StepOutcome::Changed;
     }
-    if (tableRows == policy.lowest)
+    if (tableRows == policy.lowest || !policy.upRaisesToLowest)
         return StepOutcome::Unchanged;
     tableRows = policy.lowest;
     return StepOutcome::Quiet;

@@ -53,8 +53,9 @@ struct SpanPolicy
 
     // left: `step` draws fewer while the result stays at `lowest` or above; a
     // step below it changes nothing, or sets `jumpTo` where a window jumps.
-    // A jump redraws the chart, or only clears it (`jumpClears`).
-    int lowest = 0;
+    // A jump redraws the chart, or only clears it (`jumpClears`). No lowest:
+    // left counts on below 0 and keeps every value, drawing nothing there.
+    std::optional<int> lowest = 0;
     int jumpTo = -1; // -1: no jump
     bool jumpClears = false;
 
@@ -77,10 +78,12 @@ struct RowsPolicy
     // At load; capped at RangeLast where the window says so.
     int atLoad = 21;
     bool loadCappedAtRangeLast = false;
-    // up: one row fewer, never below `lowest` (a value found below it is
-    // raised to it without a redraw); down: one row more up to RangeLast - 1,
-    // so the table never starts before row 1.
+    // up: one row fewer while above `lowest`; a value at or below it, as a
+    // short history loads it, stays, or where the window raises it, a value
+    // below it is raised to it without a redraw. down: one row more up to
+    // RangeLast - 1, so the table never starts before row 1.
     int lowest = 21;
+    bool upRaisesToLowest = false;
     // down keeps counting from RangeLast - 1 on, redrawing nothing there
     // (a later up redraws with the larger count).
     bool downPastRangeLast = false;

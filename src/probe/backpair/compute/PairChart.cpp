@@ -78,9 +78,12 @@ QString drawInfoLine(const HistoryTable &table, int row, const QString &storedPo
 
 int rowOfIssue(const HistoryTable &table, int first, int last, QStringView issue, int current)
 {
-    for (int row = std::max(first, 1); row <= last; ++row)
-        if (table.issueText(row) == issue)
+    const double value = numberFromText(issue);
+    for (int row = std::max(first, 1); row <= last; ++row) {
+        const Cell cell = table.cell(row, HistoryTable::IssueColumn);
+        if (!cell.isEmpty() && cell.value() == value)
             current = row;
+    }
     return current;
 }
 

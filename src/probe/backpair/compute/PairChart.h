@@ -66,8 +66,8 @@ QStringList blockLines(const std::array<int, Blocks + 1> &counts);
 // "2020003 1 5 12 23 35  位置：29".
 QString drawInfoLine(const HistoryTable &table, int row, const QString &storedPosition);
 
-// The row whose issue is the text; the last such row of first..last, or
-// `current` when none matches.
+// The row whose issue is the text's value; the last such row of
+// first..last, or `current` when none matches.
 int rowOfIssue(const HistoryTable &table, int first, int last, QStringView issue, int current);
 
 // --- The plot ---------------------------------------------------------------

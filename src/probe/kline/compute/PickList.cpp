@@ -22,15 +22,19 @@ QString pickFileName(const QString &appTitle, const Cell &currentIssue)
         + QStringLiteral(" 期选号数据.txt");
 }
 
-QString pickFileText(const QString &appTitle, int pickCount, const PickFlags &flags)
+PickFileContents pickFile(const QString &appTitle, const PickFlags &flags)
 {
     const QString lineEnd = QStringLiteral("\r\n");
+    PickFileContents file;
     QString picks;
     for (int n = 1; n <= TableWidth; ++n)
-        if (flags[size_t(n)] == 1)
+        if (flags[size_t(n)] == 1) {
             picks += u' ' + QString::number(n);
-    return appTitle + QString(10, u' ') + QStringLiteral("共选出") + QString::number(pickCount)
+            ++file.count;
+        }
+    file.text = appTitle + QString(10, u' ') + QStringLiteral("共选出") + QString::number(file.count)
         + QStringLiteral("个号码") + lineEnd + lineEnd + picks + lineEnd;
+    return file;
 }
 
 }

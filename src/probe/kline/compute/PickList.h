@@ -26,9 +26,15 @@ PickList RebuildPickList(const PickFlags &flags, const Zone &zone);
 // number plus one, " 期选号数据.txt". Both windows name it alike.
 QString pickFileName(const QString &appTitle, const Cell &currentIssue);
 
-// The pick file: the title, ten blanks and the count of the last rebuild of
-// the list; an empty line; one blank before each number flagged now. Every
-// line ends with CR LF.
-QString pickFileText(const QString &appTitle, int pickCount, const PickFlags &flags);
+// The pick file: the title, ten blanks and the count of the numbers it
+// lists; an empty line; one blank before each number flagged now. Every line
+// ends with CR LF. The count is the one the file's own list shows, also
+// after a marking menu that left the window's list unrebuilt.
+struct PickFileContents
+{
+    QString text;
+    int count = 0;
+};
+PickFileContents pickFile(const QString &appTitle, const PickFlags &flags);
 
 }

@@ -9,8 +9,10 @@
 namespace Scoring {
 
 namespace {
-// The rule rows reach before the history when it is short: rows below 0
-// take no part in a top, a bottom or a count.
+// The rule rows reach before the history when it is short: row 0 holds no
+// draw, so it and the rows below it take no part in a top, a bottom or a
+// count.
+constexpr int FirstDrawRow = 1;
 double rank(const ScoreInput &input, int row, int n)
 {
     return input.ranks.value(row, n);
@@ -19,7 +21,7 @@ double rank(const ScoreInput &input, int row, int n)
 int rowsWithRank(const ScoreInput &input, int n, int first, int last, int level)
 {
     int rows = 0;
-    for (int r = std::max(first, 0); r <= last; ++r)
+    for (int r = std::max(first, FirstDrawRow); r <= last; ++r)
         rows += rank(input, r, n) == level;
     return rows;
 }
@@ -29,10 +31,10 @@ bool frontHolds(const HistoryTable &table, int row, int n)
     return NumberAttributes::holds(table.draw(row).front, n);
 }
 
-// The shape of n at draw t, or 0 when row t - 2 does not exist.
+// The shape of n at draw t, or 0 when row t - 2 holds no draw.
 int shapeAt(const ScoreInput &input, int n, int t)
 {
-    if (t < 2)
+    if (t - 2 < FirstDrawRow)
         return 0;
     return KLine::shapeClass(rank(input, t - 2, n), rank(input, t - 1, n), rank(input, t, n));
 }
@@ -41,7 +43,7 @@ int shapeAt(const ScoreInput &input, int n, int t)
 int recentTop(const ScoreInput &input, int n, int first, int last)
 {
     double top = KLine::TableWidth;
-    for (int r = std::max(first, 0); r <= last; ++r)
+    for (int r = std::max(first, FirstDrawRow); r <= last; ++r)
         top = std::min(top, rank(input, r, n));
     return int(top);
 }
@@ -78,7 +80,7 @@ int New_Low(const ScoreInput &input, int number, int d)
 {
     const int n = input.range.last;
     double bottom = 1;
-    for (int r = std::max(n - d, 0); r <= n + 1; ++r)
+    for (int r = std::max(n - d, FirstDrawRow); r <= n + 1; ++r)
         bottom = std::max(bottom, rank(input, r, number));
     return int(bottom);
 }
@@ -110,8 +112,8 @@ RuleCounts ruleCounts(const ScoreInput &input)
         for (size_t i = 1; i < hits.size(); ++i)
             c[2] += NumberAttributes::omissionGap(hits[i - 1], hits[i]) == omission;
 
-        // A rule that reads a row before row 0 does not hold.
-        auto since = [N](int back) { return N - back >= 0; };
+        // A rule that reads a row without a draw (row 0 or before) does not hold.
+        auto since = [N](int back) { return N - back >= FirstDrawRow; };
         const int high = New_High(input, n, 10);
         const int low = New_Low(input, n, 10);
         const bool falls = since(1) && R(N) > R(N - 1);

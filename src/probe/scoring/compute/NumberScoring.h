@@ -54,8 +54,9 @@ int New_Low(const ScoreInput &input, int number, int d);
 // Per number, what each rule found: rule 1 the draws of the span whose
 // shape was the current shape and that were followed by a hit; rule 2 the
 // gaps of the span equal to the current omission; rules 3..9 whether the
-// rule holds (1 or 0). A draw's shape needs its two earlier rows, so draws
-// before row 2 have none; a rule that reads a row before row 0 does not hold.
+// rule holds (1 or 0). A draw's shape needs its two earlier draws, so draws
+// before row 3 have none; a rule that reads a row without a draw (row 0 or
+// before) does not hold.
 struct RuleCounts
 {
     std::array<std::array<int, Rules + 1>, Numbers + 1> counts{};

@@ -132,6 +132,10 @@ private slots:
         const HistoryTable table = tableOfRows({{1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 5, 1, 2}, {1, 2, 3, 4, 5, 1, 2}});
         QCOMPARE(rowOfIssue(table, 1, 3, u"2020002", -38), 2);
         QCOMPARE(rowOfIssue(table, 1, 3, u"2019999", -38), -38);
+        // The issue is read by value.
+        QCOMPARE(rowOfIssue(table, 1, 3, u" 2020002", -38), 2);
+        QCOMPARE(rowOfIssue(table, 1, 3, u"2020002.0", -38), 2);
+        QCOMPARE(rowOfIssue(table, 1, 3, u"", -38), -38);
         // Outside the range the issue is not looked for.
         QCOMPARE(rowOfIssue(table, 1, 2, u"2020003", 2), 2);
     }

@@ -170,6 +170,30 @@ private slots:
         QCOMPARE(held, rules);
     }
 
+    void rowZeroTakesNoPartInATopOrAShape()
+    {
+        // N = 5. Rows 1 .. 4 ranked 10, the current draw 5: the recent top
+        // is 10, not the 0 of row 0, so the draw stands above it (rule 3).
+        const HistoryTable table = drawsWith(5, numberAt(7, {3}));
+        const NumberCells omission;
+        KLine::NumberTable tops(6, 35);
+        for (int r = 1; r <= 4; ++r)
+            tops.set(r, 7, 10);
+        tops.set(5, 7, 5);
+        const ScoreInput topInput{table, rangeOf(table), tops, omission};
+        QCOMPARE(New_High(topInput, 7, 10), 10);
+        QCOMPARE(New_Low(topInput, 7, 10), 10);
+        QCOMPARE(ruleCounts(topInput).counts[7][3], 1);
+
+        // Ranks 10 10 4 10 10: the current shape a < b = c is not matched by
+        // draw 2, whose first row would be row 0 (draw 3 holds the number).
+        KLine::NumberTable shapes(6, 35);
+        for (int r : {1, 2, 4, 5})
+            shapes.set(r, 7, 10);
+        shapes.set(3, 7, 4);
+        QCOMPARE(ruleCounts({table, rangeOf(table), shapes, omission}).counts[7][1], 0);
+    }
+
     void scoresAreWeightedRuleCountsPlusTheBonus()
     {
         RuleCounts counts;
@@ -299,6 +323,14 @@ private slots:
             QVERIFY(counts.absent[1]);
             if (count == 0)
                 QCOMPARE(scores[1], 20.0);
+            if (count == 1) {
+                // Row 0 holds no draw: no rule reads it, so a number drawn
+                // in the one draw scores nothing.
+                for (int n = 1; n <= Numbers; ++n)
+                    for (int k = 1; k <= Rules; ++k)
+                        QCOMPARE(counts.counts[size_t(n)][size_t(k)], 0);
+                QCOMPARE(scores[34], 0.0);
+            }
             for (double score : scores)
                 QVERIFY(std::isfinite(score));
         }
