@@ -131,7 +131,11 @@ void Spreadsheet::alignLeft(int lastColumn)
 
 void Spreadsheet::mergeRange(int firstRow, int firstCol, int lastRow, int lastCol, const QString &text)
 {
-    m_lastRow = std::max(m_lastRow, lastRow);
+    // Blank cells without a format are not stored, nor is empty text.
+    if (m_book->left)
+        m_lastRow = std::max(m_lastRow, lastRow);
+    else if (!text.isEmpty())
+        m_lastRow = std::max(m_lastRow, firstRow);
     if (m_book->sheet)
         check(worksheet_merge_range(m_book->sheet, lxw_row_t(firstRow), lxw_col_t(firstCol), lxw_row_t(lastRow),
                                     lxw_col_t(lastCol), text.toUtf8().constData(), m_book->left));
@@ -139,7 +143,8 @@ void Spreadsheet::mergeRange(int firstRow, int firstCol, int lastRow, int lastCo
 
 void Spreadsheet::setText(int row, int col, const QString &text)
 {
-    m_lastRow = std::max(m_lastRow, row);
+    if (m_book->left || !text.isEmpty())
+        m_lastRow = std::max(m_lastRow, row);
     if (m_book->sheet)
         check(worksheet_write_string(m_book->sheet, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(),
                                      m_book->left));

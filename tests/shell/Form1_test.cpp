@@ -374,6 +374,31 @@ private slots:
         QCOMPARE(ticks, (QList<int>{0, 1, 30, 60, 90}));
         QCOMPARE(keys, (QStringList{"1", "2", "2", "2", "2"}));
     }
+
+    // As exitWhileTheWorkbenchImportDialogRuns, inside the program's own
+    // event loop: once the loop has ended no window is left. Runs the loop to
+    // its end: kept last.
+    void exitWhileTheImportDialogRunsInTheProgramLoop()
+    {
+        TestProgramFolder folder;
+        QPointer<Form1> form = start();
+        form->findChild<QToolButton *>("Plorix组号")->click();
+        QPointer<QWidget> workbench = registry().loaded("Form33");
+        QVERIFY(workbench);
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, form, [&] {
+            if (QApplication::activeModalWidget()) {
+                closer.stop();
+                form->close();
+            }
+        });
+        closer.start();
+        QTimer::singleShot(0, workbench, [&] { workbench->findChild<QPushButton *>("结果处理")->click(); });
+        QCoreApplication::exec();
+        QVERIFY(!workbench);
+        QVERIFY(!form);
+    }
 };
 
 QTEST_MAIN(Form1Test)
