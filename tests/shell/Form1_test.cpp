@@ -47,6 +47,20 @@ QStringList texts(const auto &list)
     return result;
 }
 
+// Closes the main window as soon as a dialog runs, as the desktop's
+// session end does.
+void closeOnceADialogRuns(QTimer &closer, QWidget *form)
+{
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, form, [&closer, form] {
+        if (QApplication::activeModalWidget()) {
+            closer.stop();
+            form->close();
+        }
+    });
+    closer.start();
+}
+
 void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -311,14 +325,7 @@ private slots:
         QPointer<QWidget> workbench = registry().loaded("Form33");
         QVERIFY(workbench);
         QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, form, [&] {
-            if (QApplication::activeModalWidget()) {
-                closer.stop();
-                form->close();
-            }
-        });
-        closer.start();
+        closeOnceADialogRuns(closer, form);
         workbench->findChild<QPushButton *>("结果处理")->click();
         deleteClosedWindows();
         QVERIFY(!workbench);
@@ -386,14 +393,7 @@ private slots:
         QPointer<QWidget> workbench = registry().loaded("Form33");
         QVERIFY(workbench);
         QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, form, [&] {
-            if (QApplication::activeModalWidget()) {
-                closer.stop();
-                form->close();
-            }
-        });
-        closer.start();
+        closeOnceADialogRuns(closer, form);
         QTimer::singleShot(0, workbench, [&] { workbench->findChild<QPushButton *>("结果处理")->click(); });
         QCoreApplication::exec();
         QVERIFY(!workbench);
