@@ -1,11 +1,13 @@
 #include "platform/ChartScene.h"
 
 #include "common/NumberText.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QSaveFile>
 #include <array>
 #include <cmath>
 
@@ -465,5 +467,12 @@ QImage ChartScene::image(bool withMarks) const
 bool ChartScene::saveBitmap(const QString &path) const
 {
     const QImage picture = image(false);
-    return !picture.isNull() && picture.save(path, "BMP");
+    if (picture.isNull())
+        return false;
+    // Written beside the file and moved over it at the end, so a failed
+    // write keeps the earlier picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return picture.save(&file, "BMP") && TextFile::commitWhole(file);
 }

@@ -182,7 +182,8 @@ public:
     void paint(QPainter &painter, bool withMarks = true) const;
     // The picture at the scene's size; the marks only when asked.
     QImage image(bool withMarks = false) const;
-    // Saves the drawn picture (no marks) as a Windows bitmap.
+    // Saves the drawn picture (no marks) as a Windows bitmap; false when it
+    // could not be written whole, the earlier file then stays.
     bool saveBitmap(const QString &path) const;
 
 private:

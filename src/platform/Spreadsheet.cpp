@@ -1,6 +1,10 @@
 #include "platform/Spreadsheet.h"
 
+#include "platform/ZipReader.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 #include <xlsxwriter.h>
@@ -10,7 +14,69 @@ struct Spreadsheet::Workbook
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
     lxw_format *left = nullptr; // nullptr until every cell is aligned left
+    QByteArray tmpdir;
 };
+
+namespace {
+// Reads a finished workbook back. The library writes a sheet's rows, and
+// every part before it is packed, through temporary files whose failed
+// writes it never sees: a full disk there gives a well-packed workbook with
+// a cut sheet. Here every part must be complete XML and the sheet must reach
+// the last row written.
+class WorkbookCheck : public ZipReader
+{
+public:
+    explicit WorkbookCheck(int lastRow) : m_lastRow(lastRow) {}
+
+protected:
+    bool beginEntry(const QString &name) override
+    {
+        m_isXml = name.endsWith(u".xml") || name.endsWith(u".rels");
+        m_isSheet = name.startsWith(u"xl/worksheets/");
+        m_xml.clear();
+        m_depth = 0;
+        m_closed = false;
+        m_sheetRows = 0;
+        return true;
+    }
+    bool entryData(QByteArrayView bytes) override
+    {
+        if (!m_isXml)
+            return true;
+        m_xml.addData(bytes.toByteArray());
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                ++m_depth;
+                if (m_isSheet && m_xml.name() == u"row")
+                    m_sheetRows = m_xml.attributes().value(QLatin1StringView("r")).toInt();
+                break;
+            case QXmlStreamReader::EndElement:
+                m_closed = --m_depth == 0;
+                break;
+            default:
+                break;
+            }
+        }
+        // The end of the bytes so far: more may follow.
+        return m_xml.error() == QXmlStreamReader::NoError ||
+               m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    }
+    bool endEntry() override
+    {
+        return !m_isXml || (m_closed && (!m_isSheet || m_sheetRows == m_lastRow + 1));
+    }
+
+private:
+    const int m_lastRow;
+    QXmlStreamReader m_xml;
+    bool m_isXml = false;
+    bool m_isSheet = false;
+    bool m_closed = false;
+    int m_depth = 0;
+    int m_sheetRows = 0; // the number of the last row element, from 1
+};
+}
 
 static QString partialPath(const QString &path)
 {
@@ -23,6 +89,10 @@ Spreadsheet::Spreadsheet(const QString &path, const QString &sheetName, Rows row
     const QByteArray file = QFile::encodeName(partialPath(path));
     lxw_workbook_options options{};
     options.constant_memory = rows == Rows::Streamed ? LXW_TRUE : LXW_FALSE;
+    // Its temporary files on the disk the workbook goes to, not on a
+    // temporary disk that may be full or small.
+    m_book->tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
+    options.tmpdir = m_book->tmpdir.data();
     m_book->book = workbook_new_opt(file.constData(), &options);
     if (!m_book->book) {
         m_error = QStringLiteral("cannot start a workbook");
@@ -61,6 +131,11 @@ void Spreadsheet::alignLeft(int lastColumn)
 
 void Spreadsheet::mergeRange(int firstRow, int firstCol, int lastRow, int lastCol, const QString &text)
 {
+    // Blank cells without a format are not stored, nor is empty text.
+    if (m_book->left)
+        m_lastRow = std::max(m_lastRow, lastRow);
+    else if (!text.isEmpty())
+        m_lastRow = std::max(m_lastRow, firstRow);
     if (m_book->sheet)
         check(worksheet_merge_range(m_book->sheet, lxw_row_t(firstRow), lxw_col_t(firstCol), lxw_row_t(lastRow),
                                     lxw_col_t(lastCol), text.toUtf8().constData(), m_book->left));
@@ -68,6 +143,8 @@ void Spreadsheet::mergeRange(int firstRow, int firstCol, int lastRow, int lastCo
 
 void Spreadsheet::setText(int row, int col, const QString &text)
 {
+    if (m_book->left || !text.isEmpty())
+        m_lastRow = std::max(m_lastRow, row);
     if (m_book->sheet)
         check(worksheet_write_string(m_book->sheet, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(),
                                      m_book->left));
@@ -75,6 +152,7 @@ void Spreadsheet::setText(int row, int col, const QString &text)
 
 void Spreadsheet::setNumber(int row, int col, double value)
 {
+    m_lastRow = std::max(m_lastRow, row);
     if (m_book->sheet)
         check(worksheet_write_number(m_book->sheet, lxw_row_t(row), lxw_col_t(col), value, m_book->left));
 }
@@ -87,6 +165,8 @@ bool Spreadsheet::save()
     m_book->book = nullptr;
     m_book->sheet = nullptr;
     const QString partial = partialPath(m_path);
+    if (m_error.isEmpty() && !WorkbookCheck(m_lastRow).read(partial))
+        m_error = QStringLiteral("the written workbook is incomplete");
     if (m_error.isEmpty()) {
         // Replaces the earlier workbook in one step, so a failed move keeps it.
         std::error_code error;

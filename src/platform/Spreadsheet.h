@@ -10,8 +10,9 @@
 // In streaming mode each row goes to disk once the next row is begun, so
 // the memory stays the same whatever the number of rows; cells must then be
 // written row by row, top to bottom. The file is written by save(), first
-// beside its place and then moved there, so a failed save leaves an earlier
-// file of that name as it was; a workbook destroyed unsaved leaves no file.
+// beside its place, read back whole and only then moved there, so a failed
+// or incomplete save leaves an earlier file of that name as it was; a
+// workbook destroyed unsaved leaves no file.
 class Spreadsheet
 {
 public:
@@ -47,4 +48,5 @@ private:
     std::unique_ptr<Workbook> m_book;
     QString m_path;
     QString m_error;
+    int m_lastRow = -1; // the last row given a cell
 };

@@ -48,6 +48,20 @@ QStringList texts(const auto &list)
     return result;
 }
 
+// Closes the main window as soon as a dialog runs, as the desktop's
+// session end does.
+void closeOnceADialogRuns(QTimer &closer, QWidget *form)
+{
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, form, [&closer, form] {
+        if (QApplication::activeModalWidget()) {
+            closer.stop();
+            form->close();
+        }
+    });
+    closer.start();
+}
+
 void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -312,14 +326,7 @@ private slots:
         QPointer<QWidget> workbench = registry().loaded("Form33");
         QVERIFY(workbench);
         QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, form, [&] {
-            if (QApplication::activeModalWidget()) {
-                closer.stop();
-                form->close();
-            }
-        });
-        closer.start();
+        closeOnceADialogRuns(closer, form);
         workbench->findChild<QPushButton *>("结果处理")->click();
         deleteClosedWindows();
         QVERIFY(!workbench);
@@ -378,6 +385,24 @@ private slots:
             form.tickerRefreshTick();
         QCOMPARE(ticks, (QList<int>{0, 1, 30, 60, 90}));
         QCOMPARE(keys, (QStringList{"1", "2", "2", "2", "2"}));
+    }
+
+    // As exitWhileTheWorkbenchImportDialogRuns, inside the program's own
+    // event loop: once the loop has ended no window is left. Runs the loop to
+    // its end: kept last.
+    void exitWhileTheImportDialogRunsInTheProgramLoop()
+    {
+        TestProgramFolder folder;
+        QPointer<Form1> form = start();
+        form->findChild<QToolButton *>("Plorix组号")->click();
+        QPointer<QWidget> workbench = registry().loaded("Form33");
+        QVERIFY(workbench);
+        QTimer closer;
+        closeOnceADialogRuns(closer, form);
+        QTimer::singleShot(0, workbench, [&] { workbench->findChild<QPushButton *>("结果处理")->click(); });
+        QCoreApplication::exec();
+        QVERIFY(!workbench);
+        QVERIFY(!form);
     }
 };
 

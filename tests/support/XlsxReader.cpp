@@ -1,35 +1,12 @@
 #include "XlsxReader.h"
 
+#include "platform/ZipReader.h"
+
 #include <QFile>
 #include <QList>
 #include <QXmlStreamReader>
-#include <zlib.h>
 
 namespace {
-quint32 u16(const QByteArray &b, qsizetype at)
-{
-    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8;
-}
-quint32 u32(const QByteArray &b, qsizetype at)
-{
-    return u16(b, at) | u16(b, at + 2) << 16;
-}
-
-QByteArray inflateRaw(const QByteArray &data, qsizetype size)
-{
-    QByteArray out(size, Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return {};
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
-}
-
 // "B12" -> 12
 int rowOf(const QString &ref)
 {
@@ -42,30 +19,24 @@ int rowOf(const QString &ref)
 
 QHash<QString, QByteArray> readZip(const QString &path)
 {
-    QHash<QString, QByteArray> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QByteArray zip = file.readAll();
-    // The end-of-directory record, searched from the end (a comment may follow it).
-    qsizetype end = zip.size() - 22;
-    while (end >= 0 && u32(zip, end) != 0x06054b50)
-        --end;
-    if (end < 0)
-        return entries;
-    const quint32 count = u16(zip, end + 10);
-    qsizetype at = u32(zip, end + 16);
-    for (quint32 i = 0; i < count && at + 46 <= zip.size() && u32(zip, at) == 0x02014b50; ++i) {
-        const quint32 method = u16(zip, at + 10), packed = u32(zip, at + 20), size = u32(zip, at + 24);
-        const quint32 nameLength = u16(zip, at + 28), extra = u16(zip, at + 30), comment = u16(zip, at + 32);
-        const qsizetype local = u32(zip, at + 42);
-        const QString name = QString::fromUtf8(zip.mid(at + 46, nameLength));
-        const qsizetype data = local + 30 + u16(zip, local + 26) + u16(zip, local + 28);
-        const QByteArray bytes = zip.mid(data, packed);
-        entries.insert(name, method == 0 ? bytes : method == 8 ? inflateRaw(bytes, size) : QByteArray());
-        at += 46 + nameLength + extra + comment;
-    }
-    return entries;
+    struct Entries : ZipReader
+    {
+        QHash<QString, QByteArray> entries;
+        QByteArray *current = nullptr;
+        bool beginEntry(const QString &name) override
+        {
+            current = &entries[name];
+            return true;
+        }
+        bool entryData(QByteArrayView bytes) override
+        {
+            current->append(bytes);
+            return true;
+        }
+        bool endEntry() override { return true; }
+    } zip;
+    zip.read(path);
+    return zip.entries;
 }
 
 QStringList XlsxSheet::row(int r, int columns) const

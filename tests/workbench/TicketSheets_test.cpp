@@ -1,5 +1,6 @@
 #include "workbench/TicketSheets.h"
 
+#include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/XlsxReader.h"
@@ -121,6 +122,47 @@ private slots:
 
         QVERIFY(!TicketSheets::writeTicketSheet(m_folder.file("gone/sheet.xlsx"), state, appState(), Now));
         QVERIFY(!QFileInfo::exists(m_folder.file("gone")));
+    }
+
+    // A disk that fills while the rows are streamed out: the packed workbook
+    // would be small enough to write, but its sheet would be cut.
+    void fullDiskKeepsEarlierWorkbook_data()
+    {
+        QTest::addColumn<bool>("tickets");
+        QTest::newRow("投注结果") << true;
+        QTest::newRow("历史开奖号码") << false;
+    }
+    void fullDiskKeepsEarlierWorkbook()
+    {
+        QFETCH(bool, tickets);
+        useHistory(tableOfVariedDraws(3000));
+        WorkbenchState state;
+        QStringList records;
+        for (int k = 0; k < 3000; ++k)
+            records << QStringLiteral("%1 %2 %3 %4 %5 + %6 %7")
+                           .arg(k % 7 + 1, 2, 10, QChar(u'0'))
+                           .arg(k % 5 + 10)
+                           .arg(k % 11 + 17)
+                           .arg(k % 3 + 29)
+                           .arg(k % 4 + 32)
+                           .arg(k % 6 + 1, 2, 10, QChar(u'0'))
+                           .arg(k % 5 + 7, 2, 10, QChar(u'0'));
+        QVERIFY(makeSet(state, m_folder.file("set.rnd"), records));
+        const auto write = [&](QString *error) {
+            return tickets ? TicketSheets::writeTicketSheet(sheetPath(), state, appState(), Now, {}, error)
+                           : TicketSheets::writeHistorySheet(sheetPath(), state, appState(), Now, {}, error);
+        };
+        QVERIFY(write(nullptr));
+        const QByteArray before = fileBytes(sheetPath());
+        QVERIFY(before.size() < 200'000); // the packed workbook fits under the limit
+        QString error;
+        {
+            const FileSizeLimit limit(200'000);
+            QVERIFY(!write(&error));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fileBytes(sheetPath()), before);
+        QVERIFY(!QFileInfo::exists(sheetPath() + ".part"));
     }
 };
 

@@ -3,11 +3,13 @@
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
+#include "platform/MessageBoxes.h"
 #include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextReport.h"
 #include "platform/ThrottledProgress.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
@@ -267,6 +269,11 @@ QString Form_z::chartFile(const QString &name) const
     return ProgramFolder::fileIn(m_chartFolder, {name});
 }
 
+void Form_z::reportFailedWrite(const QString &name)
+{
+    MessageBoxes::current().warn(this, Caption, QStringLiteral("号码文件写入失败：") + chartFile(name));
+}
+
 void Form_z::reopen(TicketFile &file, const QString &name)
 {
     file.close();
@@ -353,10 +360,13 @@ void Form_z::buildPairList()
             m_pairList.writeText(++written, PairChart::pairText(i, j));
     }
     bar.flush();
-    m_pairList.flush();
-    m_pairCount = written;
+    // A list that did not reach the disk has no pairs to show or place.
+    const bool stored = m_pairList.flush();
+    m_pairCount = stored ? written : 0;
     SettingsStore::save(QStringLiteral("mirel_dlt"), QStringLiteral("Startup"), QStringLiteral("zhs"),
                         QString::number(m_pairCount));
+    if (!stored)
+        reportFailedWrite(pairListName());
     showPage();
 }
 
@@ -440,7 +450,8 @@ void Form_z::placeDraws()
         lines << PairChart::placedLine(draw);
     }
     bar.flush();
-    m_index.flush();
+    if (!m_index.flush())
+        reportFailedWrite(indexName());
     List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
     // The list is shown by the first draw placed; without one the view stays.
     if (!placement.draws.empty())
@@ -510,6 +521,8 @@ void Form_z::savePicture()
     const QString path = chartFile(PictureName);
     if (Picture5->saveBitmap(path))
         ProgramStarter::showFile(this, path);
+    else
+        MessageBoxes::current().warn(this, Caption, TextReport::cannotWriteMessage(path));
 }
 
 void Form_z::openPicture()

@@ -82,6 +82,7 @@ private:
     ThrottledProgress progress(int maximum);
     QString chartFile(const QString &name) const;
     void reopen(TicketFile &file, const QString &name);
+    void reportFailedWrite(const QString &name);
     int storedPairCount() const;
     std::vector<PairChart::Pair> pairRecords();
     FrmInfo *infoWindow(bool show);

@@ -6,6 +6,7 @@
 #include "probe/backpair/Form_z.h"
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingDesktop.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
@@ -389,6 +390,58 @@ private slots:
         click(form, QStringLiteral("Command1"));
         QCOMPARE(desktop.starter.files, (QStringList{bitmap, bitmap}));
         QVERIFY(desktop.boxes.texts().isEmpty());
+    }
+
+    // A full disk: the earlier picture stays, nothing is opened, and the
+    // failure is said.
+    void failedPictureKeepsTheEarlierFile()
+    {
+        TestProgramFolder folder;
+        Desktop desktop;
+        useHistory(backPairHistory());
+        Form_z &form = openChart();
+        folder.write(QStringLiteral("1.bmp"), "earlier");
+        {
+            const FileSizeLimit limit(1000);
+            click(form, QStringLiteral("生成图片"));
+        }
+        QCOMPARE(fileBytes(folder.file(QStringLiteral("1.bmp"))), QByteArray("earlier"));
+        QVERIFY(desktop.starter.files.isEmpty());
+        QCOMPARE(desktop.boxes.texts().size(), 1);
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("1.bmp*")}, QDir::Files),
+                 QStringList{QStringLiteral("1.bmp")});
+    }
+
+    // Pair list and position index that do not reach the disk: the failure is
+    // said, and no count is kept for the unwritten list.
+    void failedListWritesAreReported()
+    {
+        TestProgramFolder folder;
+        Desktop desktop;
+        useHistory(backPairHistory());
+        Form_z &form = openChart();
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(), QStringLiteral("66"));
+        const QString failed = QStringLiteral("号码文件写入失败：");
+        {
+            const FileSizeLimit limit(1000);
+            click(form, QStringLiteral("开始排列号码"));
+            QCOMPARE(desktop.boxes.texts(), QStringList{failed + folder.file(Form_z::pairListName())});
+            click(form, QStringLiteral("开奖号码对应找点"));
+        }
+        QCOMPARE(desktop.boxes.texts(), (QStringList{failed + folder.file(Form_z::pairListName()),
+                                                     failed + folder.file(Form_z::indexName())}));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(), QStringLiteral("0"));
+        QCOMPARE(SettingsStore::get("mirel_dlt", "Startup", "zhs"), QStringLiteral("0"));
+        click(form, QStringLiteral("显示排列号码"));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(), QStringLiteral("0"));
+        QCOMPARE(gridNamed(form, QStringLiteral("MSFlexGrid1")).rows(), 1);
+
+        // With room again both lists are written and no further message comes.
+        click(form, QStringLiteral("开始排列号码"));
+        click(form, QStringLiteral("开奖号码对应找点"));
+        QCOMPARE(desktop.boxes.texts().size(), 2);
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(), QStringLiteral("66"));
+        QCOMPARE(storedText(folder.file(Form_z::indexName()), 45), QStringLiteral("29"));
     }
 
     void workbenchFilesAndSetSizeStayAsTheyWere()
