@@ -15,5 +15,5 @@ int main(int argc, char **argv)
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));
-    return app.exec();
+    return runProgramLoop();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/WindowPlacement.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -120,4 +121,11 @@ void closeToMainWindow(QWidget &window)
         main->raise();
         main->activateWindow();
     }
+}
+
+int runProgramLoop()
+{
+    const int code = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }

@@ -76,3 +76,8 @@ private:
     QHash<QWidget *, int> m_busy;          // nested loops each busy window waits in
     QHash<QWidget *, QPointer<QWidget>> m_unloadWhenIdle;
 };
+
+// Runs the program's event loop until it quits. A window unloaded while its
+// own code waited in a dialog is deleted once that code returns; when the
+// program quits at that moment the loop ends first, so it is deleted here.
+int runProgramLoop();

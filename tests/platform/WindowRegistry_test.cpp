@@ -109,6 +109,32 @@ private slots:
         QVERIFY(registry.show(QStringLiteral("Owner")));
         registry.unload(QStringLiteral("Owner"));
     }
+
+    // The main window's exit unloads a window whose code waits in a dialog
+    // and quits at once: the window is freed after the loop, not leaked.
+    void quitWhileAWindowWaitsInADialog()
+    {
+        WindowRegistry &registry = WindowRegistry::instance();
+        QPointer<QWidget> window;
+        QTimer::singleShot(0, [&] {
+            window = registry.show(QStringLiteral("Owner"));
+            auto *closer = new QTimer;
+            closer->setInterval(10);
+            QObject::connect(closer, &QTimer::timeout, [closer, &registry] {
+                if (!QApplication::activeModalWidget())
+                    return;
+                closer->stop();
+                closer->deleteLater();
+                registry.unload(QStringLiteral("Owner"));
+                QCoreApplication::quit();
+            });
+            closer->start();
+            Dialogs::openFileName(window, {QStringLiteral("导入"), QStringLiteral("All Files|*.txt"), {}});
+        });
+        QCOMPARE(runProgramLoop(), 0);
+        QVERIFY(!window);
+        QVERIFY(!registry.loaded(QStringLiteral("Owner")));
+    }
 };
 
 QTEST_MAIN(WindowRegistryTest)
