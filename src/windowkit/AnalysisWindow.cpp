@@ -1,6 +1,6 @@
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 
-#include "analysis/common/IssueLists.h"
+#include "windowkit/IssueLists.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/Query.h"
-#include "analysis/common/DataList.h"
-#include "analysis/common/FrameConfig.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/Query.h"
+#include "windowkit/DataList.h"
+#include "windowkit/FrameConfig.h"
+#include "windowkit/SideTables.h"
 #include "common/HistoryTable.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "analysis/common/BandChart.h"
+#include "windowkit/BandChart.h"
 
-#include "analysis/common/LineChart.h"
+#include "windowkit/LineChart.h"
 #include "platform/PictureBox.h"
 
 #include <QGuiApplication>

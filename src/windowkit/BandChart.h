@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/LabelLook.h"
+#include "windowkit/LabelLook.h"
 #include "platform/ChartScene.h"
 
 #include <QColor>

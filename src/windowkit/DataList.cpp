@@ -1,4 +1,4 @@
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 
 #include "common/DrawText.h"
 

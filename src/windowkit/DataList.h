@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/common/DrawRows.h"
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
-#include "analysis/common/compute/RowTexts.h"
-#include "analysis/common/compute/RunningOmission.h"
+#include "windowkit/DrawRows.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
+#include "windowkit/compute/RowTexts.h"
+#include "windowkit/compute/RunningOmission.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 

@@ -1,6 +1,6 @@
-#include "analysis/common/DistributionGrid.h"
+#include "windowkit/DistributionGrid.h"
 
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 #include "common/NumberAttributes.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/DrawRows.h"
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DrawRows.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "common/HistoryTable.h"
 #include "platform/FlexGrid.h"
 

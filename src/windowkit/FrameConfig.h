@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/compute/ArrowSteps.h"
-#include "analysis/common/compute/Query.h"
+#include "windowkit/compute/ArrowSteps.h"
+#include "windowkit/compute/Query.h"
 #include "platform/FlexGrid.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "analysis/common/IssueLists.h"
+#include "windowkit/IssueLists.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "analysis/common/LabelLook.h"
+#include "windowkit/LabelLook.h"
 
 #include "platform/PictureBox.h"
 

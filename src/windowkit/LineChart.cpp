@@ -1,4 +1,4 @@
-#include "analysis/common/LineChart.h"
+#include "windowkit/LineChart.h"
 
 #include "common/NumberText.h"
 #include "platform/PictureBox.h"

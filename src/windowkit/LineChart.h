@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
-#include "analysis/common/LabelLook.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
+#include "windowkit/LabelLook.h"
 
 #include <QColor>
 #include <QPointF>

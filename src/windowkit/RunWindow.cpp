@@ -1,8 +1,8 @@
-#include "analysis/common/RunWindow.h"
+#include "windowkit/RunWindow.h"
 
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
 #include "common/HistoryAttributes.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/compute/Runs.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/compute/Runs.h"
 
 class FlexGrid;
 class PictureBox;

@@ -1,6 +1,6 @@
-#include "analysis/common/SideTables.h"
+#include "windowkit/SideTables.h"
 
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 
 namespace {
 QString countText(int count)

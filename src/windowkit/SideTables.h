@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/compute/FollowUp.h"
-#include "analysis/common/compute/Query.h"
+#include "windowkit/compute/FollowUp.h"
+#include "windowkit/compute/Query.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
-#include "analysis/common/TableChart.h"
+#include "windowkit/TableChart.h"
 
-#include "analysis/common/LineChart.h"
-#include "analysis/common/compute/TailClass.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/compute/TailClass.h"
 #include "common/NumberAttributes.h"
 #include "platform/PictureBox.h"
 

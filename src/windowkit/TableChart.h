@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/LabelLook.h"
+#include "windowkit/LabelLook.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "analysis/sum/compute/SumFigures.h"
 #include "platform/DigitDisplay.h"
 #include "platform/Twips.h"

@@ -1,4 +1,4 @@
-#include "analysis/common/BandChart.h"
+#include "windowkit/BandChart.h"
 #include "support/AnalysisTestHelpers.h"
 
 #include <QTest>

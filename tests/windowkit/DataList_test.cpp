@@ -1,4 +1,4 @@
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 #include "support/HandMadeHistory.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
 #include "support/HandMadeHistory.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "analysis/common/SideTables.h"
+#include "windowkit/SideTables.h"
 #include "support/AnalysisTestHelpers.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "analysis/common/TableChart.h"
+#include "windowkit/TableChart.h"
 #include "support/AnalysisTestHelpers.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "analysis/common/compute/AnalysisRange.h"
+#include "windowkit/compute/AnalysisRange.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "analysis/common/compute/ArrowSteps.h"
+#include "windowkit/compute/ArrowSteps.h"
 
 #include <algorithm>
 #include <climits>

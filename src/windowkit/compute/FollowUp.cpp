@@ -1,6 +1,6 @@
-#include "analysis/common/compute/FollowUp.h"
+#include "windowkit/compute/FollowUp.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 
 // A follow-up value is a small class number; anything larger is a value the
 // series should never hold and is not tabulated.

@@ -1,4 +1,4 @@
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 
 #include "common/NumberText.h"
 

@@ -1,6 +1,6 @@
-#include "analysis/common/compute/Query.h"
+#include "windowkit/compute/Query.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 #include "common/NumberText.h"
 
 #include <algorithm>

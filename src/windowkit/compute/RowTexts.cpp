@@ -1,4 +1,4 @@
-#include "analysis/common/compute/RowTexts.h"
+#include "windowkit/compute/RowTexts.h"
 
 #include <QHash>
 

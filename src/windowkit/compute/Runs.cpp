@@ -1,6 +1,6 @@
-#include "analysis/common/compute/Runs.h"
+#include "windowkit/compute/Runs.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 
 using NumberAttributes::FrontNumbers;
 using NumberAttributes::isFrontNumber;

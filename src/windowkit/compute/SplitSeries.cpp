@@ -1,6 +1,6 @@
-#include "analysis/common/compute/SplitSeries.h"
+#include "windowkit/compute/SplitSeries.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 
 SplitSeries computeSplitSeries(const HistoryTable &table, const AnalysisRange &range, const SplitRule &split)
 {

@@ -1,5 +1,5 @@
-#include "analysis/common/compute/NumberTexts.h"
-#include "analysis/common/compute/Query.h"
+#include "windowkit/compute/NumberTexts.h"
+#include "windowkit/compute/Query.h"
 #include "support/HandMadeHistory.h"
 
 #include <QTest>

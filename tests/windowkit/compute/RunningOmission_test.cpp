@@ -1,4 +1,4 @@
-#include "analysis/common/compute/RunningOmission.h"
+#include "windowkit/compute/RunningOmission.h"
 
 #include <QTest>
 

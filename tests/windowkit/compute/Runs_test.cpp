@@ -1,4 +1,4 @@
-#include "analysis/common/compute/Runs.h"
+#include "windowkit/compute/Runs.h"
 #include "support/HandMadeHistory.h"
 #include "support/ShippedHistory.h"
 #include "support/DrawRows.h"

@@ -1,4 +1,4 @@
-#include "analysis/common/compute/TailClass.h"
+#include "windowkit/compute/TailClass.h"
 
 #include <QTest>
 
