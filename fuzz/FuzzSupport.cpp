@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "analysis/common/compute/AnalysisRange.h"
+#include "windowkit/compute/AnalysisRange.h"
 #include "analysis/sum/compute/SumFigures.h"
 #include "common/HistoryAttributes.h"
 #include "history/AppState.h"

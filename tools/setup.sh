@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs (only those missing), then
-# configures and builds it in build/. The program folder is build/bin.
+# configures and builds the program in build/ (the program folder is
+# build/bin); with --tests, it builds the test programs instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -19,4 +20,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$root/build" -G Ninja
-cmake --build "$root/build"
+case "${1:-}" in
+  "") cmake --build "$root/build" --target qvnr_dlt ;;   # the program and its folder
+  --tests) cmake --build "$root/build" --target tests ;;  # every test program
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac

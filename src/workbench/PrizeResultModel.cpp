@@ -1,6 +1,6 @@
 #include "workbench/PrizeResultModel.h"
 
-#include "workbench/TicketFile.h"
+#include "tickets/TicketFile.h"
 
 #include <limits>
 

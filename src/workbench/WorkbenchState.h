@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbench/TicketFile.h"
+#include "tickets/TicketFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "AnalysisTestHelpers.h"
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/DataList.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/DataList.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"

@@ -4,7 +4,7 @@
 // objectName, grid rows and columns, the labels a chart shows and the items
 // it drew by their role.
 
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "support/Controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
+#include "windowkit/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 
 // The whole draw history shipped with the program (1,935 draws, 2007001 to

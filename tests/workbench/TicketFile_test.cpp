@@ -1,4 +1,4 @@
-#include "workbench/TicketFile.h"
+#include "tickets/TicketFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "analysis/ac/Form6.h"
 
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"

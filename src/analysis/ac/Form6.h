@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/ac/compute/AcFigures.h"
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 
 class FlexGrid;
 class PictureBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/RunWindow.h"
+#include "windowkit/RunWindow.h"
 
 // The consecutive-number window: the runs of front numbers that follow each
 // other by 1 at neighbouring places of each draw, counted by length.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/LineChart.h"
-#include "analysis/common/TableChart.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/TableChart.h"
 #include "common/HistoryTable.h"
 
 #include <QColor>

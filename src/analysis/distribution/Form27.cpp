@@ -1,7 +1,7 @@
 #include "analysis/distribution/Form27.h"
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
 #include "analysis/distribution/DistributionViews.h"
 #include "analysis/distribution/compute/ChartFigures.h"
 #include "analysis/distribution/compute/ForecastBand.h"

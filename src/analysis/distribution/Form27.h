@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/compute/DrawSeries.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "analysis/distribution/compute/GridStats.h"
 #include "analysis/distribution/compute/PositionGap.h"
 

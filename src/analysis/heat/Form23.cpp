@@ -1,7 +1,7 @@
 #include "analysis/heat/Form23.h"
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/LineChart.h"
+#include "windowkit/DataList.h"
+#include "windowkit/LineChart.h"
 #include "common/NumberAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/compute/RunningOmission.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/compute/RunningOmission.h"
 #include "analysis/heat/compute/HeatFigures.h"
 
 class FlexGrid;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/RunWindow.h"
+#include "windowkit/RunWindow.h"
 
 // The interval-number window: the chains of front numbers two apart at
 // neighbouring places of each draw.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/LineChart.h"
+#include "windowkit/LineChart.h"
 #include "analysis/neighbourdiff/compute/NeighbourDiffFigures.h"
 
 #include <QString>

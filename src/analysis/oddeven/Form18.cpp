@@ -1,9 +1,9 @@
 #include "analysis/oddeven/Form18.h"
 
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
-#include "analysis/common/TableChart.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
+#include "windowkit/TableChart.h"
 #include "common/NumberAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"

@@ -1,7 +1,7 @@
 #include "analysis/omission/OmissionViews.h"
 
-#include "analysis/common/LineChart.h"
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/compute/NumberTexts.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/PictureBox.h"

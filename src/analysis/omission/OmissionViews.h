@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/BandChart.h"
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
+#include "windowkit/BandChart.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "analysis/omission/compute/OmissionFigures.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "analysis/omission/form4.h"
 
-#include "analysis/common/BandChart.h"
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/BandChart.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/SideTables.h"
 #include "analysis/omission/OmissionViews.h"
 #include "common/HistoryAttributes.h"
 #include "common/NumberAttributes.h"

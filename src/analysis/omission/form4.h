@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "analysis/omission/compute/OmissionFigures.h"
 
 #include <array>

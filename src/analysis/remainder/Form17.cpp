@@ -1,9 +1,9 @@
 #include "analysis/remainder/Form17.h"
 
-#include "analysis/common/BandChart.h"
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
+#include "windowkit/BandChart.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
 #include "common/DrawText.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"

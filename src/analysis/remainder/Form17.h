@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "analysis/remainder/compute/RemainderFigures.h"
 
 #include <array>

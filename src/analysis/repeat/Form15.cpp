@@ -1,9 +1,9 @@
 #include "analysis/repeat/Form15.h"
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/compute/NumberTexts.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "analysis/repeat/compute/RepeatFigures.h"
 
 class FlexGrid;

@@ -1,9 +1,9 @@
 #include "analysis/road201/Form2.h"
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"

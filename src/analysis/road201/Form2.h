@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
+#include "windowkit/AnalysisWindow.h"
 #include "analysis/road201/compute/Road201Figures.h"
 
 class FlexGrid;

@@ -1,7 +1,7 @@
 #include "analysis/span/Form13.h"
 
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"

@@ -1,9 +1,9 @@
 #include "analysis/sum/Form21.h"
 
 #include "analysis/sum/SumViews.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/compute/Query.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/compute/Query.h"
+#include "windowkit/SideTables.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"

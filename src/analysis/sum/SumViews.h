@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/sum/compute/SumFigures.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/TableChart.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/TableChart.h"
 
 // How the sum window configures the shared views.
 namespace SumViews {

@@ -1,8 +1,8 @@
 #include "analysis/tail/Form24.h"
 
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/SideTables.h"
-#include "analysis/common/compute/FollowUp.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/SideTables.h"
+#include "windowkit/compute/FollowUp.h"
 #include "analysis/tail/TailViews.h"
 #include "common/NumberText.h"
 #include "platform/DigitDisplay.h"

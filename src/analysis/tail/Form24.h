@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/DataList.h"
-#include "analysis/common/LineChart.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/DataList.h"
+#include "windowkit/LineChart.h"
 #include "analysis/tail/compute/TailFigures.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/BandChart.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
+#include "windowkit/BandChart.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
 #include "analysis/tail/compute/TailFigures.h"
 
 #include <QString>

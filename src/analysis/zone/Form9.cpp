@@ -1,9 +1,9 @@
 #include "analysis/zone/Form9.h"
 
-#include "analysis/common/DataList.h"
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/SideTables.h"
+#include "windowkit/DataList.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
 #include "analysis/zone/ZoneMapChart.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"

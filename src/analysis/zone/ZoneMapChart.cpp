@@ -1,7 +1,7 @@
 #include "analysis/zone/ZoneMapChart.h"
 
-#include "analysis/common/LabelLook.h"
-#include "analysis/common/LineChart.h"
+#include "windowkit/LabelLook.h"
+#include "windowkit/LineChart.h"
 #include "analysis/zone/compute/ZoneFigures.h"
 #include "platform/PictureBox.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/DistributionGrid.h"
-#include "analysis/common/LineChart.h"
-#include "analysis/common/TableChart.h"
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/TableChart.h"
 #include "probe/animal/compute/BackPairFigures.h"
 
 // How the back-zone animal window configures the shared grids and charts.

@@ -2,7 +2,7 @@
 
 #include "probe/backpair/compute/ChartTools.h"
 #include "probe/backpair/compute/PairChart.h"
-#include "workbench/TicketFile.h"
+#include "tickets/TicketFile.h"
 
 #include <QMainWindow>
 #include <QPointF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
+#include "windowkit/compute/AnalysisRange.h"
 #include "common/HistoryTable.h"
 #include "probe/kline/KLineConfig.h"
 #include "probe/kline/KLineState.h"

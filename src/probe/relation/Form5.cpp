@@ -1,7 +1,7 @@
 #include "probe/relation/Form5.h"
 
-#include "analysis/common/IssueLists.h"
-#include "analysis/common/compute/Query.h"
+#include "windowkit/IssueLists.h"
+#include "windowkit/compute/Query.h"
 #include "common/NumberAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"

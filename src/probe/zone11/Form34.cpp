@@ -1,7 +1,7 @@
 #include "probe/zone11/Form34.h"
 
-#include "analysis/common/AnalysisWindow.h"
-#include "analysis/common/compute/ArrowSteps.h"
+#include "windowkit/AnalysisWindow.h"
+#include "windowkit/compute/ArrowSteps.h"
 #include "common/HistoryAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/ImageBar.h"

@@ -1,6 +1,6 @@
 #include "probe/zone11/ZoneCharts.h"
 
-#include "analysis/common/LineChart.h"
+#include "windowkit/LineChart.h"
 #include "platform/PictureBox.h"
 
 #include <QApplication>

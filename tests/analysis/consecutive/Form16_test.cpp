@@ -1,4 +1,4 @@
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 #include "analysis/consecutive/Form16.h"
 #include "common/HistoryAttributes.h"
 #include "history/AppState.h"

@@ -1,4 +1,4 @@
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 #include "analysis/neighbourdiff/Form28.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"

@@ -1,4 +1,4 @@
-#include "analysis/common/DataList.h"
+#include "windowkit/DataList.h"
 #include "analysis/tail/Form24.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"

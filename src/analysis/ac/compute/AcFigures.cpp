@@ -1,6 +1,6 @@
 #include "analysis/ac/compute/AcFigures.h"
 
-#include "analysis/common/compute/FollowUp.h"
+#include "windowkit/compute/FollowUp.h"
 #include "common/NumberAttributes.h"
 
 AcFigures computeAcFigures(const HistoryTable &table, const AnalysisRange &range)

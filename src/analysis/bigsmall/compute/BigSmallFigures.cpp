@@ -1,6 +1,6 @@
 #include "analysis/bigsmall/compute/BigSmallFigures.h"
 
-#include "analysis/common/compute/SplitSeries.h"
+#include "windowkit/compute/SplitSeries.h"
 #include "common/NumberAttributes.h"
 
 using namespace NumberAttributes;

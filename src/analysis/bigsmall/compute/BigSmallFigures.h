@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
-#include "analysis/common/compute/RowTexts.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
+#include "windowkit/compute/RowTexts.h"
 #include "common/HistoryTable.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/RunningOmission.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/RunningOmission.h"
 #include "common/HistoryTable.h"
 #include "common/NumberAttributes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/common/compute/DrawSeries.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "common/HistoryTable.h"
 
 #include <QString>

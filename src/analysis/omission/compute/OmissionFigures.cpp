@@ -1,6 +1,6 @@
 #include "analysis/omission/compute/OmissionFigures.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "analysis/prime/compute/PrimeFigures.h"
 
-#include "analysis/common/compute/SplitSeries.h"
+#include "windowkit/compute/SplitSeries.h"
 #include "common/NumberAttributes.h"
 
 using namespace NumberAttributes;

@@ -1,6 +1,6 @@
 #include "analysis/sum/compute/SumFigures.h"
 
-#include "analysis/common/compute/FollowUp.h"
+#include "windowkit/compute/FollowUp.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 

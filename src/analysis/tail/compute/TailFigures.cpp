@@ -1,6 +1,6 @@
 #include "analysis/tail/compute/TailFigures.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 #include "common/HistoryAttributes.h"
 
 #include <QStringList>

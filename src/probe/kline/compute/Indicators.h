@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/compute/AnalysisRange.h"
-#include "analysis/common/compute/DrawSeries.h"
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "common/Cell.h"
 #include "common/HistoryTable.h"
 #include "probe/kline/compute/KLineZone.h"

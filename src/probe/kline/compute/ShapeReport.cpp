@@ -1,6 +1,6 @@
 #include "probe/kline/compute/ShapeReport.h"
 
-#include "analysis/common/compute/NumberTexts.h"
+#include "windowkit/compute/NumberTexts.h"
 #include "probe/kline/compute/Rating.h"
 #include "probe/kline/compute/Shapes.h"
 

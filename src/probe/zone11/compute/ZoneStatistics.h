@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/common/compute/DrawSeries.h"
-#include "analysis/common/compute/RunningOmission.h"
+#include "windowkit/compute/DrawSeries.h"
+#include "windowkit/compute/RunningOmission.h"
 #include "common/HistoryTable.h"
 #include "common/NumberAttributes.h"
 

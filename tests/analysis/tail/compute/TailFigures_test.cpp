@@ -1,4 +1,4 @@
-#include "analysis/common/compute/FollowUp.h"
+#include "windowkit/compute/FollowUp.h"
 #include "analysis/tail/compute/TailFigures.h"
 #include "support/HandMadeHistory.h"
 #include "support/ShippedHistory.h"

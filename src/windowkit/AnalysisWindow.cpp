@@ -1,0 +1,545 @@
+#include "windowkit/AnalysisWindow.h"
+
+#include "windowkit/IssueLists.h"
+#include "common/NumberText.h"
+#include "history/AppState.h"
+#include "platform/DigitDisplay.h"
+#include "platform/FlexGrid.h"
+#include "platform/KeyPreview.h"
+#include "platform/NamedControl.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+void place(QWidget *widget, const FramePlace &where)
+{
+    placeNamed(widget, where.name, where.twips);
+}
+
+void setTextFont(QWidget *widget, const TextFont &font)
+{
+    if (font.points > 0)
+        widget->setFont(songtiFont(font.points, font.bold));
+}
+
+}
+
+QLabel *AnalysisWindow::frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
+{
+    return namedControl<QLabel>(parent, where.name, where.twips, text, songtiFont(12, true));
+}
+
+QLabel *AnalysisWindow::wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text,
+                                      const TextFont &font)
+{
+    auto *label = namedControl<QLabel>(parent, where.name, where.twips, text);
+    setTextFont(label, font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+namespace {
+QToolButton *arrowButton(QWidget *parent, const ArrowButton &button, Qt::ArrowType arrow, const QColor &back)
+{
+    if (button.place.name.isEmpty())
+        return nullptr;
+    auto *tool = new QToolButton(parent);
+    place(tool, button.place);
+    tool->setArrowType(arrow);
+    tool->setToolTip(button.toolTip);
+    tool->setAutoFillBackground(true);
+    QPalette palette = tool->palette();
+    palette.setColor(QPalette::Button, back);
+    tool->setPalette(palette);
+    return tool;
+}
+
+QString colorStyle(const char *property, const QColor &color)
+{
+    return QStringLiteral("%1: rgb(%2, %3, %4);")
+        .arg(QLatin1String(property))
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue());
+}
+}
+
+AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint
+                          | (config.maximiseBox ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0))),
+      m_config(config)
+{
+    const AppState &state = appState();
+    m_range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
+    m_table = state.DrawTable;
+    RangeSpan = m_range.span();
+    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, m_range.last, m_range.drawCount);
+    TableRows = ArrowSteps::initialTableRows(config.tableRows, m_range.last);
+    SubSeries = config.subSeries.atLoad;
+    m_subSeriesFirst = config.subSeries.first;
+    m_subSeriesLast = config.subSeries.last;
+    ViewMode = config.initialViewMode;
+    // FrameKey's order: Left, Right, Up, Down.
+    static constexpr void (AnalysisWindow::*arrows[])() = {&AnalysisWindow::arrowLeft, &AnalysisWindow::arrowRight,
+                                                           &AnalysisWindow::arrowUp, &AnalysisWindow::arrowDown};
+    for (const KeyBinding &binding : config.keys)
+        bindKey(binding.key, [this, arrow = arrows[int(binding.action)]] { (this->*arrow)(); }, binding.keypad);
+
+    setWindowTitle(config.fixedCaption ? config.title : rangeCaption(state, config.title + QStringLiteral("--")));
+    resize(Twips::toPixels(config.size.width()), Twips::toPixels(config.size.height()));
+    centreOnScreen(this);
+
+    buildQueryBar();
+    buildViewSelector();
+
+    if (!config.sideTable.name.isEmpty()) {
+        sideTable = new FlexGrid(this);
+        place(sideTable, config.sideTable);
+        if (config.sideTableSort)
+            sortOnClick(*sideTable, *config.sideTableSort, config.sideTableSortTrigger);
+    }
+    if (!config.hint.name.isEmpty())
+        hintLabel = wrappingLabel(this, config.hint, config.hintText, config.hintFont);
+
+    buildArrowPad();
+
+    if (!config.explanation.name.isEmpty())
+        explanationLabel = wrappingLabel(this, config.explanation, config.explanationText, config.explanationFont);
+
+    if (const CloseButtonLayout &close = config.closeButton; !close.place.name.isEmpty()) {
+        closeButton = new QPushButton(close.caption, this);
+        place(closeButton, close.place);
+        setTextFont(closeButton, close.font);
+        closeButton->setStyleSheet(colorStyle("background-color", close.back));
+        connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
+    }
+
+    new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::buildQueryBar()
+{
+    const QueryBarLayout &bar = m_config.queryBar;
+    if (bar.frame.name.isEmpty())
+        return;
+    queryBar = new QFrame(this);
+    queryBar->setFrameShape(QFrame::StyledPanel);
+    place(queryBar, bar.frame);
+
+    if (!bar.label.name.isEmpty()) {
+        attributeLabel = frameLabel(queryBar, bar.label, bar.labelText);
+        if (bar.labelColor.isValid())
+            attributeLabel->setStyleSheet(colorStyle("color", bar.labelColor));
+    }
+    for (const FrameOption &option : bar.options) {
+        auto *button = new QRadioButton(option.caption, queryBar);
+        place(button, option.place);
+        setTextFont(button, bar.optionFont);
+        queryOptions.push_back(button);
+    }
+
+    QLineEdit **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (size_t i = 0; i < bar.valueBoxes.size() && i < std::size(boxes); ++i) {
+        auto *box = new QLineEdit(bar.valueBoxes[i].text, queryBar);
+        place(box, bar.valueBoxes[i].place);
+        setTextFont(box, bar.valueFont);
+        box->setStyleSheet(colorStyle("color", bar.valueColor));
+        *boxes[i] = box;
+    }
+    if (bar.coupledOffset && Text1 && Text2) {
+        const double offset = bar.coupledOffset;
+        connect(Text1, &QLineEdit::textChanged, this,
+                [this, offset](const QString &text) { Text2->setText(numberToText(numberFromText(text) + offset)); });
+    }
+
+    for (const FrameText &text : bar.extraTexts)
+        frameLabel(queryBar, text.place, text.text);
+    frameLabel(queryBar, bar.fromLabel, bar.fromText);
+    auto issueList = [this](const FramePlace &where) {
+        auto *combo = new QComboBox(queryBar);
+        place(combo, where);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setFont(songtiFont(10.5, true));
+        combo->setStyleSheet(colorStyle("color", QColor(0, 0, 255)));
+        return combo;
+    };
+    startIssues = issueList(bar.startList);
+    frameLabel(queryBar, bar.toLabel, QStringLiteral("期到"));
+    endIssues = issueList(bar.endList);
+    frameLabel(queryBar, bar.appearedLabel, QStringLiteral("期共出现"));
+    Digital1 = new DigitDisplay(queryBar);
+    place(Digital1, bar.counter);
+    frameLabel(queryBar, bar.timesLabel, QStringLiteral("次"));
+
+    queryButton = new QPushButton(QStringLiteral("查询"), queryBar);
+    place(queryButton, bar.button);
+    queryButton->setFont(songtiFont(10.5, true));
+    connect(queryButton, &QPushButton::clicked, this, [this] {
+        if (m_actions.query)
+            m_actions.query();
+    });
+    for (const FrameButton &extra : bar.extraButtons) {
+        auto *button = new QPushButton(extra.caption, queryBar);
+        place(button, extra.place);
+        setTextFont(button, extra.font);
+        queryBarButtons.push_back(button);
+    }
+}
+
+void AnalysisWindow::buildViewSelector()
+{
+    const ViewSelectorLayout &selector = m_config.selector;
+    const QRect &strip = selector.strip.twips;
+    if (selector.kind == ViewSelectorLayout::Kind::Options) {
+        optionFrame = new QFrame(this);
+        optionFrame->setFrameShape(QFrame::StyledPanel);
+        place(optionFrame, selector.strip);
+        for (const FrameOption &option : selector.options) {
+            auto *button = new QRadioButton(option.caption, optionFrame);
+            place(button, option.place);
+            setTextFont(button, selector.optionFont);
+            button->setChecked(option.view != 0 ? option.view == ViewMode : option.checked);
+            if (const int view = option.view)
+                connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            viewOptions.push_back(button);
+        }
+        return;
+    }
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setExpanding(false);
+    for (int i = 0; i < selector.tabs.size(); ++i) {
+        TabStrip1->addTab(selector.tabs[i]);
+        TabStrip1->setTabToolTip(i, selector.toolTips.value(i));
+    }
+    Twips::place(TabStrip1, strip.x(), strip.y(), strip.width(), 350);
+    TabStrip1->setObjectName(selector.strip.name);
+    tabBody = new QFrame(this);
+    tabBody->setObjectName(QStringLiteral("tabBody"));
+    tabBody->setFrameShape(QFrame::StyledPanel);
+    Twips::place(tabBody, strip.x(), strip.y() + 330, strip.width(), strip.height() - 330);
+    // A click on the shown tab redraws it too; a change of tab arrives once.
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { onTabActivated(index); });
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TabStrip1->currentIndex())
+            onTabActivated(index);
+    });
+}
+
+void AnalysisWindow::buildArrowPad()
+{
+    const ArrowPadLayout &pad = m_config.arrowPad;
+    QWidget *parent = this;
+    if (!pad.frame.name.isEmpty()) {
+        arrowPad = new QFrame(this);
+        arrowPad->setFrameShape(QFrame::StyledPanel);
+        place(arrowPad, pad.frame);
+        parent = arrowPad;
+    }
+    upButton = arrowButton(parent, pad.up, Qt::UpArrow, pad.upDownBack);
+    downButton = arrowButton(parent, pad.down, Qt::DownArrow, pad.upDownBack);
+    leftButton = arrowButton(parent, pad.left, Qt::LeftArrow, pad.leftRightBack);
+    rightButton = arrowButton(parent, pad.right, Qt::RightArrow, pad.leftRightBack);
+    const std::pair<QToolButton *, void (AnalysisWindow::*)()> buttons[] = {
+        {upButton, &AnalysisWindow::arrowUp},
+        {downButton, &AnalysisWindow::arrowDown},
+        {leftButton, &AnalysisWindow::arrowLeft},
+        {rightButton, &AnalysisWindow::arrowRight}};
+    for (const auto &[button, action] : buttons)
+        if (button)
+            connect(button, &QToolButton::clicked, this, action);
+}
+
+void AnalysisWindow::setTabs(std::vector<Tab> tabs)
+{
+    m_tabs = std::move(tabs);
+}
+
+void AnalysisWindow::setActions(Actions actions)
+{
+    m_actions = std::move(actions);
+}
+
+void AnalysisWindow::bindKey(int key, std::function<void()> action, bool keypad)
+{
+    m_keys.push_back({key, keypad, std::move(action)});
+}
+
+void AnalysisWindow::setSubSeriesBounds(int first, int last)
+{
+    m_subSeriesFirst = first;
+    m_subSeriesLast = last;
+}
+
+void AnalysisWindow::setDataList(FlexGrid *list)
+{
+    m_dataList = list;
+    if (list && m_config.dataListSort)
+        sortOnClick(*list, *m_config.dataListSort, m_config.dataListSortTrigger);
+}
+
+void AnalysisWindow::refillDataList(const std::function<void()> &fill)
+{
+    if (m_dataList)
+        m_marks.unmark(*m_dataList);
+    fill();
+    if (m_dataList)
+        m_marks.remark(*m_dataList);
+}
+
+void AnalysisWindow::fillIssueLists()
+{
+    fillIssueLists(startIssues, endIssues, 1);
+}
+
+void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
+{
+    if (start && end)
+        ::fillIssueLists(*start, *end, m_table, m_range, startRow);
+}
+
+void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
+{
+    const QRect place = where.on(m_config.selector.strip.twips);
+    Twips::place(view, place.x(), place.y(), place.width(), place.height());
+}
+
+int AnalysisWindow::tabCount() const
+{
+    return TabStrip1 ? TabStrip1->count() : int(m_tabs.size());
+}
+
+const AnalysisWindow::Tab *AnalysisWindow::shownTab() const
+{
+    return ViewMode >= 1 && ViewMode <= int(m_tabs.size()) ? &m_tabs[size_t(ViewMode - 1)] : nullptr;
+}
+
+void AnalysisWindow::onTabActivated(int index)
+{
+    chooseTab(index + 1);
+}
+
+void AnalysisWindow::chooseTab(int tab)
+{
+    if (tab < 1 || tab > tabCount())
+        return;
+    if (TabStrip1) {
+        const QSignalBlocker blocker(TabStrip1);
+        TabStrip1->setCurrentIndex(tab - 1);
+    }
+    const auto &options = m_config.selector.options;
+    for (size_t i = 0; i < viewOptions.size() && i < options.size(); ++i)
+        if (options[i].view == tab)
+            viewOptions[i]->setChecked(true);
+    const std::vector<int> &views = m_config.selector.tabViews;
+    showView(size_t(tab - 1) < views.size() ? views[size_t(tab - 1)] : tab);
+}
+
+void AnalysisWindow::showView(int view)
+{
+    ViewMode = view;
+    const Tab *chosen = shownTab();
+    if (!chosen)
+        return;
+    for (const Tab &other : m_tabs)
+        if (other.view && other.view != chosen->view)
+            other.view->hide();
+    if (chosen->view)
+        chosen->view->show();
+    if (chosen->hint && hintLabel)
+        hintLabel->setText(*chosen->hint);
+    if (chosen->draw)
+        chosen->draw();
+    if (chosen->then)
+        chosen->then();
+}
+
+void AnalysisWindow::afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction)
+{
+    const Tab *shown = shownTab();
+    switch (outcome) {
+    case StepOutcome::Unchanged:
+    case StepOutcome::Quiet:
+        return;
+    case StepOutcome::Cleared:
+        // The chart shown is left empty until its next drawing.
+        if (auto *picture = shown ? qobject_cast<PictureBox *>(shown->view) : nullptr) {
+            picture->clear();
+            picture->hideAllLabels();
+        }
+        return;
+    case StepOutcome::Changed:
+        if (shown && (shown->redrawOn & redraw) && shown->draw)
+            shown->draw();
+        if (windowAction)
+            windowAction();
+        return;
+    }
+}
+
+bool AnalysisWindow::leftRightStepRows() const
+{
+    const auto &views = m_config.tableRows.leftRightIn;
+    return views && views->contains(ViewMode);
+}
+
+const SpanPolicy *AnalysisWindow::spanPolicy(bool left) const
+{
+    auto holds = [this, left](const SpanPolicy &policy) {
+        return (left ? policy.leftIn : policy.rightIn).contains(ViewMode);
+    };
+    if (holds(m_config.chartSpan))
+        return &m_config.chartSpan;
+    for (const SpanPolicy &policy : m_config.otherChartSpans)
+        if (holds(policy))
+            return &policy;
+    return nullptr;
+}
+
+void AnalysisWindow::arrowLeft()
+{
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::left(*choice.span, *choice.policy), RedrawOnSpan, m_actions.chartSpanChanged);
+        return;
+    }
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (const SpanPolicy *policy = spanPolicy(true))
+        afterStep(ArrowSteps::left(ChartSpan, *policy), RedrawOnSpan, m_actions.chartSpanChanged);
+}
+
+void AnalysisWindow::arrowRight()
+{
+    if (m_actions.steppedSpan) {
+        if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+                      m_actions.chartSpanChanged);
+        return;
+    }
+    if (leftRightStepRows())
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (const SpanPolicy *policy = spanPolicy(false))
+        afterStep(ArrowSteps::right(ChartSpan, *policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+                  m_actions.chartSpanChanged);
+}
+
+void AnalysisWindow::arrowUp()
+{
+    if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
+        afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
+        afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, -1),
+                  RedrawOnStep, m_actions.subSeriesChanged);
+}
+
+void AnalysisWindow::arrowDown()
+{
+    if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+    else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
+        afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
+                  RedrawOnStep, m_actions.subSeriesChanged);
+}
+
+std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int row)> &isHit,
+                                                    const std::function<QueryValue(int row)> &nextValue,
+                                                    const QueryCall &call)
+{
+    if (!startIssues || !endIssues)
+        return std::nullopt;
+    const QueryPolicy &policy = m_config.query;
+    const std::optional<QueryRows> rows =
+        findQueryRows(m_table, m_range, startIssues->currentText(), endIssues->currentText(), policy.missingStart);
+    if (!rows)
+        return std::nullopt;
+    const QueryResult result = queryResult(*rows, m_range, isHit, nextValue, call.endRow.value_or(policy.endRow));
+    if (m_dataList)
+        (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
+    if (Digital1)
+        Digital1->setValue(int(result.hitRows.size()));
+    return result;
+}
+
+std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
+                                                    const std::function<QueryValue(int row)> &valueOf)
+{
+    return runQuery([&](int row) { return valueOf(row) == key; }, valueOf);
+}
+
+std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
+{
+    return runQuery(valueOf(m_range.last), valueOf);
+}
+
+void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)
+{
+    if (sideTable)
+        showNextValueTable(*sideTable, style, nextValueRows(result.nextValues, m_config.query.zeroNextValue));
+}
+
+bool AnalysisWindow::runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style)
+{
+    const auto result =
+        runQuery(numberFromText(Text1 ? Text1->text() : QString()), [&series](int row) { return QueryValue(series.value(row)); });
+    if (!result)
+        return false;
+    showNextValues(*result, style);
+    return true;
+}
+
+void AnalysisWindow::showLatestNextValues(const QString &seriesName,
+                                          const std::function<QueryValue(int row)> &valueOf)
+{
+    const auto result = runLatestQuery(valueOf);
+    if (!result)
+        return;
+    showNextValues(*result, NextValueTableStyle::forLatest(seriesName));
+    if (hintLabel)
+        hintLabel->setText(nextValueHint(seriesName));
+}
+
+void AnalysisWindow::showLatestNextValues(const QString &seriesName, const DrawSeries &series)
+{
+    showLatestNextValues(seriesName, [&series](int row) { return QueryValue(series.value(row)); });
+}
+
+void AnalysisWindow::keyPressed(const QKeyEvent &event)
+{
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    for (const BoundKey &bound : m_keys)
+        if (bound.key == event.key() && bound.keypad == keypad) {
+            bound.action();
+            return;
+        }
+}
+
+void AnalysisWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_actions.resized)
+        m_actions.resized();
+}
+
+void AnalysisWindow::closeToMainWindow()
+{
+    ::closeToMainWindow(*this);
+}

@@ -1,0 +1,265 @@
+#pragma once
+
+#include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/Query.h"
+#include "windowkit/DataList.h"
+#include "windowkit/FrameConfig.h"
+#include "windowkit/SideTables.h"
+#include "common/HistoryTable.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DigitDisplay;
+class FlexGrid;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+
+// Where a view stands on the tab area: the tab strip's left and width, 350
+// twips below its top, 300 twips less high, unless a window's view differs.
+struct TabAreaPlace
+{
+    int left = 0;
+    int top = 350;
+    int extraWidth = 0;
+    int heightLess = 300;
+
+    // The view's place in twips for a tab strip placed at `strip` (twips).
+    QRect on(const QRect &strip) const
+    {
+        return {strip.x() + left, strip.y() + top, strip.width() + extraWidth, strip.height() - heightLess};
+    }
+};
+
+// Which arrow changes redraw a tab's view.
+enum Redraw : unsigned {
+    RedrawOnSpan = 1, // left and right (ChartSpan)
+    RedrawOnRows = 2, // up and down stepping TableRows
+    RedrawOnStep = 4, // up and down stepping the sub-series
+};
+
+// What one call of the frame's query sets apart from the window's policy.
+struct QueryCall
+{
+    // Whether the end row is tested; the policy's when unset.
+    std::optional<EndRow> endRow;
+    // The marks the hits replace on the data list; the frame's own when
+    // null. A query with marks of its own clears only its own rows, and the
+    // frame's other queries leave them.
+    QueryMarks *marks = nullptr;
+};
+
+// The frame every trend window is built on: the caption, the query bar at
+// the top, the view selector (a tab strip or option buttons) over the views,
+// the side table with its hint at the right, the arrow pad under it, the
+// explanation along the bottom and an optional close button, built from the
+// window's FrameConfig. The window places its views, lists what each tab
+// shows and draws (setTabs) and what its query button does (setActions);
+// the frame switches the views and runs the arrows and keys by the
+// configured policies.
+class AnalysisWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ~AnalysisWindow() override;
+
+    // Working values.
+    int ViewMode = 1;
+    int ChartSpan = 0;
+    int TableRows = 21;
+    int SubSeries = 1; // the sub-series up and down step, where they step one
+    int RangeSpan = 0;
+
+    // The range and the history as they were when the window loaded.
+    const AnalysisRange &range() const { return m_range; }
+    const HistoryTable &table() const { return m_table; }
+    const FrameConfig &config() const { return m_config; }
+
+    // The user's actions, as the controls and keys trigger them.
+    void chooseTab(int tab);
+    void arrowLeft();
+    void arrowRight();
+    void arrowUp();
+    void arrowDown();
+
+protected:
+    explicit AnalysisWindow(const FrameConfig &config, QWidget *parent = nullptr);
+
+    // What a tab (or a view option) does when it is chosen: its view becomes
+    // the only one shown of the views of the tabs; `draw` draws it (and runs
+    // again on the arrow changes named in `redrawOn` while the tab is shown);
+    // `then` follows once per choice (the side table, a query); `hint`
+    // replaces the hint label's text.
+    struct Tab
+    {
+        QWidget *view = nullptr;
+        std::function<void()> draw{};
+        std::function<void()> then{};
+        unsigned redrawOn = 0;
+        std::optional<QString> hint{};
+    };
+    // View 1 first; a tab shows the view of its number unless the
+    // configuration's tabViews names another.
+    void setTabs(std::vector<Tab> tabs);
+    // Shows a view as its tab does (views without a tab of their own too).
+    void showView(int view);
+
+    // A span of the window and the policy the arrows step it by.
+    struct SpanChoice
+    {
+        int *span = nullptr;
+        const SpanPolicy *policy = nullptr;
+    };
+
+    // What the window does besides its tabs: the query button, and anything
+    // that follows a change of a working value whatever view is shown.
+    struct Actions
+    {
+        std::function<void()> query{};
+        std::function<void()> chartSpanChanged{};
+        std::function<void()> tableRowsChanged{};
+        std::function<void()> subSeriesChanged{};
+        std::function<void()> resized{}; // windows with a maximise box
+        // Where a window keeps more than one span and the arrows step the one
+        // of the chart it drew last: left and right step the span this gives,
+        // by its policy and in every view, then run chartSpanChanged; a choice
+        // of no span leaves them without effect.
+        std::function<SpanChoice()> steppedSpan{};
+    };
+    void setActions(Actions actions);
+
+    // A key of the window's own (key preview as configured).
+    void bindKey(int key, std::function<void()> action, bool keypad = false);
+    // The sub-series' bounds where they change at run time (a remainder of
+    // the divisor chosen).
+    void setSubSeriesBounds(int first, int last);
+
+    // A view of the window's own (a grid, a picture) under its name.
+    template <class View>
+    View *addView(const QString &name)
+    {
+        auto *view = new View(this);
+        view->setObjectName(name);
+        return view;
+    }
+
+    // The data list a query marks; a click sorts it as configured.
+    void setDataList(FlexGrid *list);
+    // Fills the data list again (back in draw order after a sort); the
+    // marks of the last query stay on their draws.
+    void refillDataList(const std::function<void()> &fill);
+
+    // qhxz: both issue lists get the issues of the range, oldest first; the
+    // start list shows the issue of `startRow` (row 1 of the history), the
+    // end list the current one.
+    void fillIssueLists();
+    void fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const;
+
+    void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
+
+    // The frame's texts at a place: a label in bold 宋体 12 (the query bar's
+    // texts), and a label whose text wraps from the top left in `font` (the
+    // hint and the explanation).
+    static QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text);
+    static QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font);
+
+    // The query bar's query under the window's policy: the issue lists give
+    // the rows, the hits are marked on the data list and counted in the
+    // digit display. Nothing when the policy ends the query before its count
+    // (or the window has no query bar). `nextValue` gives the value the
+    // next-value table tabulates for the row after a hit.
+    std::optional<QueryResult> runQuery(const std::function<bool(int row)> &isHit,
+                                        const std::function<QueryValue(int row)> &nextValue = {},
+                                        const QueryCall &call = {});
+    // A hit is a row whose value equals the key.
+    std::optional<QueryResult> runQuery(const QueryValue &key, const std::function<QueryValue(int row)> &valueOf);
+    // QueryLatest: the key is the current draw's value; the value box is not read.
+    std::optional<QueryResult> runLatestQuery(const std::function<QueryValue(int row)> &valueOf);
+    // The next-value table on the side table, values of 0 by the policy.
+    void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
+    // The query button's query of a per-draw series compared as numbers: the
+    // key is the value box's number; then the next-value table in the style.
+    // False when the policy ended the query before its count.
+    bool runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style);
+    // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
+    // "种类", the name, "次数", "百分比") and the hint saying what it shows.
+    void showLatestNextValues(const QString &seriesName, const std::function<QueryValue(int row)> &valueOf);
+    // The same over a per-draw series compared as numbers (empty reads 0).
+    void showLatestNextValues(const QString &seriesName, const DrawSeries &series);
+
+    // Closes the window and brings the main window to the front.
+    void closeToMainWindow();
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    // The controls of the frame by their role; their objectNames are the
+    // configuration's. A control the window does not have is null.
+    QFrame *queryBar = nullptr;
+    QLabel *attributeLabel = nullptr;
+    std::vector<QRadioButton *> queryOptions;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
+    QComboBox *startIssues = nullptr;
+    QComboBox *endIssues = nullptr;
+    DigitDisplay *Digital1 = nullptr;
+    QPushButton *queryButton = nullptr;
+    std::vector<QPushButton *> queryBarButtons;
+    QTabBar *TabStrip1 = nullptr;
+    QFrame *tabBody = nullptr;
+    QFrame *optionFrame = nullptr; // the view selector by option buttons
+    std::vector<QRadioButton *> viewOptions;
+    FlexGrid *sideTable = nullptr;
+    QLabel *hintLabel = nullptr;
+    QFrame *arrowPad = nullptr;
+    QToolButton *upButton = nullptr;
+    QToolButton *downButton = nullptr;
+    QToolButton *leftButton = nullptr;
+    QToolButton *rightButton = nullptr;
+    QLabel *explanationLabel = nullptr;
+    QPushButton *closeButton = nullptr;
+
+private:
+    struct BoundKey
+    {
+        int key;
+        bool keypad;
+        std::function<void()> action;
+    };
+
+    void buildQueryBar();
+    void buildViewSelector();
+    void buildArrowPad();
+    void onTabActivated(int index);
+    int tabCount() const;
+    bool leftRightStepRows() const;
+    // The rule left (or right) steps ChartSpan by in the view shown; none
+    // where they leave it.
+    const SpanPolicy *spanPolicy(bool left) const;
+    const Tab *shownTab() const;
+    void afterStep(StepOutcome outcome, unsigned redraw, const std::function<void()> &windowAction);
+    void keyPressed(const QKeyEvent &event);
+
+    FrameConfig m_config;
+    AnalysisRange m_range;
+    HistoryTable m_table;
+    std::vector<Tab> m_tabs;
+    Actions m_actions;
+    std::vector<BoundKey> m_keys;
+    int m_subSeriesFirst = 1;
+    int m_subSeriesLast = 1;
+    QPointer<FlexGrid> m_dataList;
+    QueryMarks m_marks;
+};

@@ -1,0 +1,145 @@
+#include "windowkit/RunWindow.h"
+
+#include "windowkit/DistributionGrid.h"
+#include "windowkit/LineChart.h"
+#include "windowkit/SideTables.h"
+#include "common/HistoryAttributes.h"
+#include "common/NumberText.h"
+#include "history/AppState.h"
+#include "platform/FlexGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QLineEdit>
+
+namespace {
+const QString ValueLabels = QStringLiteral("Label9");
+const QString MinimumLabel = QStringLiteral("Label1"); // bottom left
+const QString MaximumLabel = QStringLiteral("Label2"); // top left
+
+// The bound labels stand at the picture's left edge, the minimum's this far
+// above its bottom (twips).
+constexpr double BottomLabelRise = 300;
+
+std::optional<QString> textOrNone(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// Both charts: a maximum from 1 up, 0.1 beyond the extent; a chart whose
+// bounds meet spans 1 .. 100 with the flat margin given instead.
+LineChartStyle runChartStyle(double flatMargin)
+{
+    LineChartStyle style;
+    style.floor = 1;
+    style.margin = 0.1;
+    style.flatExtent = ChartExtent{100, 1};
+    style.flatMargin = flatMargin;
+    style.guides = LineChartStyle::Guides::AtWholeNumbers;
+    style.radius = 0.5;
+    style.labelSet = ValueLabels;
+    style.labelLook = {.font = songtiFont(12, true)};
+    style.stopPast40 = true;
+    // A span reaching before row 1 draws the rows from row 1 on in their
+    // places; the draws before the range have no runs counted and stand at 0.
+    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    return style;
+}
+}
+
+RunWindow::RunWindow(const FrameConfig &config, const RunWindowSpec &runSpec, QWidget *parent)
+    : AnalysisWindow(config, parent), m_spec(runSpec)
+{
+    MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
+    setDataList(MSFlexGrid1);
+    MSFlexGrid3 = addView<FlexGrid>(QStringLiteral("MSFlexGrid3"));
+    Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
+    setTabs({
+        {.view = MSFlexGrid1},
+        {.view = Picture1,
+         .draw = [this] { TXxs(); },
+         .then = [this] { xb(m_figures.RunTotals); },
+         .redrawOn = RedrawOnSpan,
+         .hint = textOrNone(runSpec.totalsHint)},
+        {.view = Picture1,
+         .draw = [this] { lhgszs(); },
+         .then = [this] { xb(m_figures.RunPairCounts); },
+         .redrawOn = RedrawOnSpan,
+         .hint = textOrNone(runSpec.pairsHint)},
+        {.view = MSFlexGrid3},
+    });
+    setActions({.query = [this] { query(); }});
+}
+
+void RunWindow::load()
+{
+    Picture1->hide();
+    MSFlexGrid3->hide();
+    fillIssueLists();
+    Picture1->labels(ValueLabels).create(range().first, range().last);
+    sjlb();
+    fbt();
+    MSFlexGrid1->show();
+}
+
+void RunWindow::sjlb()
+{
+    ViewMode = 1;
+    m_figures = computeRunFigures(table(), range(), m_spec.step);
+    placeOnTabArea(MSFlexGrid1, {.top = m_spec.viewTop});
+    DataListSpec layout;
+    layout.scrollBars = FlexGrid::ScrollBars::Both;
+    layout.columns = dataListColumns();
+    fillDataList(*MSFlexGrid1, layout, range());
+}
+
+void RunWindow::fbt()
+{
+    placeOnTabArea(MSFlexGrid3, {.top = m_spec.viewTop, .extraWidth = 100});
+    const HistoryTable &history = table();
+    const int step = m_spec.step;
+    // Marked by value, not by place: n and n + step with no drawn number
+    // between them.
+    const DistributionGridSpec layout = frontNumberGridSpec(
+        appState().FrontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
+        [&history, step](int row, int n) { return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n); });
+    fillDistributionGrid(*MSFlexGrid3, layout, history, range());
+}
+
+void RunWindow::TXxs()
+{
+    drawRunChart(m_figures.RunTotals, 0);
+}
+
+void RunWindow::lhgszs()
+{
+    drawRunChart(m_figures.RunPairCounts, 1);
+}
+
+void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
+{
+    placeOnTabArea(Picture1, {.top = m_spec.viewTop});
+    const LineChartResult chart = drawLineChart(*Picture1, series, range(), ChartSpan, runChartStyle(flatMargin));
+    const LabelLook look{.font = songtiFont(12, true), .color = {128, 64, 0}};
+    LabelSet &top = Picture1->labels(MaximumLabel);
+    LabelSet &bottom = Picture1->labels(MinimumLabel);
+    applyLook(top, look);
+    applyLook(bottom, look);
+    const double heightTwips = double(Picture1->height()) * Twips::PerPixel;
+    top.show(0, LabelPlace::inTwips({0, 0}), numberToText(chart.extent.maximum));
+    bottom.show(0, LabelPlace::inTwips({0, heightTwips - BottomLabelRise}), numberToText(chart.extent.minimum));
+}
+
+void RunWindow::xb(const DrawSeries &series)
+{
+    showFollowUpTable(*sideTable, {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
+}
+
+void RunWindow::query()
+{
+    const double first = numberFromText(Text1->text());
+    const double second = numberFromText(Text2->text());
+    const HistoryTable &history = table();
+    runQuery([&](int row) { return Runs::standSideBySide(history.draw(row).front, first, second); });
+}
