@@ -126,14 +126,15 @@ private slots:
 
     void tableRows_data()
     {
-        QTest::addColumn<QString>("press"); // "up", "down", "down past"
+        QTest::addColumn<QString>("press"); // "up", "up raising", "down", "down past"
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("rangeLast");
         QTest::addColumn<int>("after");
         QTest::addColumn<StepOutcome>("outcome");
         QTest::newRow("up: one row fewer") << "up" << 25 << 100 << 24 << StepOutcome::Changed;
         QTest::newRow("up: at the lowest") << "up" << 21 << 100 << 21 << StepOutcome::Unchanged;
-        QTest::newRow("up: raised to the lowest") << "up" << 15 << 100 << 21 << StepOutcome::Quiet;
+        QTest::newRow("up: below the lowest stays") << "up" << 15 << 100 << 15 << StepOutcome::Unchanged;
+        QTest::newRow("up raising: raised to the lowest") << "up raising" << 15 << 100 << 21 << StepOutcome::Quiet;
         QTest::newRow("down: one row more") << "down" << 21 << 30 << 22 << StepOutcome::Changed;
         QTest::newRow("down: the table starts at row 1") << "down" << 29 << 30 << 29 << StepOutcome::Unchanged;
         QTest::newRow("down past: one row more") << "down past" << 28 << 30 << 29 << StepOutcome::Changed;
@@ -146,8 +147,9 @@ private slots:
         QFETCH(int, rangeLast);
         RowsPolicy policy; // the lowest is 21
         policy.downPastRangeLast = press == QStringLiteral("down past");
-        const StepOutcome outcome = press == QStringLiteral("up") ? ArrowSteps::up(rows, policy)
-                                                                  : ArrowSteps::down(rows, policy, rangeLast);
+        policy.upRaisesToLowest = press == QStringLiteral("up raising");
+        const StepOutcome outcome = press.startsWith(QStringLiteral("up")) ? ArrowSteps::up(rows, policy)
+                                                                           : ArrowSteps::down(rows, policy, rangeLast);
         QTEST(outcome, "outcome");
         QTEST(rows, "after");
     }
