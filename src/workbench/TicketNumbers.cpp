@@ -43,9 +43,39 @@ void splitPieces(QByteArrayView part, int firstIndex, std::array<QByteArrayView,
 }
 }
 
+namespace {
+// The layout of a ticket text: d a digit, every other byte as it stands.
+constexpr char TicketLayout[] = "dd dd dd dd dd + dd dd";
+constexpr qsizetype TicketLayoutSize = sizeof(TicketLayout) - 1;
+
+// A record in the layout of a ticket text, as the generations write every
+// record: its seven two-digit pieces lie at fixed places.
+bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
+{
+    if (record.size() != TicketLayoutSize)
+        return false;
+    const char *bytes = record.data();
+    bool fits = true;
+    for (qsizetype i = 0; i < TicketLayoutSize; ++i)
+        fits &= TicketLayout[i] == 'd' ? unsigned(bytes[i] - '0') < 10u : bytes[i] == TicketLayout[i];
+    if (!fits)
+        return false;
+    constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
+    for (size_t i = 0; i < 7; ++i) {
+        const char *piece = bytes + starts[i];
+        numbers.text[i] = QByteArrayView(piece, 2);
+        numbers.value[i] = (piece[0] - '0') * 10 + (piece[1] - '0');
+    }
+    numbers.asSurvivor = true;
+    return true;
+}
+}
+
 TicketNumbers splitRecord(QByteArrayView record)
 {
     TicketNumbers numbers;
+    if (splitTicketText(record, numbers))
+        return numbers;
     const qsizetype plus = record.indexOf('+');
     if (plus < 0) {
         splitPieces<5>(record, 0, numbers.text, 0);
