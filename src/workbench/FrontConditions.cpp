@@ -1,5 +1,6 @@
 #include "workbench/FrontConditions.h"
 
+#include "common/BitCount.h"
 #include "common/NumberAttributes.h"
 
 #include <algorithm>
@@ -30,6 +31,10 @@ struct FrontConditions::Ticket
     std::array<const NumberFacts *, 5> f;
     NumberFacts spare[5]; // facts of numbers outside the table, filled only for them
     bool inTable;         // all five numbers have facts in the table
+    // The numbers rise strictly and lie in 0..63; then `numbers` holds one
+    // bit per number.
+    bool rising;
+    quint64 numbers;
     std::array<quint64, 3> classes; // the five numbers' class counts, lane by lane
     unsigned tails;                 // bit t set when a number has tail t
     int omissionSum;                // over the numbers that have an omission
@@ -320,6 +325,8 @@ bool FrontConditions::common(const Ticket &t) const
                     return false;
         }
     }
+    if (t.rising)
+        return commonOfRising(t);
     for (const Check &check : m_commonOther) {
         int value = 0;
         switch (check.what) {
@@ -350,7 +357,7 @@ bool FrontConditions::common(const Ticket &t) const
                     else if (std::find(seen.begin(), seen.begin() + distinct, d) == seen.begin() + distinct)
                         seen[size_t(distinct++)] = d;
                 }
-            value = std::popcount(low) + std::popcount(high) + distinct - 4;
+            value = bitCount(low) + bitCount(high) + distinct - 4;
             break;
         }
         case LargestNeighbourDiff:
@@ -359,6 +366,45 @@ bool FrontConditions::common(const Ticket &t) const
             break;
         case Span:
             value = std::abs(a[4] - a[0]);
+            break;
+        default:
+            break;
+        }
+        if (!check.bounds.holds(value))
+            return false;
+    }
+    return true;
+}
+
+bool FrontConditions::commonOfRising(const Ticket &t) const
+{
+    // Rising numbers: every difference later minus earlier is positive, and
+    // pairs of numbers are pairs of bits of the set.
+    const quint64 m = t.numbers;
+    const int *a = t.a;
+    for (const Check &check : m_commonOther) {
+        int value = 0;
+        switch (check.what) {
+        case IntervalPairs:
+            // n with n-2 but not n-1 beside it.
+            value = bitCount(m & m << 2 & ~(m << 1));
+            break;
+        case ConsecutivePairs:
+            value = bitCount(m & m << 1);
+            break;
+        case AcValue: {
+            quint64 differences = 0;
+            for (int i = 0; i < 4; ++i)
+                differences |= m >> a[i];
+            value = bitCount(differences & ~quint64(1)) - 4;
+            break;
+        }
+        case LargestNeighbourDiff:
+            for (int k = 0; k < 4; ++k)
+                value = std::max(value, a[k + 1] - a[k]);
+            break;
+        case Span:
+            value = a[4] - a[0];
             break;
         default:
             break;
@@ -476,13 +522,14 @@ bool FrontConditions::run(FrontTest test, const Ticket &t) const
                                                  laneCount(t.classes, HeatLane + 2)))];
     }
     case FrontTest::Groups:
-        return m_groups.passes(a);
+        return t.rising ? m_groups.passesDistinct(a, t.numbers, t.classes[0] >> (4 * TailLane)) : m_groups.passes(a);
     case FrontTest::Relations:
-        return m_relations.passes(a);
+        return t.rising ? m_relations.passesDistinct(a, t.numbers) : m_relations.passes(a);
     case FrontTest::History:
         return history(a);
     case FrontTest::TailGroups:
-        return m_tailGroups.passes(a);
+        return t.rising ? m_tailGroups.passesDistinct(a, t.numbers, t.classes[0] >> (4 * TailLane))
+                        : m_tailGroups.passes(a);
     }
     return true;
 }
@@ -500,6 +547,12 @@ void FrontConditions::lookUp(Ticket &t) const
             t.inTable = false;
         }
     }
+    const int *a = t.a;
+    t.rising = a[0] >= 0 && a[0] < a[1] && a[1] < a[2] && a[2] < a[3] && a[3] < a[4] && a[4] < 64;
+    t.numbers = 0;
+    if (t.rising)
+        for (int i = 0; i < 5; ++i)
+            t.numbers |= quint64(1) << a[i];
     t.classes = {};
     t.tails = 0;
     t.omissionSum = 0;

@@ -123,6 +123,7 @@ private:
     void lookUp(Ticket &t) const;
     bool run(FrontTest test, const Ticket &ticket) const;
     bool common(const Ticket &t) const;
+    bool commonOfRising(const Ticket &t) const;
     bool tails(const Ticket &t) const;
     bool sameTailGroups(const Ticket &t) const;
     bool omissions(const Ticket &t) const;
