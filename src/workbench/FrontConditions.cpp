@@ -458,7 +458,7 @@ bool FrontConditions::history(const int *a) const
                         [a](const std::array<int, 5> &draw) { return std::equal(draw.begin(), draw.end(), a); });
 }
 
-bool FrontConditions::run(FrontTest test, const Ticket &t) const
+inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
 {
     const int *a = t.a;
     switch (test) {
@@ -579,8 +579,16 @@ int FrontConditions::firstFailure(const TicketNumbers &ticket) const
     Ticket t;
     t.a = ticket.front();
     lookUp(t);
-    for (FrontTest test : m_order)
-        if (!run(test, t))
-            return int(test);
-    return -1;
+    return firstFailureOf(t, std::make_index_sequence<FrontTestCount>());
+}
+
+template<size_t... Test>
+int FrontConditions::firstFailureOf(const Ticket &t, std::index_sequence<Test...>) const
+{
+    // The tests written out one after the other in their fixed order, each
+    // with its own branch, instead of one jump that changes target with
+    // every test.
+    int failed = -1;
+    (void)((m_on[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
+    return failed;
 }

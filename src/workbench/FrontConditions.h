@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 // What the tests read besides their controls, as the workbench holds it
@@ -122,6 +123,8 @@ private:
     NumberFacts factsOf(int n) const;
     void lookUp(Ticket &t) const;
     bool run(FrontTest test, const Ticket &ticket) const;
+    template<size_t... Test>
+    int firstFailureOf(const Ticket &ticket, std::index_sequence<Test...>) const;
     bool common(const Ticket &t) const;
     bool commonOfRising(const Ticket &t) const;
     bool tails(const Ticket &t) const;
