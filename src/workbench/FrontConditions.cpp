@@ -379,40 +379,33 @@ bool FrontConditions::common(const Ticket &t) const
 bool FrontConditions::commonOfRising(const Ticket &t) const
 {
     // Rising numbers: every difference later minus earlier is positive, and
-    // pairs of numbers are pairs of bits of the set.
+    // pairs of numbers are pairs of bits of the set. The values are cheap
+    // enough to take all of them and check the ticked ones after.
     const quint64 m = t.numbers;
     const int *a = t.a;
-    for (const Check &check : m_commonOther) {
-        int value = 0;
-        switch (check.what) {
-        case IntervalPairs:
-            // n with n-2 but not n-1 beside it.
-            value = bitCount(m & m << 2 & ~(m << 1));
-            break;
-        case ConsecutivePairs:
-            value = bitCount(m & m << 1);
-            break;
-        case AcValue: {
-            quint64 differences = 0;
-            for (int i = 0; i < 4; ++i)
-                differences |= m >> a[i];
-            value = bitCount(differences & ~quint64(1)) - 4;
-            break;
-        }
-        case LargestNeighbourDiff:
-            for (int k = 0; k < 4; ++k)
-                value = std::max(value, a[k + 1] - a[k]);
-            break;
-        case Span:
-            value = a[4] - a[0];
-            break;
-        default:
-            break;
-        }
-        if (!check.bounds.holds(value))
+    std::array<int, 16> value{};
+    // n with n-2 but not n-1 beside it.
+    value[IntervalPairs] = bitCount(m & m << 2 & ~(m << 1));
+    value[ConsecutivePairs] = bitCount(m & m << 1);
+    value[AcValue] = bitCount((m >> a[0] | m >> a[1] | m >> a[2] | m >> a[3]) & ~quint64(1)) - 4;
+    value[LargestNeighbourDiff] = std::max(std::max(a[1] - a[0], a[2] - a[1]), std::max(a[3] - a[2], a[4] - a[3]));
+    value[Span] = a[4] - a[0];
+    for (const Check &check : m_commonOther)
+        if (!check.bounds.holds(value[size_t(check.what)]))
             return false;
-    }
     return true;
+}
+
+namespace {
+// The sum of the tails present, for each set of tails (bit t for tail t).
+constexpr std::array<unsigned char, 1024> TailSums = [] {
+    std::array<unsigned char, 1024> sums{};
+    for (unsigned set = 0; set < sums.size(); ++set)
+        for (unsigned tail = 0; tail < 10; ++tail)
+            if (set >> tail & 1)
+                sums[set] = (unsigned char)(sums[set] + tail);
+    return sums;
+}();
 }
 
 bool FrontConditions::tails(const Ticket &t) const
@@ -422,10 +415,7 @@ bool FrontConditions::tails(const Ticket &t) const
     for (const Check &check : m_tails) {
         if (check.what != 0)
             continue;
-        int value = 0;
-        for (unsigned rest = t.tails & ~1u; rest != 0; rest &= rest - 1)
-            value += std::countr_zero(rest);
-        if (!check.bounds.holds(value))
+        if (!check.bounds.holds(TailSums[t.tails]))
             return false;
     }
     return true;
