@@ -44,11 +44,11 @@ bool TicketFile::create(const QString &path, int recordLength)
 
 bool TicketFile::flush()
 {
-    if (!m_pending.empty()) {
+    if (m_pendingBytes > 0) {
         if (!m_file.isOpen() || !m_file.seek((m_pendingFirst - 1) * m_recordLength)
-            || m_file.write(m_pending.data(), qint64(m_pending.size())) != qint64(m_pending.size()))
+            || m_file.write(m_pending.data(), m_pendingBytes) != m_pendingBytes)
             m_good = false;
-        m_pending.clear();
+        m_pendingBytes = 0;
     }
     // QFile keeps a small write in a buffer of its own: only its flush
     // tells whether the bytes reached the disk.
@@ -62,6 +62,7 @@ bool TicketFile::close()
     const bool ok = flush();
     m_file.close();
     m_pending.clear();
+    m_pendingBytes = 0;
     m_block.clear();
     return ok;
 }
@@ -83,7 +84,7 @@ QByteArrayView TicketFile::read(qint64 k)
     if (k < 1 || !m_file.isOpen())
         return {};
     const char *record = nullptr;
-    if (k >= m_pendingFirst && k < m_pendingFirst + recordsIn(m_pending)) {
+    if (k >= m_pendingFirst && k < m_pendingFirst + pendingCount()) {
         record = m_pending.data() + (k - m_pendingFirst) * m_recordLength;
     } else {
         if (k < m_blockFirst || k >= m_blockFirst + recordsIn(m_block))
@@ -124,19 +125,19 @@ bool TicketFile::write(qint64 k, QByteArrayView text)
 {
     if (k < 1 || !m_file.isOpen())
         return false;
-    const qint64 pendingCount = recordsIn(m_pending);
+    const qint64 pending = pendingCount();
     char *record = nullptr;
-    if (k >= m_pendingFirst && k < m_pendingFirst + pendingCount) {
+    if (k >= m_pendingFirst && k < m_pendingFirst + pending) {
         record = m_pending.data() + (k - m_pendingFirst) * m_recordLength;
     } else {
-        if (pendingCount == 0 || k != m_pendingFirst + pendingCount
-            || qint64(m_pending.size()) >= PendingBytesLimit) {
+        if (pending == 0 || k != m_pendingFirst + pending || m_pendingBytes >= PendingBytesLimit) {
             flush();
-            m_pending.reserve(size_t(PendingBytesLimit + m_recordLength));
             m_pendingFirst = k;
         }
-        m_pending.resize(m_pending.size() + size_t(m_recordLength));
-        record = m_pending.data() + m_pending.size() - size_t(m_recordLength);
+        if (m_pending.empty())
+            m_pending.resize(size_t(PendingBytesLimit + m_recordLength));
+        record = m_pending.data() + m_pendingBytes;
+        m_pendingBytes += m_recordLength;
     }
     storeRecord(record, text);
     // Keep the read-ahead block in step with what this file now holds.

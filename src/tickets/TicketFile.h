@@ -66,9 +66,13 @@ private:
         return qint64(buffer.size()) / m_recordLength;
     }
 
-    // Records m_pendingFirst onwards, written but not yet on disk.
+    // Records m_pendingFirst onwards, written but not yet on disk: the first
+    // m_pendingBytes bytes of m_pending, which keeps its size between
+    // flushes so that adding a record costs no reallocation.
     std::vector<char> m_pending;
+    qint64 m_pendingBytes = 0;
     qint64 m_pendingFirst = 1;
+    qint64 pendingCount() const { return m_pendingBytes / m_recordLength; }
 
     // Records m_blockFirst onwards as last read from disk.
     std::vector<char> m_block;

@@ -1,5 +1,6 @@
 #include "workbench/ConditionList.h"
 
+#include "common/BitCount.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "workbench/Bounds.h"
@@ -57,9 +58,11 @@ void PieceCounts::add(double value)
     if (value != std::floor(value) || std::abs(value) > 1e9)
         return;
     const int n = int(value);
-    if (n >= 0 && n < int(m_small.size()))
+    if (n >= 0 && n < int(m_small.size())) {
+        m_single = m_single && m_small[size_t(n)] == 0;
+        m_set |= quint64(1) << n;
         ++m_small[size_t(n)];
-    else
+    } else
         m_other.push_back(n);
 }
 
@@ -100,6 +103,9 @@ GroupTest::GroupTest(const QString &listText, Match match) : m_match(match)
             break;
         }
         item.pieces = piecesOf(parts[0]);
+        for (int tail = 0; tail < 10; ++tail)
+            if (item.pieces.set() >> tail & 1)
+                item.tailLanes |= quint64(0xf) << (4 * tail);
         const Bounds bounds = boundsOf(counts[0], counts[1]);
         item.lower = bounds.lower;
         item.upper = bounds.upper;
@@ -113,6 +119,27 @@ bool GroupTest::passes(const int *front) const
         if (item.malformed)
             return true;
         const int h = hits(item.pieces, front, m_match);
+        if (h < item.lower || h > item.upper)
+            return false;
+    }
+    return true;
+}
+
+bool GroupTest::passesDistinct(const int *front, quint64 numbers, quint64 tailCounts) const
+{
+    for (const Item &item : m_items) {
+        if (item.malformed)
+            return true;
+        if (!item.pieces.single())
+            return passes(front);
+        int h = 0;
+        if (m_match == Match::Number) {
+            h = bitCount(numbers & item.pieces.set());
+        } else {
+            // Tails 0..9 are pieces of their own; the ticket's counts of
+            // those tails, added lane by lane, stay below 16.
+            h = int(((tailCounts & item.tailLanes) * 0x1111111111ull) >> 36 & 0xf);
+        }
         if (h < item.lower || h > item.upper)
             return false;
     }
@@ -143,6 +170,22 @@ bool RelationTest::passes(const int *front) const
         if (item.kind == Kind::Other)
             continue;
         const bool complete = hits(item.pieces, front, GroupTest::Match::Number) == item.pieces.pieces();
+        if (complete != (item.kind == Kind::Together))
+            return false;
+    }
+    return true;
+}
+
+bool RelationTest::passesDistinct(const int *front, quint64 numbers) const
+{
+    for (const Item &item : m_items) {
+        if (item.kind == Kind::Malformed)
+            return true;
+        if (item.kind == Kind::Other)
+            continue;
+        if (!item.pieces.single())
+            return passes(front);
+        const bool complete = bitCount(numbers & item.pieces.set()) == item.pieces.pieces();
         if (complete != (item.kind == Kind::Together))
             return false;
     }

@@ -46,12 +46,19 @@ public:
         return countOther(value);
     }
     int pieces() const { return m_pieces; }
+    // The numbers 0..63 among the pieces, one bit each, and whether none of
+    // them occurs twice: then a ticket of distinct numbers 0..63 hits the
+    // pieces as often as its numbers' bits meet these.
+    quint64 set() const { return m_set; }
+    bool single() const { return m_single; }
 
 private:
     int countOther(int value) const;
 
     std::array<unsigned char, 64> m_small{};
     std::vector<int> m_other;
+    quint64 m_set = 0;
+    bool m_single = true;
     int m_pieces = 0;
 };
 
@@ -63,11 +70,16 @@ public:
     enum class Match { Number, Tail };
     GroupTest(const QString &listText, Match match);
     bool passes(const int *front) const;
+    // The same for a ticket whose numbers are distinct and 0..63, given as
+    // one bit per number, and with its tail counts 4 bits per tail 0..9.
+    bool passesDistinct(const int *front, quint64 numbers, quint64 tailCounts) const;
 
 private:
     struct Item
     {
         PieceCounts pieces;
+        // A nibble of ones for each tail 0..9 among the pieces.
+        quint64 tailLanes = 0;
         int lower = 0;
         int upper = 0;
         bool malformed = false;
@@ -82,6 +94,9 @@ class RelationTest
 public:
     explicit RelationTest(const QString &listText);
     bool passes(const int *front) const;
+    // The same for a ticket whose numbers are distinct and 0..63, given as
+    // one bit per number.
+    bool passesDistinct(const int *front, quint64 numbers) const;
 
 private:
     enum class Kind { Together, Apart, Other, Malformed };

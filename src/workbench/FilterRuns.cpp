@@ -43,6 +43,10 @@ RunResult frontRun(WorkbenchState &state, const Progress &progress, Keep keep)
                    const TicketNumbers numbers = splitRecord(record);
                    if (!keep(numbers))
                        return;
+                   if (numbers.asSurvivor) {
+                       out.write(++count, record);
+                       return;
+                   }
                    survivorText(numbers, survivor);
                    out.write(++count, QByteArrayView(survivor.data(), qsizetype(survivor.size())));
                });

@@ -1,5 +1,6 @@
 #include "workbench/FrontConditions.h"
 
+#include "common/BitCount.h"
 #include "common/NumberAttributes.h"
 
 #include <algorithm>
@@ -22,16 +23,38 @@ FilterContext filterContext(const AppState &state, int referenceRow,
     return context;
 }
 
-// The five numbers of a ticket with their facts.
+// The five numbers of a ticket with their facts, and what several tests
+// read, gathered once.
 struct FrontConditions::Ticket
 {
     const int *a;
     std::array<const NumberFacts *, 5> f;
     NumberFacts spare[5]; // facts of numbers outside the table, filled only for them
     bool inTable;         // all five numbers have facts in the table
+    // The numbers rise strictly and lie in 0..63; then `numbers` holds one
+    // bit per number.
+    bool rising;
+    quint64 numbers;
+    std::array<quint64, 3> classes; // the five numbers' class counts, lane by lane
+    unsigned tails;                 // bit t set when a number has tail t
+    int omissionSum;                // over the numbers that have an omission
 };
 
 namespace {
+
+// Lanes of NumberFacts::classes: word 0 zones 0..5 and tails 0..9, word 1
+// omission classes 0..10 and roads 0..2, word 2 heat classes 0..2.
+enum CountLane { ZoneLane = 0, TailLane = 6, OmissionLane = 16, RoadLane = 27, HeatLane = 32 };
+
+quint64 laneBit(unsigned lane)
+{
+    return quint64(1) << (4 * (lane % 16));
+}
+
+int laneCount(const std::array<quint64, 3> &words, unsigned lane)
+{
+    return int(words[lane / 16] >> (4 * (lane % 16)) & 0xf);
+}
 
 enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddSum, EvenSum, BigCount,
                    BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
@@ -117,8 +140,6 @@ int remainderLane(int divisor, int remainder)
     return lane + remainder;
 }
 
-constexpr quint64 TopBits = 0x8888888888888888ull;
-
 quint64 laneValue(int lane, quint64 value)
 {
     return value << (4 * (lane % 16));
@@ -160,6 +181,14 @@ FrontConditions::NumberFacts numberFacts(int n, const std::array<int, 5> &refere
     f.hasOmission = context && NA::isFrontNumber(n);
     f.omission = f.hasOmission ? context->CurrentOmission[size_t(n)] : 0;
     f.heat = f.hasOmission ? int(context->HeatClassTable[size_t(n)]) : -1;
+    const auto count = [&f](int lane) { f.classes[size_t(lane / 16)] |= laneBit(lane); };
+    count(ZoneLane + f.zone);
+    count(TailLane + f.tail);
+    count(RoadLane + f.road);
+    if (f.hasOmission)
+        count(OmissionLane + NA::omissionClass(f.omission));
+    if (f.heat >= 0)
+        count(HeatLane + f.heat);
     return f;
 }
 }
@@ -193,18 +222,37 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         return result;
     };
     m_common = checks(rows.common);
-    for (Check &check : m_common)
-        if (const int k = additiveIndex(check.what); k >= 0)
+    for (Check &check : m_common) {
+        if (const int k = additiveIndex(check.what); k >= 0) {
             check.what = AdditiveBase + k;
+            m_additive.add(k, check.bounds);
+        } else {
+            m_commonOther.push_back(check);
+        }
+    }
     m_zones = checks(rows.zones);
+    for (const Check &check : m_zones)
+        m_zoneCounts.add(ZoneLane + check.what + 1, check.bounds);
     // The tail sum comes first in the list (what = 0), then tails 0..9.
     m_tails = checks(rows.tails);
+    for (const Check &check : m_tails)
+        if (check.what > 0)
+            m_tailCounts.add(TailLane + check.what - 1, check.bounds);
     m_sameTails = boundsOf(values.text(rows.sameTailGroups.lower), values.text(rows.sameTailGroups.upper));
+    // The omission sum first (what = 0), then classes 0..10.
     m_omissions = checks(rows.omissions);
+    for (const Check &check : m_omissions)
+        if (check.what > 0)
+            m_omissionCounts.add(OmissionLane + check.what - 1, check.bounds);
     m_positions = checks(rows.positions);
     m_diffs = checks(rows.neighbourDiffs);
+    // Roads in the order 2路, 0路, 1路.
     m_roads = checks(rows.roads201);
+    for (const Check &check : m_roads)
+        m_roadCounts.add(RoadLane + (check.what + 2) % 3, check.bounds);
     m_heat = checks(rows.heat);
+    for (const Check &check : m_heat)
+        m_heatCounts.add(HeatLane + check.what, check.bounds);
 
     for (int p = 0; p < 5; ++p) {
         const PositionChoice &parity = rows.parity[p];
@@ -215,22 +263,13 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
             m_prime.push_back({p, values.checked(prime.firstOption), values.checked(prime.secondOption)});
     }
 
-    // A class count is 0..5: an upper bound from 7 and a lower bound up to 0
-    // admit every count, an upper bound below 0 and a lower bound from 6 none.
-    // The order in which the classes are checked cannot change the result.
-    for (size_t word = 0; word < 3; ++word)
-        m_remainders.atLower[word] = TopBits;
+    // Within a test the order of the checks cannot change the result, so
+    // every class count is checked at once.
     for (int d = NA::FirstDivisor; d <= NA::LastDivisor; ++d)
         for (int r = 0; r < d; ++r) {
             const RangeRow &row = rows.remainders[size_t(d)][r];
-            if (!values.checked(row.switchName))
-                continue;
-            const Bounds bounds = boundsOf(values.text(row.lower), values.text(row.upper));
-            const int lane = remainderLane(d, r);
-            const size_t word = size_t(lane / 16);
-            m_remainders.aboveUpper[word] |= laneValue(lane, quint64(7 - std::clamp(bounds.upper, -1, 7)));
-            m_remainders.atLower[word] &= ~laneValue(lane, 0xf);
-            m_remainders.atLower[word] |= laneValue(lane, quint64(8 - std::clamp(bounds.lower, 0, 6)));
+            if (values.checked(row.switchName))
+                m_remainders.add(remainderLane(d, r), boundsOf(values.text(row.lower), values.text(row.upper)));
         }
 
     m_roadPatterns = patternVerdicts(values, rows.patterns201, rows.and201, rows.or201, [](int a, int b, int c) {
@@ -265,36 +304,31 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
 bool FrontConditions::common(const Ticket &t) const
 {
     const int *a = t.a;
-    // The additive values all at once, when the first of them is needed.
-    std::array<int, 11> sums{};
-    bool summed = false;
-    const auto sum = [&](int k) {
-        if (!summed) {
-            if (t.inTable) {
-                std::array<quint64, 3> lanes{};
-                for (int i = 0; i < 5; ++i)
-                    for (size_t w = 0; w < 3; ++w)
-                        lanes[w] += t.f[size_t(i)]->shares[w];
-                for (size_t j = 0; j < sums.size(); ++j)
-                    sums[j] = int(lanes[j / 4] >> (16 * (j % 4)) & 0xffff);
-            } else {
-                for (int i = 0; i < 5; ++i) {
-                    const std::array<int, 11> share = shareOf(*t.f[size_t(i)], a[i]);
-                    for (size_t j = 0; j < sums.size(); ++j)
-                        sums[j] += share[j];
-                }
-            }
-            summed = true;
-        }
-        return sums[size_t(k)];
-    };
-    for (const Check &check : m_common) {
-        int value = 0;
-        if (check.what >= AdditiveBase) {
-            if (!check.bounds.holds(sum(check.what - AdditiveBase)))
+    if (m_commonOther.size() != m_common.size()) {
+        // The additive values: for table numbers in lanes, all checked at once.
+        if (t.inTable) {
+            std::array<quint64, 3> lanes{};
+            for (int i = 0; i < 5; ++i)
+                for (size_t w = 0; w < 3; ++w)
+                    lanes[w] += t.f[size_t(i)]->shares[w];
+            if (!m_additive.holds(lanes))
                 return false;
-            continue;
+        } else {
+            std::array<int, 11> sums{};
+            for (int i = 0; i < 5; ++i) {
+                const std::array<int, 11> share = shareOf(*t.f[size_t(i)], a[i]);
+                for (size_t j = 0; j < sums.size(); ++j)
+                    sums[j] += share[j];
+            }
+            for (const Check &check : m_common)
+                if (check.what >= AdditiveBase && !check.bounds.holds(sums[size_t(check.what - AdditiveBase)]))
+                    return false;
         }
+    }
+    if (t.rising)
+        return commonOfRising(t);
+    for (const Check &check : m_commonOther) {
+        int value = 0;
         switch (check.what) {
         case IntervalPairs:
             // Position k counts when it is 2 above k-1 but not 1 above k-2
@@ -323,7 +357,7 @@ bool FrontConditions::common(const Ticket &t) const
                     else if (std::find(seen.begin(), seen.begin() + distinct, d) == seen.begin() + distinct)
                         seen[size_t(distinct++)] = d;
                 }
-            value = std::popcount(low) + std::popcount(high) + distinct - 4;
+            value = bitCount(low) + bitCount(high) + distinct - 4;
             break;
         }
         case LargestNeighbourDiff:
@@ -342,23 +376,46 @@ bool FrontConditions::common(const Ticket &t) const
     return true;
 }
 
+bool FrontConditions::commonOfRising(const Ticket &t) const
+{
+    // Rising numbers: every difference later minus earlier is positive, and
+    // pairs of numbers are pairs of bits of the set. The values are cheap
+    // enough to take all of them and check the ticked ones after.
+    const quint64 m = t.numbers;
+    const int *a = t.a;
+    std::array<int, 16> value{};
+    // n with n-2 but not n-1 beside it.
+    value[IntervalPairs] = bitCount(m & m << 2 & ~(m << 1));
+    value[ConsecutivePairs] = bitCount(m & m << 1);
+    value[AcValue] = bitCount((m >> a[0] | m >> a[1] | m >> a[2] | m >> a[3]) & ~quint64(1)) - 4;
+    value[LargestNeighbourDiff] = std::max(std::max(a[1] - a[0], a[2] - a[1]), std::max(a[3] - a[2], a[4] - a[3]));
+    value[Span] = a[4] - a[0];
+    for (const Check &check : m_commonOther)
+        if (!check.bounds.holds(value[size_t(check.what)]))
+            return false;
+    return true;
+}
+
+namespace {
+// The sum of the tails present, for each set of tails (bit t for tail t).
+constexpr std::array<unsigned char, 1024> TailSums = [] {
+    std::array<unsigned char, 1024> sums{};
+    for (unsigned set = 0; set < sums.size(); ++set)
+        for (unsigned tail = 0; tail < 10; ++tail)
+            if (set >> tail & 1)
+                sums[set] = (unsigned char)(sums[set] + tail);
+    return sums;
+}();
+}
+
 bool FrontConditions::tails(const Ticket &t) const
 {
-    std::array<int, 10> counts{};
-    unsigned distinct = 0;
-    for (int i = 0; i < 5; ++i) {
-        ++counts[size_t(t.f[size_t(i)]->tail)];
-        distinct |= 1u << t.f[size_t(i)]->tail;
-    }
+    if (!m_tailCounts.holds(t.classes))
+        return false;
     for (const Check &check : m_tails) {
-        int value = 0;
-        if (check.what == 0) {
-            for (int tail = 1; tail < 10; ++tail)
-                value += (distinct >> tail & 1u) ? tail : 0;
-        } else {
-            value = counts[size_t(check.what - 1)];
-        }
-        if (!check.bounds.holds(value))
+        if (check.what != 0)
+            continue;
+        if (!check.bounds.holds(TailSums[t.tails]))
             return false;
     }
     return true;
@@ -366,28 +423,20 @@ bool FrontConditions::tails(const Ticket &t) const
 
 bool FrontConditions::sameTailGroups(const Ticket &t) const
 {
-    std::array<int, 10> counts{};
-    for (int i = 0; i < 5; ++i)
-        ++counts[size_t(t.f[size_t(i)]->tail)];
-    return m_sameTails.holds(int(std::count_if(counts.begin(), counts.end(), [](int c) { return c >= 2; })));
+    // The ten tail lanes; a count of 2 or more reaches the lane's top bit
+    // when 6 is added, and the multiplication adds up those bits.
+    const quint64 tails = t.classes[0] >> (4 * TailLane);
+    const quint64 shared = ((tails + 0x6666666666ull) & 0x8888888888ull) >> 3;
+    return m_sameTails.holds(int((shared * 0x1111111111ull) >> 36 & 0xf));
 }
 
 bool FrontConditions::omissions(const Ticket &t) const
 {
-    std::array<int, 11> classes{};
-    int sum = 0;
-    for (int i = 0; i < 5; ++i) {
-        const NumberFacts &f = *t.f[size_t(i)];
-        if (!f.hasOmission)
-            continue;
-        sum += f.omission;
-        ++classes[size_t(NA::omissionClass(f.omission))];
-    }
-    for (const Check &check : m_omissions) {
-        const int value = check.what == 0 ? sum : classes[size_t(check.what - 1)];
-        if (!check.bounds.holds(value))
+    if (!m_omissionCounts.holds(t.classes))
+        return false;
+    for (const Check &check : m_omissions)
+        if (check.what == 0 && !check.bounds.holds(t.omissionSum))
             return false;
-    }
     return true;
 }
 
@@ -399,21 +448,14 @@ bool FrontConditions::history(const int *a) const
                         [a](const std::array<int, 5> &draw) { return std::equal(draw.begin(), draw.end(), a); });
 }
 
-bool FrontConditions::run(FrontTest test, const Ticket &t) const
+inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
 {
     const int *a = t.a;
     switch (test) {
     case FrontTest::Common:
         return common(t);
-    case FrontTest::Zones: {
-        std::array<int, 6> counts{};
-        for (int i = 0; i < 5; ++i)
-            ++counts[size_t(t.f[size_t(i)]->zone)];
-        for (const Check &check : m_zones)
-            if (!check.bounds.holds(counts[size_t(check.what + 1)]))
-                return false;
-        return true;
-    }
+    case FrontTest::Zones:
+        return m_zoneCounts.holds(t.classes);
     case FrontTest::Tails:
         return tails(t);
     case FrontTest::SameTailGroups:
@@ -449,47 +491,35 @@ bool FrontConditions::run(FrontTest test, const Ticket &t) const
                 return false;
         }
         return true;
-    case FrontTest::Remainders:
-        for (size_t word = 0; word < 3; ++word) {
-            quint64 counts = 0;
-            for (int i = 0; i < 5; ++i)
-                counts += t.f[size_t(i)]->remainderClasses[word];
-            if (((counts + m_remainders.aboveUpper[word]) & TopBits) != 0
-                || ((counts + m_remainders.atLower[word]) & TopBits) != TopBits)
-                return false;
-        }
-        return true;
+    case FrontTest::Remainders: {
+        std::array<quint64, 3> counts{};
+        for (int i = 0; i < 5; ++i)
+            for (size_t word = 0; word < 3; ++word)
+                counts[word] += t.f[size_t(i)]->remainderClasses[word];
+        return m_remainders.holds(counts);
+    }
     case FrontTest::Roads201: {
         // Counts in the order 2路, 0路, 1路.
-        std::array<int, 3> byRoad{};
-        for (int i = 0; i < 5; ++i)
-            ++byRoad[size_t(t.f[size_t(i)]->road)];
-        const std::array<int, 3> counts{byRoad[2], byRoad[0], byRoad[1]};
-        for (const Check &check : m_roads)
-            if (!check.bounds.holds(counts[size_t(check.what)]))
-                return false;
-        return m_roadPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+        if (!m_roadCounts.holds(t.classes))
+            return false;
+        return m_roadPatterns[size_t(countsIndex(laneCount(t.classes, RoadLane + 2), laneCount(t.classes, RoadLane),
+                                                 laneCount(t.classes, RoadLane + 1)))];
     }
     case FrontTest::Heat: {
-        std::array<int, 3> counts{};
-        for (int i = 0; i < 5; ++i) {
-            const int heat = t.f[size_t(i)]->heat;
-            if (heat >= 0)
-                ++counts[size_t(heat)];
-        }
-        for (const Check &check : m_heat)
-            if (!check.bounds.holds(counts[size_t(check.what)]))
-                return false;
-        return m_heatPatterns[size_t(countsIndex(counts[0], counts[1], counts[2]))];
+        if (!m_heatCounts.holds(t.classes))
+            return false;
+        return m_heatPatterns[size_t(countsIndex(laneCount(t.classes, HeatLane), laneCount(t.classes, HeatLane + 1),
+                                                 laneCount(t.classes, HeatLane + 2)))];
     }
     case FrontTest::Groups:
-        return m_groups.passes(a);
+        return t.rising ? m_groups.passesDistinct(a, t.numbers, t.classes[0] >> (4 * TailLane)) : m_groups.passes(a);
     case FrontTest::Relations:
-        return m_relations.passes(a);
+        return t.rising ? m_relations.passesDistinct(a, t.numbers) : m_relations.passes(a);
     case FrontTest::History:
         return history(a);
     case FrontTest::TailGroups:
-        return m_tailGroups.passes(a);
+        return t.rising ? m_tailGroups.passesDistinct(a, t.numbers, t.classes[0] >> (4 * TailLane))
+                        : m_tailGroups.passes(a);
     }
     return true;
 }
@@ -506,6 +536,21 @@ void FrontConditions::lookUp(Ticket &t) const
             t.f[size_t(i)] = &t.spare[i];
             t.inTable = false;
         }
+    }
+    const int *a = t.a;
+    t.rising = a[0] >= 0 && a[0] < a[1] && a[1] < a[2] && a[2] < a[3] && a[3] < a[4] && a[4] < 64;
+    t.numbers = 0;
+    if (t.rising)
+        for (int i = 0; i < 5; ++i)
+            t.numbers |= quint64(1) << a[i];
+    t.classes = {};
+    t.tails = 0;
+    t.omissionSum = 0;
+    for (const NumberFacts *f : t.f) {
+        for (size_t w = 0; w < 3; ++w)
+            t.classes[w] += f->classes[w];
+        t.tails |= 1u << f->tail;
+        t.omissionSum += f->omission;
     }
 }
 
@@ -524,8 +569,16 @@ int FrontConditions::firstFailure(const TicketNumbers &ticket) const
     Ticket t;
     t.a = ticket.front();
     lookUp(t);
-    for (FrontTest test : m_order)
-        if (!run(test, t))
-            return int(test);
-    return -1;
+    return firstFailureOf(t, std::make_index_sequence<FrontTestCount>());
+}
+
+template<size_t... Test>
+int FrontConditions::firstFailureOf(const Ticket &t, std::index_sequence<Test...>) const
+{
+    // The tests written out one after the other in their fixed order, each
+    // with its own branch, instead of one jump that changes target with
+    // every test.
+    int failed = -1;
+    (void)((m_on[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
+    return failed;
 }

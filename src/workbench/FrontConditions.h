@@ -8,7 +8,9 @@
 #include "workbench/TicketNumbers.h"
 #include "workbench/WorkbenchReference.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 // What the tests read besides their controls, as the workbench holds it
@@ -60,6 +62,10 @@ public:
         // The number's share of the common sums and counts, 16 bits each;
         // kept for the numbers of the table only.
         std::array<quint64, 3> shares;
+        // One count per zone, tail, omission class, road and heat class, 4
+        // bits each (CountLanes), so the counts of a ticket are three
+        // additions.
+        std::array<quint64, 3> classes;
     };
 
 private:
@@ -69,14 +75,41 @@ private:
         int what;
         Bounds bounds;
     };
-    // The 42 remainder classes are checked together: the five numbers'
-    // class counts are added lane by lane (4 bits a class), then one addition
-    // per word moves a count above its upper bound, or at or above its lower
-    // bound, into the lane's top bit.
+    // Counts that many checks bound are checked together: the five numbers'
+    // counts are added lane by lane (Bits bits a lane, up to 3 words), then
+    // one addition per word moves a count above its upper bound, or at or
+    // above its lower bound, into the lane's top bit. A count must stay
+    // below half of what its lane holds.
+    template<int Bits>
     struct LaneBounds
     {
+        static constexpr int PerWord = 64 / Bits;
+        static constexpr quint64 Mask = (quint64(1) << Bits) - 1;
+        static constexpr int Top = 1 << (Bits - 1);
+        static constexpr quint64 TopBits = ~quint64(0) / Mask * quint64(Top);
+
+        // Unbounded lanes admit every count.
         std::array<quint64, 3> aboveUpper{};
-        std::array<quint64, 3> atLower{};
+        std::array<quint64, 3> atLower{TopBits, TopBits, TopBits};
+
+        // Narrows the lane to the bounds as well.
+        void add(int lane, const Bounds &bounds)
+        {
+            const size_t word = size_t(lane / PerWord);
+            const int shift = Bits * (lane % PerWord);
+            const int upper = std::min(Top - 1 - int(aboveUpper[word] >> shift & Mask), std::clamp(bounds.upper, -1, Top - 1));
+            const int lower = std::max(Top - int(atLower[word] >> shift & Mask), std::clamp(bounds.lower, 0, Top));
+            aboveUpper[word] = (aboveUpper[word] & ~(Mask << shift)) | quint64(Top - 1 - upper) << shift;
+            atLower[word] = (atLower[word] & ~(Mask << shift)) | quint64(Top - lower) << shift;
+        }
+        bool holds(const std::array<quint64, 3> &counts) const
+        {
+            for (size_t word = 0; word < 3; ++word)
+                if (((counts[word] + aboveUpper[word]) & TopBits) != 0
+                    || ((counts[word] + atLower[word]) & TopBits) != TopBits)
+                    return false;
+            return true;
+        }
     };
     struct PositionRule
     {
@@ -90,7 +123,10 @@ private:
     NumberFacts factsOf(int n) const;
     void lookUp(Ticket &t) const;
     bool run(FrontTest test, const Ticket &ticket) const;
+    template<size_t... Test>
+    int firstFailureOf(const Ticket &ticket, std::index_sequence<Test...>) const;
     bool common(const Ticket &t) const;
+    bool commonOfRising(const Ticket &t) const;
     bool tails(const Ticket &t) const;
     bool sameTailGroups(const Ticket &t) const;
     bool omissions(const Ticket &t) const;
@@ -102,10 +138,13 @@ private:
     std::array<NumberFacts, 64> m_facts{};
     std::array<int, 5> m_reference{};
 
-    std::vector<Check> m_common, m_zones, m_tails, m_omissions, m_positions, m_diffs, m_roads, m_heat;
+    std::vector<Check> m_common, m_commonOther, m_zones, m_tails, m_omissions, m_positions, m_diffs, m_roads, m_heat;
     Bounds m_sameTails;
     std::vector<PositionRule> m_parity, m_prime;
-    LaneBounds m_remainders;
+    // Bounds of the common sums of a ticket of table numbers (16-bit lanes),
+    // and of the class counts of each counting test (4-bit lanes).
+    LaneBounds<16> m_additive;
+    LaneBounds<4> m_zoneCounts, m_tailCounts, m_omissionCounts, m_roadCounts, m_heatCounts, m_remainders;
     PatternVerdicts m_roadPatterns{}, m_heatPatterns{};
     ConditionList::GroupTest m_groups, m_tailGroups;
     ConditionList::RelationTest m_relations;

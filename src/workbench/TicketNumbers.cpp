@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstring>
 
 int ticketNumber(QByteArrayView text)
 {
@@ -43,9 +44,77 @@ void splitPieces(QByteArrayView part, int firstIndex, std::array<QByteArrayView,
 }
 }
 
+namespace {
+// The layout of a ticket text: "0" where a digit goes, every other byte as it
+// stands; read as three overlapping 8-byte words at bytes 0, 8 and 14.
+constexpr char TicketLayout[] = "00 00 00 00 00 + 00 00";
+constexpr qsizetype TicketLayoutSize = sizeof(TicketLayout) - 1;
+constexpr std::array<qsizetype, 3> WordStarts{0, 8, 14};
+
+quint64 wordAt(const char *bytes)
+{
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether every byte of `word` that `digits` marks (0xff) is a digit and
+// every other byte equals that of `fixed`. Byte by byte without carries:
+// a byte below 0x80 plus 0x46 reaches 0x80 only above "9"; with its top bit
+// set, less 0x30 keeps it only from "0".
+bool matchesLayout(quint64 word, quint64 fixed, quint64 digits)
+{
+    constexpr quint64 Tops = 0x8080808080808080ull;
+    if (((word ^ fixed) & ~digits) != 0 || (word & Tops) != 0)
+        return false;
+    const quint64 aboveNine = (word + 0x4646464646464646ull) & Tops;
+    const quint64 fromZero = ((word | Tops) - 0x3030303030303030ull) & Tops;
+    return (aboveNine & digits) == 0 && (fromZero & digits) == (Tops & digits);
+}
+
+// A record in the layout of a ticket text, as the generations write every
+// record: its seven two-digit pieces lie at fixed places.
+bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
+{
+    if (record.size() != TicketLayoutSize)
+        return false;
+    struct Word
+    {
+        quint64 fixed, digits;
+    };
+    // Each word of the layout and the mask of its digits, in the machine's
+    // byte order as the record's words are read.
+    static const std::array<Word, 3> layout = [] {
+        std::array<Word, 3> words{};
+        for (size_t w = 0; w < words.size(); ++w) {
+            unsigned char mask[8];
+            for (int i = 0; i < 8; ++i)
+                mask[i] = TicketLayout[WordStarts[w] + i] == '0' ? 0xff : 0;
+            std::memcpy(&words[w].digits, mask, sizeof mask);
+            words[w].fixed = wordAt(TicketLayout + WordStarts[w]);
+        }
+        return words;
+    }();
+    const char *bytes = record.data();
+    for (size_t w = 0; w < layout.size(); ++w)
+        if (!matchesLayout(wordAt(bytes + WordStarts[w]), layout[w].fixed, layout[w].digits))
+            return false;
+    constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
+    for (size_t i = 0; i < 7; ++i) {
+        const char *piece = bytes + starts[i];
+        numbers.text[i] = QByteArrayView(piece, 2);
+        numbers.value[i] = (piece[0] - '0') * 10 + (piece[1] - '0');
+    }
+    numbers.asSurvivor = true;
+    return true;
+}
+}
+
 TicketNumbers splitRecord(QByteArrayView record)
 {
     TicketNumbers numbers;
+    if (splitTicketText(record, numbers))
+        return numbers;
     const qsizetype plus = record.indexOf('+');
     if (plus < 0) {
         splitPieces<5>(record, 0, numbers.text, 0);

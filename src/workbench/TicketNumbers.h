@@ -14,6 +14,8 @@ struct TicketNumbers
 {
     std::array<QByteArrayView, 7> text{};
     std::array<int, 7> value{};
+    // The record already reads as its survivor text (a ticket text).
+    bool asSurvivor = false;
 
     // The five front numbers as the record lists them.
     const int *front() const { return value.data(); }

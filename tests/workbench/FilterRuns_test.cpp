@@ -32,19 +32,21 @@ private slots:
     {
         WorkbenchState state;
         state.mode = WorkbenchMode::Front;
-        const QStringList set{"01 02 03 04 05 + 0 0", "01 02 03 04 05", "03 11 18 25 31 + 04 12", ""};
+        // The last record has the length of a ticket text but no "+".
+        const QStringList set{"01 02 03 04 05 + 0 0", "01 02 03 04 05", "03 11 18 25 31 + 04 12", "",
+                              "03 11 18 25 31 - 04 12"};
         QVERIFY(makeSet(state, input(), set));
         qint64 maximum = 0;
         QList<qint64> values;
         const Progress progress{[&](qint64 m) { maximum = m; }, [&](qint64 v) { values << v; }};
         const RunResult result = FilterRuns::front(state, FrontConditions(controlValues({}), {}), progress);
         QVERIFY(result.written);
-        QCOMPARE(state.SetSize, 4);
+        QCOMPARE(state.SetSize, 5);
         QCOMPARE(state.currentSet()->path(), m_folder.file("FLT.RND"));
         QCOMPARE(setRecords(state), (QStringList{"01 02 03 04 05 + 0 0", "01 02 03 04 05 +  ",
-                                              "03 11 18 25 31 + 04 12", "     +  "}));
-        QCOMPARE(maximum, 4);
-        QCOMPARE(values, (QList<qint64>{1, 2, 3, 4, 4}));
+                                              "03 11 18 25 31 + 04 12", "     +  ", "03 11 18 25 31 +  "}));
+        QCOMPARE(maximum, 5);
+        QCOMPARE(values, (QList<qint64>{1, 2, 3, 4, 5, 5}));
         QCOMPARE(state.PageCount, 1);
         QCOMPARE(state.mode, WorkbenchMode::Front);
     }

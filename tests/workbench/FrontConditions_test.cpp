@@ -87,6 +87,45 @@ private slots:
         QVERIFY(!passes(FrontTest::Common, bounds(value - 99, value - 1), ticket));
     }
 
+    // The pair counts and the AC value of every rising ticket of 35 front
+    // numbers agree with the draw attributes, each value tested as the only
+    // one the bounds admit.
+    void pairValuesOfEveryTicket()
+    {
+        struct Value
+        {
+            QString condition;
+            int (*of)(const NumberAttributes::FrontNumbers &);
+            int largest;
+        };
+        const Value values[] = {
+            {"间隔组数", NumberAttributes::intervalPairs, 4},
+            {"连号组数", NumberAttributes::consecutivePairs, 4},
+            {"AC值", [](const NumberAttributes::FrontNumbers &f) { return NumberAttributes::acValue(f, NumberAttributes::Differences::AsListed); }, 6},
+        };
+        const auto &rows = conditionRows().common;
+        for (const Value &value : values) {
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const RangeRow &r) { return r.switchName == value.condition; });
+            QVERIFY(row != rows.end());
+            for (int v = 0; v <= value.largest; ++v) {
+                const FrontConditions conditions(controlValues({value.condition, row->lower + '=' + QString::number(v),
+                                                                row->upper + '=' + QString::number(v)}),
+                                                 baseContext());
+                TicketNumbers ticket;
+                int *a = ticket.value.data();
+                for (a[0] = 1; a[0] <= 31; ++a[0])
+                    for (a[1] = a[0] + 1; a[1] <= 32; ++a[1])
+                        for (a[2] = a[1] + 1; a[2] <= 33; ++a[2])
+                            for (a[3] = a[2] + 1; a[3] <= 34; ++a[3])
+                                for (a[4] = a[3] + 1; a[4] <= 35; ++a[4]) {
+                                    const NumberAttributes::FrontNumbers front{a[0], a[1], a[2], a[3], a[4]};
+                                    if (conditions.test(FrontTest::Common, ticket) != (value.of(front) == v))
+                                        QFAIL(qPrintable(value.condition + QString::asprintf(" %d: %d %d %d %d %d", v, a[0], a[1], a[2], a[3], a[4])));
+                                }
+            }
+        }
+    }
+
     void common_data()
     {
         addColumns();
