@@ -613,6 +613,20 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold)
     scheduleRefresh();
 }
 
+void FlexGrid::setCellLook(int row, int col, std::optional<QColor> back, std::optional<QColor> fore,
+                           std::optional<bool> bold)
+{
+    m_model->changeFormat(row, col, [&](CellFormat &f) {
+        if (back)
+            f.back = rgbaOf(*back);
+        if (fore)
+            f.fore = rgbaOf(*fore);
+        if (bold)
+            f.bold = *bold;
+    });
+    scheduleRefresh();
+}
+
 void FlexGrid::clear()
 {
     m_model->clearCells();

@@ -74,6 +74,11 @@ public:
     void setCellForeColor(int row, int col, const QColor &color);
     bool cellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
+    // Sets the given parts of a cell's look in one step, as the single
+    // setters would one after another; a long grid's colouring is then
+    // cheaper.
+    void setCellLook(int row, int col, std::optional<QColor> back, std::optional<QColor> fore,
+                     std::optional<bool> bold);
 
     // Empties the text and the format of every cell; sizes, row keys and
     // the structure stay.

@@ -49,21 +49,18 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
                     const DistributionGridSpec::CellLook look =
                         layout.hitLook ? layout.hitLook(r, c)
                                        : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
-                    grid.setCellBackColor(gridRow, c, look.back);
-                    grid.setCellForeColor(gridRow, c, look.fore);
-                    grid.setCellFontBold(gridRow, c, look.bold);
+                    grid.setCellLook(gridRow, c, look.back, look.fore, look.bold);
                 }
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {
-                if (layout.countMisses) {
+                if (layout.countMisses)
                     writeCentredCell(grid, gridRow, c, QString::number(++omissions[size_t(c)]));
-                    grid.setCellForeColor(gridRow, c, layout.missFore);
-                }
-                if (layout.missBack)
-                    grid.setCellBackColor(gridRow, c, layout.missBack(r, c));
-                if (layout.missBold)
-                    grid.setCellFontBold(gridRow, c, true);
+                if (layout.countMisses || layout.missBack || layout.missBold)
+                    grid.setCellLook(gridRow, c,
+                                     layout.missBack ? std::optional(layout.missBack(r, c)) : std::nullopt,
+                                     layout.countMisses ? std::optional(layout.missFore) : std::nullopt,
+                                     layout.missBold ? std::optional(true) : std::nullopt);
             }
         }
     }

@@ -177,6 +177,27 @@ private slots:
         QCOMPARE(grid.fixedRows(), 0);
     }
 
+    void aCellLookSetsOnlyTheGivenParts()
+    {
+        FlexGrid grid;
+        grid.setRows(3);
+        grid.setCellAlignment(1, 1, Qt::AlignCenter);
+        grid.setCellForeColor(1, 1, Qt::blue);
+        grid.setCellLook(1, 1, QColor(Qt::red), std::nullopt, true);
+        QCOMPARE(grid.cellAlignment(1, 1), Qt::AlignCenter);
+        QCOMPARE(grid.cellBackColor(1, 1), QColor(Qt::red));
+        QCOMPARE(grid.cellForeColor(1, 1), QColor(Qt::blue));
+        QVERIFY(grid.cellFontBold(1, 1));
+        grid.setCellLook(1, 1, std::nullopt, QColor(Qt::green), false);
+        QCOMPARE(grid.cellBackColor(1, 1), QColor(Qt::red));
+        QCOMPARE(grid.cellForeColor(1, 1), QColor(Qt::green));
+        QVERIFY(!grid.cellFontBold(1, 1));
+        // Its neighbour and cells outside the grid are untouched.
+        grid.setCellLook(9, 9, QColor(Qt::red), QColor(Qt::red), true);
+        QVERIFY(!grid.cellBackColor(2, 1).isValid());
+        QVERIFY(!grid.cellFontBold(2, 1));
+    }
+
     void clearEmptiesTextsAndFormats()
     {
         FlexGrid grid;

@@ -452,10 +452,12 @@ void Form_z::placeDraws()
     bar.flush();
     if (!m_index.flush())
         reportFailedWrite(indexName());
-    List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
     // The list is shown by the first draw placed; without one the view stays.
+    // Shown before it is filled, a long list is laid out when it is next
+    // painted, not at once: the plot that follows at opening hides it again.
     if (!placement.draws.empty())
         showView(View::List);
+    List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
 }
 
 void Form_z::showDrawInfo()
