@@ -77,7 +77,7 @@ void useHistory(const AppState &state)
     (void)HistoryLoader::latestDrawTexts(state);
     (void)rangeCaption(state, QStringLiteral("和值分析"));
     const AnalysisRange range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
-    const SumFigures sums = computeSumFigures(state.DrawTable, range, state.FrontCount);
+    const SumFigures sums = computeSumFigures(state.DrawTable, range);
     (void)sums.frequencyOf(sums.referenceValue.value_or(0));
     (void)NumberAttributes::heatClasses(state.DrawTable, state.RangeFirst, state.RangeLast);
 
