@@ -28,6 +28,7 @@
 #include "probe/scoring/Form7.h"
 #include "probe/scoring/compute/NumberScoring.h"
 #include "probe/zone11/Form34.h"
+#include "windowkit/LoadedHistory.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
@@ -53,10 +54,16 @@ namespace {
 
 constexpr int Rounds = 9;
 
+// The history a window opened now is handed, as the catalogue builds it.
+LoadedHistory openedHistory()
+{
+    return LoadedHistory::fromState(appState());
+}
+
 // The number-distribution window loaded, then one of its views drawn.
 QWidget *form27(const std::function<void(Form27 &)> &view)
 {
-    auto *window = new Form27;
+    auto *window = new Form27(openedHistory());
     view(*window);
     return window;
 }
@@ -79,7 +86,7 @@ struct WindowRow
 // The tail-digit window loaded, then one of its tabs chosen.
 QWidget *form24(int tab)
 {
-    auto *window = new Form24;
+    auto *window = new Form24(openedHistory());
     window->chooseTab(tab);
     return window;
 }
@@ -92,7 +99,7 @@ std::function<void(QWidget *)> omissionTab(int tab)
 
 QWidget *openForm4()
 {
-    return new form4;
+    return new form4(openedHistory());
 }
 
 void clickUp(QWidget *window)
@@ -107,7 +114,7 @@ std::function<void(QWidget *)> animalView(const char *option)
 }
 QWidget *openAnimal()
 {
-    return new Form11;
+    return new Form11(openedHistory());
 }
 
 // A full screening scan of the zone: every number's charts, strength pane
@@ -146,24 +153,24 @@ void placeWholeHistory(QWidget *window)
 }
 
 const WindowRow Windows[] = {
-    {"Form21 sum", [] { return new Form21; }},
-    {"Form7 scoring", [] { return new Form7; },
+    {"Form21 sum", [] { return new Form21(openedHistory()); }},
+    {"Form7 scoring", [] { return new Form7(openedHistory()); },
      {{"Form7 strength ranks", strengthRanks},
       {"Form7 rescore", [](QWidget *w) { static_cast<Form7 *>(w)->rescore(); }},
       {"Form7 score sort", [](QWidget *w) { static_cast<Form7 *>(w)->sortOn(2); }}}},
-    {"Form5 relation", [] { return new Form5; },
+    {"Form5 relation", [] { return new Form5(openedHistory()); },
      {{"Form5 whole query", [](QWidget *w) { static_cast<Form5 *>(w)->query(); }}}},
-    {"Form6 AC value", [] { return new Form6; }},
-    {"Form13 span", [] { return new Form13; }},
-    {"Form28 neighbour diff", [] { return new Form28; }},
-    {"Form15 repeat", [] { return new Form15; }},
-    {"Form16 consecutive", [] { return new Form16; }},
-    {"Form3 interval", [] { return new Form3; }},
-    {"Form26 big/small", [] { return new Form26; }},
-    {"Form2 201", [] { return new Form2; }},
-    {"Form23 cold/warm/hot", [] { return new Form23; }},
-    {"Form9 zone", [] { return new Form9; }},
-    {"Form27 distribution", [] { return new Form27; }},
+    {"Form6 AC value", [] { return new Form6(openedHistory()); }},
+    {"Form13 span", [] { return new Form13(openedHistory()); }},
+    {"Form28 neighbour diff", [] { return new Form28(openedHistory()); }},
+    {"Form15 repeat", [] { return new Form15(openedHistory()); }},
+    {"Form16 consecutive", [] { return new Form16(openedHistory()); }},
+    {"Form3 interval", [] { return new Form3(openedHistory()); }},
+    {"Form26 big/small", [] { return new Form26(openedHistory()); }},
+    {"Form2 201", [] { return new Form2(openedHistory()); }},
+    {"Form23 cold/warm/hot", [] { return new Form23(openedHistory()); }},
+    {"Form9 zone", [] { return new Form9(openedHistory()); }},
+    {"Form27 distribution", [] { return new Form27(openedHistory()); }},
     {"Form27 frequency", [] { return form27([](Form27 &w) { w.FrequencyChart(); }); }},
     {"Form27 overall trend", [] { return form27([](Form27 &w) { w.showOverallChart(); }); }},
     {"Form27 position 1", [] { return form27([](Form27 &w) { w.choosePosition(1); }); }},
@@ -176,11 +183,11 @@ const WindowRow Windows[] = {
              w.periodChanged();
          });
      }},
-    {"Form18 odd/even", [] { return new Form18; }},
-    {"Form10 prime", [] { return new Form10; }},
-    {"Form25 K-line front", [] { return new Form25; },
+    {"Form18 odd/even", [] { return new Form18(openedHistory()); }},
+    {"Form10 prime", [] { return new Form10(openedHistory()); }},
+    {"Form25 K-line front", [] { return new Form25(openedHistory()); },
      {{"Form25 up step", clickUp}, {"Form25 screening scan", scanStrengthFloor}}},
-    {"Form8 K-line back", [] { return new Form8; },
+    {"Form8 K-line back", [] { return new Form8(openedHistory()); },
      {{"Form8 up step", clickUp}, {"Form8 screening scan", scanStrengthFloor}}},
     {"Form11 animal", openAnimal,
      {{"Form11 back 1 grid", animalView("Option1_0")},
@@ -203,18 +210,18 @@ const WindowRow Windows[] = {
        }},
       {"form4 mixed chart", omissionTab(7)},
       {"form4 hit chart", omissionTab(8)}}},
-    {"Form34 11-zone", [] { return new Form34; }, {{"Form34 tabs 2 and 4", zoneTabs}}},
+    {"Form34 11-zone", [] { return new Form34(openedHistory()); }, {{"Form34 tabs 2 and 4", zoneTabs}}},
     {"Form_z back-pair chart", [] { return new Form_z; }, {{"Form_z whole history", placeWholeHistory}}},
-    {"Form17 remainder d=3", [] { return new Form17; }},
+    {"Form17 remainder d=3", [] { return new Form17(openedHistory()); }},
     // Opened, then the divisor 9 chosen on the band chart.
     {"Form17 remainder d=9", [] {
-         auto *window = new Form17;
+         auto *window = new Form17(openedHistory());
          window->chooseTab(3);
          window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("9"));
          window->divisorChosen();
          return window;
      }},
-    {"Form24 tail", [] { return new Form24; }},
+    {"Form24 tail", [] { return new Form24(openedHistory()); }},
     {"Form24 same-tail groups", [] { return form24(2); }},
     {"Form24 one tail", [] { return form24(3); }},
     {"Form24 distinct tails", [] { return form24(4); }},
@@ -223,7 +230,7 @@ const WindowRow Windows[] = {
     {"Form24 grid shown", [] { return form24(7); }},
     {"Form24 repeated tails", [] { return form24(8); }},
     {"Form24 combination", [] {
-         auto *window = new Form24;
+         auto *window = new Form24(openedHistory());
          window->findChild<QPushButton *>(QStringLiteral("尾数组合分析"))->click();
          return window;
      }},

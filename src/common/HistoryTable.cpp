@@ -1,19 +1,19 @@
 #include "common/HistoryTable.h"
 
-HistoryTable::HistoryTable(int lastRow) : m_rows(size_t(std::max(lastRow, 0)) + 1) {}
+HistoryTable::HistoryTable(int lastRow) : m_rows(qsizetype(std::max(lastRow, 0)) + 1) {}
 
 Cell HistoryTable::cell(int row, int column) const
 {
     if (!hasRow(row) || column < 0 || column >= Columns)
         return {};
-    return m_rows[size_t(row)][size_t(column)];
+    return m_rows.at(row)[size_t(column)];
 }
 
 void HistoryTable::set(int row, int column, double value)
 {
     if (!hasRow(row) || column < 0 || column >= Columns)
         return;
-    m_rows[size_t(row)][size_t(column)] = Cell(value);
+    m_rows[row][size_t(column)] = Cell(value);
 }
 
 Draw HistoryTable::draw(int row) const

@@ -2,9 +2,9 @@
 
 #include "common/Cell.h"
 
+#include <QList>
 #include <QString>
 #include <array>
-#include <vector>
 
 // One draw as numbers: five front numbers and two back numbers in their
 // stored order (never sorted). Empty cells read 0.
@@ -17,7 +17,8 @@ struct Draw
 // The draw history as a table: column 0 the issue, 1..5 the front numbers,
 // 6..7 the back numbers. Row 0 is never written; rows outside the table and
 // cells never written read as empty, so callers need no bounds checks of
-// their own to stay safe.
+// their own to stay safe. Copies share the rows until one of them is
+// written, so handing the loaded history to every window copies nothing.
 class HistoryTable
 {
 public:
@@ -41,5 +42,5 @@ public:
     Draw draw(int row) const;
 
 private:
-    std::vector<std::array<Cell, Columns>> m_rows;
+    QList<std::array<Cell, Columns>> m_rows;
 };

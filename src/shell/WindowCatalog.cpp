@@ -17,6 +17,7 @@
 #include "analysis/span/Form13.h"
 #include "analysis/sum/Form21.h"
 #include "analysis/zone/Form9.h"
+#include "history/AppState.h"
 #include "history/Form19.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
@@ -38,6 +39,15 @@
 #include "shell/Form1.h"
 #include "shell/frmAbout.h"
 
+namespace {
+// The history a window computes from, as the shared state holds it when the
+// window opens; the back-pair chart reads the shared state itself.
+LoadedHistory opened()
+{
+    return LoadedHistory::fromState(appState());
+}
+}
+
 namespace WindowCatalog {
 
 void registerWindows()
@@ -46,23 +56,23 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("Form1"), [] { return new Form1; });
     registry.registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
     registry.registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
-    registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
-    registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6; });
-    registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13; });
-    registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28; });
-    registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15; });
-    registry.registerWindow(QStringLiteral("Form16"), [] { return new Form16; });
-    registry.registerWindow(QStringLiteral("Form3"), [] { return new Form3; });
-    registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26; });
-    registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2; });
-    registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23; });
-    registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9; });
-    registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27; });
-    registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18; });
-    registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10; });
-    registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17; });
-    registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24; });
-    registry.registerWindow(QStringLiteral("form4"), [] { return new form4; });
+    registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21(opened()); });
+    registry.registerWindow(QStringLiteral("Form6"), [] { return new Form6(opened()); });
+    registry.registerWindow(QStringLiteral("Form13"), [] { return new Form13(opened()); });
+    registry.registerWindow(QStringLiteral("Form28"), [] { return new Form28(opened()); });
+    registry.registerWindow(QStringLiteral("Form15"), [] { return new Form15(opened()); });
+    registry.registerWindow(QStringLiteral("Form16"), [] { return new Form16(opened()); });
+    registry.registerWindow(QStringLiteral("Form3"), [] { return new Form3(opened()); });
+    registry.registerWindow(QStringLiteral("Form26"), [] { return new Form26(opened()); });
+    registry.registerWindow(QStringLiteral("Form2"), [] { return new Form2(opened()); });
+    registry.registerWindow(QStringLiteral("Form23"), [] { return new Form23(opened()); });
+    registry.registerWindow(QStringLiteral("Form9"), [] { return new Form9(opened()); });
+    registry.registerWindow(QStringLiteral("Form27"), [] { return new Form27(opened()); });
+    registry.registerWindow(QStringLiteral("Form18"), [] { return new Form18(opened()); });
+    registry.registerWindow(QStringLiteral("Form10"), [] { return new Form10(opened()); });
+    registry.registerWindow(QStringLiteral("Form17"), [] { return new Form17(opened()); });
+    registry.registerWindow(QStringLiteral("Form24"), [] { return new Form24(opened()); });
+    registry.registerWindow(QStringLiteral("form4"), [] { return new form4(opened()); });
     registry.registerWindow(QStringLiteral("Form33"), [] { return new Form33; });
     registry.registerWindow(QStringLiteral("Form_xh"), [] { return new Form_xh; });
     registry.registerWindow(QStringLiteral("xzdm"), [] { return new xzdm; });
@@ -71,12 +81,12 @@ void registerWindows()
     registry.registerWindow(QStringLiteral("fzgl"), [] { return new fzgl; });
     registry.registerWindow(QStringLiteral("wsgl"), [] { return new wsgl; });
     registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
-    registry.registerWindow(QStringLiteral("Form5"), [] { return new Form5; });
-    registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7; });
-    registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25; });
-    registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8; });
-    registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11; });
-    registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34; });
+    registry.registerWindow(QStringLiteral("Form5"), [] { return new Form5(opened()); });
+    registry.registerWindow(QStringLiteral("Form7"), [] { return new Form7(opened()); });
+    registry.registerWindow(QStringLiteral("Form25"), [] { return new Form25(opened()); });
+    registry.registerWindow(QStringLiteral("Form8"), [] { return new Form8(opened()); });
+    registry.registerWindow(QStringLiteral("Form11"), [] { return new Form11(opened()); });
+    registry.registerWindow(QStringLiteral("Form34"), [] { return new Form34(opened()); });
     registry.registerWindow(QStringLiteral("Form_z"), [] { return new Form_z; });
     registry.registerWindow(QStringLiteral("FrmInfo"), [] { return new FrmInfo; });
 }

@@ -2,15 +2,12 @@
 
 #include "windowkit/IssueLists.h"
 #include "common/NumberText.h"
-#include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
 #include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
-#include "platform/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -78,18 +75,18 @@ QString colorStyle(const char *property, const QColor &color)
 }
 }
 
-AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint
-                          | (config.maximiseBox ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0))),
+AnalysisWindow::AnalysisWindow(const LoadedHistory &history, const FrameConfig &config, QWidget *parent)
+    : WindowShell(history,
+                  {.text = config.title,
+                   .fixedCaption = config.fixedCaption,
+                   .size = config.size,
+                   .maximiseBox = config.maximiseBox},
+                  parent),
       m_config(config)
 {
-    const AppState &state = appState();
-    m_range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
-    m_table = state.DrawTable;
-    RangeSpan = m_range.span();
-    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, m_range.last, m_range.drawCount);
-    TableRows = ArrowSteps::initialTableRows(config.tableRows, m_range.last);
+    RangeSpan = range().span();
+    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, range().last, range().drawCount);
+    TableRows = ArrowSteps::initialTableRows(config.tableRows, range().last);
     SubSeries = config.subSeries.atLoad;
     m_subSeriesFirst = config.subSeries.first;
     m_subSeriesLast = config.subSeries.last;
@@ -99,10 +96,6 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
                                                            &AnalysisWindow::arrowUp, &AnalysisWindow::arrowDown};
     for (const KeyBinding &binding : config.keys)
         bindKey(binding.key, [this, arrow = arrows[int(binding.action)]] { (this->*arrow)(); }, binding.keypad);
-
-    setWindowTitle(config.fixedCaption ? config.title : rangeCaption(state, config.title + QStringLiteral("--")));
-    resize(Twips::toPixels(config.size.width()), Twips::toPixels(config.size.height()));
-    centreOnScreen(this);
 
     buildQueryBar();
     buildViewSelector();
@@ -313,7 +306,7 @@ void AnalysisWindow::fillIssueLists()
 void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
 {
     if (start && end)
-        ::fillIssueLists(*start, *end, m_table, m_range, startRow);
+        ::fillIssueLists(*start, *end, table(), range(), startRow);
 }
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
@@ -431,14 +424,15 @@ void AnalysisWindow::arrowRight()
 {
     if (m_actions.steppedSpan) {
         if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
-            afterStep(ArrowSteps::right(*choice.span, *choice.policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, range().last, range().drawCount), RedrawOnSpan,
                       m_actions.chartSpanChanged);
         return;
     }
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, range().last), RedrawOnRows,
+                  m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))
-        afterStep(ArrowSteps::right(ChartSpan, *policy, m_range.last, m_range.drawCount), RedrawOnSpan,
+        afterStep(ArrowSteps::right(ChartSpan, *policy, range().last, range().drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }
 
@@ -454,7 +448,8 @@ void AnalysisWindow::arrowUp()
 void AnalysisWindow::arrowDown()
 {
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, m_range.last), RedrawOnRows, m_actions.tableRowsChanged);
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, range().last), RedrawOnRows,
+                  m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
@@ -468,10 +463,10 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
         return std::nullopt;
     const QueryPolicy &policy = m_config.query;
     const std::optional<QueryRows> rows =
-        findQueryRows(m_table, m_range, startIssues->currentText(), endIssues->currentText(), policy.missingStart);
+        findQueryRows(table(), range(), startIssues->currentText(), endIssues->currentText(), policy.missingStart);
     if (!rows)
         return std::nullopt;
-    const QueryResult result = queryResult(*rows, m_range, isHit, nextValue, call.endRow.value_or(policy.endRow));
+    const QueryResult result = queryResult(*rows, range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
     if (m_dataList)
         (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
     if (Digital1)
@@ -487,7 +482,7 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
 
 std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
 {
-    return runQuery(valueOf(m_range.last), valueOf);
+    return runQuery(valueOf(range().last), valueOf);
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)
@@ -537,9 +532,4 @@ void AnalysisWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_actions.resized)
         m_actions.resized();
-}
-
-void AnalysisWindow::closeToMainWindow()
-{
-    ::closeToMainWindow(*this);
 }

@@ -5,10 +5,9 @@
 #include "windowkit/DataList.h"
 #include "windowkit/FrameConfig.h"
 #include "windowkit/SideTables.h"
-#include "common/HistoryTable.h"
+#include "windowkit/WindowShell.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -67,7 +66,7 @@ struct QueryCall
 // shows and draws (setTabs) and what its query button does (setActions);
 // the frame switches the views and runs the arrows and keys by the
 // configured policies.
-class AnalysisWindow : public QWidget
+class AnalysisWindow : public WindowShell
 {
     Q_OBJECT
 public:
@@ -80,9 +79,6 @@ public:
     int SubSeries = 1; // the sub-series up and down step, where they step one
     int RangeSpan = 0;
 
-    // The range and the history as they were when the window loaded.
-    const AnalysisRange &range() const { return m_range; }
-    const HistoryTable &table() const { return m_table; }
     const FrameConfig &config() const { return m_config; }
 
     // The user's actions, as the controls and keys trigger them.
@@ -93,7 +89,7 @@ public:
     void arrowDown();
 
 protected:
-    explicit AnalysisWindow(const FrameConfig &config, QWidget *parent = nullptr);
+    AnalysisWindow(const LoadedHistory &history, const FrameConfig &config, QWidget *parent = nullptr);
 
     // What a tab (or a view option) does when it is chosen: its view becomes
     // the only one shown of the views of the tabs; `draw` draws it (and runs
@@ -197,9 +193,6 @@ protected:
     // The same over a per-draw series compared as numbers (empty reads 0).
     void showLatestNextValues(const QString &seriesName, const DrawSeries &series);
 
-    // Closes the window and brings the main window to the front.
-    void closeToMainWindow();
-
     void resizeEvent(QResizeEvent *event) override;
 
     // The controls of the frame by their role; their objectNames are the
@@ -253,8 +246,6 @@ private:
     void keyPressed(const QKeyEvent &event);
 
     FrameConfig m_config;
-    AnalysisRange m_range;
-    HistoryTable m_table;
     std::vector<Tab> m_tabs;
     Actions m_actions;
     std::vector<BoundKey> m_keys;

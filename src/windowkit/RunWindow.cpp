@@ -5,7 +5,6 @@
 #include "windowkit/SideTables.h"
 #include "common/HistoryAttributes.h"
 #include "common/NumberText.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -48,8 +47,9 @@ LineChartStyle runChartStyle(double flatMargin)
 }
 }
 
-RunWindow::RunWindow(const FrameConfig &config, const RunWindowSpec &runSpec, QWidget *parent)
-    : AnalysisWindow(config, parent), m_spec(runSpec)
+RunWindow::RunWindow(const LoadedHistory &history, const FrameConfig &config, const RunWindowSpec &runSpec,
+                     QWidget *parent)
+    : AnalysisWindow(history, config, parent), m_spec(runSpec)
 {
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
@@ -97,12 +97,13 @@ void RunWindow::sjlb()
 void RunWindow::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.top = m_spec.viewTop, .extraWidth = 100});
+    const int frontMax = history().frontMax();
     const HistoryTable &history = table();
     const int step = m_spec.step;
     // Marked by value, not by place: n and n + step with no drawn number
     // between them.
     const DistributionGridSpec layout = frontNumberGridSpec(
-        appState().FrontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
+        frontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
         [&history, step](int row, int n) { return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n); });
     fillDistributionGrid(*MSFlexGrid3, layout, history, range());
 }

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ public:
     using AnalysisWindow::setActions;
     using AnalysisWindow::SpanChoice;
 
-    explicit ProbeWindow(const FrameConfig &config) : AnalysisWindow(config)
+    explicit ProbeWindow(const FrameConfig &config) : AnalysisWindow(openedHistory(), config)
     {
         sums = DrawSeries(range().drawCount);
         for (int r = range().first; r <= range().last; ++r)

@@ -68,7 +68,7 @@ LineChartStyle acChartStyle()
 }
 }
 
-Form6::Form6(QWidget *parent) : AnalysisWindow(acFrame(), parent)
+Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, acFrame(), parent)
 {
     setObjectName(QStringLiteral("Form6"));
 

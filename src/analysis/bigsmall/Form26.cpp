@@ -94,7 +94,7 @@ void placeFixedLabel(PictureBox &picture, const QString &set, QPointF twips, con
 }
 }
 
-Form26::Form26(QWidget *parent) : AnalysisWindow(bigSmallFrame(), parent)
+Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, bigSmallFrame(), parent)
 {
     setObjectName(QStringLiteral("Form26"));
 

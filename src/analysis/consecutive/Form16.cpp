@@ -44,8 +44,8 @@ const FrameConfig &consecutiveFrame()
 }
 }
 
-Form16::Form16(QWidget *parent)
-    : RunWindow(consecutiveFrame(),
+Form16::Form16(const LoadedHistory &history, QWidget *parent)
+    : RunWindow(history, consecutiveFrame(),
                 {.step = Runs::ConsecutiveStep,
                  .totalsHint = QStringLiteral("上表为连号总个数在最后两期在历史上下期的分布情况"),
                  .pairsHint = QStringLiteral("上表为连号组数在最后两期在历史上下期的分布情况")},

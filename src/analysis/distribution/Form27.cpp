@@ -7,7 +7,6 @@
 #include "analysis/distribution/compute/ForecastBand.h"
 #include "analysis/distribution/compute/Period.h"
 #include "common/HistoryAttributes.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -86,7 +85,7 @@ const FrameConfig &distributionFrame()
 }
 }
 
-Form27::Form27(QWidget *parent) : AnalysisWindow(distributionFrame(), parent)
+Form27::Form27(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, distributionFrame(), parent)
 {
     setObjectName(QStringLiteral("Form27"));
     buildControls();
@@ -383,7 +382,7 @@ void Form27::FrequencyChart()
         picture.print(double(count));
     }
     picture.setItemRole(QStringLiteral("title"));
-    picture.text({70, top + 8.0}, appState().AppTitle, PictureBox::palette(0), songtiFont(12, true));
+    picture.text({70, top + 8.0}, history().appTitle(), PictureBox::palette(0), songtiFont(12, true));
     picture.setItemRole(QString());
 }
 

@@ -86,7 +86,7 @@ struct ClassLook
 const ClassLook ClassLooks[] = {{"冷", {0, 0, 255}}, {"温", {100, 100, 0}}, {"热", {255, 0, 0}}};
 }
 
-Form23::Form23(QWidget *parent) : AnalysisWindow(heatFrame(), parent)
+Form23::Form23(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, heatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form23"));
 

@@ -42,8 +42,8 @@ const FrameConfig &intervalFrame()
 }
 }
 
-Form3::Form3(QWidget *parent)
-    : RunWindow(intervalFrame(), {.step = Runs::IntervalStep, .viewTop = 400}, parent)
+Form3::Form3(const LoadedHistory &history, QWidget *parent)
+    : RunWindow(history, intervalFrame(), {.step = Runs::IntervalStep, .viewTop = 400}, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     load();

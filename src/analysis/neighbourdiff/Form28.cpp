@@ -1,7 +1,6 @@
 #include "analysis/neighbourdiff/Form28.h"
 
 #include "analysis/neighbourdiff/NeighbourDiffViews.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
@@ -63,10 +62,10 @@ const FrameConfig &neighbourDiffFrame()
 }
 }
 
-Form28::Form28(QWidget *parent) : AnalysisWindow(neighbourDiffFrame(), parent)
+Form28::Form28(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, neighbourDiffFrame(), parent)
 {
     setObjectName(QStringLiteral("Form28"));
-    setSubSeriesBounds(1, std::max(appState().FrontCount - 1, 1));
+    setSubSeriesBounds(1, std::max(history.frontCount() - 1, 1));
 
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
@@ -103,7 +102,7 @@ Form28::Form28(QWidget *parent) : AnalysisWindow(neighbourDiffFrame(), parent)
 
 void Form28::JxGc()
 {
-    m_figures = computeNeighbourDiffs(table(), range().drawCount, appState().FrontCount);
+    m_figures = computeNeighbourDiffs(table(), range().drawCount, history().frontCount());
     MostFrequentSum = 0;
 }
 

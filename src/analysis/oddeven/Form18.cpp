@@ -82,7 +82,7 @@ LineChartStyle sumChartStyle(double margin, bool flatTo100)
 
 }
 
-Form18::Form18(QWidget *parent) : AnalysisWindow(oddEvenFrame(), parent)
+Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, oddEvenFrame(), parent)
 {
     setObjectName(QStringLiteral("Form18"));
 

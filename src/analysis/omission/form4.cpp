@@ -91,7 +91,7 @@ QLineEdit *classBox(QWidget *parent, const QString &name, const QString &text, Q
 }
 }
 
-form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
+form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, omissionFrame(), parent)
 {
     setObjectName(QStringLiteral("form4"));
     buildSideControls();

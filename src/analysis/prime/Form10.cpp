@@ -81,7 +81,7 @@ QLabel *boundLabel(QWidget *picture, const char *name)
 
 }
 
-Form10::Form10(QWidget *parent) : AnalysisWindow(primeFrame(), parent)
+Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, primeFrame(), parent)
 {
     setObjectName(QStringLiteral("Form10"));
 

@@ -6,7 +6,6 @@
 #include "windowkit/LineChart.h"
 #include "common/DrawText.h"
 #include "common/NumberText.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -104,7 +103,7 @@ QComboBox *numberList(QWidget *parent, const char *name, int left)
 }
 }
 
-Form17::Form17(QWidget *parent) : AnalysisWindow(remainderFrame(), parent)
+Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, remainderFrame(), parent)
 {
     setObjectName(QStringLiteral("Form17"));
 
@@ -210,7 +209,7 @@ void Form17::classList()
     writeCentredCell(side, 0, 1, QStringLiteral("号码"));
     for (int c = 0; c < m_divisor; ++c) {
         writeCentredCell(side, c + 1, 0, Remainders::className(m_divisor, c));
-        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, appState().FrontMax),
+        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, history().frontMax()),
                          Qt::AlignLeft | Qt::AlignTop);
     }
 }

@@ -5,7 +5,6 @@
 #include "windowkit/LineChart.h"
 #include "windowkit/compute/NumberTexts.h"
 #include "common/NumberText.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -77,7 +76,7 @@ LineChartStyle repeatChartStyle()
 }
 }
 
-Form15::Form15(QWidget *parent) : AnalysisWindow(repeatFrame(), parent)
+Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, repeatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form15"));
 
@@ -112,8 +111,7 @@ Form15::Form15(QWidget *parent) : AnalysisWindow(repeatFrame(), parent)
 
 void Form15::JxGc()
 {
-    const AppState &state = appState();
-    m_figures = computeRepeatFigures(table(), range(), state.FrontCount, state.FrontMax);
+    m_figures = computeRepeatFigures(table(), range(), history().frontCount(), history().frontMax());
 }
 
 void Form15::sjlb()
@@ -121,7 +119,7 @@ void Form15::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const RepeatFigures &f = m_figures;
     const int first = range().first;
-    const int frontCount = appState().FrontCount;
+    const int frontCount = history().frontCount();
     // The first draw of the range has no draw before it in the range: its
     // repeat columns stay empty.
     auto after = [first](auto text) {
@@ -141,12 +139,13 @@ void Form15::sjlb()
 void Form15::txzs()
 {
     placeOnTabArea(MSFlexGrid2, {.extraWidth = 100});
+    const int frontCount = history().frontCount();
+    const int frontMax = history().frontMax();
     const HistoryTable &history = table();
     const AnalysisRange r = range();
-    const int frontCount = appState().FrontCount;
     // A number drawn in two neighbouring draws of the range is red in both.
     const DistributionGridSpec layout = frontNumberGridSpec(
-        appState().FrontMax, [&history, frontCount](int row, int n) { return drawHolds(history, row, n, frontCount); },
+        frontMax, [&history, frontCount](int row, int n) { return drawHolds(history, row, n, frontCount); },
         [&history, r, frontCount](int row, int n) {
             return (r.contains(row - 1) && drawHolds(history, row - 1, n, frontCount))
                    || (r.contains(row + 1) && drawHolds(history, row + 1, n, frontCount));
@@ -157,11 +156,12 @@ void Form15::txzs()
 void Form15::WmZs()
 {
     placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
+    const int frontCount = history().frontCount();
     const HistoryTable &history = table();
     const AnalysisRange r = range();
     DistributionGridSpec layout;
     layout.headers << QStringLiteral("期数");
-    for (int k = 1; k <= appState().FrontCount; ++k)
+    for (int k = 1; k <= frontCount; ++k)
         layout.headers << QStringLiteral("第%1位").arg(k);
     layout.valueWidth = 800;
     layout.countMisses = false;
@@ -180,7 +180,7 @@ void Form15::WmZs()
 void Form15::init()
 {
     FlexGrid &grid = *sideTable;
-    const int frontMax = appState().FrontMax;
+    const int frontMax = history().frontMax();
     const int total = m_figures.repeatTotal();
     grid.setRows(frontMax + 1);
     grid.setCols(3);
@@ -206,7 +206,7 @@ void Form15::TXxs()
 void Form15::query()
 {
     const double key = numberFromText(Text1->text());
-    const int frontMax = appState().FrontMax;
+    const int frontMax = history().frontMax();
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.
     const bool number = key >= 1 && key <= frontMax && key == std::floor(key);

@@ -108,7 +108,7 @@ QColor roadColor(int road)
 }
 }
 
-Form2::Form2(QWidget *parent) : AnalysisWindow(road201Frame(), parent)
+Form2::Form2(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, road201Frame(), parent)
 {
     setObjectName(QStringLiteral("Form2"));
 

@@ -2,7 +2,6 @@
 
 #include "windowkit/LineChart.h"
 #include "windowkit/SideTables.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
@@ -93,7 +92,7 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
 }
 }
 
-Form13::Form13(QWidget *parent) : AnalysisWindow(spanFrame(), parent)
+Form13::Form13(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, spanFrame(), parent)
 {
     setObjectName(QStringLiteral("Form13"));
 
@@ -167,7 +166,7 @@ void Form13::drawChart(Series series)
 {
     placeOnTabArea(Picture1);
     chooseSeries(series);
-    drawLineChart(*Picture1, seriesOf(series), range(), ChartSpan, chartStyle(series, appState().FrontMax));
+    drawLineChart(*Picture1, seriesOf(series), range(), ChartSpan, chartStyle(series, history().frontMax()));
 }
 
 void Form13::query()

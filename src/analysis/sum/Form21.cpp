@@ -42,7 +42,7 @@ const FrameConfig &sumFrame()
 }
 }
 
-Form21::Form21(QWidget *parent) : AnalysisWindow(sumFrame(), parent)
+Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, sumFrame(), parent)
 {
     setObjectName(QStringLiteral("Form21"));
 

@@ -89,7 +89,7 @@ QString followUpHint(const QString &series)
 constexpr int RecentSpans[] = {30, 20, 10};
 }
 
-Form24::Form24(QWidget *parent) : AnalysisWindow(tailFrame(), parent)
+Form24::Form24(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, tailFrame(), parent)
 {
     setObjectName(QStringLiteral("Form24"));
 

@@ -145,7 +145,7 @@ QColor zoneBack(int zone)
 }
 }
 
-Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
+Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, zoneFrame(), parent)
 {
     setObjectName(QStringLiteral("Form9"));
 

@@ -63,7 +63,7 @@ const FrameConfig &animalFrame()
 
 } // namespace
 
-Form11::Form11(QWidget *parent) : AnalysisWindow(animalFrame(), parent)
+Form11::Form11(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, animalFrame(), parent)
 {
     setObjectName(QStringLiteral("Form11"));
 

@@ -42,6 +42,14 @@ constexpr double DesignHeight = 6855;
 constexpr int MaxZoomLevel = 3;
 constexpr double ZoomFactor = 1.5;
 
+// Unlike the other windows, the back-pair chart is handed no history: each
+// of its actions reads the shared draw state (the table and the range) as it
+// stands at that moment, so a reload or a new range shows at the next click.
+const AppState &liveDrawState()
+{
+    return appState();
+}
+
 QString pathSetting()
 {
     return SettingsStore::get(QStringLiteral("qvnr_dlt"), QStringLiteral("Startup"), QStringLiteral("path"));
@@ -322,7 +330,7 @@ ThrottledProgress Form_z::progress(int maximum)
 
 void Form_z::qhxz()
 {
-    const AppState &state = appState();
+    const AppState &state = liveDrawState();
     for (int r = std::max(state.RangeFirst, 1); r <= state.RangeLast; ++r) {
         Combo1->addItem(state.issueText(r));
         Combo2->addItem(state.issueText(r));
@@ -336,7 +344,7 @@ void Form_z::qhxz()
 void Form_z::pickIssues()
 {
     // A pick in either list reads the issues of both.
-    const AppState &state = appState();
+    const AppState &state = liveDrawState();
     m_startRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo1->currentText(),
                                        m_startRow);
     m_endRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo2->currentText(),
@@ -351,7 +359,7 @@ void Form_z::buildPairList()
 {
     showView(View::Grid);
     m_pairList.create(chartFile(pairListName()), PairChart::RecordLength);
-    const AppState &state = appState();
+    const AppState &state = liveDrawState();
     ThrottledProgress bar = progress(state.BackHigh);
     int written = 0;
     for (int i = state.BackLow; i <= state.BackHigh; ++i) {
@@ -441,7 +449,7 @@ void Form_z::placeDraws()
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
     const PairChart::Placement placement =
-        PairChart::placeDraws(appState().DrawTable, m_startRow, m_endRow, pairRecords());
+        PairChart::placeDraws(liveDrawState().DrawTable, m_startRow, m_endRow, pairRecords());
     QStringList lines;
     int step = 0;
     for (const PairChart::PlacedDraw &draw : placement.draws) {
@@ -465,7 +473,7 @@ void Form_z::showDrawInfo()
     showView(View::List);
     List1->clear();
     reopen(m_index, indexName());
-    const AppState &state = appState();
+    const AppState &state = liveDrawState();
     QStringList lines;
     for (int r = std::max(state.RangeLast - m_span + 1, 1); r <= state.RangeLast; ++r)
         lines << PairChart::drawInfoLine(state.DrawTable, r, m_index.readText(r));
@@ -483,7 +491,7 @@ void Form_z::plot()
     Picture5->setForeColor(Qt::black);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
-    const AppState &state = appState();
+    const AppState &state = liveDrawState();
     const PairChart::PlotScale scale = PairChart::plotScale(state.RangeLast, m_span, m_pairCount);
     Picture5->setScale(scale.left, scale.top, scale.right, scale.bottom);
     reopen(m_index, indexName());

@@ -1,7 +1,8 @@
 #include "probe/kline/Form8.h"
 
-Form8::Form8(QWidget *parent)
-    : KLineWindow({.name = QStringLiteral("Form8"),
+Form8::Form8(const LoadedHistory &history, QWidget *parent)
+    : KLineWindow(history,
+                  {.name = QStringLiteral("Form8"),
                    .text = QStringLiteral("生肖号码k线"),
                    .zone = &KLine::Zone::back(),
                    .variant = {.valueLabels = false, .biasToRangeLast = false, .omissionOfRange = true},

@@ -2,7 +2,6 @@
 // help text.
 #include "probe/kline/KLineWindow.h"
 
-#include "history/AppState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFolder.h"
@@ -114,18 +113,18 @@ void KLineWindow::RebuildPickList()
 
 void KLineWindow::save_Click()
 {
-    const AppState &app = appState();
-    const QString name = pickFileName(app.AppTitle, m_table.cell(m_range.last, HistoryTable::IssueColumn));
+    const QString &title = m_history.appTitle();
+    const QString name = pickFileName(title, m_table.cell(m_range.last, HistoryTable::IssueColumn));
     const QString folder = QDir::toNativeSeparators(ProgramFolder::file({QStringLiteral("ycsz")}) + u'/');
     // Written through a temporary file: a file saved earlier stays whole
     // when this one cannot be written.
-    const PickFileContents file = pickFile(app.AppTitle, m_state.PickFlags);
+    const PickFileContents file = pickFile(title, m_state.PickFlags);
     if (!TextFile::write(ProgramFolder::file({QStringLiteral("ycsz"), name}), file.text)) {
-        MessageBoxes::current().warn(this, app.AppTitle,
+        MessageBoxes::current().warn(this, title,
                                      QStringLiteral("无法写入文件夹 ") + folder + QStringLiteral("，选号结果没有保存。"));
         return;
     }
-    MessageBoxes::current().inform(this, app.AppTitle,
+    MessageBoxes::current().inform(this, title,
                                    QStringLiteral("成功导出到 ") + folder + u' ' + name + QStringLiteral("共导出")
                                        + QString::number(file.count) + QStringLiteral("个记录。"));
 }

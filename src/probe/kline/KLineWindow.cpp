@@ -1,6 +1,6 @@
 #include "probe/kline/KLineWindow.h"
 
-#include "history/AppState.h"
+#include "windowkit/WindowShell.h"
 #include "platform/ControlResizer.h"
 #include "platform/KeyPreview.h"
 #include "platform/PictureBox.h"
@@ -8,7 +8,6 @@
 #include "platform/StarStrip.h"
 #include "platform/Twips.h"
 #include "platform/WidgetColours.h"
-#include "platform/WindowPlacement.h"
 #include "probe/kline/IndicatorPanes.h"
 #include "probe/kline/OmissionPane.h"
 #include "probe/kline/RankChart.h"
@@ -73,13 +72,10 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
 }
 }
 
-KLineWindow::KLineWindow(const KLineConfig &config, QWidget *parent)
-    : QMainWindow(parent), m_config(config), m_zone(*config.zone)
+KLineWindow::KLineWindow(const LoadedHistory &history, const KLineConfig &config, QWidget *parent)
+    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_history(history)
 {
     setObjectName(config.name);
-    const AppState &app = appState();
-    m_table = app.DrawTable;
-    m_range = AnalysisRange::of(m_table, app.DrawCount, app.RangeFirst, app.RangeLast);
 
     auto *client = new QWidget(this);
     setBackColour(*client, Black, ColourReach::WithBoxes);
@@ -91,8 +87,7 @@ KLineWindow::KLineWindow(const KLineConfig &config, QWidget *parent)
     buildArrowPad(client);
     connectMenus();
     new KeyPreview(this, [this](const QKeyEvent &event) { Form_KeyDown(event); });
-    resize(Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight) + menuBar()->sizeHint().height());
-    centreOnScreen(this);
+    openAtDesignSize(*this, {DesignWidth, DesignHeight}, menuBar()->sizeHint().height());
     Form_Load();
 }
 
@@ -293,7 +288,7 @@ void KLineWindow::Form_Load()
     Picture4->hide();
     m_state.Hits = NumberTimes(m_table, m_range, m_zone);
     RichTextBox2->hide();
-    setWindowTitle(rangeCaption(appState(), m_config.text + QStringLiteral("--")));
+    setWindowTitle(m_history.caption(m_config.text));
     m_state.PaneMode = KdjPane;
     m_state.ChartStep = 3;
     Picture1->labels(QStringLiteral("Label3")).setText(0, QString::number(TableWidth));
@@ -427,15 +422,15 @@ void KLineWindow::Three_line()
 
 void KLineWindow::RSI()
 {
-    const AppState &app = appState();
-    KLine::RSI(input(), Periods::of(app.RsiPeriods), m_state.Strength, m_state.FeatureMarks);
-    Picture3->labels(QStringLiteral("Label19")).setText(0, parameterTitle(QStringLiteral("强弱"), app.RsiPeriods));
+    const std::array<Cell, 4> &periods = m_history.rsiPeriods();
+    KLine::RSI(input(), Periods::of(periods), m_state.Strength, m_state.FeatureMarks);
+    Picture3->labels(QStringLiteral("Label19")).setText(0, parameterTitle(QStringLiteral("强弱"), periods));
 }
 
 void KLineWindow::RSI_TX()
 {
     Picture3->show();
-    const bool lines = Periods::of(appState().RsiPeriods).third <= m_range.drawCount;
+    const bool lines = Periods::of(m_history.rsiPeriods()).third <= m_range.drawCount;
     if (!Chart::drawStrengthPane(*Picture3, context(), lines))
         return;
     m_state.NumberRating[size_t(m_state.CurrentNumber)] += strengthPoints(m_state.Strength, m_range.last);
@@ -443,10 +438,10 @@ void KLineWindow::RSI_TX()
 
 void KLineWindow::KDJ()
 {
-    const AppState &app = appState();
+    const std::array<Cell, 4> &params = m_history.kdjParams();
     m_state.PaneMode = KdjPane;
-    KLine::KDJ(input(), Periods::of(app.KdjParams), m_state.KdjSeries);
-    Picture2->labels(QStringLiteral("Label21")).setText(0, parameterTitle(QStringLiteral("KDJ"), app.KdjParams));
+    KLine::KDJ(input(), Periods::of(params), m_state.KdjSeries);
+    Picture2->labels(QStringLiteral("Label21")).setText(0, parameterTitle(QStringLiteral("KDJ"), params));
 }
 
 void KLineWindow::KDJ_TX()

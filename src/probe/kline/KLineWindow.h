@@ -1,7 +1,6 @@
 #pragma once
 
-#include "windowkit/compute/AnalysisRange.h"
-#include "common/HistoryTable.h"
+#include "windowkit/LoadedHistory.h"
 #include "probe/kline/KLineConfig.h"
 #include "probe/kline/KLineState.h"
 #include "probe/kline/compute/Screening.h"
@@ -22,7 +21,7 @@ class StarStrip;
 // A K-line window: one number's strength rank per draw charted like a
 // share price, with moving averages, the strength pane and a bottom pane of
 // KDJ, BIAS, omission or feature marks, for the front or the back zone.
-// The ranks are built once at load from the history as it then stands;
+// The ranks are built once at load from the history it was handed;
 // every later action redraws from them for the current number.
 class KLineWindow : public QMainWindow
 {
@@ -78,7 +77,7 @@ public:
     void showHelp();
 
 protected:
-    KLineWindow(const KLineConfig &config, QWidget *parent);
+    KLineWindow(const LoadedHistory &history, const KLineConfig &config, QWidget *parent);
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -104,8 +103,9 @@ private:
 
     KLineConfig m_config;
     const KLine::Zone &m_zone;
-    HistoryTable m_table;
-    AnalysisRange m_range;
+    const LoadedHistory m_history;
+    const HistoryTable &m_table = m_history.table();
+    const AnalysisRange &m_range = m_history.range();
     KLine::WindowState m_state;
 
     ControlResizer *m_resizer = nullptr;

@@ -46,7 +46,8 @@ FlexGrid *matrixGrid(QWidget *parent, const QString &name)
 }
 }
 
-Form5::Form5(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form5"), QStringLiteral("Plorix生克"), parent)
+Form5::Form5(const LoadedHistory &history, QWidget *parent)
+    : ProbeGridWindow(history, QStringLiteral("Form5"), QStringLiteral("Plorix生克"), parent)
 {
     buildQueryBar();
     MSFlexGrid1 = matrixGrid(this, QStringLiteral("MSFlexGrid1"));

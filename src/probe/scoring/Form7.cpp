@@ -55,7 +55,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 }
 }
 
-Form7::Form7(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
+Form7::Form7(const LoadedHistory &history, QWidget *parent)
+    : ProbeGridWindow(history, QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
 {
     m_ranks = Scoring::ScoreRankTable(table(), range());
 
@@ -79,6 +80,7 @@ void Form7::buildWeightRows()
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
     Twips::place(frame, 5520, 600, 6255, 4095);
+    // The live weights: what this window set when it was last open still holds.
     const Scoring::Weights &weights = appState().ScoreWeights;
     for (int k = 1; k <= Scoring::Rules; ++k) {
         const RuleRow &row = RuleRows[k - 1];
@@ -144,6 +146,7 @@ void Form7::rescore()
 {
     m_omission = Scoring::Zqs_ps(table(), range());
     const Scoring::ScoreInput input{table(), range(), m_ranks, m_omission};
+    // The live weights, as the spinners and the defaults set them.
     m_scores = Scoring::GlFx(Scoring::ruleCounts(input), appState().ScoreWeights);
     ms4();
 }
@@ -190,11 +193,13 @@ void Form7::spinnerChanged(int rule, int value)
 {
     QLineEdit *box = m_boxes[size_t(rule)];
     box->setText(QString::number(value));
+    // Written into the live weights: they stay in force for the rest of the run.
     appState().ScoreWeights[size_t(rule)] = Cell(numberFromText(box->text()));
 }
 
 void Form7::restoreDefaults()
 {
+    // Written into the live weights: they stay in force for the rest of the run.
     Scoring::Weights &weights = appState().ScoreWeights;
     weights = Scoring::DefaultWeights;
     for (int k = 1; k <= Scoring::Rules; ++k)
@@ -225,9 +230,8 @@ void Form7::saveReport()
     for (int r = 1; r <= Scoring::Numbers; ++r)
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
-    const AppState &state = appState();
+    const QString &title = history().appTitle();
     const QString issue = table().issueText(range().last);
-    const QString path =
-        ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(state.AppTitle, issue)});
-    TextReport::writeAndOpen(this, state.AppTitle, path, Scoring::reportText(issue, rows));
+    const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, issue)});
+    TextReport::writeAndOpen(this, title, path, Scoring::reportText(issue, rows));
 }

@@ -90,7 +90,8 @@ void writeZoneLayout(FlexGrid &grid)
 
 }
 
-Form34::Form34(QWidget *parent) : ProbeGridWindow(QStringLiteral("Form34"), QStringLiteral("Plorix11区间"), parent)
+Form34::Form34(const LoadedHistory &history, QWidget *parent)
+    : ProbeGridWindow(history, QStringLiteral("Form34"), QStringLiteral("Plorix11区间"), parent)
 {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));

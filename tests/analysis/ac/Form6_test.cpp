@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ private slots:
     void loadShowsTheDataListAndTheCountTable()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form6"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("AC值分析--第2020009期(总第9期)          ")));
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("6"));
@@ -75,7 +76,7 @@ private slots:
     void distributionGridOfTheValues0To10()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         const FlexGrid &dist = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(dist.rows(), 11);
         QCOMPARE(gridRow(dist, 0), (QStringList{"期数", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
@@ -92,7 +93,7 @@ private slots:
     void tabsChangeTheSideTableAndTheHint()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         window.chooseTab(2);
         QCOMPARE(hint(window), QStringLiteral("上表为AC值个数最后两期在历史上出现情况，单击表头可排序"));
         // 0 then 6, as the two latest draws, came once before: followed by 4.
@@ -115,7 +116,7 @@ private slots:
     void queryNeverListsANextValueOf0()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         click(window, QStringLiteral("查询"));
         // AC 6 before the current draw: rows 2 and 4, followed by 4 and by 0;
         // the 0 has no row but counts in the shares.
@@ -161,7 +162,7 @@ private slots:
         QFETCH(QString, maximum);
         QFETCH(QString, minimum);
         threeOnes ? useThreeOnes() : useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         window.chooseTab(2);
         for (int i = 0; i < lefts; ++i)
             click(window, QStringLiteral("left"));
@@ -190,7 +191,7 @@ private slots:
     void lineChartPoints()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         window.chooseTab(2);
         click(window, QStringLiteral("left")); // rows 1 .. 9
         const PictureBox &chart = pictureNamed(window);
@@ -210,7 +211,7 @@ private slots:
     void arrowsMoveOnlyTheChart()
     {
         useNineDraws();
-        Form6 window;
+        Form6 window(openedHistory());
         QLineEdit *text = child<QLineEdit>(window, QStringLiteral("Text1"));
         for (int tab : {1, 3}) {
             window.chooseTab(tab);
@@ -237,7 +238,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form6 window;
+        Form6 window(openedHistory());
         // The newest draw 23 25 26 30 34: nine distinct differences.
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("5"));
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
@@ -279,7 +280,7 @@ private slots:
             useHistory(HistoryTable(0));
         else
             useHistory(tableOfRows(draws));
-        Form6 window;
+        Form6 window(openedHistory());
         for (int tab = 1; tab <= 3; ++tab) {
             window.chooseTab(tab);
             for (const char *arrow : {"left", "right", "up", "down", "查询"})

@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ private slots:
     void loadShowsTheDataList()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("大小号分析--第2020009期(总第9期)")));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("2:3"));
         QCOMPARE(child<QLabel>(window, "Label1_0")->text(), QStringLiteral("大小比"));
@@ -77,7 +78,7 @@ private slots:
     void sortsKeepTheHeaderOnTop()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         emit list.cellClicked(3, 5);
         QCOMPARE(gridRow(list, 0), (QStringList{"期号", "开奖号码", "大数号码", "小数号码", "大小比", "大数和", "小数和"}));
@@ -96,7 +97,7 @@ private slots:
     void queryBySplitWithoutBlanks()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 2);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
@@ -120,7 +121,7 @@ private slots:
     void bigCountChartAndFollowUp()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         window.chooseTab(2);
         // Nine draws and a span of nine: the chart would start before row 1.
         QVERIFY(drawnItems(pictureNamed(window, "Picture1"), "point").empty());
@@ -158,7 +159,7 @@ private slots:
     void constantBigCount()
     {
         useHistory(tableOfRows({{2, 8, 14, 26, 34}, {1, 3, 9, 18, 33}, {4, 6, 7, 20, 29}}));
-        Form26 window;
+        Form26 window(openedHistory());
         window.chooseTab(2);
         click(window, "left");
         const PictureBox &chart = pictureNamed(window, "Picture1");
@@ -171,7 +172,7 @@ private slots:
     void sumChartsAndTheirQueries()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         click(window, "left");
         window.chooseTab(4);
         // Big sums 60 . 82 60 95 72 . 85 60: an empty sum lies at 0.
@@ -204,7 +205,7 @@ private slots:
     void distributionGridOfTheBigCount()
     {
         useNineDraws();
-        Form26 window;
+        Form26 window(openedHistory());
         window.chooseTab(3);
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QVERIFY(!grid.isHidden());
@@ -223,7 +224,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form26 window;
+        Form26 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         // The newest draw 23 25 26 30 34.
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("5:0"));
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(window.ChartSpan, 498);
 
         useShippedHistory(101, 480);
-        Form26 narrowed;
+        Form26 narrowed(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(narrowed, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), narrowed.table().issueText(101));
@@ -256,7 +257,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form26 window;
+        Form26 window(openedHistory());
         for (int tab = 1; tab <= 5; ++tab) {
             window.chooseTab(tab);
             for (const char *control : {"left", "left", "right", "up", "down", "查询"})

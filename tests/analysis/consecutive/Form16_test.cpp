@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ private slots:
     void loadShowsTheDataList()
     {
         useHistory(tableOfRows(WorkedDraws));
-        Form16 window;
+        Form16 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form16"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("连号分析--第2020009期(总第9期)          ")));
         QCOMPARE(window.ViewMode, 1);
@@ -104,7 +105,7 @@ private slots:
     {
         QFETCH(int, row);
         useHistory(tableOfRows(WorkedDraws));
-        Form16 window;
+        Form16 window(openedHistory());
         QTEST(gridRow(*child<FlexGrid>(window, "MSFlexGrid1"), row).mid(2), "columns");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QTEST(redColumns(grid, row), "marked");
@@ -152,7 +153,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         useHistory(tableOfRows(WorkedDraws));
-        Form16 window;
+        Form16 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         queryFor(window, "2020001", "2020009", "1"); // 01 02 in rows 2, 6 and 7
         QCOMPARE(markedDraws(list), (QList<int>{2, 6, 7}));
@@ -178,7 +179,7 @@ private slots:
     {
         useHistory(tableOfRows(WorkedDraws));
         appState().RangeFirst = 4;
-        Form16 window;
+        Form16 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 7);
         QCOMPARE(list.text(1, 0), QStringLiteral("2020004"));
@@ -202,7 +203,7 @@ private slots:
     void chartsAndFollowUpTables()
     {
         useHistory(tableOfRows(FollowUpDraws));
-        Form16 window;
+        Form16 window(openedHistory());
         window.chooseTab(2);
         PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
@@ -271,7 +272,7 @@ private slots:
     void equalBoundsOfThePairChart()
     {
         useHistory(tableOfRows({{1, 2, 10, 20, 30}, {5, 6, 15, 25, 33}}));
-        Form16 window;
+        Form16 window(openedHistory());
         window.chooseTab(3);
         pressArrows(window, QStringLiteral("R"));
         QCOMPARE(window.ChartSpan, 1);
@@ -306,7 +307,7 @@ private slots:
         QFETCH(int, view);
         QFETCH(QString, presses);
         useHistoryOfSize(draws);
-        Form16 window;
+        Form16 window(openedHistory());
         window.chooseTab(view);
         pressArrows(window, presses);
         QTEST(window.ChartSpan, "span");
@@ -317,7 +318,7 @@ private slots:
     void keysActFromAnyControl()
     {
         useHistoryOfSize(41);
-        Form16 window;
+        Form16 window(openedHistory());
         QTest::keyClick(child<QLineEdit>(window, "Text1"), Qt::Key_A);
         QCOMPARE(window.ChartSpan, 39);
     }
@@ -327,7 +328,7 @@ private slots:
     void headerClickSortsTheList()
     {
         useHistory(tableOfRows(WorkedDraws));
-        Form16 window;
+        Form16 window(openedHistory());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -342,7 +343,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form16 window;
+        Form16 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("连号分析--第2020003期(总第499期)")));
         const HistoryTable &table = window.table();
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -373,7 +374,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form16 window;
+        Form16 window(openedHistory());
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), std::max(last - first + 1, 0) + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 1);
         exerciseEveryControl(window);

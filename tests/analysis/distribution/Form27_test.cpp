@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -81,7 +82,7 @@ private slots:
     void loadShowsTheGridOfTheNewest25Draws()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("号码分布图--第2020030期(总第30期)          ")));
         QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 30);
@@ -163,7 +164,7 @@ private slots:
             useShippedHistory(100, 110);
         else
             useHistory(draws < 0 ? HistoryTable() : steppedDraws(draws));
-        Form27 window;
+        Form27 window(openedHistory());
         QTEST(window.PeriodFirst, "periodFirst");
         QTEST(window.PeriodLast, "periodLast");
         QTEST(child<QLabel>(window, "Label25")->text(), "periodLabel");
@@ -193,7 +194,7 @@ private slots:
     void aPeriodChoiceShowsItsFrequencies()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
         QCOMPARE(window.PeriodFirst, 11);
         QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("20期"));
@@ -237,7 +238,7 @@ private slots:
     void startAfterEndGivesAnEmptyPeriod()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         choosePeriod(window, QStringLiteral("2020020"), QStringLiteral("2020017"));
         QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("-2期"));
         const FlexGrid &g = grid(window);
@@ -253,7 +254,7 @@ private slots:
     void overallTrend()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "总体走势图");
         QCOMPARE(window.ViewMode, 1);
         QVERIFY(chartOnView(window));
@@ -297,7 +298,7 @@ private slots:
     void positionChartWithMeanAndForecast()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "第1位");
         QCOMPARE(window.ChosenPosition, 1);
         QCOMPARE(window.ViewMode, 1);
@@ -366,7 +367,7 @@ private slots:
         for (int r = 1; r <= 25; ++r)
             rows << QList<int>{r == 1 ? 10 : r == 2 ? 25 : 13, r == 2 ? 10 : 30, 31, 32, 33, 1, 2};
         useHistory(tableOfRows(rows));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "第2位");
         click(window, "对位差");
         QCOMPARE(window.ViewMode, 2);
@@ -413,7 +414,7 @@ private slots:
         for (int r = 1; r <= 25; ++r)
             rows << QList<int>{r == 10 ? std::numeric_limits<int>::max() : 13, 30, 31, 32, 33, 1, 2};
         useHistory(tableOfRows(rows));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "第1位");
         click(window, "对位差");
         QCOMPARE(window.ViewMode, 2);
@@ -429,7 +430,7 @@ private slots:
     void omissionChart()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "第1位");
         click(window, "遗漏");
         QCOMPARE(window.ViewMode, 4);
@@ -484,7 +485,7 @@ private slots:
         for (int r = 1; r <= 22; ++r)
             rows << QList<int>{r == 20 ? 30 : r == 21 ? 17 : r == 22 ? 35 : 1, 2, 3, 4, 5, 6, r == 22 ? 12 : 7};
         useHistory(tableOfRows(rows));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, position == 1 ? "第1位" : "第7位");
         click(window, "尾数");
         QCOMPARE(window.ViewMode, 3);
@@ -512,7 +513,7 @@ private slots:
     void tailTableChartArrowsMoveItsRows()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, "第2位");
         click(window, "尾数");
         const PictureBox &box = pictureNamed(window);
@@ -546,7 +547,7 @@ private slots:
     {
         QFETCH(QString, button);
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         click(window, button);
         QCOMPARE(window.ViewMode, 1);
         QCOMPARE(window.ChosenPosition, 0);
@@ -564,7 +565,7 @@ private slots:
     void aResizeDrawsTheOverallChartBehindTheGrid()
     {
         useHistory(steppedDraws(30));
-        Form27 window;
+        Form27 window(openedHistory());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Drawn at the first showing, left hidden behind the grid.
@@ -591,7 +592,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
         const AppState &state = appState();
-        Form27 window;
+        Form27 window(openedHistory());
         QCOMPARE(window.PeriodLast, state.DrawCount);
         QCOMPARE(grid(window).text(25, 0), QStringLiteral("2020003"));
         const DrawStats newest = drawStats(state.DrawTable.draw(state.DrawCount).front);

@@ -4,6 +4,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ private slots:
     void loadShowsTheDataListAndTheClasses()
     {
         useHeatHistory();
-        Form23 window;
+        Form23 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("Plorix冷温热分析--第2020018期(总第18期)")));
         QCOMPARE(window.ViewMode, 0);
         QCOMPARE(window.ChartSpan, 18);
@@ -104,7 +105,7 @@ private slots:
     void countChartsOnTheirFixedScale()
     {
         useHeatHistory();
-        Form23 window;
+        Form23 window(openedHistory());
         const PictureBox &chart = *child<PictureBox>(window, "Picture1");
         // No tab chosen yet: the arrows change the span and draw nothing.
         click(window, "left");
@@ -187,7 +188,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form23 window;
+        Form23 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 501);
         QCOMPARE(list.text(499, 0), QStringLiteral("2020003"));
@@ -252,7 +253,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(int, counted);
         useHistoryOfSize(draws, first, last);
-        Form23 window;
+        Form23 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), draws + 2);
         QCOMPARE(list.text(draws + 1, 0), QStringLiteral("统计"));

@@ -6,6 +6,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ private slots:
     void loadShowsTheDataList()
     {
         useHistory(tableOfRows(WorkedDraws));
-        Form3 window;
+        Form3 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form3"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("间隔码分析--第2020009期(总第9期)          ")));
         QCOMPARE(window.ChartSpan, 9);
@@ -82,7 +83,7 @@ private slots:
     {
         QFETCH(int, row);
         useHistory(tableOfRows(WorkedDraws));
-        Form3 window;
+        Form3 window(openedHistory());
         QTEST(gridRow(*child<FlexGrid>(window, "MSFlexGrid1"), row).mid(2), "columns");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QTEST(redColumns(grid, row), "marked");
@@ -111,7 +112,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         useHistory(tableOfRows(WorkedDraws));
-        Form3 window;
+        Form3 window(openedHistory());
         QLineEdit *text2 = child<QLineEdit>(window, "Text2");
         child<QLineEdit>(window, "Text1")->setText(first);
         QCOMPARE(text2->text(), QString::number(first.toInt() + 2));
@@ -128,7 +129,7 @@ private slots:
     void keysReachTheWindowOnly()
     {
         useHistoryOfSize(41);
-        Form3 window;
+        Form3 window(openedHistory());
         window.chooseTab(2);
         QLineEdit *box = child<QLineEdit>(window, "Text1");
         box->setText(QString());
@@ -148,7 +149,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form3 window;
+        Form3 window(openedHistory());
         const HistoryTable &table = window.table();
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
@@ -178,7 +179,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form3 window;
+        Form3 window(openedHistory());
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), std::max(last - first + 1, 0) + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 1);
         exerciseEveryControl(window);

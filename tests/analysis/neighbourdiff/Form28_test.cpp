@@ -6,6 +6,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ private slots:
     void loadShowsTheDataListOnly()
     {
         useHistory(tableOfRows({{3, 8, 15, 22, 30, 1, 2}, {15, 3, 22, 8, 30, 3, 4}, {8, 11, 15, 29, 33, 5, 6}}));
-        Form28 window;
+        Form28 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form28"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("邻位差走势--第2020003期(总第3期)          ")));
         QCOMPARE(window.ViewMode, 0);
@@ -92,7 +93,7 @@ private slots:
     void queryTabulatesTheNextValues()
     {
         useFirstPairDiffs({5, 7, 5, 3, 5, 7, 5, 7, 9});
-        Form28 window;
+        Form28 window(openedHistory());
         queryFor(window, "2020001", "2020009", "5");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
@@ -131,7 +132,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QList<int>, hits);
         useFirstPairDiffs({5, 7, 5, 3, 5, 7, 5, 7, 9}, rangeFirst);
-        Form28 window;
+        Form28 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         // A first query marks the 7s of the range; the next takes its marks off.
         queryFor(window, "2020001", "2020009", "7");
@@ -185,7 +186,7 @@ private slots:
         QFETCH(int, view);
         QFETCH(QString, presses);
         useHistoryOfSize(draws);
-        Form28 window;
+        Form28 window(openedHistory());
         window.chooseTab(view);
         pressArrows(window, presses);
         QTEST(window.ChartSpan, "span");
@@ -204,7 +205,7 @@ private slots:
                                 {1, 4, 5, 6, 9, 1, 2},
                                 {2, 3, 4, 5, 12, 1, 2},
                                 {1, 6, 7, 8, 9, 1, 2}}));
-        Form28 window;
+        Form28 window(openedHistory());
         window.chooseTab(2);
         PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
@@ -252,7 +253,7 @@ private slots:
     {
         // Sums 8 10 8 10 6 6 6 10 8 9 11 12: 6, 8 and 10 three times each.
         useDiffSums({8, 10, 8, 10, 6, 6, 6, 10, 8, 9, 11, 12});
-        Form28 window;
+        Form28 window(openedHistory());
         window.chooseTab(3);
         PictureBox &chart = pictureNamed(window);
         QCOMPARE(shownLabel(chart, QStringLiteral("Label4"), 0), QStringLiteral("邻位差和走势"));
@@ -281,7 +282,7 @@ private slots:
     {
         // First-pair differences 5 7 2 5 7 4 9 5 7: (5, 7) was followed by 2 and 4.
         useFirstPairDiffs({5, 7, 2, 5, 7, 4, 9, 5, 7});
-        Form28 window;
+        Form28 window(openedHistory());
         window.chooseTab(2);
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
         QCOMPARE(rowsOf(side), (QStringList{"邻位差种类|出现个数", " 5 7 0|", " 5 7 1|", " 5 7 2|1", " 5 7 3|",
@@ -308,7 +309,7 @@ private slots:
     void headerClickSortsAndTabOneRestoresTheOrder()
     {
         useFirstPairDiffs({5, 7, 5, 3, 5, 7, 5, 7, 9});
-        Form28 window;
+        Form28 window(openedHistory());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -338,7 +339,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form28 window;
+        Form28 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("邻位差走势--第2020003期(总第499期)")));
         QCOMPARE(window.ChartSpan, 40);
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -416,7 +417,7 @@ private slots:
         QFETCH(int, rangeLast);
         TestProgramFolder folder;
         useHistoryOfSize(draws, rangeFirst, rangeLast);
-        Form28 window;
+        Form28 window(openedHistory());
         const int rows = std::max(window.range().size(), 0);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), rows + 1);
         window.chooseTab(2);

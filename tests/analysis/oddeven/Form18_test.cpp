@@ -2,6 +2,7 @@
 #include "platform/DigitDisplay.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ private slots:
     void loadFillsTheDataList()
     {
         useEightDraws();
-        Form18 window;
+        Form18 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("奇偶分析--第2020008期(总第8期)          ")));
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("2 : 3"));
         QCOMPARE(child<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("奇偶比"));
@@ -69,7 +70,7 @@ private slots:
     void queryByTheExactRatioText()
     {
         useEightDraws();
-        Form18 window;
+        Form18 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
         click(window, QStringLiteral("查询"));
@@ -98,7 +99,7 @@ private slots:
     void tableChartTab()
     {
         useEightDraws();
-        Form18 window;
+        Form18 window(openedHistory());
         QCOMPARE(window.TableRows, 8);
         window.chooseTab(2);
         const PictureBox &chart = pictureNamed(window, "Picture2");
@@ -138,7 +139,7 @@ private slots:
     void gridsByPosition()
     {
         useEightDraws();
-        Form18 window;
+        Form18 window(openedHistory());
         const FlexGrid &split = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(split.rows(), 10);
         QCOMPARE(split.fixedRows(), 2);
@@ -170,7 +171,7 @@ private slots:
     void sumCharts()
     {
         useEightDraws();
-        Form18 window;
+        Form18 window(openedHistory());
         QCOMPARE(window.ChartSpan, 8);
         window.chooseTab(4);
         const PictureBox &chart = pictureNamed(window, "Picture1");
@@ -208,7 +209,7 @@ private slots:
     void flatSumCharts()
     {
         useHistory(tableOf({{2020001, 1, 2, 3, 5, 7, 1, 2}, {2020002, 1, 2, 3, 5, 7, 1, 2}, {2020003, 2, 1, 3, 5, 7, 1, 2}}));
-        Form18 window;
+        Form18 window(openedHistory());
         window.ChartSpan = 2;
         window.chooseTab(4);
         QCOMPARE(child<PictureBox>(window, QStringLiteral("Picture1"))->scaleRect(),
@@ -222,7 +223,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form18 window;
+        Form18 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("奇偶分析--第2020003期(总第499期)")));
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("2 : 3"));
@@ -244,7 +245,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(101, 480);
-        Form18 window;
+        Form18 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), appState().DrawTable.issueText(101));
@@ -264,7 +265,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form18 window;
+        Form18 window(openedHistory());
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         // Every draw of these short ranges has its chart row.

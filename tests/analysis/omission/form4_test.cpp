@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -69,7 +70,7 @@ private slots:
     void loadShowsTheDataListAndTheNumberList()
     {
         useFiveDraws();
-        form4 window;
+        form4 window(openedHistory());
         QCOMPARE(window.windowTitle(), QStringLiteral("遗漏分析--第2020005期(总第5期)          Quenvar超级大乐透1.2.0"));
         QCOMPARE(window.ViewMode, 0);
         QCOMPARE(window.SelectedClass, 0);
@@ -120,7 +121,7 @@ private slots:
         useFiveDraws();
         appState().RangeFirst = 2;
         appState().RangeLast = 4;
-        form4 window;
+        form4 window(openedHistory());
         const FlexGrid &fbt = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(fbt.rows(), 6); // DrawCount + 1: no totals row
         QCOMPARE(fbt.cols(), 36);
@@ -144,7 +145,7 @@ private slots:
     void tabsShowTheirViews()
     {
         useFiveDraws();
-        form4 window;
+        form4 window(openedHistory());
         PictureBox &chart = pictureNamed(window);
         struct Step
         {
@@ -183,7 +184,7 @@ private slots:
     void followUpTablesAndTheClassesNumbers()
     {
         useFiveDraws();
-        form4 window;
+        form4 window(openedHistory());
         const FlexGrid &side = gridNamed(window, "MSFlexGrid1");
         PictureBox &chart = pictureNamed(window);
         window.chooseTab(4);
@@ -229,7 +230,7 @@ private slots:
     void mixedAnalysis()
     {
         useFiveDraws();
-        form4 window;
+        form4 window(openedHistory());
         window.chooseTab(7);
         click(window, "遗漏层次混合分析");
         QCOMPARE(window.ViewMode, form4::MixedAnalysis);
@@ -260,7 +261,7 @@ private slots:
     void hitChartShowsTheNumbersOfTheClass()
     {
         useFiveDraws();
-        form4 window;
+        form4 window(openedHistory());
         window.chooseTab(8);
         PictureBox &chart = pictureNamed(window);
         QCOMPARE(chart.scene().scale(), ChartScale::of(1, 37, 149, -1));
@@ -303,7 +304,7 @@ private slots:
     void arrowsRedrawTheChartDrawnLast()
     {
         useHistoryOfSize(30);
-        form4 window;
+        form4 window(openedHistory());
         // No chart yet: the arrows change nothing.
         pressArrows(window, "LR");
         QCOMPARE(window.ChartSpan, 30);
@@ -342,7 +343,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, tab);
         useHistoryOfSize(draws);
-        form4 window;
+        form4 window(openedHistory());
         window.chooseTab(tab);
         // With 40 draws the chart of span 40 shows no points until left.
         QCOMPARE(drawnItems(pictureNamed(window), "point").size(), size_t(draws == 40 ? 0 : 40));
@@ -354,7 +355,7 @@ private slots:
     void queryCountsTheOmissionSumAndListsTheNextSums()
     {
         useRepeatedSums();
-        form4 window;
+        form4 window(openedHistory());
         QCOMPARE(shownText(window, "Text1"), QStringLiteral("1"));
         click(window, "查询");
         // The end row, the current draw, is not tested.
@@ -400,7 +401,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, key);
         useHistoryOfSize(30, 10, 25);
-        form4 window;
+        form4 window(openedHistory());
         queryFor(window, start, "2020025", key);
         QCOMPARE(countShown(window), 0);
         QVERIFY(markedDraws(gridNamed(window, "MSFlexGrid2")).isEmpty());
@@ -414,7 +415,7 @@ private slots:
         QList<QList<int>> rows(11, QList<int>{1, 2, 3, 4, 5, 1, 2});
         rows << QList<int>{30, 31, 32, 33, 34, 1, 2};
         useHistory(tableOfRows(rows));
-        form4 window;
+        form4 window(openedHistory());
         window.chooseTab(6);
         QVERIFY(window.BandChartDrawn);
         PictureBox &band = pictureNamed(window, "Picture2");
@@ -449,7 +450,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        form4 window;
+        form4 window(openedHistory());
         QCOMPARE(window.ChartSpan, std::min(40, draws));
         exerciseEveryControl(window);
         click(window, "查询遗漏中奖");
@@ -471,7 +472,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
-        form4 window;
+        form4 window(openedHistory());
         QCOMPARE(window.figures().OmissionSum.number(1935), 11);
         QCOMPARE(shownText(window, "Text1"), QStringLiteral("11"));
         const FlexGrid &list = gridNamed(window, "MSFlexGrid2");

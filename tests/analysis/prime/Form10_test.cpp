@@ -2,6 +2,7 @@
 #include "platform/DigitDisplay.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ private slots:
     void loadFillsTheDataList()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("质合分析--第2020007期(总第7期)          ")));
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("3"));
         QCOMPARE(shownText(window, "Label8"), QStringLiteral("质数个数"));
@@ -54,7 +55,7 @@ private slots:
     void queryMarksAllButThePatternColumn()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         click(window, QStringLiteral("查询"));
         // Three primes in draws 1 and 5, each followed by a draw without one.
         QCOMPARE(countShown(window), 2);
@@ -74,7 +75,7 @@ private slots:
     void primeCountGridSortsWithItsTotals()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         FlexGrid &counts = *child<FlexGrid>(window, QStringLiteral("MSFlexGrid3"));
         QCOMPARE(counts.rows(), 9);
         QCOMPARE(gridRow(counts, 0), (QStringList{"期数", "0", "1", "2", "3", "4", "5"}));
@@ -102,7 +103,7 @@ private slots:
     void numberAndPositionGrids()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         FlexGrid &numbers = *child<FlexGrid>(window, QStringLiteral("MSFlexGrid5"));
         QCOMPARE(numbers.rows(), 8);
         QCOMPARE(numbers.cols(), 36);
@@ -136,7 +137,7 @@ private slots:
     void tableChartTab()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         QCOMPARE(window.TableRows, 7);
         window.chooseTab(2);
         const PictureBox &chart = *child<PictureBox>(window, QStringLiteral("Picture2"));
@@ -168,7 +169,7 @@ private slots:
     void sumCharts()
     {
         useSevenDraws();
-        Form10 window;
+        Form10 window(openedHistory());
         QCOMPARE(window.ChartSpan, 7);
         window.chooseTab(5);
         PictureBox &chart = *child<PictureBox>(window, QStringLiteral("Picture1"));
@@ -213,7 +214,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form10 window;
+        Form10 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         QCOMPARE(window.TableRows, 21);
         // The newest draw 23 25 26 30 34 + 03 07.
@@ -238,7 +239,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form10 window;
+        Form10 window(openedHistory());
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), last - first + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         QCOMPARE(gridNamed(window, "MSFlexGrid4").rows(), draws + 2);

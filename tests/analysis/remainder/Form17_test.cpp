@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCheckBox>
@@ -85,7 +86,7 @@ private slots:
     void loadShowsTheDataListOfClass3Remainder0()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form17"));
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("余数走势图--第2020003期(总第3期)          Quenvar超级大乐透1.2.0"));
@@ -120,7 +121,7 @@ private slots:
     void theListsChooseTheClass()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         choose(window, "Combo2", "1");
         QCOMPARE(window.remainder(), 1);
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
@@ -142,7 +143,7 @@ private slots:
     void upAndDownStepTheRemainderRound()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         choose(window, "Combo1", "5");
         click(window, "up");
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("4"));
@@ -158,7 +159,7 @@ private slots:
     void aGridTabChoosesItsDivisorWithoutRecomputing()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         choose(window, "Combo2", "1");
         chooseTab(window, 8);
         QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid7"});
@@ -205,7 +206,7 @@ private slots:
         QFETCH(QList<QStringList>, rows);
         QFETCH(QString, hitColours);
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         const FlexGrid &g = gridNamed(window, QStringLiteral("MSFlexGrid%1").arg(divisor));
         QCOMPARE(g.rows(), 4);
         QCOMPARE(gridRow(g, 0), header);
@@ -248,7 +249,7 @@ private slots:
         QFETCH(std::vector<double>, newest);
         QFETCH(QStringList, captions);
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         choose(window, "Combo1", QString::number(divisor));
         chooseTab(window, 3);
         QCOMPARE(shownViews(window, Views), QStringList{"Picture2"});
@@ -268,7 +269,7 @@ private slots:
     void theCheckBoxShowsTheCountsOnTheBandChartOnly()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         auto *box = child<QCheckBox>(window, "显示号码");
         const PictureBox &picture = *child<PictureBox>(window, "Picture2");
         box->click(); // ticked on the data list: nothing to show
@@ -304,7 +305,7 @@ private slots:
     void theLineChartFollowsLeftAndRightInEveryView()
     {
         useThreeDraws();
-        Form17 window;
+        Form17 window(openedHistory());
         QCOMPARE(window.ChartSpan, 3);
         chooseTab(window, 2);
         const PictureBox &picture = *child<PictureBox>(window, "Picture1");
@@ -355,7 +356,7 @@ private slots:
         for (int r = 1; r <= draws; ++r)
             rows << QList<int>{r, r + 1, r + 2, r + 3, r + 4, 1, 2};
         useHistory(tableOfRows(rows));
-        Form17 window;
+        Form17 window(openedHistory());
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), draws + 1);
         QCOMPARE(gridNamed(window, "MSFlexGrid9").rows(), draws + 1);
         for (int tab = 1; tab <= 10; ++tab) {
@@ -380,7 +381,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
         {
-            Form17 window;
+            Form17 window(openedHistory());
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("余数走势图--第2020003期(总第1935期)")));
             QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 1935),
                      (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", " 30", "1"}));
@@ -394,7 +395,7 @@ private slots:
         }
 
         useShippedHistory(101, 480);
-        Form17 window;
+        Form17 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), appState().DrawTable.issueText(101));

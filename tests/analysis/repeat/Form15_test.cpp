@@ -6,6 +6,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ private slots:
     void loadShowsTheRepeatsOfEachDraw()
     {
         useSixDraws();
-        Form15 window;
+        Form15 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form15"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("重号分析--第2020006期(总第6期)          ")));
         QCOMPARE(window.ViewMode, 1);
@@ -87,7 +88,7 @@ private slots:
     void nothingRepeated()
     {
         useHistory(tableOfRows({{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, 1, 2}}));
-        Form15 window;
+        Form15 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(gridRow(list, 2).mid(2), (QStringList{"", "0", "5"}));
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid3");
@@ -120,7 +121,7 @@ private slots:
         QFETCH(int, rangeFirst);
         useHistory(tableOfRows(draws));
         appState().RangeFirst = rangeFirst;
-        Form15 window;
+        Form15 window(openedHistory());
         const FlexGrid &numbers = *child<FlexGrid>(window, "MSFlexGrid2");
         QCOMPARE(numbers.rows(), int(draws.size()) + 1);
         QCOMPARE(numbers.cols(), 36);
@@ -173,7 +174,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QList<int>, marked);
         useSixDraws();
-        Form15 window;
+        Form15 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const QStringList side = gridColumn(*child<FlexGrid>(window, "MSFlexGrid3"), 2);
         queryFor(window, "2020001", "2020003", "8");
@@ -188,7 +189,7 @@ private slots:
     void lineChartOfTheRepeatCounts()
     {
         useSixDraws();
-        Form15 window;
+        Form15 window(openedHistory());
         window.chooseTab(2);
         PictureBox &chart = pictureNamed(window);
         QVERIFY(!chart.isHidden());
@@ -242,7 +243,7 @@ private slots:
         QFETCH(int, view);
         QFETCH(QString, presses);
         useHistoryOfSize(draws);
-        Form15 window;
+        Form15 window(openedHistory());
         window.chooseTab(view);
         pressArrows(window, presses);
         QTEST(window.ChartSpan, "span");
@@ -253,7 +254,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form15 window;
+        Form15 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("重号分析--第2020003期(总第499期)")));
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("23"));
@@ -316,7 +317,7 @@ private slots:
         QFETCH(int, rangeLast);
         TestProgramFolder folder;
         useHistoryOfSize(draws, rangeFirst, rangeLast);
-        Form15 window;
+        Form15 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), window.range().size() + 1);
         if (!window.range().isEmpty())

@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ private slots:
     void loadShowsCountsLettersAndSplits()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("201走势分析--第2020008期(总第8期)")));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("1"));
         QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("2"));
@@ -96,7 +97,7 @@ private slots:
     void queriesKeepTheLetterCells()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 4);
@@ -133,7 +134,7 @@ private slots:
     void sortsDescendingWithTheTotalsRow()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         click(window, "查询");
         emit list.cellClicked(1, 0);
@@ -152,7 +153,7 @@ private slots:
     void countChartsAndFollowUps()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         window.chooseTab(2);
         const PictureBox &chart = *child<PictureBox>(window, "Picture1");
         QVERIFY(drawnItems(chart, "point").empty()); // the span reaches row 0
@@ -200,7 +201,7 @@ private slots:
     void numbersByClass()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         window.chooseTab(5);
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid2");
         QVERIFY(!grid.isHidden());
@@ -232,7 +233,7 @@ private slots:
     void keysReachTheWindowOnly()
     {
         useEightDraws();
-        Form2 window;
+        Form2 window(openedHistory());
         QLineEdit *box = child<QLineEdit>(window, "Text1");
         box->setText(QString());
         QTest::keyClick(box, Qt::Key_A);
@@ -251,7 +252,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form2 window;
+        Form2 window(openedHistory());
         // The newest draw 23 25 26 30 34: 1 3 1, letter C.
         QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("3"));
         click(window, "查询");
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(drawnItems(*child<PictureBox>(window, "Picture1"), "point").size(), size_t(40));
 
         useShippedHistory(101, 480);
-        Form2 narrowed;
+        Form2 narrowed(openedHistory());
         const FlexGrid &part = *child<FlexGrid>(narrowed, "MSFlexGrid1");
         QCOMPARE(part.rows(), 382);
         QCOMPARE(part.text(1, 0), narrowed.table().issueText(101));
@@ -293,7 +294,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form2 window;
+        Form2 window(openedHistory());
         const int size = std::max(last - first + 1, 0);
         // One draw: one split row and the empty row.
         if (size == 1)

@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -61,7 +62,7 @@ private slots:
     void loadSelectsTheSpanAndItsQueryCountsSpans()
     {
         useSixDraws();
-        Form13 window;
+        Form13 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form13"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("跨度分析--第2020006期(总第6期)          ")));
         QCOMPARE(child<QRadioButton>(window, QStringLiteral("最大值_0"))->text(), QStringLiteral("最大值"));
@@ -96,7 +97,7 @@ private slots:
     void optionsPickTheQueriedSeries()
     {
         useSixDraws();
-        Form13 window;
+        Form13 window(openedHistory());
         click(window, QStringLiteral("最大值_0"));
         QCOMPARE(window.querySeries(), Form13::Series::Largest);
         QCOMPARE(text1(window), QStringLiteral("33"));
@@ -148,7 +149,7 @@ private slots:
         QFETCH(int, hits);
         QFETCH(QString, second);
         threeOnes ? useThreeOnes() : useSixDraws();
-        Form13 window;
+        Form13 window(openedHistory());
         window.chooseTab(tab);
         click(window, QStringLiteral("left")); // ChartSpan DrawCount - 1: from row 1
         QVERIFY(child<QRadioButton>(window, option)->isChecked());
@@ -203,7 +204,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form13 window;
+        Form13 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         click(window, QStringLiteral("left")); // the data list: nothing
         QCOMPARE(window.ChartSpan, 40);
@@ -239,7 +240,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form13 window;
+        Form13 window(openedHistory());
         // The newest draw 23 25 26 30 34.
         QCOMPARE(text1(window), QStringLiteral("11"));
         QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid1"), 499).mid(2), (QStringList{"23", "34", "11"}));
@@ -266,7 +267,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(101, 480);
-        Form13 window;
+        Form13 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
         QCOMPARE(list.text(1, 0), window.table().issueText(101));
@@ -308,7 +309,7 @@ private slots:
     {
         QFETCH(QList<QList<int>>, draws);
         useHistory(tableOfRows(draws));
-        Form13 window;
+        Form13 window(openedHistory());
         for (int tab = 1; tab <= 4; ++tab) {
             window.chooseTab(tab);
             for (const char *control : {"left", "right", "up", "down", "最大值_0", "最小值_1", "极差", "查询"})

@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ private slots:
     void loadShowsTheDataListAndTheSumCounts()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form21"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("和值分析--第2005010期(总第10期)          ")));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("60"));
@@ -79,7 +80,7 @@ private slots:
     void distributionGridCountsOmissions()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QCOMPARE(grid.rows(), 12);
         QCOMPARE(gridRow(grid, 0), (QStringList{"期数", "50以下", "51-61", "62-72", "73-83", "84-94", "95-105",
@@ -100,7 +101,7 @@ private slots:
     void queryCountsEarlierDrawsAndTabulatesWhatFollowed()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         click(window, "查询");
         // Sum 60 before the current draw: rows 1, 3 and 6, followed by 75, 75, 148.
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 3);
@@ -126,7 +127,7 @@ private slots:
     void marksOfASortedListAreClearedByDraw()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         click(window, "查询"); // draws 1, 3, 6 (sum 60)
         list.sort(2, FlexGrid::SortOrder::GenericDescending);
@@ -143,7 +144,7 @@ private slots:
     void lineChartForAChartSpan()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         QCOMPARE(window.ChartSpan, 10);
         window.chooseTab(2);
         // Ten draws and a span of ten: the chart would start before row 1.
@@ -175,7 +176,7 @@ private slots:
     void tailTabShowsTheFollowUpTable()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         window.chooseTab(3);
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("0"));
         // Fewer than 22 draws: the tail chart's area stays empty.
@@ -203,7 +204,7 @@ private slots:
     void arrowLimits()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         // ChartSpan starts at DrawCount (10) and cannot pass RangeLast.
         click(window, "right");
         QCOMPARE(window.ChartSpan, 10);
@@ -222,7 +223,7 @@ private slots:
     void keysAAndDMoveTheChartAndStillType()
     {
         useTenDraws();
-        Form21 window;
+        Form21 window(openedHistory());
         window.chooseTab(2);
         click(window, "left");
         QLineEdit *text = child<QLineEdit>(window, "Text1");
@@ -244,7 +245,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form21 window;
+        Form21 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("和值分析--第2020003期(总第499期)")));
         QCOMPARE(window.ChartSpan, 40);
         // The newest draw 23 25 26 30 34 + 03 07.
@@ -308,7 +309,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(101, 480);
-        Form21 window;
+        Form21 window(openedHistory());
         QCOMPARE(window.RangeSpan, 379);
         QVERIFY(window.windowTitle().contains(QStringLiteral("第") + window.table().issueText(480) + u'期'));
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -347,7 +348,7 @@ private slots:
             appState().RangeFirst = 3;
             appState().RangeLast = 2;
         }
-        Form21 window;
+        Form21 window(openedHistory());
         for (int tab = 1; tab <= 4; ++tab) {
             window.chooseTab(tab);
             for (const char *arrow : {"left", "right", "up", "down", "查询"})
@@ -365,7 +366,7 @@ private slots:
     {
         useTenDraws();
         WindowRegistry &registry = WindowRegistry::instance();
-        registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21; });
+        registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21(openedHistory()); });
         QWidget *main = registry.load(QStringLiteral("Form1"));
         QPointer<QWidget> window = registry.show(QStringLiteral("Form21"));
         click(*window, "left");

@@ -9,6 +9,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCheckBox>
@@ -81,7 +82,7 @@ private slots:
     void loadShowsTheDataList()
     {
         useWorkedDraws();
-        Form24 window;
+        Form24 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form24"));
         QCOMPARE(window.windowTitle(), QStringLiteral("尾数分析--第2020005期(总第5期)          Quenvar超级大乐透1.2.0"));
         QCOMPARE(window.ViewMode, 0);
@@ -136,7 +137,7 @@ private slots:
         useWorkedDraws();
         appState().RangeFirst = 2;
         appState().RangeLast = 4;
-        Form24 window;
+        Form24 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 5);
         QCOMPARE(gridRow(list, 1).join(u'|'), QStringLiteral("|||||||"));
@@ -156,7 +157,7 @@ private slots:
     void distributionGrid()
     {
         useWorkedDraws();
-        Form24 window;
+        Form24 window(openedHistory());
         const FlexGrid &grid = gridNamed(window, "MSFlexGrid3");
         QVERIFY(grid.isHidden());
         QCOMPARE(grid.rows(), 7);
@@ -184,7 +185,7 @@ private slots:
     void tailQueryCountsAllSevenNumbers()
     {
         useWorkedDraws();
-        Form24 window;
+        Form24 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         // The end row is tested; the first draw is found by its back 13.
         queryFor(window, "2020001", "2020005", "3");
@@ -215,7 +216,7 @@ private slots:
         // followed by 8 and 2; the end row itself is not tested.
         const QList<int> nine{3, 13, 21, 25, 35, 1, 2}, eight{3, 13, 15, 25, 33, 1, 2}, two{10, 20, 30, 12, 22, 1, 2};
         useHistory(tableOfRows({{1, 2, 3, 4, 5, 1, 2}, nine, eight, two, nine, two, nine}));
-        Form24 window;
+        Form24 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(gridColumn(list, 6).mid(1), (QStringList{"", "9", "8", "2", "9", "2", "9"}));
         // Tail 2 twice: rows 1 (02 + back 02), 4 and 6.
@@ -243,7 +244,7 @@ private slots:
     void followUpTablesOfTheThreeTabs()
     {
         usePairDraws();
-        Form24 window;
+        Form24 window(openedHistory());
         const FlexGrid &side = gridNamed(window, "MSFlexGrid2");
 
         window.chooseTab(3);
@@ -281,7 +282,7 @@ private slots:
         // followed by 3, 4 and 4.
         const QList<int> four{1, 11, 2, 3, 4}, five{1, 2, 3, 4, 5}, three{1, 11, 21, 2, 3};
         useHistory(tableOfRows({four, five, three, four, five, four, four, five, four, four, five}));
-        Form24 window;
+        Form24 window(openedHistory());
         window.chooseTab(4);
         QCOMPARE(rowsOf(gridNamed(window, "MSFlexGrid2")),
                  (QStringList{"异尾种类|出现个数", " 4 5 0|", " 4 5 1|", " 4 5 2|", " 4 5 3|1", " 4 5 4|2"}));
@@ -295,7 +296,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             rows << QList<int>{1, 11, 2, 3, 4, 1, 2};
         useHistory(tableOfRows(rows));
-        Form24 window;
+        Form24 window(openedHistory());
         window.chooseTab(3);
         click(window, "down");
         PictureBox &picture = pictureNamed(window);
@@ -338,7 +339,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form24 window;
+        Form24 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         PictureBox &picture = pictureNamed(window);
         const int last = window.range().last;
@@ -415,7 +416,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(1, 30);
-        Form24 window;
+        Form24 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         window.chooseTab(2);
         QCOMPARE(int(circles(window)), 0);
@@ -430,7 +431,7 @@ private slots:
     {
         // The newest draw has three numbers of tail 1, the one before four.
         useHistory(tableOfRows({{3, 13, 21, 25, 35}, {1, 11, 21, 31, 5}, {1, 11, 21, 2, 3}}));
-        Form24 window;
+        Form24 window(openedHistory());
         window.chooseTab(6);
         QCOMPARE(shownViews(window, Views), QStringList{"Picture2"});
         const PictureBox &picture = pictureNamed(window, QStringLiteral("Picture2"));
@@ -499,7 +500,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form24 window;
+        Form24 window(openedHistory());
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), std::max(last, 0) + 1);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         exerciseEveryControl(window);

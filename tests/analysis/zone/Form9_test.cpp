@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
@@ -72,7 +73,7 @@ private slots:
     void loadShowsTheListCountsAndGrid()
     {
         useEightDraws();
-        Form9 window;
+        Form9 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("区间分析--第2020008期(总第8期)")));
         QCOMPARE(zoneBoxes(window), (QStringList{"1", "1", "1", "1", "1"}));
         QCOMPARE(chosenRange(window), QStringLiteral("1-1"));
@@ -131,7 +132,7 @@ private slots:
     void lineChartOfTheChosenRange()
     {
         useEightDraws();
-        Form9 window;
+        Form9 window(openedHistory());
         window.chooseTab(2);
         const PictureBox &chart = *child<PictureBox>(window, "Picture1");
         QVERIFY(!chart.isHidden());
@@ -211,7 +212,7 @@ private slots:
     void spanAndZoom()
     {
         useHistoryOfSize(12, 5, 12);
-        Form9 window;
+        Form9 window(openedHistory());
         window.chooseTab(2);
         QCOMPARE(window.ChartSpan, 12);
         QCOMPARE(points(window).size(), size_t(7)); // rows 5 .. 11
@@ -259,7 +260,7 @@ private slots:
     void mapOfTheLastElevenDraws()
     {
         useEightDraws();
-        Form9 window;
+        Form9 window(openedHistory());
         window.chooseTab(3);
         const PictureBox &map = *child<PictureBox>(window, "Picture2");
         QVERIFY(!map.isHidden());
@@ -310,7 +311,7 @@ private slots:
     void queryOnTheFiveZoneCounts()
     {
         useEightDraws();
-        Form9 window;
+        Form9 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         // The current draw's pattern, the end row included.
         click(window, "查询");
@@ -335,7 +336,7 @@ private slots:
     void headerClickSorts()
     {
         useEightDraws();
-        Form9 window;
+        Form9 window(openedHistory());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
@@ -355,7 +356,7 @@ private slots:
     void narrowedQuery()
     {
         useHistoryOfSize(20, 6, 15);
-        Form9 window;
+        Form9 window(openedHistory());
         setZoneBoxes(window, {"0", "0", "0", "0", "0"});
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
@@ -370,7 +371,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory();
-        Form9 window;
+        Form9 window(openedHistory());
         // The newest draw 23 25 26 30 34.
         QCOMPARE(zoneBoxes(window), (QStringList{"0", "0", "0", "3", "2"}));
         click(window, "查询");
@@ -410,7 +411,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(int, numberLabels);
         useHistoryOfSize(draws, first, last);
-        Form9 window;
+        Form9 window(openedHistory());
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), draws + 1);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->rows(), draws + 2);
         exerciseEveryControl(window);

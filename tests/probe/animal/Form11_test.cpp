@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -71,7 +72,7 @@ private slots:
     void loadShowsTheAnimalGrid()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         QCOMPARE(window.objectName(), QStringLiteral("Form11"));
         QCOMPARE(window.windowTitle(), QStringLiteral("生肖号码分布图"));
         QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -115,7 +116,7 @@ private slots:
     {
         QFETCH(int, draws);
         useHistoryOfSize(draws, 1, draws);
-        Form11 window;
+        Form11 window(openedHistory());
         QTEST(window.ChartSpan, "chartSpan");
         QTEST(window.TableRows, "tableRows");
     }
@@ -123,7 +124,7 @@ private slots:
     void animalGrid()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         const FlexGrid &grid = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(grid.rows(), 27);
         QCOMPARE(grid.cols(), 23);
@@ -156,7 +157,7 @@ private slots:
 
         // A range of one draw: the two header rows and that draw.
         appState().RangeFirst = appState().RangeLast = 24;
-        Form11 one;
+        Form11 one(openedHistory());
         const FlexGrid &single = gridNamed(one, "MSFlexGrid3");
         QCOMPARE(single.rows(), 3);
         QCOMPARE(single.text(2, 0), QStringLiteral("2020024"));
@@ -165,7 +166,7 @@ private slots:
     void distributionGrids()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_0");
         const FlexGrid &first = gridNamed(window, "MSFlexGrid1");
         QVERIFY(!first.isHidden());
@@ -211,7 +212,7 @@ private slots:
     void distributionGridOfANarrowedRange()
     {
         useTwentyFiveDraws(22);
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_2");
         const FlexGrid &second = gridNamed(window, "MSFlexGrid2");
         QCOMPARE(second.rows(), 26);
@@ -225,7 +226,7 @@ private slots:
     void oddEvenAndBigSmallCharts()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_4");
         PictureBox &chart = pictureNamed(window, "Picture2");
         QVERIFY(!chart.isHidden());
@@ -274,7 +275,7 @@ private slots:
     void tailChart()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_6");
         PictureBox &chart = pictureNamed(window, "Picture3");
         QVERIFY(!chart.isHidden());
@@ -297,7 +298,7 @@ private slots:
         // 21 draws: the row window reaches row 0, whose chart row stays
         // empty in the sum-tail and the odd/even chart alike.
         useHistoryOfSize(21, 1, 21);
-        Form11 window;
+        Form11 window(openedHistory());
         QCOMPARE(window.TableRows, 21);
         choose(window, "Option1_6");
         PictureBox &tails = pictureNamed(window, "Picture3");
@@ -316,7 +317,7 @@ private slots:
         // twelve draws in its last rows.
         unloadAllWindows();
         useHistoryOfSize(12, 1, 12);
-        Form11 shorter;
+        Form11 shorter(openedHistory());
         choose(shorter, "Option1_6");
         PictureBox &shortTails = pictureNamed(shorter, "Picture3");
         QVERIFY(!shortTails.isHidden());
@@ -334,7 +335,7 @@ private slots:
     void tableRowArrows()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_4");
         PictureBox &chart = pictureNamed(window, "Picture2");
         // From 20: up sets 21 and draws nothing; down then draws 23 rows.
@@ -387,7 +388,7 @@ private slots:
     void lineChartOfBothBackNumbers()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_1");
         PictureBox &chart = pictureNamed(window, "Picture1");
         QVERIFY(!chart.isHidden());
@@ -448,7 +449,7 @@ private slots:
     void lineChartOfTheBackSum()
     {
         useTwentyFiveDraws();
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_7");
         PictureBox &chart = pictureNamed(window, "Picture1");
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 2), QPointF(149, 24)));
@@ -474,7 +475,7 @@ private slots:
     {
         // Rows before the range have no back sum: no points there.
         useTwentyFiveDraws(22);
-        Form11 window;
+        Form11 window(openedHistory());
         QCOMPARE(window.ChartSpan, 25);
         choose(window, "Option1_7");
         const auto points = drawnItems(pictureNamed(window, "Picture1"), QStringLiteral("point"));
@@ -502,7 +503,7 @@ private slots:
         QFETCH(int, draws);
         QFETCH(int, start);
         useHistoryOfSize(draws, 1, draws);
-        Form11 window;
+        Form11 window(openedHistory());
         choose(window, "Option1_1");
         window.ChartSpan = start;
         for (int i = 0; i < 3; ++i)
@@ -516,7 +517,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
-        Form11 window;
+        Form11 window(openedHistory());
         const HistoryTable &table = window.table();
         const int draws = appState().DrawCount;
         QCOMPARE(draws, 1935);
@@ -575,7 +576,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         useHistoryOfSize(draws, first, last);
-        Form11 window;
+        Form11 window(openedHistory());
         for (int round = 0; round < 3; ++round)
             exerciseEveryControl(window);
         // Spans and table rows far beyond the history, then drawn.

@@ -6,6 +6,7 @@
 #include "probe/kline/KLineFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
@@ -62,7 +63,7 @@ private slots:
     {
         TestProgramFolder folder;
         useHistory(heatHistory());
-        Form25 form;
+        Form25 form(openedHistory());
         click(form, QStringLiteral("up"));
         choose(form, "热码推荐");
         QCOMPARE(listShown(form), QStringLiteral("1 3 热码推荐"));
@@ -89,7 +90,7 @@ private slots:
                              + QStringLiteral(" 大乐透第 2020021 期选号数据.txt共导出2个记录。")});
 
         // The back window names the same file and replaces it.
-        Form8 back;
+        Form8 back(openedHistory());
         choose(back, "热码推荐");
         QCOMPARE(listShown(back), QStringLiteral("1 热码推荐"));
         click(back, QStringLiteral("Option1"));
@@ -101,7 +102,7 @@ private slots:
     void theRecommendationsTestOnlyTheirClass()
     {
         useHistory(heatHistory());
-        Form25 form;
+        Form25 form(openedHistory());
         const NumberAttributes::HeatClasses classes =
             calculate(appState().DrawTable, {1, 20, 20}, Zone::front(), 11);
         const std::pair<const char *, NumberAttributes::HeatClass> menus[] = {
@@ -122,7 +123,7 @@ private slots:
     {
         // With 13 draws every moving average spans them all: no cross.
         useHistory(kLineDraws(13));
-        Form25 form;
+        Form25 form(openedHistory());
         click(form, QStringLiteral("Option1"));
         QCOMPARE(listShown(form), QStringLiteral("1 "));
         choose(form, "jxjc");
@@ -142,7 +143,7 @@ private slots:
             for (int c = 1; c <= 5; ++c)
                 table.set(r, c, 29 + c);
         useHistory(table);
-        Form25 form;
+        Form25 form(openedHistory());
         choose(form, "强弱1触底");
         const QStringList listed = listShown(form).split(u' ', Qt::SkipEmptyParts);
         QCOMPARE(listed.size(), 30);
@@ -162,7 +163,7 @@ private slots:
     void choosingAndDroppingANumber()
     {
         useHistory(kLineDraws(60));
-        Form8 form;
+        Form8 form(openedHistory());
         click(form, QStringLiteral("Option1"));
         click(form, QStringLiteral("up"));
         click(form, QStringLiteral("up"));
@@ -182,7 +183,7 @@ private slots:
     {
         TestProgramFolder folder;
         useHistory(heatHistory());
-        Form25 form;
+        Form25 form(openedHistory());
         RecordingMessageBoxes boxes;
         choose(form, "save");
         QCOMPARE(fileBytes(folder.file(PickFile)), gbk(QStringLiteral("大乐透          共选出0个号码\r\n\r\n\r\n")));
@@ -193,7 +194,7 @@ private slots:
     {
         TestProgramFolder folder;
         useHistory(heatHistory());
-        Form25 form;
+        Form25 form(openedHistory());
         click(form, QStringLiteral("Option1"));
 
         // An earlier file stays whole when the new one cannot be written.
@@ -220,7 +221,7 @@ private slots:
     void theHelpTextOnce()
     {
         useHistory(kLineDraws(20));
-        Form8 form;
+        Form8 form(openedHistory());
         choose(form, "说明");
         choose(form, "说明");
         QVERIFY(!child<QWidget>(form, "Picture4")->isHidden());

@@ -4,6 +4,7 @@
 #include "platform/RichTextBox.h"
 #include "probe/kline/KLineFixture.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 
@@ -46,7 +47,7 @@ private slots:
     void zoomKeysRedrawAtTheNewStep()
     {
         useHistory(kLineDraws(120));
-        Form25 form;
+        Form25 form(openedHistory());
         form.show();
         const std::pair<int, int> zoomedIn[] = {{4, 38}, {5, 36}};
         for (const auto &[step, span] : zoomedIn) {
@@ -77,7 +78,7 @@ private slots:
         // Number 1 is never drawn: its strength lines are 0 and every redraw
         // of the strength pane marks the newest draw twice.
         useHistory(tableOfRows(QList<QList<int>>(30, {30, 31, 32, 33, 34, 11, 12})));
-        Form25 form;
+        Form25 form(openedHistory());
         QCOMPARE(form.state().ChartSpan, 29);
         for (int i = 0; i < 29; ++i)
             click(form, QStringLiteral("left"));
@@ -98,7 +99,7 @@ private slots:
     void keysReachTheWindowWhateverHasTheFocus()
     {
         useHistory(kLineDraws(60));
-        Form8 form;
+        Form8 form(openedHistory());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *list = child<RichTextBox>(form, "RichTextBox1");

@@ -5,6 +5,7 @@
 #include "probe/kline/KLineFixture.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
 
 #include <QAction>
@@ -90,17 +91,17 @@ private slots:
     void valueLabelsOfTheFrontWindowOnly()
     {
         useHistory(shippedHistory().table);
-        Form25 front;
+        Form25 front(openedHistory());
         const LabelSet *values = picture(front, "Picture2").findLabels(QStringLiteral("Label29"));
         QVERIFY(values->has(1835) && values->has(1935) && !values->has(1834));
         QCOMPARE(shownLabel(picture(front, "Picture2"), QStringLiteral("Label29"), 0), QStringLiteral("<hidden>"));
 
         useHistory(kLineDraws(60));
-        Form25 shortFront;
+        Form25 shortFront(openedHistory());
         const LabelSet *few = picture(shortFront, "Picture2").findLabels(QStringLiteral("Label29"));
         QCOMPARE(few->elements().size(), 61); // the template and rows 1 .. 60
 
-        Form8 back;
+        Form8 back(openedHistory());
         const LabelSet *none = picture(back, "Picture2").findLabels(QStringLiteral("Label29"));
         QVERIFY(!none || none->elements().size() == 1);
     }
@@ -151,7 +152,7 @@ private slots:
         appState().RsiPeriods = {};
         appState().KdjParams = {};
         useHistory(kLineDraws(60));
-        Form25 form;
+        Form25 form(openedHistory());
         QCOMPARE(text(picture(form, "Picture3"), "Label19"), QStringLiteral("强弱(,,)"));
         click(form, QStringLiteral("Option4"));
         QCOMPARE(bottomTitle(form), QStringLiteral("KDJ(,,)"));
@@ -163,7 +164,7 @@ private slots:
     void strengthTitleShowsItsToolTipOverTheChart()
     {
         useHistory(kLineDraws(60));
-        Form25 form;
+        Form25 form(openedHistory());
         const PictureBox &pane = picture(form, "Picture3");
         const ChartLabel *title = pane.findLabels(QStringLiteral("Label19"))->at(0);
         const QPointF over = pane.scene().labelPixel(*title) + QPointF(3, 3);
@@ -174,7 +175,7 @@ private slots:
     void paneOptionsSetTheMode()
     {
         useHistory(kLineDraws(80));
-        Form25 form;
+        Form25 form(openedHistory());
         const std::pair<const char *, int> options[] = {
             {"Option4", KdjPane}, {"Option5", BiasPane}, {"Option6", FeaturePane}, {"Option3", OmissionPane}};
         for (const auto &[option, mode] : options) {
@@ -192,7 +193,7 @@ private slots:
     void resizingRedrawsTheOmissionPane()
     {
         useHistory(kLineDraws(80));
-        Form25 form;
+        Form25 form(openedHistory());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         click(form, QStringLiteral("Option4"));
@@ -294,7 +295,7 @@ private slots:
     void menusAndTheHelpPanel()
     {
         useHistory(kLineDraws(20));
-        Form25 form;
+        Form25 form(openedHistory());
         const std::pair<const char *, const char *> actions[] = {
             {"save", "保存选号结果"}, {"search", "搜索"},         {"冷码推荐", "冷码推荐"},
             {"温码推荐", "温码推荐"}, {"热码推荐", "热码推荐"},   {"KDJ多头排列", "KDJ多头排列"},

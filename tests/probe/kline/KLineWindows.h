@@ -9,6 +9,7 @@
 #include "probe/kline/KLineFixture.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -17,8 +18,8 @@
 inline std::unique_ptr<KLineWindow> openKLine(const QString &name)
 {
     if (name == QStringLiteral("Form8"))
-        return std::make_unique<Form8>();
-    return std::make_unique<Form25>();
+        return std::make_unique<Form8>(openedHistory());
+    return std::make_unique<Form25>(openedHistory());
 }
 
 // That many draws of kLineDraws as the history, analysed over rows first ..

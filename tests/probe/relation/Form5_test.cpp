@@ -3,6 +3,7 @@
 #include "probe/relation/Form5.h"
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ private slots:
     void loadCountsBothGridsAndMarksTheCurrentDraw()
     {
         useThreeDraws();
-        Form5 form;
+        Form5 form(openedHistory());
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Plorix生克--第2005003期(总第3期)")));
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
         const FlexGrid &same = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"));
@@ -121,7 +122,7 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QStringList, cells);
         useThreeDraws();
-        Form5 form;
+        Form5 form(openedHistory());
         query(form, start, end);
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
         headersOnly(next);
@@ -133,7 +134,7 @@ private slots:
     void aNarrowedRangeLoadsFromItsFirstRowButTheDefaultQueryFromRowOne()
     {
         useThreeDraws(2);
-        Form5 form;
+        Form5 form(openedHistory());
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
         QCOMPARE(counts(next), (QStringList{"11,1=1", "12,2=1", "17,3=1", "18,4=1", "19,5=1"}));
         QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1"))->count(), 2);
@@ -144,7 +145,7 @@ private slots:
     void aQueryWhileTheSameDrawGridShowsLeavesItAsItWas()
     {
         useThreeDraws();
-        Form5 form;
+        Form5 form(openedHistory());
         form.show();
         child<QRadioButton>(form, QStringLiteral("Option2"))->click();
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
@@ -181,7 +182,7 @@ private slots:
             appState().RangeFirst = 100;
             appState().RangeLast = 200;
         }
-        Form5 form;
+        Form5 form(openedHistory());
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
         const FlexGrid &same = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"));
         headersOnly(next);

@@ -8,6 +8,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
-        Form7 form;
+        Form7 form(openedHistory());
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Plorix评分--第2020003期(总第1935期)")));
         const FlexGrid &g = grid(form);
         QCOMPARE(g.rows(), 36);
@@ -98,7 +99,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
-        Form7 form;
+        Form7 form(openedHistory());
         FlexGrid &g = grid(form);
         QStringList before;
         for (int r = 1; r <= 35; ++r)
@@ -123,7 +124,7 @@ private slots:
     {
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
-        Form7 form;
+        Form7 form(openedHistory());
         auto *spinner = child<UpDown>(form, QStringLiteral("UpDown1"));
         auto *box = child<QLineEdit>(form, QStringLiteral("Text12"));
         for (int i = 0; i < 20; ++i)
@@ -178,7 +179,7 @@ private slots:
     {
         TestProgramFolder folder;
         useThreeDraws();
-        Form7 form;
+        Form7 form(openedHistory());
         form.sortOn(2);
         auto list = [&](int k) { return child<QComboBox>(form, QStringLiteral("Combo1_%1").arg(k)); };
         list(0)->setEditText(QStringLiteral("3"));
@@ -209,7 +210,7 @@ private slots:
         TestProgramFolder folder;
         DesktopRecorder desktop;
         useThreeDraws();
-        Form7 form;
+        Form7 form(openedHistory());
         form.sortOn(2);
         child<QPushButton>(form, QStringLiteral("保存本期评分数据"))->click();
         const QString path = folder.file(QStringLiteral("pf/Quenvar超级大乐透第 2005003 期评分.txt"));
@@ -242,7 +243,7 @@ private slots:
         DesktopRecorder desktop;
         useThreeDraws();
         QVERIFY(QDir(folder.file(QStringLiteral("pf"))).removeRecursively());
-        Form7 form;
+        Form7 form(openedHistory());
         form.saveReport();
         QVERIFY(desktop.opened().isEmpty());
         QCOMPARE(desktop.messages().size(), 1);
@@ -267,7 +268,7 @@ private slots:
             useHistory(HistoryTable());
         else
             useHistory(tableOf({{2005001, 3, 11, 24, 26, 34, 1, 2}}));
-        Form7 form;
+        Form7 form(openedHistory());
         const FlexGrid &g = grid(form);
         QCOMPARE(g.rows(), 36);
         const NumberValues expected = expectedScores();

@@ -7,6 +7,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
@@ -95,7 +96,7 @@ private slots:
     {
         useDraws({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 13, 14, 15, 16}, {17, 18, 19, 20, 21},
                   {22, 24, 25, 26, 27}, {28, 29, 30, 31, 32}, {12, 23, 3, 4, 5}, {34, 35, 9, 20, 33}});
-        Form34 form;
+        Form34 form(openedHistory());
         QVERIFY(form.windowTitle().startsWith(QStringLiteral("Plorix11区间--第2020008期(总第8期)")));
         QVERIFY(child<QWidget>(form, QStringLiteral("Frame1"))->isVisibleTo(&form));
         QVERIFY(!child<QWidget>(form, QStringLiteral("Frame2"))->isVisibleTo(&form));
@@ -166,7 +167,7 @@ private slots:
         QFETCH(int, blockStart);
         QFETCH(QStringList, issues);
         useHistoryOfSize(draws, first, last);
-        Form34 form;
+        Form34 form(openedHistory());
         QCOMPARE(form.BlockStart, blockStart);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(zoneGrid(form, i).text(0, 0), issues[i]);
@@ -185,7 +186,7 @@ private slots:
     void zoneKindGrid()
     {
         useDraws({{1, 12, 23, 34, 35}, {1, 2, 3, 4, 5}, {1, 2, 3, 12, 13}, {1, 2, 3, 4, 7}, {5, 6, 7, 8, 9}}, 2, 3);
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(4);
         QVERIFY(child<QWidget>(form, QStringLiteral("Frame3"))->isVisibleTo(&form));
         QVERIFY(!child<QWidget>(form, QStringLiteral("Frame1"))->isVisibleTo(&form));
@@ -206,7 +207,7 @@ private slots:
     void zoneChartsOnTheirScale()
     {
         useDraws(fiftyDraws());
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(2);
         QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
         QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020010期"));
@@ -268,7 +269,7 @@ private slots:
     void zoneArrowsWrapAndActOnlyOnTheirTab()
     {
         useDraws(fiftyDraws());
-        Form34 form;
+        Form34 form(openedHistory());
         click(form, "down");
         QCOMPARE(form.CurrentZone, 1);
         form.chooseTab(2);
@@ -291,7 +292,7 @@ private slots:
         QList<QList<int>> rows = fiftyDraws();
         rows[48] = {1, 12, 23, 34, 35}; // row 49 hits two zones
         useDraws(rows);
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(4);
         const PictureBox &kinds = pictureNamed(form, "Picture4");
         QCOMPARE(kinds.scaleRect(), QRectF(QPointF(10, -0.4), QPointF(140, 3.4)));
@@ -328,7 +329,7 @@ private slots:
     void spanPastTheHistoryDrawsNoPoint()
     {
         useDraws(fiftyDraws());
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(2);
         const PictureBox &counts = pictureNamed(form, "Picture1");
         const ImageBar &bar10 = *child<ImageBar>(form, QStringLiteral("Image1_0"));
@@ -356,7 +357,7 @@ private slots:
     void rateBars()
     {
         useDraws(fiftyDraws());
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(2);
         // Zone 1: 20 numbers in each of the last 30, 20 and 10 draws.
         QCOMPARE(shownText(form, "Label3_0"), QStringLiteral("66%"));
@@ -383,7 +384,7 @@ private slots:
     void rateBarsEndAtTheCurrentDraw()
     {
         useDraws(fiftyDraws(), 1, 45);
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(2);
         // Rows 41 .. 45 of the last ten: 10 numbers of zone 1.
         QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("100%"));
@@ -396,7 +397,7 @@ private slots:
     void zoneBoxesDriveTheNumberBoxes()
     {
         useDraws(fiftyDraws());
-        Form34 form;
+        Form34 form(openedHistory());
         form.chooseTab(2);
         QCOMPARE(child<QCheckBox>(form, QStringLiteral("Check1_10"))->text(), QStringLiteral("区间十一"));
         child<QCheckBox>(form, QStringLiteral("Check1_2"))->click();
@@ -425,7 +426,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
         const AppState &state = appState();
-        Form34 form;
+        Form34 form(openedHistory());
         QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020003"));
         form.chooseTab(4);
         const FlexGrid &grid = gridNamed(form, "MSFlexGrid2");

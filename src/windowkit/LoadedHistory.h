@@ -1,0 +1,51 @@
+#pragma once
+
+#include "windowkit/compute/AnalysisRange.h"
+#include "common/Cell.h"
+#include "common/HistoryTable.h"
+
+#include <QString>
+#include <array>
+
+struct AppState;
+
+// The draw history as a window is handed it when it opens: the table, the
+// analysed range, the game definition, the K-line windows' periods and the
+// parts of the caption. It never changes; a later load, import or change of
+// the range reaches only the windows opened after it. Cheap to copy: the
+// table's rows are shared.
+class LoadedHistory
+{
+public:
+    // The shared state as it stands now.
+    static LoadedHistory fromState(const AppState &state);
+
+    const HistoryTable &table() const { return m_table; }
+    // The range held to the rows the table has.
+    const AnalysisRange &range() const { return m_range; }
+
+    // Game definition.
+    int frontCount() const { return m_frontCount; }
+    int frontMax() const { return m_frontMax; }
+
+    // RsiPeriods and KdjParams, index 1-based.
+    const std::array<Cell, 4> &rsiPeriods() const { return m_rsiPeriods; }
+    const std::array<Cell, 4> &kdjParams() const { return m_kdjParams; }
+
+    const QString &appTitle() const { return m_appTitle; }
+    // The analysis windows' caption: the window's own text, "--", then the
+    // current issue, the history's size, AppTitle and VersionText.
+    QString caption(const QString &text) const { return text + QStringLiteral("--") + m_captionTail; }
+
+private:
+    LoadedHistory() = default;
+
+    HistoryTable m_table;
+    AnalysisRange m_range;
+    int m_frontCount = 0;
+    int m_frontMax = 0;
+    std::array<Cell, 4> m_rsiPeriods{};
+    std::array<Cell, 4> m_kdjParams{};
+    QString m_appTitle;
+    QString m_captionTail;
+};

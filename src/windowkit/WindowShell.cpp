@@ -1,0 +1,31 @@
+#include "windowkit/WindowShell.h"
+
+#include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowRegistry.h"
+
+namespace {
+Qt::WindowFlags shellFlags(bool maximiseBox)
+{
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+         | Qt::WindowCloseButtonHint | (maximiseBox ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0));
+}
+}
+
+WindowShell::WindowShell(const LoadedHistory &history, const ShellLook &look, QWidget *parent)
+    : QWidget(parent, shellFlags(look.maximiseBox)), m_history(history)
+{
+    setWindowTitle(look.fixedCaption ? look.text : history.caption(look.text));
+    openAtDesignSize(*this, look.size);
+}
+
+void WindowShell::closeToMainWindow()
+{
+    ::closeToMainWindow(*this);
+}
+
+void openAtDesignSize(QWidget &window, QSizeF twips, int extraHeight)
+{
+    window.resize(Twips::toPixels(twips.width()), Twips::toPixels(twips.height()) + extraHeight);
+    centreOnScreen(&window);
+}
