@@ -96,10 +96,11 @@ bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
         return words;
     }();
     const char *bytes = record.data();
-    for (size_t w = 0; w < layout.size(); ++w)
-        if (!matchesLayout(wordAt(bytes + WordStarts[w]), layout[w].fixed, layout[w].digits))
-            return false;
-    constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
+    if (!(matchesLayout(wordAt(bytes + WordStarts[0]), layout[0].fixed, layout[0].digits)
+          & matchesLayout(wordAt(bytes + WordStarts[1]), layout[1].fixed, layout[1].digits)
+          & matchesLayout(wordAt(bytes + WordStarts[2]), layout[2].fixed, layout[2].digits)))
+        return false;
+    static constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
     for (size_t i = 0; i < 7; ++i) {
         const char *piece = bytes + starts[i];
         numbers.text[i] = QByteArrayView(piece, 2);
@@ -113,8 +114,15 @@ bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
 TicketNumbers splitRecord(QByteArrayView record)
 {
     TicketNumbers numbers;
+    splitRecord(record, numbers);
+    return numbers;
+}
+
+void splitRecord(QByteArrayView record, TicketNumbers &numbers)
+{
     if (splitTicketText(record, numbers))
-        return numbers;
+        return;
+    numbers = TicketNumbers();
     const qsizetype plus = record.indexOf('+');
     if (plus < 0) {
         splitPieces<5>(record, 0, numbers.text, 0);
@@ -128,7 +136,6 @@ TicketNumbers splitRecord(QByteArrayView record)
     }
     for (size_t i = 0; i < 7; ++i)
         numbers.value[i] = ticketNumber(numbers.text[i]);
-    return numbers;
 }
 
 static void append(std::string &out, QByteArrayView text)
