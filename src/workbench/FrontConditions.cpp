@@ -388,6 +388,13 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         m_canFail[size_t(t)] = m_on[size_t(t)] && canFail(FrontTest(t));
         m_anyCanFail = m_anyCanFail || m_canFail[size_t(t)];
     }
+    m_canFailRising = m_canFail;
+    m_canFailRising[size_t(FrontTest::Common)] =
+        m_canFail[size_t(FrontTest::Common)] && (!m_additive.admitsAll || !m_risingOther.empty());
+    m_canFailRising[size_t(FrontTest::PositionRanges)] =
+        m_canFail[size_t(FrontTest::PositionRanges)] && !m_tablePositions.empty();
+    m_canFailRising[size_t(FrontTest::NeighbourDiffs)] =
+        m_canFail[size_t(FrontTest::NeighbourDiffs)] && !m_tableDiffs.empty();
     for (FrontTest test : {FrontTest::Zones, FrontTest::Tails, FrontTest::SameTailGroups, FrontTest::Omissions,
                            FrontTest::Roads201, FrontTest::Heat, FrontTest::Groups, FrontTest::TailGroups})
         m_runCounts = m_runCounts || m_canFail[size_t(test)];
@@ -732,6 +739,7 @@ int FrontConditions::firstFailureOf(const Ticket &t, std::index_sequence<Test...
     // with its own branch, instead of one jump that changes target with
     // every test.
     int failed = -1;
-    (void)((m_canFail[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
+    const std::array<bool, FrontTestCount> &canFail = t.rising ? m_canFailRising : m_canFail;
+    (void)((canFail[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
     return failed;
 }

@@ -142,6 +142,8 @@ private:
     // Switched on, and with bounds or lists that can fail some ticket: a
     // test that fails none is never the first to fail, so the run skips it.
     std::array<bool, FrontTestCount> m_canFail{};
+    // The same for a ticket whose numbers rise within 0..63.
+    std::array<bool, FrontTestCount> m_canFailRising{};
     bool m_anyCanFail = false;
     // Some test the run calls reads the class counts.
     bool m_runCounts = false;

@@ -58,18 +58,17 @@ quint64 wordAt(const char *bytes)
     return word;
 }
 
-// Whether every byte of `word` that `digits` marks (0xff) is a digit and
-// every other byte equals that of `fixed`. Byte by byte without carries:
-// a byte below 0x80 plus 0x46 reaches 0x80 only above "9"; with its top bit
-// set, less 0x30 keeps it only from "0".
-bool matchesLayout(quint64 word, quint64 fixed, quint64 digits)
+// The bits where `word` leaves the layout: nonzero unless every byte of
+// `word` that `digits` marks (0xff) is a digit and every other byte equals
+// that of `fixed`. Byte by byte without carries: a byte below 0x80 plus
+// 0x46 reaches 0x80 only above "9"; with its top bit set, less 0x30 keeps
+// it only from "0".
+quint64 layoutMismatch(quint64 word, quint64 fixed, quint64 digits)
 {
     constexpr quint64 Tops = 0x8080808080808080ull;
-    if (((word ^ fixed) & ~digits) != 0 || (word & Tops) != 0)
-        return false;
     const quint64 aboveNine = (word + 0x4646464646464646ull) & Tops;
-    const quint64 fromZero = ((word | Tops) - 0x3030303030303030ull) & Tops;
-    return (aboveNine & digits) == 0 && (fromZero & digits) == (Tops & digits);
+    const quint64 belowZero = ~((word | Tops) - 0x3030303030303030ull) & Tops;
+    return ((word ^ fixed) & ~digits) | (word & Tops) | ((aboveNine | belowZero) & digits);
 }
 
 // A record in the layout of a ticket text, as the generations write every
@@ -96,9 +95,11 @@ bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
         return words;
     }();
     const char *bytes = record.data();
-    if (!(matchesLayout(wordAt(bytes + WordStarts[0]), layout[0].fixed, layout[0].digits)
-          & matchesLayout(wordAt(bytes + WordStarts[1]), layout[1].fixed, layout[1].digits)
-          & matchesLayout(wordAt(bytes + WordStarts[2]), layout[2].fixed, layout[2].digits)))
+    // One test for the three words.
+    if ((layoutMismatch(wordAt(bytes + WordStarts[0]), layout[0].fixed, layout[0].digits)
+         | layoutMismatch(wordAt(bytes + WordStarts[1]), layout[1].fixed, layout[1].digits)
+         | layoutMismatch(wordAt(bytes + WordStarts[2]), layout[2].fixed, layout[2].digits))
+        != 0)
         return false;
     static constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
     for (size_t i = 0; i < 7; ++i) {
