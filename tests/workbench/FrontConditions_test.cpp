@@ -23,6 +23,19 @@ bool passes(FrontTest test, const QStringList &changes, const QByteArray &record
 }
 
 using Changes = QStringList;
+
+// Every ticket of five of 1..35, rising.
+std::vector<NumberAttributes::FrontNumbers> everyTicket()
+{
+    std::vector<NumberAttributes::FrontNumbers> tickets;
+    for (int a = 1; a <= 31; ++a)
+        for (int b = a + 1; b <= 32; ++b)
+            for (int c = b + 1; c <= 33; ++c)
+                for (int d = c + 1; d <= 34; ++d)
+                    for (int e = d + 1; e <= 35; ++e)
+                        tickets.push_back({a, b, c, d, e});
+    return tickets;
+}
 }
 
 class FrontConditionsTest : public QObject
@@ -405,13 +418,7 @@ private slots:
         FilterContext context = baseContext();
         for (int n = 1; n <= 35; ++n)
             context.CurrentOmission[size_t(n)] = n;
-        std::vector<Front> tickets;
-        for (int a = 1; a <= 31; ++a)
-            for (int b = a + 1; b <= 32; ++b)
-                for (int c = b + 1; c <= 33; ++c)
-                    for (int d = c + 1; d <= 34; ++d)
-                        for (int e = d + 1; e <= 35; ++e)
-                            tickets.push_back({a, b, c, d, e});
+        const std::vector<Front> tickets = everyTicket();
         for (const Row &row : rows) {
             std::vector<int> values;
             for (const Front &f : tickets)
@@ -476,18 +483,14 @@ private slots:
         context.ReferenceRow = shipped.drawCount;
         const FrontConditions conditions(controlValues({"Che_cqls"}), context);
         TicketNumbers ticket;
-        int *a = ticket.value.data();
         int failed = 0;
-        for (a[0] = 1; a[0] <= 31; ++a[0])
-            for (a[1] = a[0] + 1; a[1] <= 32; ++a[1])
-                for (a[2] = a[1] + 1; a[2] <= 33; ++a[2])
-                    for (a[3] = a[2] + 1; a[3] <= 34; ++a[3])
-                        for (a[4] = a[3] + 1; a[4] <= 35; ++a[4]) {
-                            const bool past = draws.count({a[0], a[1], a[2], a[3], a[4]}) > 0;
-                            if (conditions.passes(ticket) == past)
-                                QFAIL(qPrintable(QString::asprintf("%d %d %d %d %d", a[0], a[1], a[2], a[3], a[4])));
-                            failed += past;
-                        }
+        for (const auto &f : everyTicket()) {
+            std::copy(f.begin(), f.end(), ticket.value.begin());
+            const bool past = draws.count(f) > 0;
+            if (conditions.passes(ticket) == past)
+                QFAIL(qPrintable(QString::asprintf("%d %d %d %d %d", f[0], f[1], f[2], f[3], f[4])));
+            failed += past;
+        }
         // Drawn twice or more counts once.
         QCOMPARE(failed, int(draws.size()));
         QVERIFY(failed > 1800);
