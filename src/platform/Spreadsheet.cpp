@@ -21,8 +21,10 @@ namespace {
 // Reads a finished workbook back. The library writes a sheet's rows, and
 // every part before it is packed, through temporary files whose failed
 // writes it never sees: a full disk there gives a well-packed workbook with
-// a cut sheet. Here every part must be complete XML and the sheet must reach
-// the last row written.
+// a cut sheet. Every part must match the size and checksum the zip records;
+// every part but the sheet must be complete XML; the sheet, far the largest,
+// is cut at once when a temporary file is, so its end tells: the last row
+// written, whole, then the sheet's closing elements.
 class WorkbookCheck : public ZipReader
 {
 public:
@@ -36,20 +38,24 @@ protected:
         m_xml.clear();
         m_depth = 0;
         m_closed = false;
-        m_sheetRows = 0;
+        m_end.clear();
         return true;
     }
     bool entryData(QByteArrayView bytes) override
     {
         if (!m_isXml)
             return true;
+        if (m_isSheet) {
+            m_end.append(bytes);
+            if (m_end.size() > 2 * SheetEnd)
+                m_end.remove(0, m_end.size() - SheetEnd);
+            return true;
+        }
         m_xml.addData(bytes.toByteArray());
         while (!m_xml.atEnd()) {
             switch (m_xml.readNext()) {
             case QXmlStreamReader::StartElement:
                 ++m_depth;
-                if (m_isSheet && m_xml.name() == u"row")
-                    m_sheetRows = m_xml.attributes().value(QLatin1StringView("r")).toInt();
                 break;
             case QXmlStreamReader::EndElement:
                 m_closed = --m_depth == 0;
@@ -64,17 +70,42 @@ protected:
     }
     bool endEntry() override
     {
-        return !m_isXml || (m_closed && (!m_isSheet || m_sheetRows == m_lastRow + 1));
+        if (!m_isXml)
+            return true;
+        return m_isSheet ? sheetEnds() : m_closed;
     }
 
 private:
+    // Bytes kept from the end of a sheet: far more than its last row and
+    // closing elements take.
+    static constexpr qsizetype SheetEnd = 1 << 20;
+
+    bool sheetEnds() const
+    {
+        const QByteArrayView end = QByteArrayView(m_end).trimmed();
+        if (!end.endsWith("</worksheet>"))
+            return false;
+        const qsizetype rowsEnd = end.lastIndexOf("</sheetData>");
+        if (rowsEnd < 0)
+            return m_lastRow < 0 && end.contains("<sheetData/>");
+        const QByteArrayView rows = end.first(rowsEnd);
+        const qsizetype lastRow = rows.lastIndexOf("<row r=\"");
+        if (lastRow < 0 || !rows.endsWith("</row>"))
+            return false;
+        // The row's number, from 1, runs to the closing quote.
+        const QByteArrayView number = rows.sliced(lastRow + 8);
+        const qsizetype quote = number.indexOf('"');
+        bool ok = false;
+        return quote > 0 && number.first(quote).toInt(&ok) == m_lastRow + 1 && ok;
+    }
+
     const int m_lastRow;
     QXmlStreamReader m_xml;
     bool m_isXml = false;
     bool m_isSheet = false;
     bool m_closed = false;
     int m_depth = 0;
-    int m_sheetRows = 0; // the number of the last row element, from 1
+    QByteArray m_end; // the sheet's last bytes so far
 };
 }
 

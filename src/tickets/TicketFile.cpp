@@ -26,7 +26,8 @@ bool TicketFile::openFile(const QString &path, int recordLength, QIODevice::Open
         return false;
     m_recordLength = recordLength;
     m_file.setFileName(path);
-    return m_file.open(mode);
+    m_opened = m_file.open(mode);
+    return m_opened;
 }
 
 bool TicketFile::open(const QString &path, int recordLength)
@@ -61,6 +62,7 @@ bool TicketFile::close()
 {
     const bool ok = flush();
     m_file.close();
+    m_opened = false;
     m_pending.clear();
     m_pendingBytes = 0;
     m_block.clear();
@@ -81,7 +83,7 @@ bool TicketFile::fillReadBlock(qint64 k)
 
 QByteArrayView TicketFile::read(qint64 k)
 {
-    if (k < 1 || !m_file.isOpen())
+    if (k < 1 || !m_opened)
         return {};
     const char *record = nullptr;
     if (k >= m_pendingFirst && k < m_pendingFirst + pendingCount()) {
@@ -114,6 +116,15 @@ QString TicketFile::textOf(QByteArrayView bytes)
 void TicketFile::storeRecord(char *record, QByteArrayView text) const
 {
     const qsizetype length = text.size() <= capacity() ? text.size() : 0;
+    if (m_recordLength == WorkbenchRecordLength) {
+        // The workbench's records: clearing a known length takes a few
+        // stores where clearing the rest of any length is a library call.
+        std::memset(record, 0, WorkbenchRecordLength);
+        record[0] = char(length);
+        if (length > 0)
+            std::memcpy(record + 2, text.data(), size_t(length));
+        return;
+    }
     record[0] = char(length & 0xff);
     record[1] = char((length >> 8) & 0xff);
     if (length > 0)
@@ -123,7 +134,7 @@ void TicketFile::storeRecord(char *record, QByteArrayView text) const
 
 bool TicketFile::write(qint64 k, QByteArrayView text)
 {
-    if (k < 1 || !m_file.isOpen())
+    if (k < 1 || !m_opened)
         return false;
     const qint64 pending = pendingCount();
     char *record = nullptr;

@@ -58,6 +58,9 @@ private:
     bool fillReadBlock(qint64 k);
 
     QFile m_file;
+    // Whether m_file is open, kept here: asking the file is a library call
+    // for every record read or written.
+    bool m_opened = false;
     int m_recordLength = WorkbenchRecordLength;
     bool m_good = true;
 

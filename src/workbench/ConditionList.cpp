@@ -71,6 +71,14 @@ int PieceCounts::countOther(int value) const
     return int(std::count(m_other.begin(), m_other.end(), value));
 }
 
+int PieceCounts::largestCount() const
+{
+    int largest = *std::max_element(m_small.begin(), m_small.end());
+    for (int value : m_other)
+        largest = std::max(largest, countOther(value));
+    return largest;
+}
+
 namespace {
 // The number pieces of a number part; an empty part has none.
 PieceCounts piecesOf(const QString &numberPart)
@@ -111,6 +119,18 @@ GroupTest::GroupTest(const QString &listText, Match match) : m_match(match)
         item.upper = bounds.upper;
         m_items.push_back(std::move(item));
     }
+}
+
+bool GroupTest::canFail() const
+{
+    for (const Item &item : m_items) {
+        if (item.malformed)
+            return false;
+        // Each of five numbers hits at most the count of one value.
+        if (item.lower > 0 || item.upper < 5 * item.pieces.largestCount())
+            return true;
+    }
+    return false;
 }
 
 bool GroupTest::passes(const int *front) const
@@ -158,6 +178,10 @@ RelationTest::RelationTest(const QString &listText)
         }
         item.kind = parts[0] == u"S" ? Kind::Together : parts[0] == u"K" ? Kind::Apart : Kind::Other;
         item.pieces = piecesOf(parts[1]);
+        // Neither an item of another kind nor one requiring no numbers
+        // together fails a ticket: only the items that can are kept.
+        if (item.kind == Kind::Other || (item.kind == Kind::Together && item.pieces.pieces() == 0))
+            continue;
         m_items.push_back(std::move(item));
     }
 }

@@ -46,6 +46,8 @@ public:
         return countOther(value);
     }
     int pieces() const { return m_pieces; }
+    // How often the most frequent value occurs.
+    int largestCount() const;
     // The numbers 0..63 among the pieces, one bit each, and whether none of
     // them occurs twice: then a ticket of distinct numbers 0..63 hits the
     // pieces as often as its numbers' bits meet these.
@@ -73,6 +75,9 @@ public:
     // The same for a ticket whose numbers are distinct and 0..63, given as
     // one bit per number, and with its tail counts 4 bits per tail 0..9.
     bool passesDistinct(const int *front, quint64 numbers, quint64 tailCounts) const;
+    // Whether some ticket fails: an item before the list ends whose counts
+    // do not admit every number of hits five numbers can make.
+    bool canFail() const;
 
 private:
     struct Item
@@ -97,6 +102,9 @@ public:
     // The same for a ticket whose numbers are distinct and 0..63, given as
     // one bit per number.
     bool passesDistinct(const int *front, quint64 numbers) const;
+    // Whether some ticket fails: the list holds an item that can, before
+    // it ends.
+    bool canFail() const { return !m_items.empty() && m_items.front().kind != Kind::Malformed; }
 
 private:
     enum class Kind { Together, Apart, Other, Malformed };

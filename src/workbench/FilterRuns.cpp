@@ -38,9 +38,10 @@ template<class Keep>
 RunResult frontRun(WorkbenchState &state, const Progress &progress, Keep keep)
 {
     std::string survivor;
+    TicketNumbers numbers;
     return run(state, WorkFiles::Filtered, true, progress,
                [&](QByteArrayView record, TicketFile &out, qint64 &count) {
-                   const TicketNumbers numbers = splitRecord(record);
+                   splitRecord(record, numbers);
                    if (!keep(numbers))
                        return;
                    if (numbers.asSurvivor) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 
 namespace NA = NumberAttributes;
 
@@ -58,6 +59,56 @@ int laneCount(const std::array<quint64, 3> &words, unsigned lane)
 
 enum CommonValue { Sum, Repeats, IntervalPairs, ConsecutivePairs, OddCount, OddSum, EvenSum, BigCount,
                    BigSum, SmallSum, AcValue, LargestNeighbourDiff, Span, PrimeCount, PrimeSum, CompositeSum };
+
+// The sum of the tails present, for each set of tails (bit t for tail t).
+constexpr std::array<unsigned char, 1024> TailSums = [] {
+    std::array<unsigned char, 1024> sums{};
+    for (unsigned set = 0; set < sums.size(); ++set)
+        for (unsigned tail = 0; tail < 10; ++tail)
+            if (set >> tail & 1)
+                sums[set] = (unsigned char)(sums[set] + tail);
+    return sums;
+}();
+
+// The numbers that have facts in the table: 0..LargestTableNumber.
+constexpr int LargestTableNumber = 63;
+
+// The values a tested value can take, both ends included.
+struct ValueRange
+{
+    int least, most;
+};
+
+// Bounds that hold for every value of the range exclude nothing.
+bool admitsAll(const Bounds &bounds, ValueRange range)
+{
+    return bounds.lower <= range.least && bounds.upper >= range.most;
+}
+
+// Slot of a packed draw in the open-address table of past draws.
+size_t pastDrawSlot(quint64 key, int shift)
+{
+    return size_t((key * 0x9e3779b97f4a7c15ull) >> shift);
+}
+
+// The range of a common value besides the sums over tickets whose numbers
+// rise within 0..LargestTableNumber.
+ValueRange risingRange(int value)
+{
+    switch (value) {
+    case IntervalPairs:
+    case ConsecutivePairs:
+        return {0, 4};
+    case AcValue:
+        // From four distinct differences (a1-a0 .. a4-a0) to ten.
+        return {0, 6};
+    case LargestNeighbourDiff:
+    case Span:
+        return {0, LargestTableNumber};
+    default:
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    }
+}
 
 // The common values that are sums over the five numbers of a value per number.
 constexpr std::array<CommonValue, 11> Additive{Sum, Repeats, OddCount, OddSum, EvenSum, BigCount,
@@ -199,21 +250,28 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
       m_relations(values.text(conditionRows().relationList))
 {
     const ConditionRows &rows = conditionRows();
-    for (int t = 0; t < FrontTestCount; ++t) {
+    for (int t = 0; t < FrontTestCount; ++t)
         m_on[size_t(t)] = values.checked(frontTestSwitches()[size_t(t)].switchName);
-        if (m_on[size_t(t)])
-            m_order.push_back(FrontTest(t));
-    }
 
     for (size_t i = 0; i < 5; ++i)
         m_reference[i] = context.ReferenceDraw.front[i];
+    // The largest sum of each additive value over five table numbers, and
+    // the range of the omission sum.
+    std::array<int, 11> largestShare{};
+    int leastOmission = 0, mostOmission = 0;
     for (int n = 0; n < int(m_facts.size()); ++n) {
         NumberFacts f = numberFacts(n, m_reference, &context);
         const std::array<int, 11> share = shareOf(f, n);
-        for (size_t k = 0; k < share.size(); ++k)
+        for (size_t k = 0; k < share.size(); ++k) {
             f.shares[k / 4] |= quint64(share[k]) << (16 * (k % 4));
+            largestShare[k] = std::max(largestShare[k], 5 * share[k]);
+        }
+        leastOmission = std::min(leastOmission, 5 * f.omission);
+        mostOmission = std::max(mostOmission, 5 * f.omission);
         m_facts[size_t(n)] = f;
     }
+    // Five numbers add at most 5 to a class count.
+    constexpr int MostCount = 5;
 
     const auto checks = [&](const auto &list) {
         std::vector<Check> result;
@@ -225,34 +283,48 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
     for (Check &check : m_common) {
         if (const int k = additiveIndex(check.what); k >= 0) {
             check.what = AdditiveBase + k;
-            m_additive.add(k, check.bounds);
+            m_additive.add(k, check.bounds, largestShare[size_t(k)]);
+            m_hasAdditive = true;
         } else {
             m_commonOther.push_back(check);
+            if (!admitsAll(check.bounds, risingRange(check.what)))
+                m_risingOther.push_back(check);
         }
     }
     m_zones = checks(rows.zones);
     for (const Check &check : m_zones)
-        m_zoneCounts.add(ZoneLane + check.what + 1, check.bounds);
+        m_zoneCounts.add(ZoneLane + check.what + 1, check.bounds, MostCount);
     // The tail sum comes first in the list (what = 0), then tails 0..9.
-    m_tails = checks(rows.tails);
-    for (const Check &check : m_tails)
+    for (const Check &check : checks(rows.tails)) {
         if (check.what > 0)
-            m_tailCounts.add(TailLane + check.what - 1, check.bounds);
+            m_tailCounts.add(TailLane + check.what - 1, check.bounds, MostCount);
+        else if (!admitsAll(check.bounds, {0, TailSums.back()}))
+            m_tailSum.push_back(check.bounds);
+    }
     m_sameTails = boundsOf(values.text(rows.sameTailGroups.lower), values.text(rows.sameTailGroups.upper));
     // The omission sum first (what = 0), then classes 0..10.
-    m_omissions = checks(rows.omissions);
-    for (const Check &check : m_omissions)
+    for (const Check &check : checks(rows.omissions)) {
         if (check.what > 0)
-            m_omissionCounts.add(OmissionLane + check.what - 1, check.bounds);
+            m_omissionCounts.add(OmissionLane + check.what - 1, check.bounds, MostCount);
+        else if (!admitsAll(check.bounds, {leastOmission, mostOmission}))
+            m_omissionSum.push_back(check.bounds);
+    }
     m_positions = checks(rows.positions);
+    for (const Check &check : m_positions)
+        if (!admitsAll(check.bounds, {0, LargestTableNumber}))
+            m_tablePositions.push_back(check);
     m_diffs = checks(rows.neighbourDiffs);
+    // Four differences of table numbers, then their sum.
+    for (const Check &check : m_diffs)
+        if (!admitsAll(check.bounds, {0, check.what < 4 ? LargestTableNumber : 4 * LargestTableNumber}))
+            m_tableDiffs.push_back(check);
     // Roads in the order 2路, 0路, 1路.
     m_roads = checks(rows.roads201);
     for (const Check &check : m_roads)
-        m_roadCounts.add(RoadLane + (check.what + 2) % 3, check.bounds);
+        m_roadCounts.add(RoadLane + (check.what + 2) % 3, check.bounds, MostCount);
     m_heat = checks(rows.heat);
     for (const Check &check : m_heat)
-        m_heatCounts.add(HeatLane + check.what, check.bounds);
+        m_heatCounts.add(HeatLane + check.what, check.bounds, MostCount);
 
     for (int p = 0; p < 5; ++p) {
         const PositionChoice &parity = rows.parity[p];
@@ -269,7 +341,8 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         for (int r = 0; r < d; ++r) {
             const RangeRow &row = rows.remainders[size_t(d)][r];
             if (values.checked(row.switchName))
-                m_remainders.add(remainderLane(d, r), boundsOf(values.text(row.lower), values.text(row.upper)));
+                m_remainders.add(remainderLane(d, r), boundsOf(values.text(row.lower), values.text(row.upper)),
+                                 MostCount);
         }
 
     m_roadPatterns = patternVerdicts(values, rows.patterns201, rows.and201, rows.or201, [](int a, int b, int c) {
@@ -280,17 +353,96 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
     });
 
     // Past draws compared position by position, gathered once per run.
+    std::vector<quint64> pastDraws;
     if (context.DrawTable) {
         const NA::RowStretch stretch = NA::tableRows(*context.DrawTable, context.RangeFirst, context.ReferenceRow);
         for (int r = stretch.first; r <= stretch.last; ++r) {
             const Draw draw = context.DrawTable->draw(r);
             if (std::all_of(draw.front.begin(), draw.front.end(), packs))
-                m_pastDraws.push_back(pack(draw.front.data()));
+                pastDraws.push_back(pack(draw.front.data()));
             else
                 m_oddPastDraws.push_back(draw.front);
         }
-        std::sort(m_pastDraws.begin(), m_pastDraws.end());
     }
+    // At most a quarter of the slots taken, so a look-up meets an empty
+    // slot after a step or two. Before that, eight marks per slot, one set
+    // for each past draw: at most one in 32 is set, so nearly every ticket
+    // is let through by one clear mark, without a search.
+    size_t slotCount = 2;
+    while (slotCount < 4 * pastDraws.size())
+        slotCount *= 2;
+    m_pastDrawShift = 64 - std::countr_zero(slotCount);
+    m_pastDraws.assign(slotCount, EmptySlot);
+    m_pastDrawMarks.assign(std::max<size_t>(1, slotCount / 8), 0);
+    m_pastDrawMarkShift = 64 - std::countr_zero(64 * m_pastDrawMarks.size());
+    for (quint64 key : pastDraws) {
+        size_t slot = pastDrawSlot(key, m_pastDrawShift);
+        while (m_pastDraws[slot] != EmptySlot && m_pastDraws[slot] != key)
+            slot = (slot + 1) & (slotCount - 1);
+        m_pastDraws[slot] = key;
+        const size_t mark = pastDrawSlot(key, m_pastDrawMarkShift);
+        m_pastDrawMarks[mark / 64] |= quint64(1) << (mark % 64);
+    }
+
+    for (int t = 0; t < FrontTestCount; ++t) {
+        m_canFail[size_t(t)] = m_on[size_t(t)] && canFail(FrontTest(t));
+        m_anyCanFail = m_anyCanFail || m_canFail[size_t(t)];
+    }
+    m_canFailRising = m_canFail;
+    m_canFailRising[size_t(FrontTest::Common)] =
+        m_canFail[size_t(FrontTest::Common)] && (!m_additive.admitsAll || !m_risingOther.empty());
+    m_canFailRising[size_t(FrontTest::PositionRanges)] =
+        m_canFail[size_t(FrontTest::PositionRanges)] && !m_tablePositions.empty();
+    m_canFailRising[size_t(FrontTest::NeighbourDiffs)] =
+        m_canFail[size_t(FrontTest::NeighbourDiffs)] && !m_tableDiffs.empty();
+    for (FrontTest test : {FrontTest::Zones, FrontTest::Tails, FrontTest::SameTailGroups, FrontTest::Omissions,
+                           FrontTest::Roads201, FrontTest::Heat, FrontTest::Groups, FrontTest::TailGroups})
+        m_runCounts = m_runCounts || m_canFail[size_t(test)];
+}
+
+bool FrontConditions::canFail(FrontTest test) const
+{
+    const auto excludes = [](const PatternVerdicts &verdicts) {
+        return std::find(verdicts.begin(), verdicts.end(), false) != verdicts.end();
+    };
+    switch (test) {
+    case FrontTest::Common:
+        return m_hasAdditive || !m_commonOther.empty();
+    case FrontTest::Zones:
+        return !m_zoneCounts.admitsAll;
+    case FrontTest::SameTailGroups:
+        // Five numbers make at most two groups of a shared tail.
+        return !admitsAll(m_sameTails, {0, 2});
+    case FrontTest::PositionRanges:
+        return !m_positions.empty();
+    case FrontTest::PositionParity:
+        return !m_parity.empty();
+    case FrontTest::PositionPrime:
+        return !m_prime.empty();
+    case FrontTest::NeighbourDiffs:
+        return !m_diffs.empty();
+    case FrontTest::Tails:
+        return !m_tailCounts.admitsAll || !m_tailSum.empty();
+    case FrontTest::Omissions:
+        return !m_omissionCounts.admitsAll || !m_omissionSum.empty();
+    case FrontTest::Remainders:
+        return !m_remainders.admitsAll;
+    case FrontTest::Roads201:
+        return !m_roadCounts.admitsAll || excludes(m_roadPatterns);
+    case FrontTest::Heat:
+        return !m_heatCounts.admitsAll || excludes(m_heatPatterns);
+    case FrontTest::Groups:
+        return m_groups.canFail();
+    case FrontTest::TailGroups:
+        return m_tailGroups.canFail();
+    case FrontTest::Relations:
+        return m_relations.canFail();
+    case FrontTest::History:
+        return !m_oddPastDraws.empty()
+            || std::find_if(m_pastDraws.begin(), m_pastDraws.end(), [](quint64 key) { return key != EmptySlot; })
+                   != m_pastDraws.end();
+    }
+    return true;
 }
 
 FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
@@ -304,7 +456,7 @@ FrontConditions::NumberFacts FrontConditions::factsOf(int n) const
 bool FrontConditions::common(const Ticket &t) const
 {
     const int *a = t.a;
-    if (m_commonOther.size() != m_common.size()) {
+    if (t.inTable ? !m_additive.admitsAll : m_hasAdditive) {
         // The additive values: for table numbers in lanes, all checked at once.
         if (t.inTable) {
             std::array<quint64, 3> lanes{};
@@ -381,6 +533,8 @@ bool FrontConditions::commonOfRising(const Ticket &t) const
     // Rising numbers: every difference later minus earlier is positive, and
     // pairs of numbers are pairs of bits of the set. The values are cheap
     // enough to take all of them and check the ticked ones after.
+    if (m_risingOther.empty())
+        return true;
     const quint64 m = t.numbers;
     const int *a = t.a;
     std::array<int, 16> value{};
@@ -390,34 +544,19 @@ bool FrontConditions::commonOfRising(const Ticket &t) const
     value[AcValue] = bitCount((m >> a[0] | m >> a[1] | m >> a[2] | m >> a[3]) & ~quint64(1)) - 4;
     value[LargestNeighbourDiff] = std::max(std::max(a[1] - a[0], a[2] - a[1]), std::max(a[3] - a[2], a[4] - a[3]));
     value[Span] = a[4] - a[0];
-    for (const Check &check : m_commonOther)
+    for (const Check &check : m_risingOther)
         if (!check.bounds.holds(value[size_t(check.what)]))
             return false;
     return true;
-}
-
-namespace {
-// The sum of the tails present, for each set of tails (bit t for tail t).
-constexpr std::array<unsigned char, 1024> TailSums = [] {
-    std::array<unsigned char, 1024> sums{};
-    for (unsigned set = 0; set < sums.size(); ++set)
-        for (unsigned tail = 0; tail < 10; ++tail)
-            if (set >> tail & 1)
-                sums[set] = (unsigned char)(sums[set] + tail);
-    return sums;
-}();
 }
 
 bool FrontConditions::tails(const Ticket &t) const
 {
     if (!m_tailCounts.holds(t.classes))
         return false;
-    for (const Check &check : m_tails) {
-        if (check.what != 0)
-            continue;
-        if (!check.bounds.holds(TailSums[t.tails]))
+    for (const Bounds &bounds : m_tailSum)
+        if (!bounds.holds(TailSums[t.tails]))
             return false;
-    }
     return true;
 }
 
@@ -434,16 +573,28 @@ bool FrontConditions::omissions(const Ticket &t) const
 {
     if (!m_omissionCounts.holds(t.classes))
         return false;
-    for (const Check &check : m_omissions)
-        if (check.what == 0 && !check.bounds.holds(t.omissionSum))
+    for (const Bounds &bounds : m_omissionSum)
+        if (!bounds.holds(t.omissionSum))
             return false;
     return true;
 }
 
-bool FrontConditions::history(const int *a) const
+bool FrontConditions::history(const Ticket &t) const
 {
-    if (std::all_of(a, a + 5, packs))
-        return !std::binary_search(m_pastDraws.begin(), m_pastDraws.end(), pack(a));
+    const int *a = t.a;
+    if (t.rising || std::all_of(a, a + 5, packs)) {
+        const quint64 key = pack(a);
+        const size_t mark = pastDrawSlot(key, m_pastDrawMarkShift);
+        if ((m_pastDrawMarks[mark / 64] >> (mark % 64) & 1) == 0)
+            return true;
+        const size_t last = m_pastDraws.size() - 1;
+        for (size_t slot = pastDrawSlot(key, m_pastDrawShift);; slot = (slot + 1) & last) {
+            if (m_pastDraws[slot] == key)
+                return false;
+            if (m_pastDraws[slot] == EmptySlot)
+                return true;
+        }
+    }
     return std::none_of(m_oddPastDraws.begin(), m_oddPastDraws.end(),
                         [a](const std::array<int, 5> &draw) { return std::equal(draw.begin(), draw.end(), a); });
 }
@@ -463,7 +614,7 @@ inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
     case FrontTest::Omissions:
         return omissions(t);
     case FrontTest::PositionRanges:
-        for (const Check &check : m_positions)
+        for (const Check &check : t.inTable ? m_tablePositions : m_positions)
             if (!check.bounds.holds(a[check.what]))
                 return false;
         return true;
@@ -480,7 +631,7 @@ inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
                 return false;
         return true;
     case FrontTest::NeighbourDiffs:
-        for (const Check &check : m_diffs) {
+        for (const Check &check : t.inTable ? m_tableDiffs : m_diffs) {
             int value = 0;
             if (check.what < 4)
                 value = std::abs(a[check.what + 1] - a[check.what]);
@@ -516,7 +667,7 @@ inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
     case FrontTest::Relations:
         return t.rising ? m_relations.passesDistinct(a, t.numbers) : m_relations.passes(a);
     case FrontTest::History:
-        return history(a);
+        return history(t);
     case FrontTest::TailGroups:
         return t.rising ? m_tailGroups.passesDistinct(a, t.numbers, t.classes[0] >> (4 * TailLane))
                         : m_tailGroups.passes(a);
@@ -524,25 +675,34 @@ inline bool FrontConditions::run(FrontTest test, const Ticket &t) const
     return true;
 }
 
-void FrontConditions::lookUp(Ticket &t) const
+void FrontConditions::lookUp(Ticket &t, bool counts) const
 {
-    t.inTable = true;
-    for (int i = 0; i < 5; ++i) {
-        const int n = t.a[i];
-        if (n >= 0 && n < int(m_facts.size())) {
-            t.f[size_t(i)] = &m_facts[size_t(n)];
-        } else {
-            t.spare[i] = factsOf(n);
-            t.f[size_t(i)] = &t.spare[i];
-            t.inTable = false;
-        }
-    }
+    static_assert(std::tuple_size_v<decltype(m_facts)> == 64);
     const int *a = t.a;
     t.rising = a[0] >= 0 && a[0] < a[1] && a[1] < a[2] && a[2] < a[3] && a[3] < a[4] && a[4] < 64;
     t.numbers = 0;
-    if (t.rising)
-        for (int i = 0; i < 5; ++i)
+    if (t.rising) {
+        // Rising within 0..63: every number is in the table.
+        t.inTable = true;
+        for (int i = 0; i < 5; ++i) {
             t.numbers |= quint64(1) << a[i];
+            t.f[size_t(i)] = &m_facts[size_t(a[i])];
+        }
+    } else {
+        t.inTable = true;
+        for (int i = 0; i < 5; ++i) {
+            const int n = a[i];
+            if (n >= 0 && n < int(m_facts.size())) {
+                t.f[size_t(i)] = &m_facts[size_t(n)];
+            } else {
+                t.spare[i] = factsOf(n);
+                t.f[size_t(i)] = &t.spare[i];
+                t.inTable = false;
+            }
+        }
+    }
+    if (!counts)
+        return;
     t.classes = {};
     t.tails = 0;
     t.omissionSum = 0;
@@ -558,17 +718,17 @@ bool FrontConditions::test(FrontTest test, const TicketNumbers &ticket) const
 {
     Ticket t;
     t.a = ticket.front();
-    lookUp(t);
+    lookUp(t, true);
     return run(test, t);
 }
 
 int FrontConditions::firstFailure(const TicketNumbers &ticket) const
 {
-    if (m_order.empty())
+    if (!m_anyCanFail)
         return -1;
     Ticket t;
     t.a = ticket.front();
-    lookUp(t);
+    lookUp(t, m_runCounts);
     return firstFailureOf(t, std::make_index_sequence<FrontTestCount>());
 }
 
@@ -579,6 +739,7 @@ int FrontConditions::firstFailureOf(const Ticket &t, std::index_sequence<Test...
     // with its own branch, instead of one jump that changes target with
     // every test.
     int failed = -1;
-    (void)((m_on[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
+    const std::array<bool, FrontTestCount> &canFail = t.rising ? m_canFailRising : m_canFail;
+    (void)((canFail[Test] && !run(FrontTest(Test), t) && (failed = int(Test), true)) || ...);
     return failed;
 }

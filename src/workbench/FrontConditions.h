@@ -91,9 +91,12 @@ private:
         // Unbounded lanes admit every count.
         std::array<quint64, 3> aboveUpper{};
         std::array<quint64, 3> atLower{TopBits, TopBits, TopBits};
+        // No lane's bounds exclude any count a lane can hold.
+        bool admitsAll = true;
 
-        // Narrows the lane to the bounds as well.
-        void add(int lane, const Bounds &bounds)
+        // Narrows the lane to the bounds as well; `most` is the largest
+        // count the lane can reach.
+        void add(int lane, const Bounds &bounds, int most)
         {
             const size_t word = size_t(lane / PerWord);
             const int shift = Bits * (lane % PerWord);
@@ -101,6 +104,7 @@ private:
             const int lower = std::max(Top - int(atLower[word] >> shift & Mask), std::clamp(bounds.lower, 0, Top));
             aboveUpper[word] = (aboveUpper[word] & ~(Mask << shift)) | quint64(Top - 1 - upper) << shift;
             atLower[word] = (atLower[word] & ~(Mask << shift)) | quint64(Top - lower) << shift;
+            admitsAll = admitsAll && lower == 0 && upper >= std::min(most, Top - 1);
         }
         bool holds(const std::array<quint64, 3> &counts) const
         {
@@ -121,7 +125,8 @@ private:
     using PatternVerdicts = std::array<bool, 216>;
 
     NumberFacts factsOf(int n) const;
-    void lookUp(Ticket &t) const;
+    // The class counts, tails and omission sum only with `counts`.
+    void lookUp(Ticket &t, bool counts) const;
     bool run(FrontTest test, const Ticket &ticket) const;
     template<size_t... Test>
     int firstFailureOf(const Ticket &ticket, std::index_sequence<Test...>) const;
@@ -130,15 +135,30 @@ private:
     bool tails(const Ticket &t) const;
     bool sameTailGroups(const Ticket &t) const;
     bool omissions(const Ticket &t) const;
-    bool history(const int *a) const;
+    bool history(const Ticket &t) const;
+    bool canFail(FrontTest test) const;
 
     std::array<bool, FrontTestCount> m_on{};
-    std::vector<FrontTest> m_order;
+    // Switched on, and with bounds or lists that can fail some ticket: a
+    // test that fails none is never the first to fail, so the run skips it.
+    std::array<bool, FrontTestCount> m_canFail{};
+    // The same for a ticket whose numbers rise within 0..63.
+    std::array<bool, FrontTestCount> m_canFailRising{};
+    bool m_anyCanFail = false;
+    // Some test the run calls reads the class counts.
+    bool m_runCounts = false;
 
-    std::array<NumberFacts, 64> m_facts{};
+    std::array<NumberFacts, 64> m_facts{}; // numbers 0..63
     std::array<int, 5> m_reference{};
 
-    std::vector<Check> m_common, m_commonOther, m_zones, m_tails, m_omissions, m_positions, m_diffs, m_roads, m_heat;
+    std::vector<Check> m_common, m_commonOther, m_zones, m_positions, m_diffs, m_roads, m_heat;
+    bool m_hasAdditive = false;
+    // The bounds of the tail sum and of the omission sum, when ticked.
+    std::vector<Bounds> m_tailSum, m_omissionSum;
+    // The checks that can fail a ticket whose numbers rise within 0..63
+    // (common values besides the sums), or lie within 0..63 (positions and
+    // neighbour differences).
+    std::vector<Check> m_risingOther, m_tablePositions, m_tableDiffs;
     Bounds m_sameTails;
     std::vector<PositionRule> m_parity, m_prime;
     // Bounds of the common sums of a ticket of table numbers (16-bit lanes),
@@ -149,8 +169,14 @@ private:
     ConditionList::GroupTest m_groups, m_tailGroups;
     ConditionList::RelationTest m_relations;
 
-    // Past draws as five numbers packed in 12 bits each, sorted; draws with
-    // a number that does not pack are kept apart.
+    // Past draws as five numbers packed in 12 bits each, in an open-address
+    // table (EmptySlot where none); draws with a number that does not pack
+    // are kept apart.
+    static constexpr quint64 EmptySlot = ~quint64(0);
     std::vector<quint64> m_pastDraws;
+    int m_pastDrawShift = 63;
+    // Marks of the past draws, one bit each (see the constructor).
+    std::vector<quint64> m_pastDrawMarks;
+    int m_pastDrawMarkShift = 58;
     std::vector<std::array<int, 5>> m_oddPastDraws;
 };

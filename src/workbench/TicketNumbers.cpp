@@ -58,18 +58,17 @@ quint64 wordAt(const char *bytes)
     return word;
 }
 
-// Whether every byte of `word` that `digits` marks (0xff) is a digit and
-// every other byte equals that of `fixed`. Byte by byte without carries:
-// a byte below 0x80 plus 0x46 reaches 0x80 only above "9"; with its top bit
-// set, less 0x30 keeps it only from "0".
-bool matchesLayout(quint64 word, quint64 fixed, quint64 digits)
+// The bits where `word` leaves the layout: nonzero unless every byte of
+// `word` that `digits` marks (0xff) is a digit and every other byte equals
+// that of `fixed`. Byte by byte without carries: a byte below 0x80 plus
+// 0x46 reaches 0x80 only above "9"; with its top bit set, less 0x30 keeps
+// it only from "0".
+quint64 layoutMismatch(quint64 word, quint64 fixed, quint64 digits)
 {
     constexpr quint64 Tops = 0x8080808080808080ull;
-    if (((word ^ fixed) & ~digits) != 0 || (word & Tops) != 0)
-        return false;
     const quint64 aboveNine = (word + 0x4646464646464646ull) & Tops;
-    const quint64 fromZero = ((word | Tops) - 0x3030303030303030ull) & Tops;
-    return (aboveNine & digits) == 0 && (fromZero & digits) == (Tops & digits);
+    const quint64 belowZero = ~((word | Tops) - 0x3030303030303030ull) & Tops;
+    return ((word ^ fixed) & ~digits) | (word & Tops) | ((aboveNine | belowZero) & digits);
 }
 
 // A record in the layout of a ticket text, as the generations write every
@@ -96,10 +95,13 @@ bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
         return words;
     }();
     const char *bytes = record.data();
-    for (size_t w = 0; w < layout.size(); ++w)
-        if (!matchesLayout(wordAt(bytes + WordStarts[w]), layout[w].fixed, layout[w].digits))
-            return false;
-    constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
+    // One test for the three words.
+    if ((layoutMismatch(wordAt(bytes + WordStarts[0]), layout[0].fixed, layout[0].digits)
+         | layoutMismatch(wordAt(bytes + WordStarts[1]), layout[1].fixed, layout[1].digits)
+         | layoutMismatch(wordAt(bytes + WordStarts[2]), layout[2].fixed, layout[2].digits))
+        != 0)
+        return false;
+    static constexpr std::array<qsizetype, 7> starts{0, 3, 6, 9, 12, 17, 20};
     for (size_t i = 0; i < 7; ++i) {
         const char *piece = bytes + starts[i];
         numbers.text[i] = QByteArrayView(piece, 2);
@@ -113,8 +115,15 @@ bool splitTicketText(QByteArrayView record, TicketNumbers &numbers)
 TicketNumbers splitRecord(QByteArrayView record)
 {
     TicketNumbers numbers;
+    splitRecord(record, numbers);
+    return numbers;
+}
+
+void splitRecord(QByteArrayView record, TicketNumbers &numbers)
+{
     if (splitTicketText(record, numbers))
-        return numbers;
+        return;
+    numbers = TicketNumbers();
     const qsizetype plus = record.indexOf('+');
     if (plus < 0) {
         splitPieces<5>(record, 0, numbers.text, 0);
@@ -128,7 +137,6 @@ TicketNumbers splitRecord(QByteArrayView record)
     }
     for (size_t i = 0; i < 7; ++i)
         numbers.value[i] = ticketNumber(numbers.text[i]);
-    return numbers;
 }
 
 static void append(std::string &out, QByteArrayView text)

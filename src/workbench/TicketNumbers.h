@@ -22,6 +22,9 @@ struct TicketNumbers
 };
 
 TicketNumbers splitRecord(QByteArrayView record);
+// The same into `numbers`, every field replaced: a run over many records
+// keeps one object and spares clearing it for each.
+void splitRecord(QByteArrayView record, TicketNumbers &numbers);
 
 // The number a text reads as, rounded to a whole number.
 int ticketNumber(QByteArrayView text);

@@ -1,8 +1,11 @@
 #include "workbench/FrontConditions.h"
 
 #include <QTest>
+#include <functional>
+#include <set>
 
 #include "WorkbenchTestHelpers.h"
+#include "support/ShippedHistory.h"
 
 namespace {
 FilterContext baseContext()
@@ -20,6 +23,19 @@ bool passes(FrontTest test, const QStringList &changes, const QByteArray &record
 }
 
 using Changes = QStringList;
+
+// Every ticket of five of 1..35, rising.
+std::vector<NumberAttributes::FrontNumbers> everyTicket()
+{
+    std::vector<NumberAttributes::FrontNumbers> tickets;
+    for (int a = 1; a <= 31; ++a)
+        for (int b = a + 1; b <= 32; ++b)
+            for (int c = b + 1; c <= 33; ++c)
+                for (int d = c + 1; d <= 34; ++d)
+                    for (int e = d + 1; e <= 35; ++e)
+                        tickets.push_back({a, b, c, d, e});
+    return tickets;
+}
 }
 
 class FrontConditionsTest : public QObject
@@ -347,6 +363,137 @@ private slots:
         const FrontConditions older(controlValues({"Che_cqls"}), context);
         QVERIFY(older.test(FrontTest::History, splitRecord("06 07 08 09 10")));
         QVERIFY(!older.test(FrontTest::History, splitRecord("01 02 03 04 05")));
+    }
+
+    // Over every ticket of five of 1..35, bounds that take in every value
+    // and bounds one short of the largest or the smallest value the tickets
+    // reach: a run passes a ticket exactly when the value, computed by the
+    // draw attributes, lies within the bounds.
+    void boundsAtTheEdgesOfTicketValues()
+    {
+        namespace NA = NumberAttributes;
+        using Front = NA::FrontNumbers;
+        struct Row
+        {
+            const char *name;
+            QStringList changes; // switches
+            QString lower, upper; // bound boxes
+            std::function<int(const Front &)> value;
+        };
+        const Front reference{3, 11, 18, 25, 31};
+        const QString common = "基本缩号条件";
+        const std::vector<Row> rows{
+            {"sum", {common, "hz"}, "Text5_0", "Text5_1", [](const Front &f) { return NA::frontSum(f); }},
+            {"repeats", {common, "重复号"}, "Text1_10", "Text1_9",
+             [&](const Front &f) { return NA::repeats(f, reference).size; }},
+            {"odd sum", {common, "奇数和"}, "Text23_0", "Text23_1",
+             [](const Front &f) {
+                 int odd = 0;
+                 for (int n : f)
+                     odd += NA::isOdd(n) ? n : 0;
+                 return odd;
+             }},
+            {"interval pairs", {common, "间隔组数"}, "Text34_0", "Text34_1", NA::intervalPairs},
+            {"consecutive pairs", {common, "连号组数"}, "Text16_0", "Text16_1", NA::consecutivePairs},
+            {"ac value", {common, "AC值"}, "Text26_0", "Text26_1", [](const Front &f) { return NA::acValue(f); }},
+            {"largest difference", {common, "最大邻位差"}, "Text18_0", "Text18_1",
+             [](const Front &f) { return NA::neighbourDiffs(f).maximum; }},
+            {"span", {common, "首尾差"}, "Text27_0", "Text27_1", NA::span},
+            {"tail sum", {"尾数选号", "尾数和"}, "Text35_0", "Text35_1",
+             [](const Front &f) { return NA::tailMeasures(f).distinctSum; }},
+            {"tail 0", {"尾数选号", "尾数_0"}, "Text36_0", "Text36_1",
+             [](const Front &f) { return NA::tailMeasures(f).counts[0]; }},
+            {"same tail groups", {"同尾组数"}, "Text8_0", "Text8_1",
+             [](const Front &f) { return NA::tailMeasures(f).sameTailGroupCount(); }},
+            // The omission of n is n here.
+            {"omission sum", {"遗漏选号", "遗漏和值"}, "Text3_0", "Text3_1", [](const Front &f) { return NA::frontSum(f); }},
+            {"zone 1", {"区间缩号", "Check11_0"}, "Text10_0", "Text10_1",
+             [](const Front &f) { return NA::fiveZoneCounts(f)[1]; }},
+            {"position 5", {"按位范围判断", "Check10_4"}, "Text32_0", "Text32_1", [](const Front &f) { return f[4]; }},
+            {"difference 1-2", {"位差缩号", "Check2_0"}, "Text2_2", "Text2_3", [](const Front &f) { return f[1] - f[0]; }},
+            {"difference sum", {"位差缩号", "位差和"}, "Text5_4", "Text5_5", NA::span},
+            {"rest 0 of 3", {"余数", "Check14_0"}, "Text33_0", "Text33_1",
+             [](const Front &f) { return NA::remainderCounts(f, 3)[0]; }},
+        };
+        FilterContext context = baseContext();
+        for (int n = 1; n <= 35; ++n)
+            context.CurrentOmission[size_t(n)] = n;
+        const std::vector<Front> tickets = everyTicket();
+        for (const Row &row : rows) {
+            std::vector<int> values;
+            for (const Front &f : tickets)
+                values.push_back(row.value(f));
+            const auto [least, most] = std::minmax_element(values.begin(), values.end());
+            for (const auto [lower, upper] : {std::pair{-1000, 1000}, {-1000, *most - 1}, {*least + 1, 1000}}) {
+                const FrontConditions conditions(controlValues(row.changes + QStringList{
+                                                     row.lower + '=' + QString::number(lower),
+                                                     row.upper + '=' + QString::number(upper)}),
+                                                 context);
+                TicketNumbers ticket;
+                for (size_t k = 0; k < tickets.size(); ++k) {
+                    std::copy(tickets[k].begin(), tickets[k].end(), ticket.value.begin());
+                    if (conditions.passes(ticket) != (values[k] >= lower && values[k] <= upper))
+                        QFAIL(qPrintable(QString::asprintf("%s %d..%d: %d %d %d %d %d", row.name, lower, upper,
+                                                           ticket.value[0], ticket.value[1], ticket.value[2],
+                                                           ticket.value[3], ticket.value[4])));
+                }
+            }
+        }
+        // The lists: items that admit every count, and one that does not.
+        struct ListRow
+        {
+            const char *name;
+            QStringList changes;
+            std::function<bool(const Front &)> passes;
+        };
+        const std::vector<ListRow> lists{
+            {"group", {"分组过滤", "Text39=01 02 03:0-5;04:0-1;"}, [](const Front &) { return true; }},
+            {"group, short", {"分组过滤", "Text39=01 02 03:0-5;01 02 03:0-2;"},
+             [](const Front &f) { return !(f[0] == 1 && f[1] == 2 && f[2] == 3); }},
+            {"relation", {"相生相克过滤", "Text21=S|;X|01;S|01 02;"}, [](const Front &f) { return f[0] == 1 && f[1] == 2; }},
+            {"tail group", {"Che_wsgl", "Text40=0 5:0-5;"}, [](const Front &) { return true; }},
+            {"tail group, short", {"Che_wsgl", "Text40=0 5:0-5;0 5:0-2;"},
+             [](const Front &f) {
+                 const auto counts = NA::tailMeasures(f).counts;
+                 return counts[0] + counts[5] <= 2;
+             }},
+        };
+        for (const ListRow &row : lists) {
+            const FrontConditions conditions(controlValues(row.changes), context);
+            TicketNumbers ticket;
+            for (const Front &f : tickets) {
+                std::copy(f.begin(), f.end(), ticket.value.begin());
+                if (conditions.passes(ticket) != row.passes(f))
+                    QFAIL(qPrintable(QString::asprintf("%s: %d %d %d %d %d", row.name, f[0], f[1], f[2], f[3], f[4])));
+            }
+        }
+    }
+
+    // Every past draw of the shipped history, and only those, fails the
+    // history test.
+    void historyOfShippedDraws()
+    {
+        const ShippedHistory shipped = shippedHistory();
+        std::set<std::array<int, 5>> draws;
+        for (int r = 1; r <= shipped.drawCount; ++r)
+            draws.insert(shipped.table.draw(r).front);
+        FilterContext context = baseContext();
+        context.DrawTable = &shipped.table;
+        context.RangeFirst = 1;
+        context.ReferenceRow = shipped.drawCount;
+        const FrontConditions conditions(controlValues({"Che_cqls"}), context);
+        TicketNumbers ticket;
+        int failed = 0;
+        for (const auto &f : everyTicket()) {
+            std::copy(f.begin(), f.end(), ticket.value.begin());
+            const bool past = draws.count(f) > 0;
+            if (conditions.passes(ticket) == past)
+                QFAIL(qPrintable(QString::asprintf("%d %d %d %d %d", f[0], f[1], f[2], f[3], f[4])));
+            failed += past;
+        }
+        // Drawn twice or more counts once.
+        QCOMPARE(failed, int(draws.size()));
+        QVERIFY(failed > 1800);
     }
 
     // The run takes the switched-on tests in the fixed order and reports the
