@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+#include <array>
 
 namespace {
 void place(QWidget *widget, const FramePlace &where)
@@ -152,6 +153,10 @@ void AnalysisWindow::buildQueryBar()
         auto *button = new QRadioButton(option.caption, queryBar);
         place(button, option.place);
         setTextFont(button, bar.optionFont);
+        connect(button, &QRadioButton::clicked, this, [this, option = int(queryOptions.size())] {
+            if (m_actions.queryOptionClicked)
+                m_actions.queryOptionClicked(option);
+        });
         queryOptions.push_back(button);
     }
 
@@ -219,6 +224,11 @@ void AnalysisWindow::buildViewSelector()
             button->setChecked(option.view != 0 ? option.view == ViewMode : option.checked);
             if (const int view = option.view)
                 connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            else
+                connect(button, &QRadioButton::clicked, this, [this, index = int(viewOptions.size())] {
+                    if (m_actions.viewOptionClicked)
+                        m_actions.viewOptionClicked(index);
+                });
             viewOptions.push_back(button);
         }
         return;
@@ -364,8 +374,8 @@ void AnalysisWindow::showView(int view)
             other.view->hide();
     if (chosen->view)
         chosen->view->show();
-    if (chosen->hint && hintLabel)
-        hintLabel->setText(*chosen->hint);
+    if (chosen->hint)
+        setHint(*chosen->hint);
     if (chosen->draw)
         chosen->draw();
     if (chosen->then)
@@ -449,6 +459,8 @@ void AnalysisWindow::arrowUp()
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, -1),
                   RedrawOnStep, m_actions.subSeriesChanged);
+    else if (m_config.upDown == UpDownSteps::None && m_actions.up)
+        m_actions.up();
 }
 
 void AnalysisWindow::arrowDown()
@@ -458,6 +470,8 @@ void AnalysisWindow::arrowDown()
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
+    else if (m_config.upDown == UpDownSteps::None && m_actions.down)
+        m_actions.down();
 }
 
 std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int row)> &isHit,
@@ -498,8 +512,9 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
 
 bool AnalysisWindow::runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style)
 {
-    const auto result =
-        runQuery(numberFromText(Text1 ? Text1->text() : QString()), [&series](int row) { return QueryValue(series.value(row)); });
+    const double key = valueBoxNumber(1);
+    const auto result = runQuery([&series, key](int row) { return seriesCellMatches(series, row, key); },
+                                 [&series](int row) { return QueryValue(series.value(row)); });
     if (!result)
         return false;
     showNextValues(*result, style);
@@ -513,13 +528,77 @@ void AnalysisWindow::showLatestNextValues(const QString &seriesName,
     if (!result)
         return;
     showNextValues(*result, NextValueTableStyle::forLatest(seriesName));
-    if (hintLabel)
-        hintLabel->setText(nextValueHint(seriesName));
+    setHint(nextValueHint(seriesName));
 }
 
 void AnalysisWindow::showLatestNextValues(const QString &seriesName, const DrawSeries &series)
 {
     showLatestNextValues(seriesName, [&series](int row) { return QueryValue(series.value(row)); });
+}
+
+QLineEdit *AnalysisWindow::valueBox(int box) const
+{
+    const std::array boxes{Text1, Text2, Text3, Text4, Text5};
+    return box >= 1 && box <= int(boxes.size()) ? boxes[size_t(box - 1)] : nullptr;
+}
+
+QString AnalysisWindow::valueBoxText(int box) const
+{
+    const QLineEdit *edit = valueBox(box);
+    return edit ? edit->text() : QString();
+}
+
+double AnalysisWindow::valueBoxNumber(int box) const
+{
+    return numberFromText(valueBoxText(box));
+}
+
+void AnalysisWindow::setValueBoxText(int box, const QString &text)
+{
+    if (QLineEdit *edit = valueBox(box))
+        edit->setText(text);
+}
+
+void AnalysisWindow::focusValueBox(int box)
+{
+    if (QLineEdit *edit = valueBox(box))
+        edit->setFocus();
+}
+
+void AnalysisWindow::checkQueryOption(int option)
+{
+    if (option >= 0 && option < int(queryOptions.size()))
+        queryOptions[size_t(option)]->setChecked(true);
+}
+
+void AnalysisWindow::setQueryEnabled(bool enabled)
+{
+    if (queryButton)
+        queryButton->setEnabled(enabled);
+}
+
+void AnalysisWindow::setAttributeText(const QString &text)
+{
+    if (attributeLabel)
+        attributeLabel->setText(text);
+}
+
+void AnalysisWindow::setHint(const QString &text)
+{
+    if (hintLabel)
+        hintLabel->setText(text);
+}
+
+void AnalysisWindow::setExplanation(const QString &text)
+{
+    if (explanationLabel)
+        explanationLabel->setText(text);
+}
+
+FlexGrid &AnalysisWindow::sideTableGrid()
+{
+    Q_ASSERT(sideTable);
+    return *sideTable;
 }
 
 void AnalysisWindow::keyPressed(const QKeyEvent &event)

@@ -135,6 +135,14 @@ protected:
         // by its policy and in every view, then run chartSpanChanged; a choice
         // of no span leaves them without effect.
         std::function<SpanChoice()> steppedSpan{};
+        // Where up and down step nothing of the frame's (UpDownSteps::None):
+        // what they do instead.
+        std::function<void()> up{};
+        std::function<void()> down{};
+        // The click of a query-bar option, and of a view-selector option of
+        // no view; options count from 0 in the configuration's order.
+        std::function<void(int option)> queryOptionClicked{};
+        std::function<void(int option)> viewOptionClicked{};
     };
     void setActions(Actions actions);
 
@@ -188,7 +196,8 @@ protected:
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
     // The query button's query of a per-draw series compared as numbers: the
-    // key is the value box's number; then the next-value table in the style.
+    // key is the value box's number, and a row whose cell is empty never
+    // matches (seriesCellMatches); then the next-value table in the style.
     // False when the policy ended the query before its count.
     bool runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style);
     // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
@@ -202,6 +211,26 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
+    // The query bar's value boxes, Text1 being box 1. A box the window does
+    // not have reads empty and ignores what it is given.
+    QString valueBoxText(int box) const;
+    double valueBoxNumber(int box) const; // the box's text as a number
+    void setValueBoxText(int box, const QString &text);
+    void focusValueBox(int box);
+    // Checks a query-bar option (from 0) as a click would, without the click.
+    void checkQueryOption(int option);
+    void setQueryEnabled(bool enabled);
+
+    // The texts of the frame's labels, where the window has them.
+    void setAttributeText(const QString &text);
+    void setHint(const QString &text);
+    void setExplanation(const QString &text);
+
+    // The side table, for the windows that fill it; only for windows that
+    // have one.
+    FlexGrid &sideTableGrid();
+
+private:
     // The controls of the frame by their role; their objectNames are the
     // configuration's. A control the window does not have is null.
     QFrame *queryBar = nullptr;
@@ -231,7 +260,6 @@ protected:
     QLabel *explanationLabel = nullptr;
     QPushButton *closeButton = nullptr;
 
-private:
     struct BoundKey
     {
         int key;
@@ -239,6 +267,7 @@ private:
         std::function<void()> action;
     };
 
+    QLineEdit *valueBox(int box) const;
     void buildQueryBar();
     void buildViewSelector();
     void buildArrowPad();

@@ -377,6 +377,7 @@ private slots:
     {
         QTest::addColumn<QueryPolicy>("policy");
         QTest::addColumn<int>("rangeFirst");
+        QTest::addColumn<int>("rangeLast"); // 0: the last draw
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("key");
@@ -384,42 +385,46 @@ private slots:
         QTest::addColumn<QStringList>("nextValues"); // value, count, share per row
         // Sums 60 70 60 80 60 90 60 70 on issues 2005001 .. 2005008.
         const QueryPolicy model;
-        QTest::newRow("the end row is not tested") << model << 1 << "2005001" << "2005007" << "60" << 3
+        QTest::newRow("the end row is not tested") << model << 1 << 0 << "2005001" << "2005007" << "60" << 3
                                                    << QStringList{"70", "1", " 33.33%", "80", "1", " 33.33%", "90", "1",
                                                                   " 33.33%"};
-        QTest::newRow("the end row is tested") << QueryPolicy{.endRow = EndRow::Included} << 1 << "2005001" << "2005007"
-                                               << "60" << 4
+        QTest::newRow("the end row is tested") << QueryPolicy{.endRow = EndRow::Included} << 1 << 0 << "2005001"
+                                               << "2005007" << "60" << 4
                                                << QStringList{"70", "2", " 50%", "80", "1", " 25%", "90", "1", " 25%"};
-        QTest::newRow("an unknown start is the range's first") << model << 3 << "1999001" << "2005008" << "60" << 3
+        QTest::newRow("an unknown start is the range's first") << model << 3 << 0 << "1999001" << "2005008" << "60" << 3
                                                                << QStringList{"80", "1", " 33.33%", "90", "1",
                                                                               " 33.33%", "70", "1", " 33.33%"};
-        // Rows 1 and 2 lie before the range and hold no sum: they read as 0.
-        QTest::newRow("row 0: the rows before the range are tested")
-            << QueryPolicy{.missingStart = MissingStart::RowZero} << 3 << "?" << "2005008" << "0" << 2
-            << QStringList{"0", "1", " 50%", "60", "1", " 50%"};
-        QTest::newRow("a next value of 0 gets no row")
-            << QueryPolicy{.missingStart = MissingStart::RowZero, .zeroNextValue = ZeroNextValue::Unlisted} << 3 << "?"
-            << "2005008" << "0" << 2 << QStringList{"60", "1", " 50%"};
-        QTest::newRow("the query ends without a start")
-            << QueryPolicy{.missingStart = MissingStart::EndsQuery} << 1 << "?" << "2005008" << "60" << -1
+        // Rows 1 and 2 lie before the range and hold no sum: they are tested
+        // but never match, not even a key of 0 that an empty sum reads as.
+        QTest::newRow("row 0: the rows before the range never match")
+            << QueryPolicy{.missingStart = MissingStart::RowZero} << 3 << 0 << "?" << "2005008" << "0" << 0
             << QStringList{};
-        QTest::newRow("same issue twice: no end row") << model << 1 << "2005003" << "2005003" << "60" << 0
+        // The range ends at row 7: the draw after the hit on the end row has
+        // no sum, a next value of 0.
+        QTest::newRow("a next value of 0 gets no row")
+            << QueryPolicy{.endRow = EndRow::Included, .zeroNextValue = ZeroNextValue::Unlisted} << 1 << 7 << "2005001"
+            << "2005007" << "60" << 4 << QStringList{"70", "1", " 25%", "80", "1", " 25%", "90", "1", " 25%"};
+        QTest::newRow("the query ends without a start")
+            << QueryPolicy{.missingStart = MissingStart::EndsQuery} << 1 << 0 << "?" << "2005008" << "60" << -1
+            << QStringList{};
+        QTest::newRow("same issue twice: no end row") << model << 1 << 0 << "2005003" << "2005003" << "60" << 0
                                                       << QStringList{};
-        QTest::newRow("start after end") << model << 1 << "2005007" << "2005002" << "60" << 0 << QStringList{};
+        QTest::newRow("start after end") << model << 1 << 0 << "2005007" << "2005002" << "60" << 0 << QStringList{};
         // Row 0 holds no draw: a key of 0 does not match it.
-        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << "?"
+        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << 0 << "?"
                                              << "2005008" << "0" << 0 << QStringList{};
     }
     void queryPolicies()
     {
         QFETCH(QueryPolicy, policy);
         QFETCH(int, rangeFirst);
+        QFETCH(int, rangeLast);
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, key);
         QFETCH(int, count);
         QFETCH(QStringList, nextValues);
-        useSums({60, 70, 60, 80, 60, 90, 60, 70}, rangeFirst);
+        useSums({60, 70, 60, 80, 60, 90, 60, 70}, rangeFirst, rangeLast);
         FrameConfig config = probeConfig();
         config.query = policy;
         ProbeWindow window(config);

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <functional>
 
 using namespace DistributionViews;
 
@@ -98,10 +97,24 @@ Form27::Form27(QWidget *parent) : AnalysisWindow(distributionFrame(), parent)
     });
     // A resize draws the overall chart behind the grid; a chart on view is
     // left as it is (the picture keeps its drawing at any size).
-    setActions({.resized = [this] {
-        if (Picture1->isHidden())
-            TXxs();
-    }});
+    setActions({.resized =
+                    [this] {
+                        if (Picture1->isHidden())
+                            TXxs();
+                    },
+                // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
+                .viewOptionClicked = [this](int option) {
+                    switch (option) {
+                    case 0:
+                        return showGrid();
+                    case 1:
+                        return FrequencyChart();
+                    case 2:
+                        return showOverallChart();
+                    default:
+                        return choosePosition(option - 2);
+                    }
+                }});
 
     // Load.
     const Period period = defaultPeriod(range(), ChartSpan);
@@ -122,15 +135,6 @@ Form27::Form27(QWidget *parent) : AnalysisWindow(distributionFrame(), parent)
 
 void Form27::buildControls()
 {
-    // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
-    const std::function<void()> optionActions[] = {[this] { showGrid(); }, [this] { FrequencyChart(); },
-                                                   [this] { showOverallChart(); }};
-    for (size_t i = 0; i < viewOptions.size(); ++i) {
-        const int column = int(i) - int(std::size(optionActions)) + 1;
-        connect(viewOptions[i], &QRadioButton::clicked, this,
-                column >= 1 ? std::function<void()>([this, column] { choosePosition(column); }) : optionActions[i]);
-    }
-
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Twips::place(Picture1, 120, 720, 11655, 6855);
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
@@ -237,11 +241,6 @@ void Form27::showPicture()
 {
     MSFlexGrid1->hide();
     Picture1->show();
-}
-
-void Form27::setExplanation(const QString &text)
-{
-    explanationLabel->setText(text);
 }
 
 void Form27::TXxs()

@@ -102,7 +102,7 @@ form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
     sortOnClick(*MSFlexGrid3, FlexGrid::SortOrder::GenericDescending, FlexGrid::SortTrigger::HeaderClick);
     // After a sort the running numbers of a next-value table read from the
     // top again; a number list or follow-up table gets as many renumbered.
-    sideTable->setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
+    sideTableGrid().setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
                             FlexGrid::Renumbering{0, [this] { return NextTableRows; }});
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     OmissionViews::prepareChartLabels(*Picture1);
@@ -112,7 +112,7 @@ form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
     auto chartTab = [this](bool title, void (form4::*chart)()) {
         return [this, title, chart] {
             showChartLabels(title, false);
-            queryButton->setEnabled(false);
+            setQueryEnabled(false);
             (this->*chart)();
         };
     };
@@ -120,7 +120,7 @@ form4::form4(QWidget *parent) : AnalysisWindow(omissionFrame(), parent)
         {.view = MSFlexGrid2,
          .then = [this] {
              showChartLabels(false, false);
-             queryButton->setEnabled(true);
+             setQueryEnabled(true);
              ms4();
          }},
         {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
@@ -212,7 +212,7 @@ void form4::zzq_xb()
     fillDataList(*MSFlexGrid2, layout, range());
     // The current draw's omission sum is the query's value until the user
     // changes it.
-    Text1->setText(f.OmissionSum.text(range().last));
+    setValueBoxText(1, f.OmissionSum.text(range().last));
 }
 
 void form4::fbt()
@@ -237,7 +237,7 @@ void form4::fbt()
 
 void form4::ms4()
 {
-    FlexGrid &side = *sideTable;
+    FlexGrid &side = sideTableGrid();
     side.clear();
     side.setCols(3);
     side.setRows(FrontHighest + 1);
@@ -297,25 +297,19 @@ void form4::xb()
     default:
         break;
     }
-    showFollowUpTable(*sideTable, {QStringLiteral("遗漏种类"), 1000, 2000}, shown);
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("遗漏种类"), 1000, 2000}, shown);
 }
 
 void form4::query()
 {
-    // The range's first draw and the rows before the range have no omission
-    // sum: they never match, whatever the key (0 for an empty box too).
-    const DrawSeries &sums = m_figures.OmissionSum;
-    const double key = numberFromText(Text1->text());
-    const auto result = runQuery([&sums, key](int row) { return !sums.at(row).isEmpty() && sums.value(row) == key; },
-                                 [&sums](int row) { return QueryValue(sums.value(row)); });
-    if (!result)
+    // Cx_Gl. The range's first draw and the rows before the range have no
+    // omission sum, so they never match.
+    if (!runValueBoxQuery(m_figures.OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
+                                                    QStringLiteral("出现次数"), QStringLiteral("出现概率")},
+                                                   {800, 500, 800, 870},
+                                                   true}))
         return;
-    // Cx_Gl.
-    showNextValues(*result, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
-                              QStringLiteral("出现概率")},
-                             {800, 500, 800, 870},
-                             true});
-    NextTableRows = sideTable->rows() - 1;
+    NextTableRows = sideTableGrid().rows() - 1;
 }
 
 void form4::showChartLabels(bool title, bool golden)

@@ -202,7 +202,7 @@ void Form17::Displayrecord()
 
 void Form17::classList()
 {
-    FlexGrid &side = *sideTable;
+    FlexGrid &side = sideTableGrid();
     side.setCols(2);
     side.setRows(m_divisor + 1);
     side.setColumnWidth(1, 2500);

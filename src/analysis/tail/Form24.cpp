@@ -217,7 +217,7 @@ void Form24::xb1()
 {
     switch (ViewMode) {
     case 2:
-        showFollowUpTable(*sideTable, {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
         break;
     case 3: {
         // The pairs of numbers of the tail above the follow-up rows.
@@ -225,11 +225,11 @@ void Form24::xb1()
         style.emptyColumnWidths = {600};
         for (const TailPairRow &pair : tailPairRows(table(), range(), SelectedTail()))
             style.leadingRows.emplace_back(pair.label, pair.count ? QString::number(pair.count) : QString());
-        showFollowUpTable(*sideTable, style, followUp(m_figures.tailCounts(SelectedTail()), range()));
+        showFollowUpTable(sideTableGrid(), style, followUp(m_figures.tailCounts(SelectedTail()), range()));
         break;
     }
     case 4:
-        showFollowUpTable(*sideTable, {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
         break;
     default:
         break;
@@ -305,7 +305,7 @@ void Form24::countsToggled()
 
 void Form24::tailQuery()
 {
-    const int t = intFromText(Text1->text());
+    const int t = intFromText(valueBoxText(1));
     const bool isTail = t >= 0 && t < TailFigures::Tails;
     // Each query starts from no rows: the previous query's highlight comes
     // off and its rows are dropped, so pressing twice finds the same rows.
@@ -325,5 +325,5 @@ void Form24::QueryLatest()
 void Form24::Cx_Gl1(const QueryResult &result)
 {
     showNextValues(result, NextValueTableStyle::forLatest(QStringLiteral("尾数和")));
-    hintLabel->setText(QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
+    setHint(QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
 }

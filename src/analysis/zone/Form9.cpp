@@ -16,9 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
 
 using namespace ZoneFigures;
 
@@ -196,7 +194,10 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
         {.view = MSFlexGrid3},
     });
     // The arrows redraw the line chart whichever tab is shown.
-    setActions({.query = [this] { query(); }, .chartSpanChanged = [this] { txzs(); }});
+    setActions({.query = [this] { query(); },
+                .chartSpanChanged = [this] { txzs(); },
+                .up = [this] { stepRange(Step::Up); },
+                .down = [this] { stepRange(Step::Down); }});
     bindKey(Qt::Key_W, [this] { Fd(); });
     bindKey(Qt::Key_S, [this] { sx(); });
 
@@ -216,8 +217,6 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
         setRange(1, 7);
         txzs();
     });
-    connect(upButton, &QToolButton::clicked, this, [this] { stepRange(Step::Up); });
-    connect(downButton, &QToolButton::clicked, this, [this] { stepRange(Step::Down); });
     connect(showNumbers, &QCheckBox::clicked, this, [this](bool checked) {
         if (ViewMode == 3)
             showNumberLabels(checked);
@@ -243,9 +242,8 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
 void Form9::CountZones()
 {
     m_zones = ZoneFigures::CountZones(table(), range());
-    QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int z = 1; z <= Zones; ++z)
-        boxes[z - 1]->setText(QString::number(m_zones.at(z, range().last)));
+        setValueBoxText(z, QString::number(m_zones.at(z, range().last)));
 }
 
 void Form9::Display()
@@ -340,7 +338,7 @@ void Form9::xb()
 {
     if (ViewMode != 2)
         return;
-    showFollowUpTable(*sideTable, {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
 }
 
 void Form9::txzs_Jh()
@@ -374,9 +372,8 @@ void Form9::sx()
 void Form9::query()
 {
     std::array<double, Zones> key{};
-    const QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int z = 0; z < Zones; ++z)
-        key[size_t(z)] = numberFromText(boxes[z]->text());
+        key[size_t(z)] = valueBoxNumber(z + 1);
     // Rows outside the range have no counts and never match.
     runQuery([this, &key](int row) {
         if (!range().contains(row))
