@@ -12,8 +12,10 @@
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,24 +38,28 @@ void setTextFont(QWidget *widget, const TextFont &font)
         widget->setFont(songtiFont(font.points, font.bold));
 }
 
+void wrapFromTopLeft(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QLabel *AnalysisWindow::frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
+// The frame's texts at a place: a label in bold 宋体 12 (the query bar's
+// texts), and a label whose text wraps from the top left in `font` (the
+// hint and the explanation).
+QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
 {
     return namedControl<QLabel>(parent, where.name, where.twips, text, songtiFont(12, true));
 }
 
-QLabel *AnalysisWindow::wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text,
-                                      const TextFont &font)
+QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font)
 {
     auto *label = namedControl<QLabel>(parent, where.name, where.twips, text);
     setTextFont(label, font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrapFromTopLeft(label);
     return label;
 }
 
-namespace {
 QToolButton *arrowButton(QWidget *parent, const ArrowButton &button, Qt::ArrowType arrow, const QColor &back)
 {
     if (button.place.name.isEmpty())
@@ -76,6 +82,41 @@ QString colorStyle(const char *property, const QColor &color)
         .arg(color.red())
         .arg(color.green())
         .arg(color.blue());
+}
+
+QWidget *newExtraControl(QWidget *parent, const ExtraControl &extra)
+{
+    switch (extra.kind) {
+    case ExtraControl::Kind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    case ExtraControl::Kind::GroupBox:
+        return new QGroupBox(extra.text, parent);
+    case ExtraControl::Kind::Label: {
+        auto *label = new QLabel(extra.text, parent);
+        if (extra.wraps)
+            wrapFromTopLeft(label);
+        return label;
+    }
+    case ExtraControl::Kind::Button:
+        return new QPushButton(extra.text, parent);
+    case ExtraControl::Kind::CheckBox:
+        return new QCheckBox(extra.text, parent);
+    case ExtraControl::Kind::Option:
+        return new QRadioButton(extra.text, parent);
+    case ExtraControl::Kind::TextBox:
+        return new QLineEdit(extra.text, parent);
+    case ExtraControl::Kind::List:
+        return new QComboBox(parent);
+    case ExtraControl::Kind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        return line;
+    }
+    }
+    return nullptr;
 }
 }
 
@@ -129,6 +170,7 @@ AnalysisWindow::AnalysisWindow(const FrameConfig &config, QWidget *parent)
         closeButton->setStyleSheet(colorStyle("background-color", close.back));
         connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
     }
+    buildExtraControls();
 
     new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
 }
@@ -206,6 +248,23 @@ void AnalysisWindow::buildQueryBar()
         place(button, extra.place);
         setTextFont(button, extra.font);
         queryBarButtons.push_back(button);
+    }
+}
+
+void AnalysisWindow::buildExtraControls()
+{
+    for (const ExtraControl &extra : m_config.extraControls) {
+        QWidget *parent = extra.within.isEmpty() ? this : m_extraControls.value(extra.within);
+        Q_ASSERT_X(parent, "buildExtraControls", "a box named before the controls it holds");
+        QWidget *control = newExtraControl(parent ? parent : this, extra);
+        place(control, extra.place);
+        setTextFont(control, extra.font);
+        if (extra.color.isValid())
+            control->setStyleSheet(colorStyle("color", extra.color));
+        if (!extra.toolTip.isEmpty())
+            control->setToolTip(extra.toolTip);
+        if (!extra.place.name.isEmpty())
+            m_extraControls.insert(extra.place.name, control);
     }
 }
 

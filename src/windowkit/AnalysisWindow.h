@@ -7,6 +7,7 @@
 #include "windowkit/SideTables.h"
 #include "common/HistoryTable.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -175,12 +176,6 @@ protected:
 
     void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
-    // The frame's texts at a place: a label in bold 宋体 12 (the query bar's
-    // texts), and a label whose text wraps from the top left in `font` (the
-    // hint and the explanation).
-    static QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text);
-    static QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font);
-
     // The query bar's query under the window's policy: the issue lists give
     // the rows, the hits are marked on the data list and counted in the
     // digit display. Nothing when the policy ends the query before its count
@@ -230,6 +225,14 @@ protected:
     // have one.
     FlexGrid &sideTableGrid();
 
+    // An extra control of the configuration by its name; null where the
+    // configuration has none of that name and kind.
+    template <class Control>
+    Control *extraControl(const QString &name) const
+    {
+        return qobject_cast<Control *>(m_extraControls.value(name));
+    }
+
 private:
     // The controls of the frame by their role; their objectNames are the
     // configuration's. A control the window does not have is null.
@@ -271,6 +274,7 @@ private:
     void buildQueryBar();
     void buildViewSelector();
     void buildArrowPad();
+    void buildExtraControls();
     void onTabActivated(int index);
     int tabCount() const;
     bool leftRightStepRows() const;
@@ -290,5 +294,6 @@ private:
     int m_subSeriesFirst = 1;
     int m_subSeriesLast = 1;
     QPointer<FlexGrid> m_dataList;
+    QHash<QString, QWidget *> m_extraControls;
     QueryMarks m_marks;
 };
