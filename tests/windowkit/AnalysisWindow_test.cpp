@@ -6,8 +6,10 @@
 #include "support/HandMadeHistory.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -24,6 +26,7 @@ namespace {
 class ProbeWindow : public AnalysisWindow
 {
 public:
+    using AnalysisWindow::extraControl;
     using AnalysisWindow::placeOnTabArea;
     using AnalysisWindow::runLatestQuery;
     using AnalysisWindow::runQuery;
@@ -623,6 +626,66 @@ private slots:
         QCOMPARE(window.chartDrawings, 0);
         click(window, "Option1_2");
         QCOMPARE(window.ViewMode, 1);
+    }
+
+    // Options of no view, and up and down where they step nothing of the
+    // frame's, run what the window gives them.
+    void optionAndArrowClicksOfTheWindow()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        config.queryBar.options = {{{"Option2_0", {120, 120, 700, 375}}, "最大"},
+                                   {{"Option2_1", {120, 360, 700, 375}}, "最小"}};
+        config.selector = {.kind = ViewSelectorLayout::Kind::Options,
+                           .strip = {"Frame1", {120, 600, 11655, 735}},
+                           .options = {{{"Option1_0", {240, 240, 1500, 375}}, "数据", 1},
+                                       {{"Option1_1", {1800, 240, 1500, 375}}, "表", 0}}};
+        config.upDown = UpDownSteps::None;
+        ProbeWindow window(config);
+        QStringList clicks;
+        window.setActions({.up = [&] { clicks << "up"; },
+                           .down = [&] { clicks << "down"; },
+                           .queryOptionClicked = [&](int option) { clicks << QStringLiteral("query %1").arg(option); },
+                           .viewOptionClicked = [&](int option) { clicks << QStringLiteral("view %1").arg(option); }});
+        const int rows = window.TableRows;
+        for (const char *name : {"Option2_1", "Option1_1", "Option1_0", "up", "down", "Option2_0"})
+            click(window, name);
+        QCOMPARE(clicks, (QStringList{"query 1", "view 1", "up", "down", "query 0"}));
+        QCOMPARE(window.TableRows, rows);
+    }
+
+    void extraControlsStandWhereConfigured()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        using Kind = ExtraControl::Kind;
+        config.extraControls = {{.kind = Kind::GroupBox, .place = {"Frame4", {8760, 0, 3135, 975}}, .text = "混合"},
+                                {.place = {"Label27", {120, 400, 960, 345}}, .text = "遗漏值为：", .within = "Frame4"},
+                                {.place = {{}, {1560, 400, 300, 345}}, .text = "和", .within = "Frame4"},
+                                {.kind = Kind::Button,
+                                 .place = {"分析", {8760, 1080, 615, 375}},
+                                 .text = "分析",
+                                 .font = {10.5, true},
+                                 .color = {255, 0, 0},
+                                 .toolTip = "混合分析"}};
+        ProbeWindow window(config);
+        auto *box = window.extraControl<QGroupBox>(QStringLiteral("Frame4"));
+        QVERIFY(box);
+        QCOMPARE(box->title(), QStringLiteral("混合"));
+        auto *label = window.extraControl<QLabel>(QStringLiteral("Label27"));
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), box);
+        QCOMPARE(label->geometry(), pixels({120, 400, 960, 345}));
+        QCOMPARE(box->findChildren<QLabel *>().size(), 2); // the unnamed "和" too
+        auto *button = window.extraControl<QPushButton>(QStringLiteral("分析"));
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), &window);
+        QCOMPARE(button->font().pointSizeF(), 10.5);
+        QCOMPARE(button->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+        QCOMPARE(button->toolTip(), QStringLiteral("混合分析"));
+        // Another kind, or a control of the frame's own, is not found.
+        QVERIFY(!window.extraControl<QLabel>(QStringLiteral("分析")));
+        QVERIFY(!window.extraControl<QLabel>(QStringLiteral("hintLabel")));
     }
 
     void tabsShowTheirViewsAndHints()
