@@ -624,10 +624,22 @@ void AnalysisWindow::focusValueBox(int box)
         edit->setFocus();
 }
 
+namespace {
+void checkOption(const std::vector<QRadioButton *> &options, int option)
+{
+    if (option >= 0 && option < int(options.size()))
+        options[size_t(option)]->setChecked(true);
+}
+}
+
 void AnalysisWindow::checkQueryOption(int option)
 {
-    if (option >= 0 && option < int(queryOptions.size()))
-        queryOptions[size_t(option)]->setChecked(true);
+    checkOption(queryOptions, option);
+}
+
+void AnalysisWindow::checkViewOption(int option)
+{
+    checkOption(viewOptions, option);
 }
 
 void AnalysisWindow::setQueryEnabled(bool enabled)

@@ -212,8 +212,10 @@ protected:
     double valueBoxNumber(int box) const; // the box's text as a number
     void setValueBoxText(int box, const QString &text);
     void focusValueBox(int box);
-    // Checks a query-bar option (from 0) as a click would, without the click.
+    // Checks a query-bar option, or a view-selector option, (from 0) as a
+    // click would, without the click.
     void checkQueryOption(int option);
+    void checkViewOption(int option);
     void setQueryEnabled(bool enabled);
 
     // The texts of the frame's labels, where the window has them.

@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 using namespace DistributionViews;
@@ -451,7 +450,7 @@ void Form27::periodChanged()
     PeriodLast = period.last;
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     MSFlexGrid1->hide();
-    findChild<QRadioButton *>(QStringLiteral("频率统计图"))->setChecked(true);
+    checkViewOption(1); // 频率统计图
     FrequencyChart();
     Displayrecord();
 }
