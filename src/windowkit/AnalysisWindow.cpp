@@ -9,8 +9,10 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+#include <array>
 
 namespace {
 void place(QWidget *widget, const FramePlace &where)
@@ -32,24 +35,28 @@ void setTextFont(QWidget *widget, const TextFont &font)
         widget->setFont(songtiFont(font.points, font.bold));
 }
 
+void wrapFromTopLeft(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QLabel *AnalysisWindow::frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
+// The frame's texts at a place: a label in bold 宋体 12 (the query bar's
+// texts), and a label whose text wraps from the top left in `font` (the
+// hint and the explanation).
+QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text)
 {
     return namedControl<QLabel>(parent, where.name, where.twips, text, songtiFont(12, true));
 }
 
-QLabel *AnalysisWindow::wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text,
-                                      const TextFont &font)
+QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font)
 {
     auto *label = namedControl<QLabel>(parent, where.name, where.twips, text);
     setTextFont(label, font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrapFromTopLeft(label);
     return label;
 }
 
-namespace {
 QToolButton *arrowButton(QWidget *parent, const ArrowButton &button, Qt::ArrowType arrow, const QColor &back)
 {
     if (button.place.name.isEmpty())
@@ -72,6 +79,41 @@ QString colorStyle(const char *property, const QColor &color)
         .arg(color.red())
         .arg(color.green())
         .arg(color.blue());
+}
+
+QWidget *newExtraControl(QWidget *parent, const ExtraControl &extra)
+{
+    switch (extra.kind) {
+    case ExtraControl::Kind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    case ExtraControl::Kind::GroupBox:
+        return new QGroupBox(extra.text, parent);
+    case ExtraControl::Kind::Label: {
+        auto *label = new QLabel(extra.text, parent);
+        if (extra.wraps)
+            wrapFromTopLeft(label);
+        return label;
+    }
+    case ExtraControl::Kind::Button:
+        return new QPushButton(extra.text, parent);
+    case ExtraControl::Kind::CheckBox:
+        return new QCheckBox(extra.text, parent);
+    case ExtraControl::Kind::Option:
+        return new QRadioButton(extra.text, parent);
+    case ExtraControl::Kind::TextBox:
+        return new QLineEdit(extra.text, parent);
+    case ExtraControl::Kind::List:
+        return new QComboBox(parent);
+    case ExtraControl::Kind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        return line;
+    }
+    }
+    return nullptr;
 }
 }
 
@@ -121,6 +163,7 @@ AnalysisWindow::AnalysisWindow(const LoadedHistory &history, const FrameConfig &
         closeButton->setStyleSheet(colorStyle("background-color", close.back));
         connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::closeToMainWindow);
     }
+    buildExtraControls();
 
     new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
 }
@@ -145,6 +188,10 @@ void AnalysisWindow::buildQueryBar()
         auto *button = new QRadioButton(option.caption, queryBar);
         place(button, option.place);
         setTextFont(button, bar.optionFont);
+        connect(button, &QRadioButton::clicked, this, [this, option = int(queryOptions.size())] {
+            if (m_actions.queryOptionClicked)
+                m_actions.queryOptionClicked(option);
+        });
         queryOptions.push_back(button);
     }
 
@@ -197,6 +244,23 @@ void AnalysisWindow::buildQueryBar()
     }
 }
 
+void AnalysisWindow::buildExtraControls()
+{
+    for (const ExtraControl &extra : m_config.extraControls) {
+        QWidget *parent = extra.within.isEmpty() ? this : m_extraControls.value(extra.within);
+        Q_ASSERT_X(parent, "buildExtraControls", "a box named before the controls it holds");
+        QWidget *control = newExtraControl(parent ? parent : this, extra);
+        place(control, extra.place);
+        setTextFont(control, extra.font);
+        if (extra.color.isValid())
+            control->setStyleSheet(colorStyle("color", extra.color));
+        if (!extra.toolTip.isEmpty())
+            control->setToolTip(extra.toolTip);
+        if (!extra.place.name.isEmpty())
+            m_extraControls.insert(extra.place.name, control);
+    }
+}
+
 void AnalysisWindow::buildViewSelector()
 {
     const ViewSelectorLayout &selector = m_config.selector;
@@ -212,6 +276,11 @@ void AnalysisWindow::buildViewSelector()
             button->setChecked(option.view != 0 ? option.view == ViewMode : option.checked);
             if (const int view = option.view)
                 connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
+            else
+                connect(button, &QRadioButton::clicked, this, [this, index = int(viewOptions.size())] {
+                    if (m_actions.viewOptionClicked)
+                        m_actions.viewOptionClicked(index);
+                });
             viewOptions.push_back(button);
         }
         return;
@@ -357,8 +426,8 @@ void AnalysisWindow::showView(int view)
             other.view->hide();
     if (chosen->view)
         chosen->view->show();
-    if (chosen->hint && hintLabel)
-        hintLabel->setText(*chosen->hint);
+    if (chosen->hint)
+        setHint(*chosen->hint);
     if (chosen->draw)
         chosen->draw();
     if (chosen->then)
@@ -443,6 +512,8 @@ void AnalysisWindow::arrowUp()
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, -1),
                   RedrawOnStep, m_actions.subSeriesChanged);
+    else if (m_config.upDown == UpDownSteps::None && m_actions.up)
+        m_actions.up();
 }
 
 void AnalysisWindow::arrowDown()
@@ -453,6 +524,8 @@ void AnalysisWindow::arrowDown()
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
                   RedrawOnStep, m_actions.subSeriesChanged);
+    else if (m_config.upDown == UpDownSteps::None && m_actions.down)
+        m_actions.down();
 }
 
 std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int row)> &isHit,
@@ -493,8 +566,9 @@ void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTa
 
 bool AnalysisWindow::runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style)
 {
-    const auto result =
-        runQuery(numberFromText(Text1 ? Text1->text() : QString()), [&series](int row) { return QueryValue(series.value(row)); });
+    const double key = valueBoxNumber(1);
+    const auto result = runQuery([&series, key](int row) { return seriesCellMatches(series, row, key); },
+                                 [&series](int row) { return QueryValue(series.value(row)); });
     if (!result)
         return false;
     showNextValues(*result, style);
@@ -508,13 +582,89 @@ void AnalysisWindow::showLatestNextValues(const QString &seriesName,
     if (!result)
         return;
     showNextValues(*result, NextValueTableStyle::forLatest(seriesName));
-    if (hintLabel)
-        hintLabel->setText(nextValueHint(seriesName));
+    setHint(nextValueHint(seriesName));
 }
 
 void AnalysisWindow::showLatestNextValues(const QString &seriesName, const DrawSeries &series)
 {
     showLatestNextValues(seriesName, [&series](int row) { return QueryValue(series.value(row)); });
+}
+
+QLineEdit *AnalysisWindow::valueBox(int box) const
+{
+    const std::array boxes{Text1, Text2, Text3, Text4, Text5};
+    return box >= 1 && box <= int(boxes.size()) ? boxes[size_t(box - 1)] : nullptr;
+}
+
+QString AnalysisWindow::valueBoxText(int box) const
+{
+    const QLineEdit *edit = valueBox(box);
+    return edit ? edit->text() : QString();
+}
+
+double AnalysisWindow::valueBoxNumber(int box) const
+{
+    return numberFromText(valueBoxText(box));
+}
+
+void AnalysisWindow::setValueBoxText(int box, const QString &text)
+{
+    if (QLineEdit *edit = valueBox(box))
+        edit->setText(text);
+}
+
+void AnalysisWindow::focusValueBox(int box)
+{
+    if (QLineEdit *edit = valueBox(box))
+        edit->setFocus();
+}
+
+namespace {
+void checkOption(const std::vector<QRadioButton *> &options, int option)
+{
+    if (option >= 0 && option < int(options.size()))
+        options[size_t(option)]->setChecked(true);
+}
+}
+
+void AnalysisWindow::checkQueryOption(int option)
+{
+    checkOption(queryOptions, option);
+}
+
+void AnalysisWindow::checkViewOption(int option)
+{
+    checkOption(viewOptions, option);
+}
+
+void AnalysisWindow::setQueryEnabled(bool enabled)
+{
+    if (queryButton)
+        queryButton->setEnabled(enabled);
+}
+
+void AnalysisWindow::setAttributeText(const QString &text)
+{
+    if (attributeLabel)
+        attributeLabel->setText(text);
+}
+
+void AnalysisWindow::setHint(const QString &text)
+{
+    if (hintLabel)
+        hintLabel->setText(text);
+}
+
+void AnalysisWindow::setExplanation(const QString &text)
+{
+    if (explanationLabel)
+        explanationLabel->setText(text);
+}
+
+FlexGrid &AnalysisWindow::sideTableGrid()
+{
+    Q_ASSERT(sideTable);
+    return *sideTable;
 }
 
 void AnalysisWindow::keyPressed(const QKeyEvent &event)

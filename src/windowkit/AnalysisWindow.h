@@ -7,6 +7,7 @@
 #include "windowkit/SideTables.h"
 #include "windowkit/WindowShell.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -131,6 +132,14 @@ protected:
         // by its policy and in every view, then run chartSpanChanged; a choice
         // of no span leaves them without effect.
         std::function<SpanChoice()> steppedSpan{};
+        // Where up and down step nothing of the frame's (UpDownSteps::None):
+        // what they do instead.
+        std::function<void()> up{};
+        std::function<void()> down{};
+        // The click of a query-bar option, and of a view-selector option of
+        // no view; options count from 0 in the configuration's order.
+        std::function<void(int option)> queryOptionClicked{};
+        std::function<void(int option)> viewOptionClicked{};
     };
     void setActions(Actions actions);
 
@@ -163,12 +172,6 @@ protected:
 
     void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
-    // The frame's texts at a place: a label in bold 宋体 12 (the query bar's
-    // texts), and a label whose text wraps from the top left in `font` (the
-    // hint and the explanation).
-    static QLabel *frameLabel(QWidget *parent, const FramePlace &where, const QString &text);
-    static QLabel *wrappingLabel(QWidget *parent, const FramePlace &where, const QString &text, const TextFont &font);
-
     // The query bar's query under the window's policy: the issue lists give
     // the rows, the hits are marked on the data list and counted in the
     // digit display. Nothing when the policy ends the query before its count
@@ -184,7 +187,8 @@ protected:
     // The next-value table on the side table, values of 0 by the policy.
     void showNextValues(const QueryResult &result, const NextValueTableStyle &style);
     // The query button's query of a per-draw series compared as numbers: the
-    // key is the value box's number; then the next-value table in the style.
+    // key is the value box's number, and a row whose cell is empty never
+    // matches (seriesCellMatches); then the next-value table in the style.
     // False when the policy ended the query before its count.
     bool runValueBoxQuery(const DrawSeries &series, const NextValueTableStyle &style);
     // QueryLatest of a named series followed by its next-value table (Cx_Gl1:
@@ -195,6 +199,36 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
+    // The query bar's value boxes, Text1 being box 1. A box the window does
+    // not have reads empty and ignores what it is given.
+    QString valueBoxText(int box) const;
+    double valueBoxNumber(int box) const; // the box's text as a number
+    void setValueBoxText(int box, const QString &text);
+    void focusValueBox(int box);
+    // Checks a query-bar option, or a view-selector option, (from 0) as a
+    // click would, without the click.
+    void checkQueryOption(int option);
+    void checkViewOption(int option);
+    void setQueryEnabled(bool enabled);
+
+    // The texts of the frame's labels, where the window has them.
+    void setAttributeText(const QString &text);
+    void setHint(const QString &text);
+    void setExplanation(const QString &text);
+
+    // The side table, for the windows that fill it; only for windows that
+    // have one.
+    FlexGrid &sideTableGrid();
+
+    // An extra control of the configuration by its name; null where the
+    // configuration has none of that name and kind.
+    template <class Control>
+    Control *extraControl(const QString &name) const
+    {
+        return qobject_cast<Control *>(m_extraControls.value(name));
+    }
+
+private:
     // The controls of the frame by their role; their objectNames are the
     // configuration's. A control the window does not have is null.
     QFrame *queryBar = nullptr;
@@ -224,7 +258,6 @@ protected:
     QLabel *explanationLabel = nullptr;
     QPushButton *closeButton = nullptr;
 
-private:
     struct BoundKey
     {
         int key;
@@ -232,9 +265,11 @@ private:
         std::function<void()> action;
     };
 
+    QLineEdit *valueBox(int box) const;
     void buildQueryBar();
     void buildViewSelector();
     void buildArrowPad();
+    void buildExtraControls();
     void onTabActivated(int index);
     int tabCount() const;
     bool leftRightStepRows() const;
@@ -252,5 +287,6 @@ private:
     int m_subSeriesFirst = 1;
     int m_subSeriesLast = 1;
     QPointer<FlexGrid> m_dataList;
+    QHash<QString, QWidget *> m_extraControls;
     QueryMarks m_marks;
 };

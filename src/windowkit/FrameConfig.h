@@ -78,6 +78,27 @@ struct FrameOption
     bool checked = false;
 };
 
+// A control of the window's own beside the frame's: a box holding others
+// (a plain frame, or a group box titled by its text), a label, a button, a
+// check box, an option button, a text box, a list (whose items the window
+// adds) or a horizontal line. The frame builds them in the configuration's order, a label even
+// without a name; the window finds one by its name
+// (AnalysisWindow::extraControl) to connect, fill or read it.
+struct ExtraControl
+{
+    enum class Kind { Frame, GroupBox, Label, Button, CheckBox, Option, TextBox, List, Line };
+    Kind kind = Kind::Label;
+    FramePlace place{};
+    QString text{};
+    TextFont font{};
+    QColor color{}; // the text's colour; invalid: the window's
+    QString toolTip{};
+    // The name of an earlier Frame or GroupBox that holds it; empty: the
+    // window. Places within a box are relative to it.
+    QString within{};
+    bool wraps = false; // labels: the text wraps from the top left
+};
+
 struct QueryBarLayout
 {
     // The frame; without a name the window has no query bar.
@@ -194,6 +215,8 @@ struct FrameConfig
     TextFont explanationFont{12, true};
 
     CloseButtonLayout closeButton{};
+
+    std::vector<ExtraControl> extraControls{};
 
     // A click on the grid sorts it on the clicked column; none: no sort.
     std::optional<FlexGrid::SortOrder> sideTableSort = FlexGrid::SortOrder::GenericDescending;

@@ -9,8 +9,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QLineEdit>
-
 namespace {
 const QString ValueLabels = QStringLiteral("Label9");
 const QString MinimumLabel = QStringLiteral("Label1"); // bottom left
@@ -134,13 +132,13 @@ void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
 
 void RunWindow::xb(const DrawSeries &series)
 {
-    showFollowUpTable(*sideTable, {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
 }
 
 void RunWindow::query()
 {
-    const double first = numberFromText(Text1->text());
-    const double second = numberFromText(Text2->text());
+    const double first = valueBoxNumber(1);
+    const double second = valueBoxNumber(2);
     const HistoryTable &history = table();
     runQuery([&](int row) { return Runs::standSideBySide(history.draw(row).front, first, second); });
 }

@@ -7,8 +7,10 @@
 #include "support/OpenedHistory.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -25,6 +27,7 @@ namespace {
 class ProbeWindow : public AnalysisWindow
 {
 public:
+    using AnalysisWindow::extraControl;
     using AnalysisWindow::placeOnTabArea;
     using AnalysisWindow::runLatestQuery;
     using AnalysisWindow::runQuery;
@@ -378,6 +381,7 @@ private slots:
     {
         QTest::addColumn<QueryPolicy>("policy");
         QTest::addColumn<int>("rangeFirst");
+        QTest::addColumn<int>("rangeLast"); // 0: the last draw
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("key");
@@ -385,42 +389,46 @@ private slots:
         QTest::addColumn<QStringList>("nextValues"); // value, count, share per row
         // Sums 60 70 60 80 60 90 60 70 on issues 2005001 .. 2005008.
         const QueryPolicy model;
-        QTest::newRow("the end row is not tested") << model << 1 << "2005001" << "2005007" << "60" << 3
+        QTest::newRow("the end row is not tested") << model << 1 << 0 << "2005001" << "2005007" << "60" << 3
                                                    << QStringList{"70", "1", " 33.33%", "80", "1", " 33.33%", "90", "1",
                                                                   " 33.33%"};
-        QTest::newRow("the end row is tested") << QueryPolicy{.endRow = EndRow::Included} << 1 << "2005001" << "2005007"
-                                               << "60" << 4
+        QTest::newRow("the end row is tested") << QueryPolicy{.endRow = EndRow::Included} << 1 << 0 << "2005001"
+                                               << "2005007" << "60" << 4
                                                << QStringList{"70", "2", " 50%", "80", "1", " 25%", "90", "1", " 25%"};
-        QTest::newRow("an unknown start is the range's first") << model << 3 << "1999001" << "2005008" << "60" << 3
+        QTest::newRow("an unknown start is the range's first") << model << 3 << 0 << "1999001" << "2005008" << "60" << 3
                                                                << QStringList{"80", "1", " 33.33%", "90", "1",
                                                                               " 33.33%", "70", "1", " 33.33%"};
-        // Rows 1 and 2 lie before the range and hold no sum: they read as 0.
-        QTest::newRow("row 0: the rows before the range are tested")
-            << QueryPolicy{.missingStart = MissingStart::RowZero} << 3 << "?" << "2005008" << "0" << 2
-            << QStringList{"0", "1", " 50%", "60", "1", " 50%"};
-        QTest::newRow("a next value of 0 gets no row")
-            << QueryPolicy{.missingStart = MissingStart::RowZero, .zeroNextValue = ZeroNextValue::Unlisted} << 3 << "?"
-            << "2005008" << "0" << 2 << QStringList{"60", "1", " 50%"};
-        QTest::newRow("the query ends without a start")
-            << QueryPolicy{.missingStart = MissingStart::EndsQuery} << 1 << "?" << "2005008" << "60" << -1
+        // Rows 1 and 2 lie before the range and hold no sum: they are tested
+        // but never match, not even a key of 0 that an empty sum reads as.
+        QTest::newRow("row 0: the rows before the range never match")
+            << QueryPolicy{.missingStart = MissingStart::RowZero} << 3 << 0 << "?" << "2005008" << "0" << 0
             << QStringList{};
-        QTest::newRow("same issue twice: no end row") << model << 1 << "2005003" << "2005003" << "60" << 0
+        // The range ends at row 7: the draw after the hit on the end row has
+        // no sum, a next value of 0.
+        QTest::newRow("a next value of 0 gets no row")
+            << QueryPolicy{.endRow = EndRow::Included, .zeroNextValue = ZeroNextValue::Unlisted} << 1 << 7 << "2005001"
+            << "2005007" << "60" << 4 << QStringList{"70", "1", " 25%", "80", "1", " 25%", "90", "1", " 25%"};
+        QTest::newRow("the query ends without a start")
+            << QueryPolicy{.missingStart = MissingStart::EndsQuery} << 1 << 0 << "?" << "2005008" << "60" << -1
+            << QStringList{};
+        QTest::newRow("same issue twice: no end row") << model << 1 << 0 << "2005003" << "2005003" << "60" << 0
                                                       << QStringList{};
-        QTest::newRow("start after end") << model << 1 << "2005007" << "2005002" << "60" << 0 << QStringList{};
+        QTest::newRow("start after end") << model << 1 << 0 << "2005007" << "2005002" << "60" << 0 << QStringList{};
         // Row 0 holds no draw: a key of 0 does not match it.
-        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << "?"
+        QTest::newRow("row 0 never matches") << QueryPolicy{.missingStart = MissingStart::RowZero} << 1 << 0 << "?"
                                              << "2005008" << "0" << 0 << QStringList{};
     }
     void queryPolicies()
     {
         QFETCH(QueryPolicy, policy);
         QFETCH(int, rangeFirst);
+        QFETCH(int, rangeLast);
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, key);
         QFETCH(int, count);
         QFETCH(QStringList, nextValues);
-        useSums({60, 70, 60, 80, 60, 90, 60, 70}, rangeFirst);
+        useSums({60, 70, 60, 80, 60, 90, 60, 70}, rangeFirst, rangeLast);
         FrameConfig config = probeConfig();
         config.query = policy;
         ProbeWindow window(config);
@@ -619,6 +627,66 @@ private slots:
         QCOMPARE(window.chartDrawings, 0);
         click(window, "Option1_2");
         QCOMPARE(window.ViewMode, 1);
+    }
+
+    // Options of no view, and up and down where they step nothing of the
+    // frame's, run what the window gives them.
+    void optionAndArrowClicksOfTheWindow()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        config.queryBar.options = {{{"Option2_0", {120, 120, 700, 375}}, "最大"},
+                                   {{"Option2_1", {120, 360, 700, 375}}, "最小"}};
+        config.selector = {.kind = ViewSelectorLayout::Kind::Options,
+                           .strip = {"Frame1", {120, 600, 11655, 735}},
+                           .options = {{{"Option1_0", {240, 240, 1500, 375}}, "数据", 1},
+                                       {{"Option1_1", {1800, 240, 1500, 375}}, "表", 0}}};
+        config.upDown = UpDownSteps::None;
+        ProbeWindow window(config);
+        QStringList clicks;
+        window.setActions({.up = [&] { clicks << "up"; },
+                           .down = [&] { clicks << "down"; },
+                           .queryOptionClicked = [&](int option) { clicks << QStringLiteral("query %1").arg(option); },
+                           .viewOptionClicked = [&](int option) { clicks << QStringLiteral("view %1").arg(option); }});
+        const int rows = window.TableRows;
+        for (const char *name : {"Option2_1", "Option1_1", "Option1_0", "up", "down", "Option2_0"})
+            click(window, name);
+        QCOMPARE(clicks, (QStringList{"query 1", "view 1", "up", "down", "query 0"}));
+        QCOMPARE(window.TableRows, rows);
+    }
+
+    void extraControlsStandWhereConfigured()
+    {
+        useSums({60, 70, 60});
+        FrameConfig config = probeConfig();
+        using Kind = ExtraControl::Kind;
+        config.extraControls = {{.kind = Kind::GroupBox, .place = {"Frame4", {8760, 0, 3135, 975}}, .text = "混合"},
+                                {.place = {"Label27", {120, 400, 960, 345}}, .text = "遗漏值为：", .within = "Frame4"},
+                                {.place = {{}, {1560, 400, 300, 345}}, .text = "和", .within = "Frame4"},
+                                {.kind = Kind::Button,
+                                 .place = {"分析", {8760, 1080, 615, 375}},
+                                 .text = "分析",
+                                 .font = {10.5, true},
+                                 .color = {255, 0, 0},
+                                 .toolTip = "混合分析"}};
+        ProbeWindow window(config);
+        auto *box = window.extraControl<QGroupBox>(QStringLiteral("Frame4"));
+        QVERIFY(box);
+        QCOMPARE(box->title(), QStringLiteral("混合"));
+        auto *label = window.extraControl<QLabel>(QStringLiteral("Label27"));
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), box);
+        QCOMPARE(label->geometry(), pixels({120, 400, 960, 345}));
+        QCOMPARE(box->findChildren<QLabel *>().size(), 2); // the unnamed "和" too
+        auto *button = window.extraControl<QPushButton>(QStringLiteral("分析"));
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), &window);
+        QCOMPARE(button->font().pointSizeF(), 10.5);
+        QCOMPARE(button->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+        QCOMPARE(button->toolTip(), QStringLiteral("混合分析"));
+        // Another kind, or a control of the frame's own, is not found.
+        QVERIFY(!window.extraControl<QLabel>(QStringLiteral("分析")));
+        QVERIFY(!window.extraControl<QLabel>(QStringLiteral("hintLabel")));
     }
 
     void tabsShowTheirViewsAndHints()

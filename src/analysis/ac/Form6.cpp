@@ -7,8 +7,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
-#include <QLineEdit>
-
 namespace {
 // The count table lists the values 0 .. 9; the grid has a column per value
 // 0 .. 10.
@@ -102,7 +100,7 @@ Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 void Form6::acvalue()
 {
     m_figures = computeAcFigures(table(), range());
-    Text1->setText(m_figures.AcValues.text(range().last));
+    setValueBoxText(1, m_figures.AcValues.text(range().last));
 }
 
 void Form6::sjlb()
@@ -122,10 +120,10 @@ void Form6::sjlb()
 void Form6::xb()
 {
     if (ViewMode == 1) {
-        showCountTable(*sideTable, {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, CountedTo,
+        showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, CountedTo,
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
-        showFollowUpTable(*sideTable, {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, range()));
     }
 }
 

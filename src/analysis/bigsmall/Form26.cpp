@@ -9,8 +9,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -138,7 +136,7 @@ Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 void Form26::JxGc()
 {
     m_figures = computeBigSmallFigures(table(), range());
-    Text1->setText(m_figures.BigSmallTexts.text(range().last));
+    setValueBoxText(1, m_figures.BigSmallTexts.text(range().last));
 }
 
 void Form26::Displayrecord()
@@ -198,7 +196,7 @@ void Form26::TXxs_xsh()
 
 void Form26::xb()
 {
-    showFollowUpTable(*sideTable, {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, range()));
 }
 
 void Form26::query()
@@ -206,8 +204,8 @@ void Form26::query()
     // The key is the split without blanks ("2:3"); the form with blanks the
     // data list shows finds nothing.
     const RowTexts &texts = m_figures.BigSmallTexts;
-    const auto result = runQuery(QueryValue(Text1->text()), [&texts](int row) { return QueryValue(texts.text(row)); });
-    hintLabel->setText(nextValueHint(QStringLiteral("大小比")));
+    const auto result = runQuery(QueryValue(valueBoxText(1)), [&texts](int row) { return QueryValue(texts.text(row)); });
+    setHint(nextValueHint(QStringLiteral("大小比")));
     if (result)
         showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("大小比")));
 }

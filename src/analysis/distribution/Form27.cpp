@@ -15,9 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
-#include <functional>
 
 using namespace DistributionViews;
 
@@ -34,6 +32,13 @@ constexpr int RowsAfterDraws = 6; // four hint rows and two empty ones
 FrameOption option(const char *name, int left, int width, const char *caption, bool checked = false)
 {
     return {{QString::fromUtf8(name), {left, 240, width, 375}}, QString::fromUtf8(caption), 0, checked};
+}
+
+using Kind = ExtraControl::Kind;
+
+ExtraControl button(const char *name, const char *caption, int left, int width, const char *toolTip = "")
+{
+    return {.kind = Kind::Button, .place = {name, {left, 7680, width, 375}}, .text = caption, .toolTip = toolTip};
 }
 
 const FrameConfig &distributionFrame()
@@ -65,6 +70,19 @@ const FrameConfig &distributionFrame()
         .explanation = {"Label1", {3360, 7680, 4815, 375}},
         .explanationText = "说明：",
         .explanationFont = {},
+        // The period's issue lists (Combo1 - Combo2), its length, and the
+        // buttons of the chosen position's charts.
+        .extraControls = {{.kind = Kind::List, .place = {"Combo1", {120, 7680, 1095, 300}}},
+                          {.kind = Kind::Line, .place = {"Line1", {1200, 7785, 720, 30}}},
+                          {.kind = Kind::List, .place = {"Combo2", {1680, 7680, 975, 300}}},
+                          {.place = {"Label25", {2760, 7680, 855, 375}},
+                           .text = "10期",
+                           .font = {12, true},
+                           .color = {255, 0, 0}},
+                          button("走势", "走势", 8160, 735),
+                          button("对位差", "均值差", 9000, 855, "对位差为某一位本期号码减去上期号码所得的差值"),
+                          button("尾数", "尾数", 9960, 855),
+                          button("遗漏", "遗漏", 10920, 855)},
         .sideTableSort = std::nullopt,
         .dataListSort = std::nullopt,
         // Left and right change ChartSpan under the line charts (below 0
@@ -97,10 +115,24 @@ Form27::Form27(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     });
     // A resize draws the overall chart behind the grid; a chart on view is
     // left as it is (the picture keeps its drawing at any size).
-    setActions({.resized = [this] {
-        if (Picture1->isHidden())
-            TXxs();
-    }});
+    setActions({.resized =
+                    [this] {
+                        if (Picture1->isHidden())
+                            TXxs();
+                    },
+                // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
+                .viewOptionClicked = [this](int option) {
+                    switch (option) {
+                    case 0:
+                        return showGrid();
+                    case 1:
+                        return FrequencyChart();
+                    case 2:
+                        return showOverallChart();
+                    default:
+                        return choosePosition(option - 2);
+                    }
+                }});
 
     // Load.
     const Period period = defaultPeriod(range(), ChartSpan);
@@ -121,61 +153,26 @@ Form27::Form27(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form27::buildControls()
 {
-    // The options in their order: 分布图, 频率统计图, 总体走势图, 第1位 .. 第7位.
-    const std::function<void()> optionActions[] = {[this] { showGrid(); }, [this] { FrequencyChart(); },
-                                                   [this] { showOverallChart(); }};
-    for (size_t i = 0; i < viewOptions.size(); ++i) {
-        const int column = int(i) - int(std::size(optionActions)) + 1;
-        connect(viewOptions[i], &QRadioButton::clicked, this,
-                column >= 1 ? std::function<void()>([this, column] { choosePosition(column); }) : optionActions[i]);
-    }
-
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Twips::place(Picture1, 120, 720, 11655, 6855);
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     Twips::place(MSFlexGrid1, 120, 720, 11655, 6855);
 
-    auto issueList = [this](const char *name, int left, int width) {
-        auto *combo = new QComboBox(this);
-        combo->setObjectName(QString::fromUtf8(name));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        Twips::place(combo, left, 7680, width, 300);
-        connect(combo, &QComboBox::activated, this, &Form27::periodChanged);
-        return combo;
-    };
-    Combo1 = issueList("Combo1", 120, 1095);
-    auto *dash = new QFrame(this);
-    dash->setObjectName(QStringLiteral("Line1"));
-    dash->setFrameShape(QFrame::HLine);
-    Twips::place(dash, 1200, 7785, 720, 30);
-    Combo2 = issueList("Combo2", 1680, 975);
-
-    Label25 = new QLabel(QStringLiteral("10期"), this);
-    Label25->setObjectName(QStringLiteral("Label25"));
-    Label25->setFont(songtiFont(12, true));
-    Label25->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Twips::place(Label25, 2760, 7680, 855, 375);
-
-    struct Button
-    {
-        const char *name;
-        const char *caption;
-        int left, width;
-        void (Form27::*action)();
-    };
-    const Button buttons[] = {{"走势", "走势", 8160, 735, &Form27::showTrend},
-                              {"对位差", "均值差", 9000, 855, &Form27::chooseMeanDiff},
-                              {"尾数", "尾数", 9960, 855, &Form27::chooseTailChart},
-                              {"遗漏", "遗漏", 10920, 855, &Form27::chooseOmission}};
-    for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromUtf8(b.name));
-        Twips::place(button, b.left, 7680, b.width, 375);
-        connect(button, &QPushButton::clicked, this, b.action);
+    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
+    for (QComboBox *issues : {Combo1, Combo2}) {
+        issues->setEditable(true);
+        issues->setInsertPolicy(QComboBox::NoInsert);
+        connect(issues, &QComboBox::activated, this, &Form27::periodChanged);
     }
-    findChild<QPushButton *>(QStringLiteral("对位差"))
-        ->setToolTip(QStringLiteral("对位差为某一位本期号码减去上期号码所得的差值"));
+    Label25 = extraControl<QLabel>(QStringLiteral("Label25"));
+
+    const std::pair<const char *, void (Form27::*)()> buttons[] = {{"走势", &Form27::showTrend},
+                                                                   {"对位差", &Form27::chooseMeanDiff},
+                                                                   {"尾数", &Form27::chooseTailChart},
+                                                                   {"遗漏", &Form27::chooseOmission}};
+    for (const auto &[name, action] : buttons)
+        connect(extraControl<QPushButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, action);
 }
 
 void Form27::Displayrecord()
@@ -236,11 +233,6 @@ void Form27::showPicture()
 {
     MSFlexGrid1->hide();
     Picture1->show();
-}
-
-void Form27::setExplanation(const QString &text)
-{
-    explanationLabel->setText(text);
 }
 
 void Form27::TXxs()
@@ -457,7 +449,7 @@ void Form27::periodChanged()
     PeriodLast = period.last;
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     MSFlexGrid1->hide();
-    findChild<QRadioButton *>(QStringLiteral("频率统计图"))->setChecked(true);
+    checkViewOption(1); // 频率统计图
     FrequencyChart();
     Displayrecord();
 }

@@ -56,7 +56,6 @@ private:
     // and the grid hidden; the column, or 0 when no position is chosen.
     int startPositionView(int viewMode, const QString &explanation);
     void drawTrend();
-    void setExplanation(const QString &text);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;

@@ -149,7 +149,7 @@ void Form23::sjlb()
 void Form23::xb()
 {
     using namespace NumberAttributes;
-    FlexGrid &grid = *sideTable;
+    FlexGrid &grid = sideTableGrid();
     grid.clear();
     grid.setCols(4);
     grid.setRows(FrontHighest + 1);

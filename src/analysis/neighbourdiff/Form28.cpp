@@ -4,9 +4,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace {
 const QString AttributeName = QStringLiteral("邻位差");
 
@@ -73,12 +70,12 @@ Form28::Form28(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     setTabs({
         {.view = MSFlexGrid1,
          .draw = [this] { refillDataList([this] { sjlb(); }); },
-         .then = [this] { attributeLabel->setText(AttributeName); }},
+         .then = [this] { setAttributeText(AttributeName); }},
         {.view = Picture1,
          .draw = [this] { Wczs(); },
          .then = [this] {
              xb();
-             attributeLabel->setText(AttributeName);
+             setAttributeText(AttributeName);
          },
          .redrawOn = RedrawOnSpan | RedrawOnStep},
         {.view = Picture1, .draw = [this] { Wchzs(); }, .redrawOn = RedrawOnSpan},
@@ -125,7 +122,7 @@ void Form28::Wczs()
     placeOnTabArea(Picture1);
     const DrawSeries &series = m_figures.pair(SubSeries);
     if (!range().isEmpty())
-        Text1->setText(series.text(range().last));
+        setValueBoxText(1, series.text(range().last));
     drawLineChart(*Picture1, series, range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
 }
 
@@ -145,7 +142,8 @@ void Form28::maximumChart()
 
 void Form28::xb()
 {
-    showFollowUpTable(*sideTable, {QStringLiteral("邻位差种类"), 1000, 2000}, followUp(m_figures.pair(SubSeries), range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("邻位差种类"), 1000, 2000},
+                      followUp(m_figures.pair(SubSeries), range()));
 }
 
 void Form28::query()

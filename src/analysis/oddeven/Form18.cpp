@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -103,7 +102,7 @@ Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
          .draw = [this] { xxzs_jx(); },
          .then =
              [this] {
-                 explanationLabel->setText(LetterKey);
+                 setExplanation(LetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows,
@@ -158,7 +157,7 @@ void Form18::Displayrecord()
                       seriesColumn(QStringLiteral("奇数和"), -1, f.OddSums),
                       seriesColumn(QStringLiteral("偶数和"), -1, f.EvenSums)};
     fillDataList(*MSFlexGrid1, layout, range());
-    Text1->setText(f.OddEvenRatios.text(range().last));
+    setValueBoxText(1, f.OddEvenRatios.text(range().last));
 }
 
 void Form18::fbt()
@@ -226,18 +225,18 @@ void Form18::Os_sum()
 void Form18::xb()
 {
     if (ViewMode == 2)
-        showFollowUpTable(*sideTable, {QStringLiteral("奇数种类"), 1000, 2000}, followUp(m_figures.OddCounts, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000}, followUp(m_figures.OddCounts, range()));
 }
 
 void Form18::query()
 {
     // The ratio is compared as text: "3:2" is not "3 : 2".
-    const QString key = Text1->text();
+    const QString key = valueBoxText(1);
     const RowTexts &ratios = m_figures.OddEvenRatios;
     const auto result = runQuery([&](int row) { return ratios.text(row) == key; },
                                  [&](int row) { return QueryValue(ratios.text(row)); });
     if (!result)
         return;
     showNextValues(*result, NextValueTableStyle::forLatest(QStringLiteral("奇偶比")));
-    hintLabel->setText(nextValueHint(QStringLiteral("奇偶比")));
+    setHint(nextValueHint(QStringLiteral("奇偶比")));
 }

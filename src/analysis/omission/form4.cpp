@@ -9,12 +9,10 @@
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
-#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +31,19 @@ const SpanPolicy LineSpan{.lowest = 0,
                           .upperClamps = true};
 // The mixed chart's span and the hit chart's: right stops at RangeLast.
 const SpanPolicy RangeLastSpan{.lowest = 0, .jumpTo = 1, .upper = {{.of = SpanBound::RangeLast}}, .upperClamps = true};
+
+using Kind = ExtraControl::Kind;
+
+// A class box: a number in red, in a box of the side frames.
+ExtraControl classBox(const char *name, QRect twips, const char *text, const char *within)
+{
+    return {.kind = Kind::TextBox,
+            .place = {name, twips},
+            .text = text,
+            .font = {12, true},
+            .color = {255, 0, 0},
+            .within = within};
+}
 
 const FrameConfig &omissionFrame()
 {
@@ -64,6 +75,38 @@ const FrameConfig &omissionFrame()
         .explanation = {"Label25", {0, 7680, 11655, 855}},
         .explanationText = "说明：遗漏值是指当前距上次该号码出现的期数;遗漏值为10是指遗漏值大于或等于10的所有遗漏值",
         .explanationFont = {10.5, true},
+        .extraControls = {{.kind = Kind::GroupBox, .place = {"Frame4", {8760, 0, 3135, 975}}, .text = "遗漏值混合分析"},
+                          {.place = {"Label27", {120, 400, 960, 345}}, .text = "遗漏值为：", .within = "Frame4"},
+                          classBox("Text4", {1080, 360, 375, 345}, "0", "Frame4"),
+                          {.place = {"Label29", {1560, 400, 300, 345}}, .text = "和", .within = "Frame4"},
+                          classBox("Text5", {1920, 360, 375, 345}, "1", "Frame4"),
+                          {.kind = Kind::Button,
+                           .place = {"遗漏层次混合分析", {2400, 360, 615, 375}},
+                           .text = "分析",
+                           .font = {10.5, true},
+                           .within = "Frame4"},
+                          {.kind = Kind::GroupBox, .place = {"Frame1", {8760, 1080, 3015, 1215}}, .text = "遗漏中奖分析"},
+                          {.place = {"Label30", {120, 280, 1200, 345}},
+                           .text = "遗漏值为:",
+                           .font = {12, true},
+                           .within = "Frame1"},
+                          classBox("Text2", {1320, 240, 615, 345}, "0", "Frame1"),
+                          {.place = {"Label28", {2040, 280, 900, 345}}, .text = "的号码", .font = {12, true}, .within = "Frame1"},
+                          {.kind = Kind::Button,
+                           .place = {"查询遗漏中奖", {1320, 720, 615, 375}},
+                           .text = "中奖",
+                           .font = {10.5, true},
+                           .within = "Frame1"},
+                          {.place = {"Label26", {2040, 760, 960, 345}},
+                           .text = "出现情况",
+                           .font = {12, true},
+                           .within = "Frame1"},
+                          {.place = {"Label17", {8760, 4800, 1080, 345}}, .text = "遗漏值为："},
+                          {.place = {"Label18", {9840, 4800, 840, 345}},
+                           .text = "0",
+                           .font = {12, true},
+                           .color = {255, 0, 0}},
+                          {.place = {"Label19", {10680, 4800, 1200, 345}}, .text = "出现的数字"}},
         // The side grid sorts on a double click (set up by the window).
         .sideTableSort = std::nullopt,
         .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
@@ -83,12 +126,6 @@ const FrameConfig &omissionFrame()
     return config;
 }
 
-QLineEdit *classBox(QWidget *parent, const QString &name, const QString &text, QRect twips)
-{
-    auto *box = namedControl<QLineEdit>(parent, name, twips, text, songtiFont(12, true));
-    box->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    return box;
-}
 }
 
 form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, omissionFrame(), parent)
@@ -102,7 +139,7 @@ form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     sortOnClick(*MSFlexGrid3, FlexGrid::SortOrder::GenericDescending, FlexGrid::SortTrigger::HeaderClick);
     // After a sort the running numbers of a next-value table read from the
     // top again; a number list or follow-up table gets as many renumbered.
-    sideTable->setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
+    sideTableGrid().setClickSort(FlexGrid::SortTrigger::DoubleClick, FlexGrid::SortOrder::GenericDescending,
                             FlexGrid::Renumbering{0, [this] { return NextTableRows; }});
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     OmissionViews::prepareChartLabels(*Picture1);
@@ -112,7 +149,7 @@ form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     auto chartTab = [this](bool title, void (form4::*chart)()) {
         return [this, title, chart] {
             showChartLabels(title, false);
-            queryButton->setEnabled(false);
+            setQueryEnabled(false);
             (this->*chart)();
         };
     };
@@ -120,7 +157,7 @@ form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
         {.view = MSFlexGrid2,
          .then = [this] {
              showChartLabels(false, false);
-             queryButton->setEnabled(true);
+             setQueryEnabled(true);
              ms4();
          }},
         {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
@@ -164,30 +201,14 @@ form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 
 void form4::buildSideControls()
 {
-    auto *Frame4 = namedControl<QGroupBox>(this, QStringLiteral("Frame4"), {8760, 0, 3135, 975},
-                                           QStringLiteral("遗漏值混合分析"));
-    namedControl<QLabel>(Frame4, QStringLiteral("Label27"), {120, 400, 960, 345}, QStringLiteral("遗漏值为："));
-    mixFirstBox = classBox(Frame4, QStringLiteral("Text4"), QStringLiteral("0"), {1080, 360, 375, 345});
-    namedControl<QLabel>(Frame4, QStringLiteral("Label29"), {1560, 400, 300, 345}, QStringLiteral("和"));
-    mixSecondBox = classBox(Frame4, QStringLiteral("Text5"), QStringLiteral("1"), {1920, 360, 375, 345});
-    connect(namedControl<QPushButton>(Frame4, QStringLiteral("遗漏层次混合分析"), {2400, 360, 615, 375},
-                                      QStringLiteral("分析"), songtiFont(10.5, true)),
-            &QPushButton::clicked, this, &form4::mixedAnalysis);
-
-    auto *Frame1 = namedControl<QGroupBox>(this, QStringLiteral("Frame1"), {8760, 1080, 3015, 1215},
-                                           QStringLiteral("遗漏中奖分析"));
-    frameLabel(Frame1, {QStringLiteral("Label30"), {120, 280, 1200, 345}}, QStringLiteral("遗漏值为:"));
-    hitClassBox = classBox(Frame1, QStringLiteral("Text2"), QStringLiteral("0"), {1320, 240, 615, 345});
-    frameLabel(Frame1, {QStringLiteral("Label28"), {2040, 280, 900, 345}}, QStringLiteral("的号码"));
-    connect(namedControl<QPushButton>(Frame1, QStringLiteral("查询遗漏中奖"), {1320, 720, 615, 375},
-                                      QStringLiteral("中奖"), songtiFont(10.5, true)),
-            &QPushButton::clicked, this, &form4::hitAnalysis);
-    frameLabel(Frame1, {QStringLiteral("Label26"), {2040, 760, 960, 345}}, QStringLiteral("出现情况"));
-
-    namedControl<QLabel>(this, QStringLiteral("Label17"), {8760, 4800, 1080, 345}, QStringLiteral("遗漏值为："));
-    Label18 = frameLabel(this, {QStringLiteral("Label18"), {9840, 4800, 840, 345}}, QStringLiteral("0"));
-    Label18->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    namedControl<QLabel>(this, QStringLiteral("Label19"), {10680, 4800, 1200, 345}, QStringLiteral("出现的数字"));
+    mixFirstBox = extraControl<QLineEdit>(QStringLiteral("Text4"));
+    mixSecondBox = extraControl<QLineEdit>(QStringLiteral("Text5"));
+    hitClassBox = extraControl<QLineEdit>(QStringLiteral("Text2"));
+    Label18 = extraControl<QLabel>(QStringLiteral("Label18"));
+    connect(extraControl<QPushButton>(QStringLiteral("遗漏层次混合分析")), &QPushButton::clicked, this,
+            &form4::mixedAnalysis);
+    connect(extraControl<QPushButton>(QStringLiteral("查询遗漏中奖")), &QPushButton::clicked, this,
+            &form4::hitAnalysis);
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Twips::place(RichTextBox1, 8760, 5160, 3015, 735);
@@ -212,7 +233,7 @@ void form4::zzq_xb()
     fillDataList(*MSFlexGrid2, layout, range());
     // The current draw's omission sum is the query's value until the user
     // changes it.
-    Text1->setText(f.OmissionSum.text(range().last));
+    setValueBoxText(1, f.OmissionSum.text(range().last));
 }
 
 void form4::fbt()
@@ -237,7 +258,7 @@ void form4::fbt()
 
 void form4::ms4()
 {
-    FlexGrid &side = *sideTable;
+    FlexGrid &side = sideTableGrid();
     side.clear();
     side.setCols(3);
     side.setRows(FrontHighest + 1);
@@ -297,25 +318,19 @@ void form4::xb()
     default:
         break;
     }
-    showFollowUpTable(*sideTable, {QStringLiteral("遗漏种类"), 1000, 2000}, shown);
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("遗漏种类"), 1000, 2000}, shown);
 }
 
 void form4::query()
 {
-    // The range's first draw and the rows before the range have no omission
-    // sum: they never match, whatever the key (0 for an empty box too).
-    const DrawSeries &sums = m_figures.OmissionSum;
-    const double key = numberFromText(Text1->text());
-    const auto result = runQuery([&sums, key](int row) { return !sums.at(row).isEmpty() && sums.value(row) == key; },
-                                 [&sums](int row) { return QueryValue(sums.value(row)); });
-    if (!result)
+    // Cx_Gl. The range's first draw and the rows before the range have no
+    // omission sum, so they never match.
+    if (!runValueBoxQuery(m_figures.OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
+                                                    QStringLiteral("出现次数"), QStringLiteral("出现概率")},
+                                                   {800, 500, 800, 870},
+                                                   true}))
         return;
-    // Cx_Gl.
-    showNextValues(*result, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
-                              QStringLiteral("出现概率")},
-                             {800, 500, 800, 870},
-                             true});
-    NextTableRows = sideTable->rows() - 1;
+    NextTableRows = sideTableGrid().rows() - 1;
 }
 
 void form4::showChartLabels(bool title, bool golden)

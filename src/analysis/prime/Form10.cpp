@@ -10,7 +10,6 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -103,7 +102,7 @@ Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
          .draw = [this] { TXxs(); },
          .then =
              [this] {
-                 explanationLabel->setText(LetterKey);
+                 setExplanation(LetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows},
@@ -142,7 +141,7 @@ Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 void Form10::jsgc()
 {
     m_figures = computePrimeFigures(table(), range());
-    Text1->setText(m_figures.PrimeCounts.text(range().last));
+    setValueBoxText(1, m_figures.PrimeCounts.text(range().last));
 }
 
 void Form10::sjlb()
@@ -171,7 +170,7 @@ void Form10::sjlb()
 void Form10::xb()
 {
     if (ViewMode == 2)
-        showFollowUpTable(*sideTable, {QStringLiteral("质数值种类"), 1000, 2000},
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
                           followUp(m_figures.PrimeCounts, range()));
 }
 

@@ -8,12 +8,9 @@
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
-#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 
 namespace {
 const QString ChartMaxLabel = QStringLiteral("Label5");
@@ -23,6 +20,19 @@ const QString BandCounts = QStringLiteral("Label14");
 // Enough band captions and count labels for the largest divisor.
 constexpr int CaptionLabels = Remainders::LastDivisor;
 constexpr int CountLabels = BandColumns * Remainders::LastDivisor;
+
+using Kind = ExtraControl::Kind;
+
+// "除" and "余" before the lists of the divisor and the remainder.
+ExtraControl frameCaption(const char *text, int left)
+{
+    return {.place = {{}, {left, 240, 375, 375}}, .text = text, .font = {12, true}, .color = {255, 0, 0}, .within = "Frame2"};
+}
+
+ExtraControl numberList(const char *name, int left)
+{
+    return {.kind = Kind::List, .place = {name, {left, 240, 855, 315}}, .within = "Frame2"};
+}
 
 const FrameConfig &remainderFrame()
 {
@@ -38,6 +48,16 @@ const FrameConfig &remainderFrame()
         .arrowPad = {.frame = {"Frame3", {8760, 5880, 2775, 1335}}},
         .explanation = {"Label3", {120, 7320, 8775, 615}},
         .explanationText = "说明：点击右上角的选择框可看其它余数走势.",
+        // The divisor and the remainder: "除" Combo1 "余" Combo2.
+        .extraControls = {{.kind = Kind::Frame, .place = {"Frame2", {8520, 240, 3255, 735}}},
+                          frameCaption("除", 120),
+                          numberList("Combo1", 480),
+                          frameCaption("余", 1800),
+                          numberList("Combo2", 2280),
+                          {.kind = Kind::CheckBox,
+                           .place = {"显示号码", {9120, 5520, 2175, 255}},
+                           .text = "显示综合走势个数",
+                           .font = {9, true}}},
         .sideTableSort = std::nullopt,
         .dataListSort = std::nullopt,
         // right stops at RangeLast - 1 and brings a larger span down to it.
@@ -85,44 +105,18 @@ RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
     return texts;
 }
 
-QLabel *frameCaption(QWidget *parent, const QString &text, int left)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(songtiFont(12, true));
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Twips::place(label, left, 240, 375, 375);
-    return label;
-}
-
-QComboBox *numberList(QWidget *parent, const char *name, int left)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    Twips::place(list, left, 240, 855, 315);
-    return list;
-}
 }
 
 Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, remainderFrame(), parent)
 {
     setObjectName(QStringLiteral("Form17"));
 
-    // The divisor and the remainder: "除" Combo1 "余" Combo2.
-    Frame2 = new QFrame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::StyledPanel);
-    Twips::place(Frame2, 8520, 240, 3255, 735);
-    frameCaption(Frame2, QStringLiteral("除"), 120);
-    Combo1 = numberList(Frame2, "Combo1", 480);
-    frameCaption(Frame2, QStringLiteral("余"), 1800);
-    Combo2 = numberList(Frame2, "Combo2", 2280);
+    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
     connect(Combo1, &QComboBox::activated, this, [this] { divisorChosen(); });
     connect(Combo2, &QComboBox::activated, this, [this] { remainderChosen(); });
 
-    showCountsBox = new QCheckBox(QStringLiteral("显示综合走势个数"), this);
-    showCountsBox->setObjectName(QStringLiteral("显示号码"));
-    showCountsBox->setFont(songtiFont(9, true));
-    Twips::place(showCountsBox, 9120, 5520, 2175, 255);
+    showCountsBox = extraControl<QCheckBox>(QStringLiteral("显示号码"));
     connect(showCountsBox, &QCheckBox::clicked, this, [this] { countsToggled(); });
 
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
@@ -201,7 +195,7 @@ void Form17::Displayrecord()
 
 void Form17::classList()
 {
-    FlexGrid &side = *sideTable;
+    FlexGrid &side = sideTableGrid();
     side.setCols(2);
     side.setRows(m_divisor + 1);
     side.setColumnWidth(1, 2500);

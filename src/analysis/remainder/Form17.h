@@ -9,7 +9,6 @@ class FlexGrid;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 
 // The remainder window: for a divisor of 3 .. 9 and a remainder, how many
 // front numbers of each draw fall into the class, as a data list and a line
@@ -40,7 +39,6 @@ public:
     void countsToggled();
 
 private:
-    QFrame *Frame2 = nullptr;
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
     QCheckBox *showCountsBox = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -106,7 +105,7 @@ Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture1->hide();
     init();
     if (!range().isEmpty())
-        Text1->setText(table().text(range().last, 1));
+        setValueBoxText(1, table().text(range().last, 1));
 }
 
 void Form15::JxGc()
@@ -179,7 +178,7 @@ void Form15::WmZs()
 
 void Form15::init()
 {
-    FlexGrid &grid = *sideTable;
+    FlexGrid &grid = sideTableGrid();
     const int frontMax = history().frontMax();
     const int total = m_figures.repeatTotal();
     grid.setRows(frontMax + 1);
@@ -205,7 +204,7 @@ void Form15::TXxs()
 
 void Form15::query()
 {
-    const double key = numberFromText(Text1->text());
+    const double key = valueBoxNumber(1);
     const int frontMax = history().frontMax();
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.

@@ -10,9 +10,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace {
 // Columns 0 .. 4 of the data list: issue, draw and the three counts; the
 // letter columns follow.
@@ -147,9 +144,9 @@ void Form2::JxGc()
 {
     m_figures = computeRoad201Figures(table(), range());
     const int current = range().last;
-    Text1->setText(m_figures.Road2Counts.text(current));
-    Text2->setText(m_figures.Road0Counts.text(current));
-    Text3->setText(m_figures.Road1Counts.text(current));
+    setValueBoxText(1, m_figures.Road2Counts.text(current));
+    setValueBoxText(2, m_figures.Road0Counts.text(current));
+    setValueBoxText(3, m_figures.Road1Counts.text(current));
 }
 
 void Form2::sjlb()
@@ -176,8 +173,8 @@ void Form2::sjlb()
 
 void Form2::xb1()
 {
-    hintLabel->setText(QStringLiteral("说明：上表为201各期出现个数的组合情况,单击表头可排序！"));
-    FlexGrid &grid = *sideTable;
+    setHint(QStringLiteral("说明：上表为201各期出现个数的组合情况,单击表头可排序！"));
+    FlexGrid &grid = sideTableGrid();
     grid.clear();
     grid.setCols(2);
     grid.setColumnWidth(0, 1000);
@@ -200,7 +197,7 @@ void Form2::xb1()
 
 void Form2::xb(const DrawSeries &series)
 {
-    showFollowUpTable(*sideTable, {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
 }
 
 const DrawSeries &Form2::countOfView() const
@@ -248,9 +245,9 @@ void Form2::fbt()
 
 void Form2::query()
 {
-    const double two = numberFromText(Text1->text());
-    const double zero = numberFromText(Text2->text());
-    const double one = numberFromText(Text3->text());
+    const double two = valueBoxNumber(1);
+    const double zero = valueBoxNumber(2);
+    const double one = valueBoxNumber(3);
     const Road201Figures &f = m_figures;
     // No next-value table: the side table keeps what it shows.
     runQuery([&](int row) {

@@ -5,8 +5,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
 #include <cmath>
 
 namespace {
@@ -106,9 +104,8 @@ Form13::Form13(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
                    .redrawOn = RedrawOnSpan};
     };
     setTabs({{.view = MSFlexGrid1}, chartTab(Series::Largest), chartTab(Series::Smallest), chartTab(Series::Span)});
-    setActions({.query = [this] { query(); }});
-    for (size_t i = 0; i < queryOptions.size(); ++i)
-        connect(queryOptions[i], &QRadioButton::clicked, this, [this, i] { chooseSeries(Series(i)); });
+    setActions({.query = [this] { query(); },
+                .queryOptionClicked = [this](int option) { chooseSeries(Series(option)); }});
 
     // Load.
     fillIssueLists();
@@ -155,11 +152,10 @@ void Form13::sjlb()
 void Form13::chooseSeries(Series series)
 {
     m_series = series;
-    if (QRadioButton *option = queryOptions.at(size_t(series)); !option->isChecked())
-        option->setChecked(true);
-    Text1->setText(seriesOf(series).text(range().last));
+    checkQueryOption(int(series));
+    setValueBoxText(1, seriesOf(series).text(range().last));
     if (series != Series::Span)
-        Text1->setFocus();
+        focusValueBox(1);
 }
 
 void Form13::drawChart(Series series)

@@ -11,7 +11,6 @@
 #include "platform/Twips.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <climits>
 
 namespace {
@@ -62,7 +61,7 @@ Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture1->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    sideTable->show();
+    sideTableGrid().show();
     for (const QString &name : SumViews::chartLabelSets())
         Picture1->labels(name).create(range().first, range().last);
 
@@ -76,7 +75,7 @@ Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 void Form21::jsgc()
 {
     m_figures = computeSumFigures(table(), range());
-    Text1->setText(m_figures.DrawSums.text(range().last));
+    setValueBoxText(1, m_figures.DrawSums.text(range().last));
 }
 
 void Form21::sjlb()
@@ -98,10 +97,10 @@ void Form21::xb()
     if (ViewMode == 1) {
         // Emptied first, so that no red value cell of a next-value table is
         // left over among the counts.
-        showCountTable(*sideTable, {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
+        showCountTable(sideTableGrid(), {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
                        CountedFrom, CountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
-        showFollowUpTable(*sideTable, {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
                           followUp(m_figures.SumTails, range()));
     }
 }
@@ -133,7 +132,7 @@ void Form21::TXxs()
 void Form21::hsw()
 {
     placeOnTabArea(Picture1, {.heightLess = 400});
-    Text1->setText(m_figures.SumTails.text(range().last));
+    setValueBoxText(1, m_figures.SumTails.text(range().last));
     const HistoryTable &history = table();
     drawTableChart(*Picture1, SumViews::tailChartLayout(history), range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });

@@ -25,6 +25,41 @@ const ViewSet TwoDrawSteps{3, 4, 5, 8, 9};
 // The data-list columns a query highlights (重尾个数 keeps its colour).
 constexpr int MarkedColumns = 7;
 
+// Left to right the bars of 30, 20 and 10 draws: Image1(5), (4), (0),
+// labelled by Label10(1), (3), (2).
+constexpr int RateBarIndex[] = {5, 4, 0};
+constexpr int RateLabelIndex[] = {1, 3, 2};
+
+using Kind = ExtraControl::Kind;
+
+// Beside the views: the frame of the rate bars and their labels (the window
+// adds the bars), the tails to combine and their button, the box that shows
+// the counts on the overall chart, and the boxes "除去尾数0" .. "除去尾数9",
+// which change nothing any view reads.
+std::vector<ExtraControl> tailExtraControls()
+{
+    std::vector<ExtraControl> extras{{.kind = Kind::Frame, .place = {"Frame1", {9120, 3000, 2535, 1695}}}};
+    for (int i = 0; i < 3; ++i)
+        extras.push_back({.place = {QStringLiteral("Label10_%1").arg(RateLabelIndex[i]), {360 + 480 * i, 120, 480, 255}},
+                          .text = "30",
+                          .within = "Frame1"});
+    extras.push_back({.kind = Kind::TextBox, .place = {"Text2", {9120, 5040, 1215, 375}}});
+    extras.push_back({.kind = Kind::Button,
+                      .place = {"尾数组合分析", {10440, 5040, 1335, 375}},
+                      .text = "尾数组合分析",
+                      .toolTip = "尾数组合分析可对任意组合尾数的个数进行分析，在各尾数之间用逗号隔开"});
+    extras.push_back({.kind = Kind::CheckBox,
+                      .place = {"显示号码", {9360, 5760, 2295, 255}},
+                      .text = "显示综合走势个数",
+                      .font = {9, true},
+                      .color = {255, 0, 0}});
+    for (int t = 0; t < TailFigures::Tails; ++t)
+        extras.push_back({.kind = Kind::CheckBox,
+                          .place = {QStringLiteral("Check1_%1").arg(t), {120 + 1170 * t, 7560, 1095, 255}},
+                          .text = QStringLiteral("除去尾数%1").arg(t)});
+    return extras;
+}
+
 const FrameConfig &tailFrame()
 {
     static const FrameConfig config{
@@ -51,6 +86,7 @@ const FrameConfig &tailFrame()
         .hintText = {},
         .arrowPad = {.frame = {"Frame3", {9120, 6000, 2655, 1335}}},
         .explanation = {},
+        .extraControls = tailExtraControls(),
         .sideTableSortTrigger = FlexGrid::SortTrigger::HeaderClick,
         .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
         // On the data list and 同尾组数 one draw a press: left below 0 jumps
@@ -99,47 +135,20 @@ Form24::Form24(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
     Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
-    auto *Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    Twips::place(Frame1, 9120, 3000, 2535, 1695);
-    // Left to right the bars of 30, 20 and 10 draws: Image1(5), (4), (0),
-    // labelled by Label10(1), (3), (2).
-    const int barIndex[] = {5, 4, 0};
-    const int labelIndex[] = {1, 3, 2};
+    auto *Frame1 = extraControl<QFrame>(QStringLiteral("Frame1"));
     for (int i = 0; i < 3; ++i) {
         rateBars[size_t(i)] = new ImageBar(Frame1);
-        rateBars[size_t(i)]->setObjectName(QStringLiteral("Image1_%1").arg(barIndex[i]));
+        rateBars[size_t(i)]->setObjectName(QStringLiteral("Image1_%1").arg(RateBarIndex[i]));
         rateBars[size_t(i)]->place(480 + 480 * i, 480, 135, 2250);
-        auto *label = new QLabel(QStringLiteral("30"), Frame1);
-        label->setObjectName(QStringLiteral("Label10_%1").arg(labelIndex[i]));
-        Twips::place(label, 360 + 480 * i, 120, 480, 255);
-        rateLabels[size_t(i)] = label;
+        rateLabels[size_t(i)] = extraControl<QLabel>(QStringLiteral("Label10_%1").arg(RateLabelIndex[i]));
     }
 
-    tailList = new QLineEdit(this);
-    tailList->setObjectName(QStringLiteral("Text2"));
-    Twips::place(tailList, 9120, 5040, 1215, 375);
-    auto *combination = new QPushButton(QStringLiteral("尾数组合分析"), this);
-    combination->setObjectName(QStringLiteral("尾数组合分析"));
-    combination->setToolTip(
-        QStringLiteral("尾数组合分析可对任意组合尾数的个数进行分析，在各尾数之间用逗号隔开"));
-    Twips::place(combination, 10440, 5040, 1335, 375);
-    connect(combination, &QPushButton::clicked, this, [this] { showView(8); });
+    tailList = extraControl<QLineEdit>(QStringLiteral("Text2"));
+    connect(extraControl<QPushButton>(QStringLiteral("尾数组合分析")), &QPushButton::clicked, this,
+            [this] { showView(8); });
 
-    showCountsBox = new QCheckBox(QStringLiteral("显示综合走势个数"), this);
-    showCountsBox->setObjectName(QStringLiteral("显示号码"));
-    showCountsBox->setFont(songtiFont(9, true));
-    showCountsBox->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Twips::place(showCountsBox, 9360, 5760, 2295, 255);
+    showCountsBox = extraControl<QCheckBox>(QStringLiteral("显示号码"));
     connect(showCountsBox, &QCheckBox::clicked, this, &Form24::countsToggled);
-
-    // The boxes "除去尾数0" .. "除去尾数9" change nothing any view reads.
-    for (int t = 0; t < TailFigures::Tails; ++t) {
-        auto *box = new QCheckBox(QStringLiteral("除去尾数%1").arg(t), this);
-        box->setObjectName(QStringLiteral("Check1_%1").arg(t));
-        Twips::place(box, 120 + 1170 * t, 7560, 1095, 255);
-    }
 
     setTabs({
         {.view = MSFlexGrid1},
@@ -217,7 +226,7 @@ void Form24::xb1()
 {
     switch (ViewMode) {
     case 2:
-        showFollowUpTable(*sideTable, {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
         break;
     case 3: {
         // The pairs of numbers of the tail above the follow-up rows.
@@ -225,11 +234,11 @@ void Form24::xb1()
         style.emptyColumnWidths = {600};
         for (const TailPairRow &pair : tailPairRows(table(), range(), SelectedTail()))
             style.leadingRows.emplace_back(pair.label, pair.count ? QString::number(pair.count) : QString());
-        showFollowUpTable(*sideTable, style, followUp(m_figures.tailCounts(SelectedTail()), range()));
+        showFollowUpTable(sideTableGrid(), style, followUp(m_figures.tailCounts(SelectedTail()), range()));
         break;
     }
     case 4:
-        showFollowUpTable(*sideTable, {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
         break;
     default:
         break;
@@ -305,7 +314,7 @@ void Form24::countsToggled()
 
 void Form24::tailQuery()
 {
-    const int t = intFromText(Text1->text());
+    const int t = intFromText(valueBoxText(1));
     const bool isTail = t >= 0 && t < TailFigures::Tails;
     // Each query starts from no rows: the previous query's highlight comes
     // off and its rows are dropped, so pressing twice finds the same rows.
@@ -325,5 +334,5 @@ void Form24::QueryLatest()
 void Form24::Cx_Gl1(const QueryResult &result)
 {
     showNextValues(result, NextValueTableStyle::forLatest(QStringLiteral("尾数和")));
-    hintLabel->setText(QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
+    setHint(QStringLiteral("说明：上表数据的本期尾数和在以往开奖号码下期的分布情况；单击表头可排序"));
 }

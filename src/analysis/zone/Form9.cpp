@@ -8,17 +8,12 @@
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
 #include "platform/FlexGrid.h"
-#include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
-#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
 
 using namespace ZoneFigures;
 
@@ -28,6 +23,25 @@ constexpr int ZoneColumn = 8;
 constexpr int ListColumns = ZoneColumn + Zones;
 
 const QString ValueLabels = QStringLiteral("Label9");
+
+using Kind = ExtraControl::Kind;
+
+// The choices of the frame "选择区间": an option in red, a list of the front
+// numbers (its items added at load).
+ExtraControl rangeOption(const char *name, int left)
+{
+    return {.kind = Kind::Option,
+            .place = {name, {left, 240, 1215, 375}},
+            .text = name,
+            .font = {10.5, true},
+            .color = {255, 0, 0},
+            .within = "Frame1_0"};
+}
+
+ExtraControl boundList(const char *name, int left)
+{
+    return {.kind = Kind::List, .place = {name, {left, 720, 735, 360}}, .font = {12, true}, .within = "Frame1_0"};
+}
 
 const FrameConfig &zoneFrame()
 {
@@ -65,6 +79,22 @@ const FrameConfig &zoneFrame()
         .explanationText =
             "说明：查询栏中五区间分别是1-7、8-14、15-21、22-28、29-35出现的个数。单击表头可实现排序。",
         .explanationFont = {10.5, false},
+        .extraControls = {{.kind = Kind::GroupBox, .place = {"Frame1_0", {8880, 720, 2895, 2055}}, .text = "选择区间"},
+                          rangeOption("单数字", 120),
+                          rangeOption("多区间", 1440),
+                          {.place = {"Label3", {120, 780, 840, 375}}, .text = "分析从", .within = "Frame1_0"},
+                          boundList("Combo1", 960),
+                          {.place = {"Label8", {1740, 780, 300, 375}}, .text = "到", .within = "Frame1_0"},
+                          boundList("Combo2", 2040),
+                          {.place = {"Label20_0", {120, 1200, 2655, 795}},
+                           .text = "说明：选择“单数字”可查看单个数字走势；选择“多区间”可查看任意区间号码出现个数的走势",
+                           .within = "Frame1_0",
+                           .wraps = true},
+                          {.kind = Kind::CheckBox,
+                           .place = {"显示号码", {8880, 5640, 1935, 255}},
+                           .text = "显示综合走势号码",
+                           .font = {9, true},
+                           .color = {255, 0, 0}}},
         .sideTableSort = std::nullopt,
         .dataListSortTrigger = FlexGrid::SortTrigger::HeaderClick,
         // left counts down without a floor (a span below 0 is kept but not
@@ -123,17 +153,6 @@ QLabel *boundLabel(QWidget *parent, const char *name, const QColor &color)
     return label;
 }
 
-QComboBox *boundList(QWidget *parent, const char *name, const QRect &twips)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    Twips::place(list, twips.x(), twips.y(), twips.width(), twips.height());
-    list->setFont(songtiFont(12, true));
-    for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
-        list->addItem(QString::number(n));
-    return list;
-}
-
 QColor zoneHitBack(int zone)
 {
     return zone % 2 ? QColor(0, 0, 255) : QColor(255, 0, 0);
@@ -158,33 +177,15 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
     // The frame "选择区间".
-    auto *choice = new QGroupBox(QStringLiteral("选择区间"), this);
-    choice->setObjectName(QStringLiteral("Frame1_0"));
-    Twips::place(choice, 8880, 720, 2895, 2055);
-    singleNumber = new QRadioButton(QStringLiteral("单数字"), choice);
-    singleNumber->setObjectName(QStringLiteral("单数字"));
-    Twips::place(singleNumber, 120, 240, 1215, 375);
-    zones = new QRadioButton(QStringLiteral("多区间"), choice);
-    zones->setObjectName(QStringLiteral("多区间"));
-    Twips::place(zones, 1440, 240, 1215, 375);
-    for (QRadioButton *option : {singleNumber, zones}) {
-        option->setFont(songtiFont(10.5, true));
-        option->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    }
+    singleNumber = extraControl<QRadioButton>(QStringLiteral("单数字"));
+    zones = extraControl<QRadioButton>(QStringLiteral("多区间"));
     singleNumber->setChecked(true);
-    namedControl<QLabel>(choice, QStringLiteral("Label3"), {120, 780, 840, 375}, QStringLiteral("分析从"));
-    Combo1 = boundList(choice, "Combo1", {960, 720, 735, 360});
-    namedControl<QLabel>(choice, QStringLiteral("Label8"), {1740, 780, 300, 375}, QStringLiteral("到"));
-    Combo2 = boundList(choice, "Combo2", {2040, 720, 735, 360});
-    wrappingLabel(choice, {QStringLiteral("Label20_0"), {120, 1200, 2655, 795}},
-                  QStringLiteral("说明：选择“单数字”可查看单个数字走势；选择“多区间”可查看任意区间号码出现个数的走势"),
-                  {});
-
-    showNumbers = new QCheckBox(QStringLiteral("显示综合走势号码"), this);
-    showNumbers->setObjectName(QStringLiteral("显示号码"));
-    Twips::place(showNumbers, 8880, 5640, 1935, 255);
-    showNumbers->setFont(songtiFont(9, true));
-    showNumbers->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
+    for (QComboBox *list : {Combo1, Combo2})
+        for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
+            list->addItem(QString::number(n));
+    showNumbers = extraControl<QCheckBox>(QStringLiteral("显示号码"));
 
     setTabs({
         {.view = MSFlexGrid1},
@@ -196,7 +197,10 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
         {.view = MSFlexGrid3},
     });
     // The arrows redraw the line chart whichever tab is shown.
-    setActions({.query = [this] { query(); }, .chartSpanChanged = [this] { txzs(); }});
+    setActions({.query = [this] { query(); },
+                .chartSpanChanged = [this] { txzs(); },
+                .up = [this] { stepRange(Step::Up); },
+                .down = [this] { stepRange(Step::Down); }});
     bindKey(Qt::Key_W, [this] { Fd(); });
     bindKey(Qt::Key_S, [this] { sx(); });
 
@@ -216,8 +220,6 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
         setRange(1, 7);
         txzs();
     });
-    connect(upButton, &QToolButton::clicked, this, [this] { stepRange(Step::Up); });
-    connect(downButton, &QToolButton::clicked, this, [this] { stepRange(Step::Down); });
     connect(showNumbers, &QCheckBox::clicked, this, [this](bool checked) {
         if (ViewMode == 3)
             showNumberLabels(checked);
@@ -243,9 +245,8 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 void Form9::CountZones()
 {
     m_zones = ZoneFigures::CountZones(table(), range());
-    QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int z = 1; z <= Zones; ++z)
-        boxes[z - 1]->setText(QString::number(m_zones.at(z, range().last)));
+        setValueBoxText(z, QString::number(m_zones.at(z, range().last)));
 }
 
 void Form9::Display()
@@ -340,7 +341,7 @@ void Form9::xb()
 {
     if (ViewMode != 2)
         return;
-    showFollowUpTable(*sideTable, {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
 }
 
 void Form9::txzs_Jh()
@@ -374,9 +375,8 @@ void Form9::sx()
 void Form9::query()
 {
     std::array<double, Zones> key{};
-    const QLineEdit *boxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int z = 0; z < Zones; ++z)
-        key[size_t(z)] = numberFromText(boxes[z]->text());
+        key[size_t(z)] = valueBoxNumber(z + 1);
     // Rows outside the range have no counts and never match.
     runQuery([this, &key](int row) {
         if (!range().contains(row))

@@ -5,8 +5,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QLabel>
-
 using namespace BackPairFigures;
 
 namespace {
@@ -78,7 +76,7 @@ Form11::Form11(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
         Twips::place(view, 120, 720, view == MSFlexGrid1 ? FirstGridWidth : GridWidth, 6735);
 
     auto explain = [this](const char *text) {
-        return [this, text] { explanationLabel->setText(QString::fromUtf8(text)); };
+        return [this, text] { setExplanation(QString::fromUtf8(text)); };
     };
     setTabs({
         {.view = MSFlexGrid1, .draw = [this] { BackGrid1(); }},

@@ -50,6 +50,12 @@ std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
     return hits;
 }
 
+bool seriesCellMatches(const DrawSeries &series, int row, double key)
+{
+    const Cell cell = series.at(row);
+    return !cell.isEmpty() && cell.value() == key;
+}
+
 QueryResult queryResult(const QueryRows &rows, const AnalysisRange &range, const std::function<bool(int row)> &isHit,
                         const std::function<QueryValue(int row)> &nextValue, EndRow endRow)
 {

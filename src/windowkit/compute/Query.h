@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/compute/AnalysisRange.h"
+#include "windowkit/compute/DrawSeries.h"
 #include "common/HistoryTable.h"
 
 #include <QString>
@@ -57,6 +58,11 @@ std::optional<QueryRows> findQueryRows(const HistoryTable &table, const Analysis
 // row or when the start is not before it.
 std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
                            const std::function<bool(int row)> &isHit, EndRow endRow = EndRow::Excluded);
+
+// The test of a per-draw series compared as numbers: the row's value equals
+// the key. A row whose cell is empty (a row the series was not computed for,
+// such as one before the range) never matches, whatever the key, 0 too.
+bool seriesCellMatches(const DrawSeries &series, int row, double key);
 
 // The result of a query: its hits and, for each, the value of the draw after
 // it, which the next-value table tabulates.

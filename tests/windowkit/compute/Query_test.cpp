@@ -86,6 +86,31 @@ private slots:
         QCOMPARE(tested, std::vector<int>{1});
     }
 
+    // A series computed over a narrowed range (3 .. 6 of the six draws):
+    // the rows before it have no value and never match, not even a key of
+    // 0 that their empty cells read as; a written 0 does.
+    void emptySeriesCellsNeverMatch_data()
+    {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<std::vector<int>>("hits");
+        QTest::newRow("0 matches the written 0 alone") << 0.0 << std::vector<int>{4};
+        QTest::newRow("a value") << 5.0 << std::vector<int>{3, 6};
+        QTest::newRow("no such value") << 9.0 << std::vector<int>{};
+    }
+    void emptySeriesCellsNeverMatch()
+    {
+        QFETCH(double, key);
+        QFETCH(std::vector<int>, hits);
+        DrawSeries series(6);
+        series.set(3, 5);
+        series.set(4, 0);
+        series.set(5, 2);
+        series.set(6, 5);
+        const auto found = queryHits({0, 6}, {3, 6, 6}, [&](int row) { return seriesCellMatches(series, row, key); },
+                                     EndRow::Included);
+        QCOMPARE(found, hits);
+    }
+
     void endRowIncludedWhereAWindowTestsIt()
     {
         const auto hits = queryHits({1, 5}, wholeRange, [](int row) { return row == 5; }, EndRow::Included);
