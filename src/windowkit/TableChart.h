@@ -70,8 +70,8 @@ struct TableChartLayout
     // Rows before this one (the first row of the analysed range) hold no
     // draw of the window and are not drawn; neither are rows before row 1.
     int firstRow = 1;
-    // The label sets a drawing hides first; empty: every set of the picture.
-    QStringList resetLabelSets{};
+    // The label sets a drawing hides first.
+    LabelSets resetLabelSets = LabelSets::every();
 };
 
 // Rows of the table that lie inside the picture.

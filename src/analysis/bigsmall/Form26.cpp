@@ -60,12 +60,10 @@ const FrameConfig &bigSmallFrame()
 LineChartStyle countChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 0.5;
-    style.flatExtent = ChartExtent{100, 1};
-    style.flatMargin = 0;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.labelSet = CountLabels;
+    style.whenFlat = LineChartStyle::FlatExtent{.margin = 0};
+    style.scale.margin = 0.5;
+    style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
+    style.labels = LineChartStyle::ValueLabels{.set = CountLabels};
     style.resetLabelSets = {CountLabels};
     return style;
 }
@@ -74,9 +72,7 @@ LineChartStyle countChartStyle()
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 1;
-    style.labelSet = SumLabels;
+    style.labels = LineChartStyle::ValueLabels{.set = SumLabels};
     style.resetLabelSets = {SumLabels};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;

@@ -66,17 +66,13 @@ const FrameConfig &oddEvenFrame()
 LineChartStyle sumChartStyle(double margin, bool flatTo100)
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.scan = LineChartStyle::Scan::FromRow1UpTo40;
-    style.margin = margin;
+    style.extent.scan = LineChartStyle::Extent::Scan::FromRow1UpTo40;
+    style.scale.margin = margin;
     if (flatTo100)
-        style.flatExtent = ChartExtent{100, 1};
-    style.guideAtCurrent = false;
-    style.guideColor = QColor(0, 100, 0);
-    style.radius = 0.4;
-    style.labelSet = QStringLiteral("Label23");
-    style.labelOffset = {0.5, 0.2};
-    style.labelLook = {.font = songtiFont(12, true)};
+        style.whenFlat = LineChartStyle::FlatExtent{};
+    style.guides = {.atCurrent = false, .color = QColor(0, 100, 0)};
+    style.labels = LineChartStyle::ValueLabels{
+        .set = QStringLiteral("Label23"), .offset = {0.5, 0.2}, .look = {.font = songtiFont(12, true)}};
     return style;
 }
 

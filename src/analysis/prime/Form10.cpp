@@ -59,12 +59,9 @@ const FrameConfig &primeFrame()
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 2;
-    style.radius = 0.4;
-    style.labelSet = QStringLiteral("Label23");
-    style.labelLook = {.font = songtiFont(12, true)};
-    style.currentLabel = true;
+    style.scale.margin = 2;
+    style.labels = LineChartStyle::ValueLabels{
+        .set = QStringLiteral("Label23"), .look = {.font = songtiFont(12, true)}, .atCurrent = true};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }

@@ -65,21 +65,13 @@ std::function<void(PictureBox &, const ChartExtent &)> lineChartGrid(int firstGu
 // no point. Each segment's end gets its value written beside it.
 LineChartStyle backLineChartStyle(double bottom, double top)
 {
-    LineChartStyle style;
-    style.fixedExtent = ChartExtent{top, bottom};
-    style.margin = 0;
-    style.guides = LineChartStyle::Guides::None;
-    style.firstX = 0;
-    style.step = 4;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 100, 255);
-    style.segmentColor = PictureBox::palette(12);
-    style.pointFill = Black;
-    style.stopPast40 = true;
-    style.stopFromDraws = 30;
-    style.stopLeavesHidden = true;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
-    style.hiddenWhileDrawing = true;
+    LineChartStyle style = LineChartStyle::historyTrend();
+    style.extent.fixed = ChartExtent{top, bottom};
+    style.scale.margin = 0;
+    style.guides.at = LineChartStyle::Guides::At::None;
+    style.points = {.firstX = 0, .step = 4, .radius = 0.5, .fill = Black};
+    style.stop = LineChartStyle::StopRule{.fromDraws = 30, .leavesHidden = true};
+    style.visibility.hiddenWhileDrawing = true;
     return style;
 }
 
@@ -269,12 +261,12 @@ LineChartStyle backNumberChartStyle(int position)
     LineChartStyle style = backLineChartStyle(0, NumberAttributes::BackHighest + 1);
     style.extras = lineChartGrid(1, NumberAttributes::BackHighest, {4, 8, 12});
     if (position == 2) {
-        style.pointColor = style.segmentColor = QColor(0, 100, 100);
+        style.points.color = style.points.segmentColor = QColor(0, 100, 100);
         style.addsToChart = true;
     }
-    style.printedValues = LineChartStyle::PrintedValues{style.segmentColor, songtiFont(12, true), {-1, 0.4}};
+    style.printedValues = LineChartStyle::PrintedValues{style.points.segmentColor, songtiFont(12, true), {-1, 0.4}};
     // The back numbers are read from the history, whatever the range.
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    style.rows.outsideRange = LineChartStyle::Rows::OutsideRange::Plotted;
     return style;
 }
 
@@ -284,7 +276,7 @@ LineChartStyle backSumChartStyle()
     style.extras = lineChartGrid(3, 23, {6, 9, 12, 15, 18, 21});
     style.printedValues = LineChartStyle::PrintedValues{Black, songtiFont(12, true)};
     // Draws before the range have no back sum: no point.
-    style.outsideRange = LineChartStyle::OutsideRange::Skipped;
+    style.rows.outsideRange = LineChartStyle::Rows::OutsideRange::Skipped;
     return style;
 }
 
