@@ -99,14 +99,14 @@ void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigge
 }
 
 namespace {
-// Colours the rows that show the draws, in the columns 0 .. cols - 1 (every
-// column when cols is -1).
-void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const QColor &color)
+// Colours the rows that show the draws, in the columns 0 .. cols - 1 (none:
+// every column).
+void paintDraws(FlexGrid &list, const std::vector<int> &draws, std::optional<int> cols, const QColor &color)
 {
     QHash<qint64, int> rowOfDraw;
     for (int r = list.fixedRows(); r < list.rows(); ++r)
         rowOfDraw.insert(list.rowData(r), r);
-    const int last = cols < 0 ? list.cols() : std::min(cols, list.cols());
+    const int last = cols ? std::min(*cols, list.cols()) : list.cols();
     for (int draw : draws) {
         const auto it = rowOfDraw.constFind(draw);
         if (it == rowOfDraw.cend())
@@ -117,7 +117,7 @@ void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const Q
 }
 }
 
-void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
+void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, std::optional<int> columns)
 {
     unmark(list);
     m_draws = draws;

@@ -88,8 +88,8 @@ public:
     static inline const QColor MarkColor{0, 200, 200};
 
     // Clears the previous marks, then marks the rows of the given draws in
-    // the columns 0 .. columns - 1 (every column when columns is -1).
-    void mark(FlexGrid &list, const std::vector<int> &draws, int columns = -1);
+    // the columns 0 .. columns - 1 (none: every column).
+    void mark(FlexGrid &list, const std::vector<int> &draws, std::optional<int> columns = std::nullopt);
     const std::vector<int> &markedDraws() const { return m_draws; }
     // Around a refill that puts draws on other rows: the marks come off the
     // rows that show them now and go back onto the rows that show them after.
@@ -98,5 +98,5 @@ public:
 
 private:
     std::vector<int> m_draws;
-    int m_columns = -1;
+    std::optional<int> m_columns{};
 };
