@@ -109,7 +109,7 @@ void Form6::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const AcFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("AC值"), 2000, [&f](int row) { return f.AcValues.text(row); }},
                       {QStringLiteral("出现次数"), 2500,

@@ -145,7 +145,7 @@ void Form26::Displayrecord()
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // The header row stays fixed on top through every sort, as in every
     // other data list.
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("大数号码"), 1800, [&f](int row) { return f.BigTexts.text(row); }},
                       {QStringLiteral("小数号码"), 1800, [&f](int row) { return f.SmallTexts.text(row); }},

@@ -143,16 +143,16 @@ void Form18::Displayrecord()
     const OddEvenFigures &f = m_figures;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       textsColumn(QStringLiteral("奇数号码"), 1500, f.OddTexts),
                       textsColumn(QStringLiteral("偶数号码"), 1500, f.EvenTexts),
                       textsColumn(QStringLiteral("奇偶比"), 1000, f.OddEvenRatios),
-                      seriesColumn(QStringLiteral("出现次数"), -1, f.RatioFrequency),
+                      seriesColumn(QStringLiteral("出现次数"), std::nullopt, f.RatioFrequency),
                       textsColumn(QStringLiteral("奇偶特征"), 1700, f.OddEvenPatterns),
-                      seriesColumn(QStringLiteral("出现次数"), -1, f.PatternFrequency),
-                      seriesColumn(QStringLiteral("奇数和"), -1, f.OddSums),
-                      seriesColumn(QStringLiteral("偶数和"), -1, f.EvenSums)};
+                      seriesColumn(QStringLiteral("出现次数"), std::nullopt, f.PatternFrequency),
+                      seriesColumn(QStringLiteral("奇数和"), std::nullopt, f.OddSums),
+                      seriesColumn(QStringLiteral("偶数和"), std::nullopt, f.EvenSums)};
     fillDataList(*MSFlexGrid1, layout, range());
     Text1->setText(f.OddEvenRatios.text(range().last));
 }

@@ -184,7 +184,7 @@ void Form17::Displayrecord()
     const RemainderSeries &s = m_series;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
                        [&s](int row) { return s.numbers.text(row); }},

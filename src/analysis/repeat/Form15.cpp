@@ -129,7 +129,7 @@ void Form15::sjlb()
     layout.columns = {issueColumn(table()), drawTextColumn(table()),
                       {QStringLiteral("重复号码"), 1500, after([&f](int row) { return f.textBefore(row); })},
                       {QStringLiteral("重复个数"), 1000, after([&f](int row) { return f.RepeatCounts.text(row - 1); })},
-                      {QStringLiteral("新码个数"), -1, after([&f, frontCount](int row) {
+                      {QStringLiteral("新码个数"), std::nullopt, after([&f, frontCount](int row) {
                            return QString::number(frontCount - f.RepeatCounts.number(row - 1));
                        })}};
     fillDataList(*MSFlexGrid1, layout, range());

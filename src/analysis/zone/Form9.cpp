@@ -249,11 +249,11 @@ void Form9::Display()
     const QStringList numberHeaders{"第1位号码", "第2位号码", "第3位号码", "第4位号码",
                                     "第5位号码", "生肖号码第1位", "生肖号码第2位"};
     for (int c = 1; c <= 7; ++c)
-        layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? 1300 : -1,
+        layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? std::optional(1300) : std::nullopt,
                                   [this, c](int row) { return table().text(row, c); }});
     const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
     for (int z = 1; z <= Zones; ++z)
-        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], -1, m_zones.zones[size_t(z)]));
+        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], std::nullopt, m_zones.zones[size_t(z)]));
     fillDataList(*MSFlexGrid1, layout, range());
 }
 
