@@ -11,6 +11,7 @@ namespace TailViews {
 
 namespace {
 const QColor Purple{128, 0, 128};
+const LabelLook ValueLook{songtiFont(12, true), {0, 0, 0}};
 
 LineChartStyle common()
 {
@@ -30,8 +31,7 @@ LineChartStyle common()
 // The value of the current draw only, beside the last segment's end.
 LineChartStyle::ValueLabels currentValueLabel(QPointF offset = {0, 0})
 {
-    return {.set = ValueLabels, .offset = offset, .look = {songtiFont(12, true), {0, 0, 0}}, .atEachPoint = false,
-            .atCurrent = true};
+    return {.set = ValueLabels, .offset = offset, .look = ValueLook, .atEachPoint = false, .atCurrent = true};
 }
 
 LineChartStyle countChart(double top, double margin)
@@ -71,7 +71,7 @@ LineChartStyle distinctChartStyle()
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style = distinctChartStyle();
-    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = {songtiFont(12, true), {0, 0, 0}}};
+    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = ValueLook};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
