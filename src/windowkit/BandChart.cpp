@@ -77,7 +77,7 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
         for (auto it = counts->elements().cbegin(); it != counts->elements().cend(); ++it)
             if (it->visible)
                 keptShown << it.key();
-    resetChartPicture(picture, false, hidden);
+    resetChartPicture(picture, false, hidden.isEmpty() ? LabelSets::every() : LabelSets::named(hidden));
     for (int index : keptShown)
         counts->show(index);
 

@@ -17,17 +17,17 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     grid.setCols(columns);
     grid.setRows(layout.rows.count(range));
     grid.setFixedRows(layout.rows.headerRows);
-    if (layout.dataRowHeight >= 0) {
+    if (layout.dataRowHeight) {
         // One default height for the data rows (cheaper than a height per
         // row); the header rows keep the height they had.
         for (int r = 0; r < layout.rows.headerRows; ++r)
             grid.setRowHeight(r, grid.rowHeight(r));
-        grid.setDefaultRowHeight(layout.dataRowHeight);
+        grid.setDefaultRowHeight(*layout.dataRowHeight);
     }
     for (int c = 0; c < columns; ++c) {
         const DataListColumn &column = layout.columns[size_t(c)];
-        if (column.width >= 0)
-            grid.setColumnWidth(c, column.width);
+        if (column.width)
+            grid.setColumnWidth(c, *column.width);
         writeCentredCell(grid, 0, c, column.header);
     }
     for (int row = range.first; row <= range.last; ++row) {
@@ -47,27 +47,27 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
     }
 }
 
-DataListColumn issueColumn(const HistoryTable &table, const QString &header, int width)
+DataListColumn issueColumn(const HistoryTable &table, const QString &header, std::optional<int> width)
 {
     return {header, width, [&table](int row) { return table.issueText(row); }};
 }
 
-DataListColumn drawTextColumn(const HistoryTable &table, int width)
+DataListColumn drawTextColumn(const HistoryTable &table, std::optional<int> width)
 {
     return {QStringLiteral("开奖号码"), width, [&table](int row) { return drawText(table.draw(row)); }};
 }
 
-DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series)
+DataListColumn seriesColumn(const QString &header, std::optional<int> width, const DrawSeries &series)
 {
     return {header, width, [&series](int row) { return series.text(row); }};
 }
 
-DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts)
+DataListColumn textsColumn(const QString &header, std::optional<int> width, const RowTexts &texts)
 {
     return {header, width, [&texts](int row) { return texts.text(row); }};
 }
 
-std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, int width,
+std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, std::optional<int> width,
                                             const std::function<QString(int column)> &header,
                                             const std::function<QString(int column)> &hitText)
 {
@@ -99,14 +99,14 @@ void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigge
 }
 
 namespace {
-// Colours the rows that show the draws, in the columns 0 .. cols - 1 (every
-// column when cols is -1).
-void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const QColor &color)
+// Colours the rows that show the draws, in the columns 0 .. cols - 1 (none:
+// every column).
+void paintDraws(FlexGrid &list, const std::vector<int> &draws, std::optional<int> cols, const QColor &color)
 {
     QHash<qint64, int> rowOfDraw;
     for (int r = list.fixedRows(); r < list.rows(); ++r)
         rowOfDraw.insert(list.rowData(r), r);
-    const int last = cols < 0 ? list.cols() : std::min(cols, list.cols());
+    const int last = cols ? std::min(*cols, list.cols()) : list.cols();
     for (int draw : draws) {
         const auto it = rowOfDraw.constFind(draw);
         if (it == rowOfDraw.cend())
@@ -117,7 +117,7 @@ void paintDraws(FlexGrid &list, const std::vector<int> &draws, int cols, const Q
 }
 }
 
-void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, int columns)
+void QueryMarks::mark(FlexGrid &list, const std::vector<int> &draws, std::optional<int> columns)
 {
     unmark(list);
     m_draws = draws;

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every cell the trend windows write is centred at its top.
@@ -34,7 +35,7 @@ struct CellLook
 struct DataListColumn
 {
     QString header;
-    int width = -1; // -1: the grid's default width
+    std::optional<int> width{}; // none: the grid's default width
     std::function<QString(int row)> text;
     std::function<CellLook(int row)> look{};
     // The alignment of its draw cells; empty: the grid's default.
@@ -46,7 +47,7 @@ struct DataListSpec
     std::vector<DataListColumn> columns;
     FlexGrid::ScrollBars scrollBars = FlexGrid::ScrollBars::Vertical;
     DrawRows rows;
-    int dataRowHeight = -1; // twips; -1: the grid's default height
+    std::optional<int> dataRowHeight{}; // twips; none: the grid's default height
 };
 
 // The data list (sjlb): a header row and the draws of the range, oldest
@@ -58,17 +59,17 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
 
 // The issue column and the draw-text column (DrawTexts) of a data list.
 DataListColumn issueColumn(const HistoryTable &table, const QString &header = QStringLiteral("期数"),
-                           int width = 1200);
-DataListColumn drawTextColumn(const HistoryTable &table, int width = 2500);
+                           std::optional<int> width = 1200);
+DataListColumn drawTextColumn(const HistoryTable &table, std::optional<int> width = 2500);
 // A column showing a per-draw value (an empty value as an empty cell) or a
 // per-draw text; the series stays the caller's.
-DataListColumn seriesColumn(const QString &header, int width, const DrawSeries &series);
-DataListColumn textsColumn(const QString &header, int width, const RowTexts &texts);
+DataListColumn seriesColumn(const QString &header, std::optional<int> width, const DrawSeries &series);
+DataListColumn textsColumn(const QString &header, std::optional<int> width, const RowTexts &texts);
 
 // The columns of a data list that follow a distribution (pattern letters):
 // column k (from 1) shows hitText(k) white and bold on blue in the draws
 // that hit it and elsewhere the draws since its last hit, grey on white.
-std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, int width,
+std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, std::optional<int> width,
                                             const std::function<QString(int column)> &header,
                                             const std::function<QString(int column)> &hitText);
 // Adds the 统计 row under the list: "统计" in column 0 and the hits of each
@@ -88,8 +89,8 @@ public:
     static inline const QColor MarkColor{0, 200, 200};
 
     // Clears the previous marks, then marks the rows of the given draws in
-    // the columns 0 .. columns - 1 (every column when columns is -1).
-    void mark(FlexGrid &list, const std::vector<int> &draws, int columns = -1);
+    // the columns 0 .. columns - 1 (none: every column).
+    void mark(FlexGrid &list, const std::vector<int> &draws, std::optional<int> columns = std::nullopt);
     const std::vector<int> &markedDraws() const { return m_draws; }
     // Around a refill that puts draws on other rows: the marks come off the
     // rows that show them now and go back onto the rows that show them after.
@@ -98,5 +99,5 @@ public:
 
 private:
     std::vector<int> m_draws;
-    int m_columns = -1;
+    std::optional<int> m_columns{};
 };

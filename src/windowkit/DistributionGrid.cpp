@@ -22,8 +22,8 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     for (int c = firstValue; c < columns; ++c)
         grid.setColumnWidth(c, layout.valueWidth);
     for (int t = 0; t < textColumns; ++t)
-        if (layout.textColumns[size_t(t)].width >= 0)
-            grid.setColumnWidth(1 + t, layout.textColumns[size_t(t)].width);
+        if (const auto width = layout.textColumns[size_t(t)].width)
+            grid.setColumnWidth(1 + t, *width);
     for (int c = 0; c < columns; ++c) {
         const bool textColumn = c >= 1 && c < firstValue;
         const int listed = c < firstValue ? c : c - textColumns; // index in headers

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
 
 class LabelSet;
 
@@ -27,3 +30,25 @@ struct LabelLook
 
 // Gives the set, and every element it already has, the look.
 void applyLook(LabelSet &set, const LabelLook &look);
+
+// Label sets of a picture a drawing hides first: every set of the picture,
+// or those named.
+class LabelSets
+{
+public:
+    static LabelSets every() { return LabelSets(); }
+    LabelSets(std::initializer_list<QString> names) : m_names(QStringList(names)) {}
+    static LabelSets named(const QStringList &names)
+    {
+        LabelSets sets;
+        sets.m_names = names;
+        return sets;
+    }
+    bool isEvery() const { return !m_names; }
+    // The sets named; empty for every set.
+    QStringList names() const { return m_names.value_or(QStringList()); }
+
+private:
+    LabelSets() = default;
+    std::optional<QStringList> m_names{};
+};

@@ -14,42 +14,45 @@ constexpr double MostWholeGuides = 1000;
 // The first row whose value a chart may read.
 int firstReadable(const AnalysisRange &range, const LineChartStyle &style)
 {
-    return style.outsideRange == LineChartStyle::OutsideRange::Skipped ? std::max(range.first, 1) : 1;
+    return style.rows.outsideRange == LineChartStyle::Rows::OutsideRange::Skipped ? std::max(range.first, 1) : 1;
 }
 
 ChartMargins marginsOf(const LineChartStyle &style, const ChartExtent &extent, bool flat)
 {
-    if (flat && style.flatMargin)
-        return {*style.flatMargin, *style.flatMargin};
-    if (style.margins)
-        return style.margins(extent);
-    return {style.margin, style.minimumMargin.value_or(style.margin)};
+    if (flat && style.whenFlat->margin)
+        return {*style.whenFlat->margin, *style.whenFlat->margin};
+    const LineChartStyle::Scale &scale = style.scale;
+    if (scale.margins)
+        return scale.margins(extent);
+    return {scale.margin, scale.minimumMargin.value_or(scale.margin)};
 }
 
 // The scale, the guides and the window's extras.
 void drawChartFrame(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range, int first,
                     const LineChartStyle &style, const ChartExtent &e, const ChartMargins &m)
 {
-    using Style = LineChartStyle;
+    using At = LineChartStyle::Guides::At;
     const int last = range.last;
-    if (style.inverted)
-        picture.setScale(style.left, e.minimum - m.beyondMinimum, style.right, e.maximum + m.beyondMaximum);
+    const LineChartStyle::Scale &scale = style.scale;
+    const LineChartStyle::Guides &guides = style.guides;
+    if (scale.inverted)
+        picture.setScale(scale.left, e.minimum - m.beyondMinimum, scale.right, e.maximum + m.beyondMaximum);
     else
-        picture.setScale(style.left, e.maximum + m.beyondMaximum, style.right, e.minimum - m.beyondMinimum);
+        picture.setScale(scale.left, e.maximum + m.beyondMaximum, scale.right, e.minimum - m.beyondMinimum);
 
     picture.setItemRole(QStringLiteral("guide"));
-    const double guideLeft = style.guideLeft.value_or(style.left);
-    if (style.guides == Style::Guides::AtEachValue) {
-        const int lastGuide = style.guideAtCurrent ? last : last - 1;
+    const double guideLeft = guides.left.value_or(scale.left);
+    if (guides.at == At::EachValue) {
+        const int lastGuide = guides.atCurrent ? last : last - 1;
         for (int r = std::max(first, firstReadable(range, style)); r <= lastGuide; ++r)
-            picture.line({guideLeft, series.value(r)}, {style.right, series.value(r)}, style.guideColor);
-    } else if (style.guides == Style::Guides::AtWholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
+            picture.line({guideLeft, series.value(r)}, {scale.right, series.value(r)}, guides.color);
+    } else if (guides.at == At::WholeNumbers && e.maximum - e.minimum <= MostWholeGuides) {
         for (double y = std::ceil(e.minimum); y <= e.maximum; ++y)
-            picture.line({guideLeft, y}, {style.right, y}, style.guideColor);
+            picture.line({guideLeft, y}, {scale.right, y}, guides.color);
     }
-    if (style.verticalGuides && style.step > 0) {
-        for (double x = style.firstX; x <= style.right; x += style.step)
-            picture.line({x, e.maximum}, {x, e.minimum}, style.guideColor);
+    if (guides.vertical && style.points.step > 0) {
+        for (double x = style.points.firstX; x <= scale.right; x += style.points.step)
+            picture.line({x, e.maximum}, {x, e.minimum}, guides.color);
     }
     picture.setDotted(false);
     picture.setItemRole(QStringLiteral("extra"));
@@ -57,8 +60,8 @@ void drawChartFrame(PictureBox &picture, const DrawSeries &series, const Analysi
         const double y = middleLineY(*middle, e);
         picture.setDrawWidth(middle->width);
         picture.line({middle->from, y}, {middle->to, y}, middle->color);
-        if (!middle->labelSet.isEmpty()) {
-            LabelSet &label = picture.labels(middle->labelSet);
+        if (middle->labelSet) {
+            LabelSet &label = picture.labels(*middle->labelSet);
             applyLook(label, middle->labelLook);
             label.show(0, QPointF(middle->from, y), numberToText(y));
         }
@@ -85,20 +88,21 @@ double middleLineY(const LineChartStyle::MiddleLine &line, const ChartExtent &e)
 ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, int first, int last,
                         const LineChartStyle &style)
 {
-    if (style.scan == LineChartStyle::Scan::FromRow1UpTo40 && first <= 40)
+    const LineChartStyle::Extent &rule = style.extent;
+    if (rule.scan == LineChartStyle::Extent::Scan::FromRow1UpTo40 && first <= 40)
         first = 1;
     first = std::max(first, firstReadable(range, style));
     last = std::min(last, range.last);
-    ChartExtent extent{style.floor, style.minimumStart.value_or(style.floor)};
-    if (last - first >= (style.loneRowCompared ? 0 : 1)) {
-        extent.minimum = style.minimumStart.value_or(series.value(first));
+    ChartExtent extent{rule.floor, rule.floor};
+    if (last - first >= (rule.loneRowCompared ? 0 : 1)) {
+        extent.minimum = series.value(first);
         for (int r = first; r <= last; ++r) {
             extent.maximum = std::max(extent.maximum, series.value(r));
             extent.minimum = std::min(extent.minimum, series.value(r));
         }
     }
-    if (style.fixedMinimum)
-        extent.minimum = *style.fixedMinimum;
+    if (rule.fixedMinimum)
+        extent.minimum = *rule.fixedMinimum;
     return extent;
 }
 
@@ -106,17 +110,17 @@ ChartExtent chartExtent(const DrawSeries &series, const AnalysisRange &range, in
                         double floor)
 {
     LineChartStyle style;
-    style.floor = floor;
+    style.extent.floor = floor;
     return chartExtent(series, range, first, last, style);
 }
 
-void resetChartPicture(PictureBox &picture, bool dotted, const QStringList &labelSets)
+void resetChartPicture(PictureBox &picture, bool dotted, const LabelSets &hidden)
 {
     picture.clear();
-    if (labelSets.isEmpty()) {
+    if (hidden.isEvery()) {
         picture.hideAllLabels();
     } else {
-        for (const QString &name : labelSets)
+        for (const QString &name : hidden.names())
             picture.labels(name).hideAll();
         picture.update();
     }
@@ -128,74 +132,88 @@ void resetChartPicture(PictureBox &picture, bool dotted, const QStringList &labe
     picture.setItemRole(QString());
 }
 
+LineChartStyle LineChartStyle::historyTrend()
+{
+    LineChartStyle style;
+    style.guides.at = Guides::At::WholeNumbers;
+    style.stop = StopRule{};
+    style.rows = {.beforeRow1 = Rows::BeforeRow1::RowsSkipped, .outsideRange = Rows::OutsideRange::Plotted};
+    return style;
+}
+
 LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, const AnalysisRange &range,
                               int chartSpan, const LineChartStyle &style)
 {
-    using Style = LineChartStyle;
+    using Rows = LineChartStyle::Rows;
+    using Count = LineChartStyle::StopRule::Count;
     LineChartResult result;
-    if (style.hiddenWhileDrawing)
+    if (style.visibility.hiddenWhileDrawing)
         picture.hide();
     if (!style.addsToChart)
         resetChartPicture(picture, true, style.resetLabelSets);
-    LabelSet *labels = style.labelSet.isEmpty() ? nullptr : &picture.labels(style.labelSet);
+    const auto &valueLabels = style.labels;
+    LabelSet *labels = valueLabels ? &picture.labels(valueLabels->set) : nullptr;
     if (labels)
-        applyLook(*labels, style.labelLook);
+        applyLook(*labels, valueLabels->look);
 
     const int last = range.last;
     const int first = last - chartSpan;
     const bool outOfRows = first < 1 || chartSpan < 0;
-    if (outOfRows && style.beforeRow1 == Style::BeforeRow1::NothingDrawn)
+    if (outOfRows && style.rows.beforeRow1 == Rows::BeforeRow1::NothingDrawn)
         return result;
 
     result.drawn = true;
-    result.extent = style.fixedExtent ? *style.fixedExtent : chartExtent(series, range, first, last, style);
-    const bool flat = result.extent.maximum == result.extent.minimum && style.flatExtent && !style.fixedExtent;
+    const auto &fixed = style.extent.fixed;
+    result.extent = fixed ? *fixed : chartExtent(series, range, first, last, style);
+    const bool flat = result.extent.maximum == result.extent.minimum && style.whenFlat && !fixed;
     if (flat)
-        result.extent = *style.flatExtent;
+        result.extent = style.whenFlat->extent;
     const ChartExtent &e = result.extent;
     if (!style.addsToChart)
         drawChartFrame(picture, series, range, first, style, e, marginsOf(style, e, flat));
 
-    const auto count = [&range](Style::Count of) { return of == Style::Count::DrawCount ? range.drawCount : range.last; };
-    const bool past40 = style.stopPast40 && count(style.stopOnceAt40) >= style.stopFromDraws
-                        && chartSpan > count(style.stopSpanPast) - 1;
-    if (past40 && style.stopLeavesHidden) {
+    const auto count = [&range](Count of) { return of == Count::DrawCount ? range.drawCount : range.last; };
+    const auto &stop = style.stop;
+    const bool past40 = stop && (!stop->fromDraws || count(stop->onceReached) >= *stop->fromDraws)
+                        && chartSpan > count(stop->spanPast) - 1;
+    if (past40 && stop->leavesHidden) {
         picture.setItemRole(QString());
         picture.hide();
         result.drawn = false;
         return result;
     }
-    const bool points = chartSpan >= 0 && !past40
-                        && !(outOfRows && style.beforeRow1 == Style::BeforeRow1::GuidesOnly);
-    const int lastPoint = style.end == Style::End::RangeLast ? last : last - 1;
+    const bool drawsPoints = chartSpan >= 0 && !past40
+                             && !(outOfRows && style.rows.beforeRow1 == Rows::BeforeRow1::GuidesOnly);
+    const int lastPoint = style.rows.end == Rows::End::RangeLast ? last : last - 1;
     const int readable = firstReadable(range, style);
     const auto &printed = style.printedValues;
     auto print = [&](int row, QPointF at) {
         if (!series.text(row).isEmpty())
             picture.text(at + printed->offset, blankNumber(series.value(row)), printed->color, printed->font);
     };
+    const LineChartStyle::Points &points = style.points;
     picture.setDrawWidth(2);
-    if (style.pointFill) {
-        picture.setFillColor(*style.pointFill);
+    if (points.fill) {
+        picture.setFillColor(*points.fill);
         picture.setFillSolid(true);
     }
-    for (int r = first; points && r < lastPoint; ++r) {
+    for (int r = first; drawsPoints && r < lastPoint; ++r) {
         // Rows before row 1, and rows outside the range a chart skips, have
         // no point and no segment; the others keep their places.
         if (r < readable)
             continue;
-        const double x = style.firstX + (r - first) * style.step;
+        const double x = points.firstX + (r - first) * points.step;
         const double y = series.value(r);
         const double next = series.value(r + 1);
         picture.setItemRole(QStringLiteral("point"));
-        picture.circle({x, y}, style.radius, style.pointColor);
+        picture.circle({x, y}, points.radius, points.color);
         picture.setItemRole(QStringLiteral("segment"));
-        picture.line({x, y}, {x + style.step, next}, style.segmentColor);
-        const QPointF at = QPointF(x + style.step, next) + style.labelOffset;
+        picture.line({x, y}, {x + points.step, next}, points.segmentColor);
         if (labels) {
-            if (style.pointLabels)
+            const QPointF at = QPointF(x + points.step, next) + valueLabels->offset;
+            if (valueLabels->atEachPoint)
                 labels->show(r, at, series.text(r + 1));
-            if (style.currentLabel)
+            if (valueLabels->atCurrent)
                 labels->show(last, at, series.text(last));
         }
         if (printed) {
@@ -203,12 +221,12 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
             if (printed->atEveryPoint)
                 print(r, {x, y});
             if (!printed->atEveryPoint || r + 1 == lastPoint)
-                print(r + 1, {x + style.step, next});
+                print(r + 1, {x + points.step, next});
         }
     }
     picture.setFillSolid(false);
     picture.setItemRole(QString());
-    if (style.showsPicture)
+    if (style.visibility.showsPicture)
         picture.show();
     return result;
 }

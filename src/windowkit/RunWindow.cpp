@@ -27,20 +27,13 @@ std::optional<QString> textOrNone(const QString &text)
 // bounds meet spans 1 .. 100 with the flat margin given instead.
 LineChartStyle runChartStyle(double flatMargin)
 {
-    LineChartStyle style;
-    style.floor = 1;
-    style.margin = 0.1;
-    style.flatExtent = ChartExtent{100, 1};
-    style.flatMargin = flatMargin;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.radius = 0.5;
-    style.labelSet = ValueLabels;
-    style.labelLook = {.font = songtiFont(12, true)};
-    style.stopPast40 = true;
     // A span reaching before row 1 draws the rows from row 1 on in their
     // places; the draws before the range have no runs counted and stand at 0.
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    LineChartStyle style = LineChartStyle::historyTrend();
+    style.whenFlat = LineChartStyle::FlatExtent{.margin = flatMargin};
+    style.scale.margin = 0.1;
+    style.points.radius = 0.5;
+    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = {.font = songtiFont(12, true)}};
     return style;
 }
 }

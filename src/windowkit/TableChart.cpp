@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 static constexpr double DiscRadius = 0.4;
 static constexpr double LastRuleY = 25;
@@ -160,67 +161,78 @@ TableChartLayout tailTableChartLayout(const TailTableTexts &texts, const std::fu
 TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
 {
     static const QColor blue(0, 0, 255), red(255, 0, 0);
+    const CountSplitChart::Geometry &at = chart.geometry;
+    const int columns = chart.most + 1;
     TableChartLayout layout;
-    layout.width = 24;
-    layout.rulesEnd = 28.1;
-    // Each group's columns lie between the rules base + 1 .. base + 5 (the
+    layout.width = at.width;
+    layout.rulesStart = at.issueEdge;
+    layout.rulesEnd = at.rulesEnd;
+    // Each group's columns lie between the rules base + 1 .. base + most (the
     // first column begins at the separator after base), the group ends at
-    // base + 6.
-    layout.rules = {{0, 0}, {3.5, 0}, {6, 0}};
-    for (double base : {6.1, 12.1, 18.1}) {
-        for (int c = 1; c <= 5; ++c)
+    // base + most + 1.
+    std::array<double, 3> bases{};
+    for (size_t g = 0; g < bases.size(); ++g)
+        bases[g] = at.groupsEdge + 0.1 + double(g) * columns;
+    layout.rules = {{at.issueEdge, 0}, {at.ratioEdge, 0}, {at.groupsEdge, 0}};
+    for (double base : bases) {
+        for (int c = 1; c <= chart.most; ++c)
             layout.rules.push_back({base + c, 1});
-        layout.rules.push_back({base + 6, 0});
+        layout.rules.push_back({base + columns, 0});
     }
-    layout.separators = {6, 12.1, 18.1};
+    layout.separators = {at.groupsEdge, bases[1], bases[2]};
+    layout.separatorsFilled = at.separatorsFilled;
+    // An outlined separator is a double rule. Its right line is rounded to
+    // the tenth the layout is measured in: 16.1 + 0.1 misses 16.2 by a
+    // rounding error, which moves the line by a pixel at some sizes.
+    if (!at.separatorsFilled)
+        for (double x : layout.separators)
+            layout.rules.push_back({std::round((x + 0.1) * 10) / 10, 0});
     layout.separatorColor = QColor(0, 200, 200);
 
     layout.titleSet = QStringLiteral("Label16");
     layout.titleLook = {.color = {192, 64, 0}};
-    layout.titles = {{QStringLiteral("期号"), 1, 1.1}, {chart.ratioTitle, 3.6, 1.1}, {chart.firstTitle, 7.2, 0.1}};
-    for (int c = 0; c <= 5; ++c)
-        layout.titles.push_back({QString::number(c), 6.5 + c, 1.1});
-    layout.titles.push_back({chart.secondTitle, 13.5, 0.1});
-    for (int c = 0; c <= 5; ++c)
-        layout.titles.push_back({QString::number(c), 12.5 + c, 1.1});
-    layout.titles.push_back({chart.letterTitle, 19.3, 0.1});
-    for (int c = 0; c <= 5; ++c)
-        layout.titles.push_back({QString(QChar(u'A' + c)), 18.5 + c, 1.1});
+    layout.titles = {{QStringLiteral("期号"), at.issueEdge + 1, 1.1}, {chart.ratioTitle, at.ratioTitleLeft, 1.1}};
+    const QString groupTitles[] = {chart.firstTitle, chart.secondTitle, chart.letterTitle};
+    for (size_t g = 0; g < bases.size(); ++g) {
+        layout.titles.push_back({groupTitles[g], at.groupTitleLefts[g], 0.1});
+        for (int c = 0; c <= chart.most; ++c)
+            layout.titles.push_back({g < 2 ? QString::number(c) : QString(QChar(u'A' + c)), bases[g] + 0.4 + c, 1.1});
+    }
 
     const LabelLook rowLook{.font = chart.rowFont, .color = QGuiApplication::palette().color(QPalette::WindowText)};
     layout.issueSet = QStringLiteral("Label18");
-    layout.issueLeft = 0.4;
+    layout.issueLeft = at.issueLeft;
     layout.issueLook = rowLook;
     layout.valueSet = QStringLiteral("Label25");
-    layout.valueLeft = 4.2;
+    layout.valueLeft = at.valueLeft;
     layout.valueLook = rowLook;
     const auto first = chart.firstCount, second = chart.secondCount;
     layout.valueText = [first, second](int row) { return NumberAttributes::countText({first(row), second(row)}); };
     layout.firstRow = chart.firstRow;
     layout.hiddenWhenShort = false;
 
-    // Counts outside 0 .. 5 (a row of bad cells) have no column.
-    auto column = [](int count, double left) -> std::optional<double> {
-        if (count < 0 || count > 5)
+    // Counts outside 0 .. most (a row of bad cells) have no column.
+    auto column = [most = chart.most](int count, double left) -> std::optional<double> {
+        if (count < 0 || count > most)
             return std::nullopt;
         return left + count;
     };
-    auto letter = [first, second](int row) { return NumberAttributes::countLetter(first(row), second(row)); };
+    auto letter = [first, second, letterOf = chart.letter](int row) { return letterOf(first(row), second(row)); };
     const QColor highlightText = QGuiApplication::palette().color(QPalette::HighlightedText);
     const QFont discFont = songtiFont(12, true);
     using Group = TableChartLayout::Group;
     auto fixed = [](const QString &name) { return [name](int) { return name; }; };
-    layout.groups.push_back(Group{[first, column](int row) { return column(first(row), 6.6); },
+    layout.groups.push_back(Group{[first, column, left = bases[0] + 0.5](int row) { return column(first(row), left); },
                                   [](int) { return blue; }, [first](int row) { return QString::number(first(row)); },
                                   fixed(QStringLiteral("Label3")), 0.15, {.font = discFont, .color = {255, 255, 255}}});
-    layout.groups.push_back(Group{[second, column](int row) { return column(second(row), 12.6); },
+    layout.groups.push_back(Group{[second, column, left = bases[1] + 0.5](int row) { return column(second(row), left); },
                                   [](int) { return red; }, [second](int row) { return QString::number(second(row)); },
                                   fixed(QStringLiteral("Label20")), 0.15, {.font = discFont, .color = highlightText}});
-    layout.groups.push_back(Group{[letter](int row) -> std::optional<double> {
+    layout.groups.push_back(Group{[letter, left = bases[2] + 0.5](int row) -> std::optional<double> {
                                       const QString text = letter(row);
                                       if (text.isEmpty())
                                           return std::nullopt;
-                                      return 18.6 + (text[0].unicode() - u'A');
+                                      return left + (text[0].unicode() - u'A');
                                   },
                                   [](int) { return blue; }, letter,
                                   [letter](int row) {

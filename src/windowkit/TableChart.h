@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/LabelLook.h"
+#include "common/NumberAttributes.h"
 
 #include <QColor>
 #include <QFont>
@@ -70,8 +71,8 @@ struct TableChartLayout
     // Rows before this one (the first row of the analysed range) hold no
     // draw of the window and are not drawn; neither are rows before row 1.
     int firstRow = 1;
-    // The label sets a drawing hides first; empty: every set of the picture.
-    QStringList resetLabelSets{};
+    // The label sets a drawing hides first.
+    LabelSets resetLabelSets = LabelSets::every();
 };
 
 // Rows of the table that lie inside the picture.
@@ -98,11 +99,13 @@ struct TailTableTexts
     std::array<QString, 7> labelSets{};
 };
 TableChartLayout tailTableChartLayout(const TailTableTexts &texts, const std::function<int(int row)> &valueOf);
-// The chart of a split of the five front numbers into a first kind and the
-// rest (prime and composite, odd and even): per row the issue, the ratio
-// "c1:c2" and a disc in each of three groups, the first count 0 .. 5 (blue),
-// the second count 0 .. 5 (red) and the split's letter A .. F (blue). Scale
-// (0, 0) - (24, 24).
+// The chart of a split of a few numbers into a first kind and the rest
+// (prime and composite, odd and even of the five front numbers; odd and
+// even, big and small of the two back numbers): per row the issue, the ratio
+// "c1:c2" and a disc in each of three groups, the first count 0 .. most
+// (blue), the second count 0 .. most (red) and the split's letter (blue).
+// The defaults are the front numbers' chart: counts 0 .. 5, letters A .. F,
+// scale (0, 0) - (24, 24).
 struct CountSplitChart
 {
     QString ratioTitle;  // "奇偶比"
@@ -113,5 +116,27 @@ struct CountSplitChart
     std::function<int(int row)> secondCount;
     QFont rowFont;    // the issues and ratios: the window's own font
     int firstRow = 1; // RangeFirst
+    int most = 5;
+    // The split's letter of the two counts; empty where the split has none.
+    std::function<QString(int first, int second)> letter = NumberAttributes::countLetter;
+
+    // Where the columns stand. Each group has a column per count, the first
+    // beginning 0.1 right of the group's separator; the groups follow the
+    // first separator at `groupsEdge` without a gap.
+    struct Geometry
+    {
+        double width = 24;
+        double issueEdge = 0; // the left rule of the issue column
+        double ratioEdge = 3.5;
+        double groupsEdge = 6;
+        double rulesEnd = 28.1;
+        double issueLeft = 0.4;
+        double valueLeft = 4.2;
+        double ratioTitleLeft = 3.6;
+        std::array<double, 3> groupTitleLefts{7.2, 13.5, 19.3};
+        // Filled separators, or outlined ones drawn as a double rule.
+        bool separatorsFilled = true;
+    };
+    Geometry geometry{};
 };
 TableChartLayout countSplitChartLayout(const CountSplitChart &chart);

@@ -26,7 +26,7 @@ Fixture fixture(const std::vector<double> &values, int first = 1)
 LineChartStyle labelled()
 {
     LineChartStyle style;
-    style.labelSet = QStringLiteral("Values");
+    style.labels = LineChartStyle::ValueLabels{.set = QStringLiteral("Values")};
     return style;
 }
 
@@ -92,7 +92,7 @@ private slots:
         const Fixture f = fixture({0, 30}, 2);
         LineChartStyle style;
         QCOMPARE(chartExtent(f.series, f.range, 1, 2, style).maximum, 1.0);
-        style.loneRowCompared = true;
+        style.extent.loneRowCompared = true;
         const ChartExtent e = chartExtent(f.series, f.range, 1, 2, style);
         QCOMPARE(e.maximum, 30.0);
         QCOMPARE(e.minimum, 30.0);
@@ -104,8 +104,8 @@ private slots:
     {
         const Fixture f = fixture({3, 2});
         LineChartStyle style;
-        style.loneRowCompared = true;
-        style.showsPicture = false;
+        style.extent.loneRowCompared = true;
+        style.visibility.showsPicture = false;
         const ChartExtent lone = chartExtent(f.series, f.range, 2, 2, style);
         QCOMPARE(lone.maximum, 2.0);
         QCOMPARE(lone.minimum, 2.0);
@@ -174,7 +174,7 @@ private slots:
         const Fixture f = fixture({50, 60, 80, 70});
         PictureBox box;
         LineChartStyle style = labelled();
-        style.hiddenWhileDrawing = true;
+        style.visibility.hiddenWhileDrawing = true;
         box.show();
         const LineChartResult result = drawLineChart(box, f.series, f.range, chartSpan, style);
         QCOMPARE(result.drawn, drawn);
@@ -195,9 +195,8 @@ private slots:
         const Fixture f = fixture({3, 3, 3});
         PictureBox box;
         LineChartStyle style;
-        style.flatExtent = ChartExtent{100, 1};
-        style.flatMargin = 0;
-        style.guideAtCurrent = false;
+        style.whenFlat = LineChartStyle::FlatExtent{.extent = {100, 1}, .margin = 0};
+        style.guides.atCurrent = false;
         const LineChartResult result = drawLineChart(box, f.series, f.range, 2, style);
         QCOMPARE(result.extent.maximum, 100.0);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 1), QPointF(149, 100)));
@@ -209,7 +208,7 @@ private slots:
         const Fixture f = fixture({1, 3, 2});
         PictureBox box;
         LineChartStyle style;
-        style.guides = LineChartStyle::Guides::AtWholeNumbers;
+        style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
         style.extras = [](PictureBox &picture, const ChartExtent &e) {
             picture.line({1, (e.maximum + e.minimum) / 2}, {149, (e.maximum + e.minimum) / 2});
         };
@@ -262,7 +261,7 @@ private slots:
         QCOMPARE(shownLabel(box, QStringLiteral("Middle"), 0), numberToText(y));
         QCOMPARE(box.findLabels(QStringLiteral("Middle"))->at(0)->position, QPointF(5, y));
         // Without a label set no label is shown.
-        style.middleLine->labelSet.clear();
+        style.middleLine->labelSet = std::nullopt;
         drawLineChart(box, f.series, f.range, 2, style);
         QCOMPARE(shownLabel(box, QStringLiteral("Middle"), 0), QStringLiteral("<hidden>"));
     }
@@ -271,7 +270,8 @@ private slots:
     {
         const Fixture f = fixture({1, 3, 2});
         PictureBox box;
-        LineChartStyle style{.left = 10, .right = 140, .guides = LineChartStyle::Guides::AtWholeNumbers, .guideLeft = 5};
+        LineChartStyle style{.scale = {.left = 10, .right = 140},
+                             .guides = {.at = LineChartStyle::Guides::At::WholeNumbers, .left = 5}};
         drawLineChart(box, f.series, f.range, 2, style);
         const auto guides = drawnItems(box, QStringLiteral("guide"));
         QCOMPARE(guides.size(), size_t(3));
@@ -291,11 +291,9 @@ private slots:
         const Fixture second = fixture({30, 20, 10});
         PictureBox box;
         LineChartStyle style;
-        style.fixedExtent = ChartExtent{35, 1};
-        style.guides = LineChartStyle::Guides::AtWholeNumbers;
-        style.verticalGuides = true;
-        style.firstX = 0;
-        style.step = 50;
+        style.extent.fixed = ChartExtent{35, 1};
+        style.guides = {.at = LineChartStyle::Guides::At::WholeNumbers, .vertical = true};
+        style.points = {.firstX = 0, .step = 50};
         drawLineChart(box, first.series, first.range, 2, style);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
         const auto guides = drawnItems(box, QStringLiteral("guide"));
@@ -306,8 +304,8 @@ private slots:
 
         // The second series joins the chart: no clearing, scale or guides.
         style.addsToChart = true;
-        style.fixedExtent = ChartExtent{100, 50};
-        style.segmentColor = QColor(0, 128, 0);
+        style.extent.fixed = ChartExtent{100, 50};
+        style.points.segmentColor = QColor(0, 128, 0);
         drawLineChart(box, second.series, second.range, 2, style);
         QCOMPARE(box.scaleRect(), QRectF(QPointF(1, 0), QPointF(149, 36)));
         QCOMPARE(drawnItems(box, QStringLiteral("guide")).size(), size_t(38));
@@ -324,25 +322,21 @@ private slots:
         QTest::addColumn<LineChartStyle>("style");
         QTest::addColumn<double>("top");
         QTest::addColumn<double>("bottom");
-        QTest::newRow("a minimum starting at 35") << std::vector<double>{40, 50, 45} << 2
-                                                  << LineChartStyle{.minimumStart = 35} << 51.0 << 34.0;
+        using Style = LineChartStyle;
         QTest::newRow("counts from 0, margins apart")
-            << std::vector<double>{3, 5, 4} << 2 << LineChartStyle{.fixedMinimum = 0, .margin = 0.15, .minimumMargin = 0.1}
-            << 5.15 << -0.1;
+            << std::vector<double>{3, 5, 4} << 2
+            << Style{.extent = {.fixedMinimum = 0}, .scale = {.margin = 0.15, .minimumMargin = 0.1}} << 5.15 << -0.1;
         QTest::newRow("inverted: larger values lower") << std::vector<double>{18, 47, 30} << 2
-                                                       << LineChartStyle{.margin = 0.5, .inverted = true} << 17.5 << 47.5;
+                                                       << Style{.scale = {.margin = 0.5, .inverted = true}} << 17.5 << 47.5;
         QTest::newRow("equal values take 1 .. 35, margins from the extent")
             << std::vector<double>{1, 1, 1} << 2
-            << LineChartStyle{.flatExtent = ChartExtent{35, 1},
-                              .margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}
+            << Style{.whenFlat = Style::FlatExtent{.extent = {35, 1}},
+                     .scale = {.margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; }}}
             << 35.05 << -0.75;
         // The first of 80 draws (200) is scanned while the chart starts at row 40; of 81, no longer.
-        QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40
-                                                     << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
-                                                     << 201.0 << 49.0;
-        QTest::newRow("from row 41 on, the chart's rows") << ramp(81, 50, 200) << 40
-                                                          << LineChartStyle{.scan = LineChartStyle::Scan::FromRow1UpTo40}
-                                                          << 55.0 << 49.0;
+        const Style fromRow1{.extent = {.scan = Style::Extent::Scan::FromRow1UpTo40}};
+        QTest::newRow("scanned from row 1 up to 40") << ramp(80, 50, 200) << 40 << fromRow1 << 201.0 << 49.0;
+        QTest::newRow("from row 41 on, the chart's rows") << ramp(81, 50, 200) << 40 << fromRow1 << 55.0 << 49.0;
     }
     void yScaleRules()
     {
@@ -368,22 +362,24 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("guides");
         using Style = LineChartStyle;
-        const Style skipped{.guides = Style::Guides::None, .beforeRow1 = Style::BeforeRow1::RowsSkipped};
+        using Rows = Style::Rows;
+        const Style skipped{.guides = {.at = Style::Guides::At::None},
+                            .rows = {.beforeRow1 = Rows::BeforeRow1::RowsSkipped}};
         Style stopped = skipped;
-        stopped.stopPast40 = true;
+        stopped.stop = Style::StopRule{};
         QTest::newRow("at the current draw") << 10 << 4 << Style{} << 4 << 5;
-        QTest::newRow("at the draw before it") << 10 << 4 << Style{.end = Style::End::BeforeRangeLast} << 3 << 5;
+        QTest::newRow("at the draw before it") << 10 << 4 << Style{.rows = {.end = Rows::End::BeforeRangeLast}} << 3 << 5;
         QTest::newRow("before row 1: nothing") << 10 << 10 << Style{} << 0 << 0;
-        QTest::newRow("before row 1: guides only") << 10 << 10 << Style{.beforeRow1 = Style::BeforeRow1::GuidesOnly}
+        QTest::newRow("before row 1: guides only") << 10 << 10 << Style{.rows = {.beforeRow1 = Rows::BeforeRow1::GuidesOnly}}
                                                    << 0 << 10;
         QTest::newRow("before row 1: the rows from row 1") << 10 << 12 << skipped << 9 << 0;
         QTest::newRow("40 draws past DrawCount - 1: no points") << 40 << 40 << stopped << 0 << 0;
         QTest::newRow("39 draws: the stop rule does not hold") << 39 << 39 << stopped << 38 << 0;
         Style stoppedAlways = stopped;
-        stoppedAlways.stopFromDraws = 0;
+        stoppedAlways.stop->fromDraws = std::nullopt;
         QTest::newRow("10 draws past DrawCount - 1, stopping from any size") << 10 << 10 << stoppedAlways << 0 << 0;
-        QTest::newRow("a negative span draws the guides") << 10 << -1 << Style{.guides = Style::Guides::AtWholeNumbers,
-                                                                               .beforeRow1 = Style::BeforeRow1::GuidesOnly}
+        QTest::newRow("a negative span draws the guides") << 10 << -1 << Style{.guides = {.at = Style::Guides::At::WholeNumbers},
+                                                                               .rows = {.beforeRow1 = Rows::BeforeRow1::GuidesOnly}}
                                                           << 0 << 1;
     }
     void whereTheChartEnds()
@@ -405,8 +401,8 @@ private slots:
         PictureBox box;
         box.labels(QStringLiteral("Values")).create(1, 4);
         LineChartStyle style = labelled();
-        style.end = LineChartStyle::End::BeforeRangeLast;
-        style.currentLabel = true;
+        style.rows.end = LineChartStyle::Rows::End::BeforeRangeLast;
+        style.labels->atCurrent = true;
         drawLineChart(box, f.series, f.range, 3, style);
         QCOMPARE(shownLabel(box, QStringLiteral("Values"), 2), QStringLiteral("30"));
         QCOMPARE(shownLabel(box, QStringLiteral("Values"), 4), QStringLiteral("40"));
@@ -418,7 +414,7 @@ private slots:
         // Rows 1 and 2 lie before the range; the series holds nothing there.
         const Fixture f = fixture({50, 60, 80, 70}, 3);
         PictureBox box;
-        drawLineChart(box, f.series, f.range, 3, LineChartStyle{.outsideRange = LineChartStyle::OutsideRange::Plotted});
+        drawLineChart(box, f.series, f.range, 3, LineChartStyle{.rows = {.outsideRange = LineChartStyle::Rows::OutsideRange::Plotted}});
         const auto points = drawnItems(box, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(3));
         QCOMPARE(points[0].from, QPointF(0, 0));
@@ -433,7 +429,7 @@ private slots:
         box.labels(QStringLiteral("Other")).create(1, 1);
         box.labels(QStringLiteral("Other")).show(1, {0, 0}, QStringLiteral("max"));
         LineChartStyle style = labelled();
-        style.labelLook = {.font = songtiFont(12, true), .color = {0, 0, 255}};
+        style.labels->look = {.font = songtiFont(12, true), .color = {0, 0, 255}};
         style.resetLabelSets = {QStringLiteral("Values")};
         drawLineChart(box, f.series, f.range, 2, style);
         QCOMPARE(shownLabel(box, QStringLiteral("Other"), 1), QStringLiteral("max"));
@@ -450,7 +446,7 @@ private slots:
         const Fixture f = fixture({5, 7, 9});
         PictureBox box;
         LineChartStyle style;
-        style.pointFill = QColor(Qt::black);
+        style.points.fill = QColor(Qt::black);
         drawLineChart(box, f.series, f.range, 2, style);
         const auto points = drawnItems(box, QStringLiteral("point"));
         QCOMPARE(points.size(), size_t(2));
@@ -473,10 +469,9 @@ private slots:
     {
         QFETCH(int, draws);
         const Fixture f = fixture(ramp(draws, 10));
-        LineChartStyle style{.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped, .hiddenWhileDrawing = true};
-        style.stopPast40 = true;
-        style.stopFromDraws = 30;
-        style.stopLeavesHidden = true;
+        LineChartStyle style{.rows = {.beforeRow1 = LineChartStyle::Rows::BeforeRow1::RowsSkipped},
+                             .stop = LineChartStyle::StopRule{.fromDraws = 30, .leavesHidden = true},
+                             .visibility = {.hiddenWhileDrawing = true}};
         PictureBox box;
         box.show();
         const LineChartResult result = drawLineChart(box, f.series, f.range, 30, style);
@@ -497,7 +492,7 @@ private slots:
 
     void theStopMayCompareWithRangeLast_data()
     {
-        using Count = LineChartStyle::Count;
+        using Count = LineChartStyle::StopRule::Count;
         QTest::addColumn<int>("rangeLast"); // of 45 draws
         QTest::addColumn<int>("chartSpan");
         QTest::addColumn<int>("spanPast"); // Count
@@ -518,11 +513,10 @@ private slots:
         QFETCH(int, onceAt);
         Fixture f = fixture(ramp(45, 10));
         f.range.last = rangeLast;
-        LineChartStyle style{.guides = LineChartStyle::Guides::None,
-                             .stopPast40 = true,
-                             .stopSpanPast = LineChartStyle::Count(spanPast),
-                             .stopOnceAt40 = LineChartStyle::Count(onceAt),
-                             .beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped};
+        using Stop = LineChartStyle::StopRule;
+        LineChartStyle style{.guides = {.at = LineChartStyle::Guides::At::None},
+                             .rows = {.beforeRow1 = LineChartStyle::Rows::BeforeRow1::RowsSkipped},
+                             .stop = Stop{.spanPast = Stop::Count(spanPast), .onceReached = Stop::Count(onceAt)}};
         PictureBox box;
         drawLineChart(box, f.series, f.range, chartSpan, style);
         QTEST(int(drawnItems(box, QStringLiteral("point")).size()), "points");
@@ -538,8 +532,8 @@ private slots:
         PictureBox box;
         box.labels(QStringLiteral("Values")).create(1, 4);
         LineChartStyle style = labelled();
-        style.pointLabels = false;
-        style.currentLabel = true;
+        style.labels->atEachPoint = false;
+        style.labels->atCurrent = true;
         style.printedValues = LineChartStyle::PrintedValues{.color = {0, 0, 0}};
         drawLineChart(box, f.series, f.range, 3, style);
         auto printed = [&box] {

@@ -49,13 +49,12 @@ const FrameConfig &acFrame()
 LineChartStyle acChartStyle()
 {
     LineChartStyle style;
-    style.floor = 2;
-    style.margin = 0.2;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.radius = 0.5;
-    style.labelSet = ValueLabels;
-    style.labelLook = {.font = songtiFont(12, true)};
-    style.extras = [left = style.left, margin = style.margin](PictureBox &picture, const ChartExtent &e) {
+    style.extent.floor = 2;
+    style.scale.margin = 0.2;
+    style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
+    style.points.radius = 0.5;
+    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = {.font = songtiFont(12, true)}};
+    style.extras = [left = style.scale.left, margin = style.scale.margin](PictureBox &picture, const ChartExtent &e) {
         const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
         applyLook(picture.labels(MaximumLabel), look);
         applyLook(picture.labels(MinimumLabel), look);
@@ -108,7 +107,7 @@ void Form6::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const AcFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("AC值"), 2000, [&f](int row) { return f.AcValues.text(row); }},
                       {QStringLiteral("出现次数"), 2500,

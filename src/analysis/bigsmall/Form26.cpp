@@ -58,12 +58,10 @@ const FrameConfig &bigSmallFrame()
 LineChartStyle countChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 0.5;
-    style.flatExtent = ChartExtent{100, 1};
-    style.flatMargin = 0;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.labelSet = CountLabels;
+    style.whenFlat = LineChartStyle::FlatExtent{.margin = 0};
+    style.scale.margin = 0.5;
+    style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
+    style.labels = LineChartStyle::ValueLabels{.set = CountLabels};
     style.resetLabelSets = {CountLabels};
     return style;
 }
@@ -72,9 +70,7 @@ LineChartStyle countChartStyle()
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 1;
-    style.labelSet = SumLabels;
+    style.labels = LineChartStyle::ValueLabels{.set = SumLabels};
     style.resetLabelSets = {SumLabels};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;
@@ -147,7 +143,7 @@ void Form26::Displayrecord()
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // The header row stays fixed on top through every sort, as in every
     // other data list.
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("大数号码"), 1800, [&f](int row) { return f.BigTexts.text(row); }},
                       {QStringLiteral("小数号码"), 1800, [&f](int row) { return f.SmallTexts.text(row); }},

@@ -60,11 +60,11 @@ std::vector<DataListColumn> Form16::dataListColumns() const
     const RunFigures &f = figures();
     return {issueColumn(table(), QStringLiteral("期数"), 1000),
             drawTextColumn(table()),
-            seriesColumn(QStringLiteral("二连号码"), -1, f.runLengthCounts(2)),
-            seriesColumn(QStringLiteral("三连号码"), -1, f.runLengthCounts(3)),
-            seriesColumn(QStringLiteral("四连号码"), -1, f.runLengthCounts(4)),
-            seriesColumn(QStringLiteral("五连号码"), -1, f.runLengthCounts(5)),
+            seriesColumn(QStringLiteral("二连号码"), std::nullopt, f.runLengthCounts(2)),
+            seriesColumn(QStringLiteral("三连号码"), std::nullopt, f.runLengthCounts(3)),
+            seriesColumn(QStringLiteral("四连号码"), std::nullopt, f.runLengthCounts(4)),
+            seriesColumn(QStringLiteral("五连号码"), std::nullopt, f.runLengthCounts(5)),
             {QStringLiteral("号码"), 2000, [&f](int row) { return f.runNumberText(row); }, {}, {}},
-            seriesColumn(QStringLiteral("总个数"), -1, f.RunTotals),
-            seriesColumn(QStringLiteral("连号组数"), -1, f.RunPairCounts)};
+            seriesColumn(QStringLiteral("总个数"), std::nullopt, f.RunTotals),
+            seriesColumn(QStringLiteral("连号组数"), std::nullopt, f.RunPairCounts)};
 }

@@ -28,29 +28,23 @@ const QStringList &perDrawLabelSets()
 LineChartStyle lineStyle(const ChartExtent &extent, ChartMargins margins, const QColor &color,
                          const QString &labelSet, double labelRise)
 {
-    LineChartStyle style;
-    style.fixedExtent = extent;
-    style.margins = [margins](const ChartExtent &) { return margins; };
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.guideColor = QColor(200, 200, 200);
-    style.verticalGuides = true;
-    style.firstX = 0;
-    style.step = 5;
-    style.radius = 0.3;
-    style.pointColor = QColor(255, 0, 0);
-    style.segmentColor = color;
-    style.labelSet = labelSet;
+    using Style = LineChartStyle;
+    Style style;
+    style.extent.fixed = extent;
+    style.scale.margins = [margins](const ChartExtent &) { return margins; };
+    style.guides = {.at = Style::Guides::At::WholeNumbers, .color = QColor(200, 200, 200), .vertical = true};
+    style.points = {.firstX = 0, .step = 5, .radius = 0.3, .color = QColor(255, 0, 0), .segmentColor = color};
     // The label's corner one unit left of the segment's end.
-    style.labelOffset = QPointF(-1, labelRise);
-    style.labelLook = {.font = songtiFont(9, true),
-                       .color = QColor(255, 255, 255),
-                       .back = color,
-                       .opaque = true,
-                       .boxTwips = QSizeF(210, 195)};
+    style.labels = Style::ValueLabels{.set = labelSet,
+                                      .offset = QPointF(-1, labelRise),
+                                      .look = {.font = songtiFont(9, true),
+                                               .color = QColor(255, 255, 255),
+                                               .back = color,
+                                               .opaque = true,
+                                               .boxTwips = QSizeF(210, 195)}};
     // The charts read the table itself: rows before the analysed range are
     // plotted, rows before row 1 are skipped.
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped, .outsideRange = Style::Rows::OutsideRange::Plotted};
     return style;
 }
 

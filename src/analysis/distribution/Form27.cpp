@@ -243,7 +243,7 @@ void Form27::TXxs()
     for (int c = 1; c <= 5; ++c) {
         LineChartStyle style = overallStyle(c);
         if (linesOnly)
-            style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
+            style.rows.beforeRow1 = LineChartStyle::Rows::BeforeRow1::GuidesOnly;
         drawLineChart(*Picture1, m_positions[size_t(c)], range(), ChartSpan, style);
     }
     Picture1->hide();

@@ -56,22 +56,12 @@ const FrameConfig &heatFrame()
 LineChartStyle countChartStyle()
 {
     using Style = LineChartStyle;
-    Style style;
-    style.fixedExtent = ChartExtent{5, 0};
-    style.margin = 0.2;
-    style.left = 10;
-    style.right = 100;
-    style.guides = Style::Guides::AtWholeNumbers;
-    style.guideLeft = 5;
-    style.firstX = 0;
-    style.step = 2;
-    style.radius = 0.3;
-    style.pointColor = QColor(0, 0, 0);
-    style.segmentColor = PictureBox::palette(12);
-    style.stopPast40 = true;
-    style.stopFromDraws = 0;
-    style.beforeRow1 = Style::BeforeRow1::RowsSkipped;
-    style.outsideRange = Style::OutsideRange::Plotted;
+    Style style = Style::historyTrend();
+    style.extent.fixed = ChartExtent{5, 0};
+    style.scale = {.margin = 0.2, .left = 10, .right = 100};
+    style.guides.left = 5;
+    style.points = {.firstX = 0, .step = 2, .radius = 0.3, .color = QColor(0, 0, 0)};
+    style.stop->fromDraws = std::nullopt;
     return style;
 }
 

@@ -55,6 +55,6 @@ std::vector<DataListColumn> Form3::dataListColumns() const
     return {issueColumn(table(), QStringLiteral("期数"), 1000),
             drawTextColumn(table()),
             {QStringLiteral("间隔号码"), 1500, [&f](int row) { return f.runNumberText(row); }, {}, {}},
-            seriesColumn(QStringLiteral("总个数"), -1, f.RunTotals),
-            seriesColumn(QStringLiteral("组数"), -1, f.RunPairCounts)};
+            seriesColumn(QStringLiteral("总个数"), std::nullopt, f.RunTotals),
+            seriesColumn(QStringLiteral("组数"), std::nullopt, f.RunPairCounts)};
 }

@@ -38,17 +38,10 @@ LineChartStyle::MiddleLine middleLine(LineChartStyle::MiddleLine::At at)
 
 LineChartStyle common()
 {
-    LineChartStyle style;
-    style.floor = 1;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.labelSet = ValueLabels;
-    style.labelLook = {songtiFont(12, true), {64, 0, 0}};
-    style.end = LineChartStyle::End::RangeLast;
-    style.stopPast40 = true;
     // Every draw of the history has its differences, so the charts plot the
     // draws before the range too; rows before row 1 get no point.
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    LineChartStyle style = LineChartStyle::historyTrend();
+    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = {songtiFont(12, true), {64, 0, 0}}};
     return style;
 }
 }
@@ -56,7 +49,7 @@ LineChartStyle common()
 LineChartStyle pairChartStyle(const QString &text)
 {
     LineChartStyle style = common();
-    style.margin = 0.5;
+    style.scale.margin = 0.5;
     style.middleLine = middleLine(LineChartStyle::MiddleLine::At::HalfWidth);
     style.extras = [text](PictureBox &picture, const ChartExtent &) { title(picture, text); };
     return style;
@@ -65,8 +58,8 @@ LineChartStyle pairChartStyle(const QString &text)
 LineChartStyle sumChartStyle(const NeighbourDiffFigures &figures, int &held)
 {
     LineChartStyle style = common();
-    style.margin = 0.8;
-    style.inverted = true;
+    style.scale.margin = 0.8;
+    style.scale.inverted = true;
     style.middleLine = middleLine(LineChartStyle::MiddleLine::At::MinimumPlusHalfWidth);
     style.extras = [&figures, &held](PictureBox &picture, const ChartExtent &e) {
         title(picture, QStringLiteral("邻位差和走势"));
@@ -80,7 +73,7 @@ LineChartStyle sumChartStyle(const NeighbourDiffFigures &figures, int &held)
 LineChartStyle maximumChartStyle()
 {
     LineChartStyle style = common();
-    style.margin = 0.8;
+    style.scale.margin = 0.8;
     style.middleLine = middleLine(LineChartStyle::MiddleLine::At::MinimumPlusHalfWidth);
     style.extras = [](PictureBox &picture, const ChartExtent &) { title(picture, QStringLiteral("最大邻位差走势")); };
     return style;

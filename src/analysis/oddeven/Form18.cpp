@@ -65,17 +65,13 @@ const FrameConfig &oddEvenFrame()
 LineChartStyle sumChartStyle(double margin, bool flatTo100)
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.scan = LineChartStyle::Scan::FromRow1UpTo40;
-    style.margin = margin;
+    style.extent.scan = LineChartStyle::Extent::Scan::FromRow1UpTo40;
+    style.scale.margin = margin;
     if (flatTo100)
-        style.flatExtent = ChartExtent{100, 1};
-    style.guideAtCurrent = false;
-    style.guideColor = QColor(0, 100, 0);
-    style.radius = 0.4;
-    style.labelSet = QStringLiteral("Label23");
-    style.labelOffset = {0.5, 0.2};
-    style.labelLook = {.font = songtiFont(12, true)};
+        style.whenFlat = LineChartStyle::FlatExtent{};
+    style.guides = {.atCurrent = false, .color = QColor(0, 100, 0)};
+    style.labels = LineChartStyle::ValueLabels{
+        .set = QStringLiteral("Label23"), .offset = {0.5, 0.2}, .look = {.font = songtiFont(12, true)}};
     return style;
 }
 
@@ -146,16 +142,16 @@ void Form18::Displayrecord()
     const OddEvenFigures &f = m_figures;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       textsColumn(QStringLiteral("奇数号码"), 1500, f.OddTexts),
                       textsColumn(QStringLiteral("偶数号码"), 1500, f.EvenTexts),
                       textsColumn(QStringLiteral("奇偶比"), 1000, f.OddEvenRatios),
-                      seriesColumn(QStringLiteral("出现次数"), -1, f.RatioFrequency),
+                      seriesColumn(QStringLiteral("出现次数"), std::nullopt, f.RatioFrequency),
                       textsColumn(QStringLiteral("奇偶特征"), 1700, f.OddEvenPatterns),
-                      seriesColumn(QStringLiteral("出现次数"), -1, f.PatternFrequency),
-                      seriesColumn(QStringLiteral("奇数和"), -1, f.OddSums),
-                      seriesColumn(QStringLiteral("偶数和"), -1, f.EvenSums)};
+                      seriesColumn(QStringLiteral("出现次数"), std::nullopt, f.PatternFrequency),
+                      seriesColumn(QStringLiteral("奇数和"), std::nullopt, f.OddSums),
+                      seriesColumn(QStringLiteral("偶数和"), std::nullopt, f.EvenSums)};
     fillDataList(*MSFlexGrid1, layout, range());
     setValueBoxText(1, f.OddEvenRatios.text(range().last));
 }

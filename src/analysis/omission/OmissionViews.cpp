@@ -21,21 +21,12 @@ const LabelLook TitleLook{songtiFont(10.5, true), {0, 255, 255}};
 // The polyline the four line charts share. Rows without a value plot at 0.
 LineChartStyle polylineStyle()
 {
-    LineChartStyle style;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.guideColor = GuideColor;
-    style.left = Left;
-    style.right = Right;
-    style.firstX = 0;
-    style.step = 3;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 255, 255);
-    style.segmentColor = PictureBox::palette(12);
-    style.stopPast40 = true;
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    LineChartStyle style = LineChartStyle::historyTrend();
+    style.scale = {.left = Left, .right = Right};
+    style.guides.color = GuideColor;
+    style.points = {.firstX = 0, .step = 3, .radius = 0.5, .color = QColor(0, 255, 255)};
     // The arrows redraw the chart drawn last behind whatever view is shown.
-    style.showsPicture = false;
+    style.visibility.showsPicture = false;
     // The bounds and the title are set by each chart; only the golden
     // section's value belongs to one chart alone.
     style.resetLabelSets = {GoldenLabel};
@@ -70,9 +61,9 @@ OmissionSumBounds drawOmissionSumChart(PictureBox &picture, const DrawSeries &su
 {
     const OmissionSumBounds bounds = omissionSumBounds(sums, range.last, chartSpan);
     LineChartStyle style = polylineStyle();
-    style.fixedExtent = ChartExtent{double(bounds.maximum), double(bounds.minimum)};
-    style.inverted = true;
-    style.margin = 0.5;
+    style.extent.fixed = ChartExtent{double(bounds.maximum), double(bounds.minimum)};
+    style.scale.inverted = true;
+    style.scale.margin = 0.5;
     style.extras = [&bounds](PictureBox &p, const ChartExtent &) {
         p.line({Left, double(bounds.middleLine)}, {Right, double(bounds.middleLine)}, GuideColor);
         p.line({Left, double(bounds.goldenLine)}, {Right, double(bounds.goldenLine)}, GuideColor);
@@ -88,10 +79,9 @@ double drawCountChart(PictureBox &picture, CountChart kind, const DrawSeries &co
                       int chartSpan, const QString &title)
 {
     LineChartStyle style = polylineStyle();
-    style.floor = 0;
-    style.fixedMinimum = 0;
-    style.margin = kind == CountChart::Mixed ? 0.2 : 0.15;
-    style.minimumMargin = kind == CountChart::Mixed ? 0.2 : 0.1;
+    style.extent = {.floor = 0, .fixedMinimum = 0};
+    style.scale.margin = kind == CountChart::Mixed ? 0.2 : 0.15;
+    style.scale.minimumMargin = kind == CountChart::Mixed ? 0.2 : 0.1;
     const LineChartResult chart = drawLineChart(picture, counts, range, chartSpan, style);
     showTitle(picture, title);
     showBounds(picture, chart.extent.maximum, 0);
@@ -102,8 +92,8 @@ void drawDistinctClassesChart(PictureBox &picture, const DrawSeries &distinct, c
                               int chartSpan)
 {
     LineChartStyle style = polylineStyle();
-    style.floor = 0;
-    style.margin = 0.1;
+    style.extent.floor = 0;
+    style.scale.margin = 0.1;
     const LineChartResult chart = drawLineChart(picture, distinct, range, chartSpan, style);
     showBounds(picture, chart.extent.maximum, chart.extent.minimum);
 }

@@ -58,12 +58,9 @@ const FrameConfig &primeFrame()
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 2;
-    style.radius = 0.4;
-    style.labelSet = QStringLiteral("Label23");
-    style.labelLook = {.font = songtiFont(12, true)};
-    style.currentLabel = true;
+    style.scale.margin = 2;
+    style.labels = LineChartStyle::ValueLabels{
+        .set = QStringLiteral("Label23"), .look = {.font = songtiFont(12, true)}, .atCurrent = true};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
@@ -150,17 +147,17 @@ void Form10::sjlb()
     const PrimeFigures &f = m_figures;
     // A sum of none is 0 to the charts but an empty cell here.
     auto sumColumn = [](const QString &header, const DrawSeries &sums, const DrawSeries &counts) {
-        return DataListColumn{header, -1,
+        return DataListColumn{header, std::nullopt,
                               [&sums, &counts](int row) { return counts.number(row) ? sums.text(row) : QString(); }};
     };
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       textsColumn(QStringLiteral("质数号码"), 1500, f.PrimeTexts),
                       seriesColumn(QStringLiteral("质数个数"), 1000, f.PrimeCounts),
                       textsColumn(QStringLiteral("合数号码"), 2000, f.CompositeTexts),
-                      seriesColumn(QStringLiteral("合数个数"), -1, f.CompositeCounts),
+                      seriesColumn(QStringLiteral("合数个数"), std::nullopt, f.CompositeCounts),
                       sumColumn(QStringLiteral("质数和"), f.PrimeSums, f.PrimeCounts),
                       sumColumn(QStringLiteral("合数和"), f.CompositeSums, f.CompositeCounts),
                       textsColumn(QStringLiteral("数字质合特征"), 2000, f.PrimePatterns)};

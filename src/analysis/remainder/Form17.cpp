@@ -73,22 +73,14 @@ const FrameConfig &remainderFrame()
 // ChartMax is the largest of 1 and the counts and ChartMin their smallest.
 LineChartStyle countChartStyle()
 {
-    LineChartStyle style;
-    style.floor = 1;
-    style.loneRowCompared = true;
-    style.margin = 0.1;
-    style.left = 10;
-    style.right = 100;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.guideColor = PictureBox::palette(9);
-    style.firstX = 10;
-    style.step = 2;
-    style.radius = 0.3;
-    style.pointColor = PictureBox::palette(0);
-    style.segmentColor = PictureBox::palette(12);
-    style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
-    style.showsPicture = false;
+    using Style = LineChartStyle;
+    Style style;
+    style.extent.loneRowCompared = true;
+    style.scale = {.margin = 0.1, .left = 10, .right = 100};
+    style.guides = {.at = Style::Guides::At::WholeNumbers, .color = PictureBox::palette(9)};
+    style.points = {.firstX = 10, .step = 2, .radius = 0.3, .color = PictureBox::palette(0)};
+    style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::GuidesOnly, .outsideRange = Style::Rows::OutsideRange::Plotted};
+    style.visibility.showsPicture = false;
     return style;
 }
 
@@ -185,7 +177,7 @@ void Form17::Displayrecord()
     const RemainderSeries &s = m_series;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), -1),
+    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(table()),
                       {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
                        [&s](int row) { return s.numbers.text(row); }},

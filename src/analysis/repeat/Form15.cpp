@@ -57,20 +57,17 @@ const FrameConfig &repeatFrame()
 
 LineChartStyle repeatChartStyle()
 {
-    LineChartStyle style;
-    style.floor = 1;
-    style.flatExtent = ChartExtent{100, 1};
-    style.margin = 0.1;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 0, 255);
-    style.labelSet = ValueLabels;
-    style.labelLook = {songtiFont(10.5, true), {128, 64, 64}};
+    using Style = LineChartStyle;
+    Style style;
+    style.whenFlat = Style::FlatExtent{};
+    style.scale.margin = 0.1;
+    style.guides.at = Style::Guides::At::WholeNumbers;
+    style.points = {.radius = 0.5, .color = QColor(0, 0, 255)};
+    style.labels = Style::ValueLabels{.set = ValueLabels, .look = {songtiFont(10.5, true), {128, 64, 64}}};
     // The counts are held one row early: the last point is the count of the
     // current draw, at the row before it.
-    style.end = LineChartStyle::End::BeforeRangeLast;
-    style.stopPast40 = true;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.rows = {.end = Style::Rows::End::BeforeRangeLast, .beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped};
+    style.stop = Style::StopRule{};
     return style;
 }
 }
@@ -129,7 +126,7 @@ void Form15::sjlb()
     layout.columns = {issueColumn(table()), drawTextColumn(table()),
                       {QStringLiteral("重复号码"), 1500, after([&f](int row) { return f.textBefore(row); })},
                       {QStringLiteral("重复个数"), 1000, after([&f](int row) { return f.RepeatCounts.text(row - 1); })},
-                      {QStringLiteral("新码个数"), -1, after([&f, frontCount](int row) {
+                      {QStringLiteral("新码个数"), std::nullopt, after([&f, frontCount](int row) {
                            return QString::number(frontCount - f.RepeatCounts.number(row - 1));
                        })}};
     fillDataList(*MSFlexGrid1, layout, range());

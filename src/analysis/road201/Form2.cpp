@@ -64,14 +64,11 @@ const FrameConfig &road201Frame()
 LineChartStyle countChartStyle()
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 0.1;
-    style.flatExtent = ChartExtent{100, 1};
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 0, 255);
-    style.labelSet = QStringLiteral("Label3");
-    style.labelLook = {.color = {128, 64, 64}};
+    style.whenFlat = LineChartStyle::FlatExtent{};
+    style.scale.margin = 0.1;
+    style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
+    style.points = {.radius = 0.5, .color = QColor(0, 0, 255)};
+    style.labels = LineChartStyle::ValueLabels{.set = QStringLiteral("Label3"), .look = {.color = {128, 64, 64}}};
     return style;
 }
 

@@ -55,26 +55,21 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
 {
     using Series = Form13::Series;
     static const QColor blue(0, 0, 255), black(0, 0, 0);
-    LineChartStyle style;
-    style.floor = 1;
-    style.loneRowCompared = true;
+    using Style = LineChartStyle;
+    Style style;
+    style.extent.loneRowCompared = true;
     if (series == Series::Smallest)
-        style.flatExtent = ChartExtent{double(frontMax), 1};
-    style.margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; };
-    style.left = 10;
-    style.right = 140;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.guideLeft = 5;
-    style.firstX = 10;
-    style.radius = 0.4;
-    style.pointColor = series == Series::Largest ? blue : black;
-    style.labelSet = ValueLabels;
-    style.labelOffset = {-1, 0};
-    style.labelLook = {.font = songtiFont(12, true)};
-    style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
-    style.middleLine = LineChartStyle::MiddleLine{.from = 5, .to = style.right, .width = 2, .color = blue};
-    style.extras = [series, frontMax, left = style.left, right = style.right](PictureBox &picture,
-                                                                               const ChartExtent &) {
+        style.whenFlat = Style::FlatExtent{.extent = {double(frontMax), 1}};
+    style.scale = {.margins = [](const ChartExtent &e) { return ChartMargins{e.minimum / 20, e.maximum / 20}; },
+                   .left = 10,
+                   .right = 140};
+    style.guides = {.at = Style::Guides::At::WholeNumbers, .left = 5};
+    style.points = {.firstX = 10, .color = series == Series::Largest ? blue : black};
+    style.labels = Style::ValueLabels{.set = ValueLabels, .offset = {-1, 0}, .look = {.font = songtiFont(12, true)}};
+    style.rows.beforeRow1 = Style::Rows::BeforeRow1::GuidesOnly;
+    style.middleLine = Style::MiddleLine{.from = 5, .to = style.scale.right, .width = 2, .color = blue};
+    style.extras = [series, frontMax, left = style.scale.left, right = style.scale.right](PictureBox &picture,
+                                                                                           const ChartExtent &) {
         picture.setDrawWidth(1);
         picture.setDotted(true);
         if (series == Series::Largest) {

@@ -8,12 +8,8 @@ namespace SumViews {
 LineChartStyle lineChartStyle(const SumFigures &figures)
 {
     LineChartStyle style;
-    style.floor = 1;
-    style.margin = 1;
-    style.radius = 0.4;
-    style.guides = LineChartStyle::Guides::AtEachValue;
-    style.labelSet = QStringLiteral("Label16");
-    style.hiddenWhileDrawing = true;
+    style.labels = LineChartStyle::ValueLabels{.set = QStringLiteral("Label16")};
+    style.visibility.hiddenWhileDrawing = true;
     const auto reference = figures.referenceValue;
     style.extras = [reference](PictureBox &picture, const ChartExtent &) {
         if (!reference)

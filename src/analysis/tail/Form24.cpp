@@ -208,11 +208,11 @@ void Form24::sjlb()
     layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
                       drawTextColumn(table()),
                       {QStringLiteral("同尾数"), 2000, [&f](int row) { return f.sameTailText(row); }},
-                      seriesColumn(QStringLiteral("同尾组数"), -1, f.SameTailGroups),
+                      seriesColumn(QStringLiteral("同尾组数"), std::nullopt, f.SameTailGroups),
                       {QStringLiteral("尾数分布"), 1500, [&f](int row) { return f.distinctTailText(row); }},
-                      seriesColumn(QStringLiteral("相异个数"), -1, f.DistinctTailCount),
-                      seriesColumn(QStringLiteral("尾数和"), -1, f.TailSum),
-                      seriesColumn(QStringLiteral("重尾个数"), -1, f.RepeatedTails)};
+                      seriesColumn(QStringLiteral("相异个数"), std::nullopt, f.DistinctTailCount),
+                      seriesColumn(QStringLiteral("尾数和"), std::nullopt, f.TailSum),
+                      seriesColumn(QStringLiteral("重尾个数"), std::nullopt, f.RepeatedTails)};
     fillDataList(*MSFlexGrid1, layout, range());
 }
 

@@ -11,30 +11,34 @@ namespace TailViews {
 
 namespace {
 const QColor Purple{128, 0, 128};
+const LabelLook ValueLook{songtiFont(12, true), {0, 0, 0}};
 
 LineChartStyle common()
 {
-    LineChartStyle style;
-    style.margin = 0.1;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 0, 255);
-    style.labelLook = {songtiFont(12, true), {0, 0, 0}};
+    using Style = LineChartStyle;
+    Style style;
+    style.scale.margin = 0.1;
+    style.guides.at = Style::Guides::At::WholeNumbers;
+    style.points = {.radius = 0.5, .color = QColor(0, 0, 255)};
     // The last segment ends on the current draw; a span reaching past the
     // draw before it draws no points once the history holds 40 draws.
-    style.end = LineChartStyle::End::RangeLast;
-    style.stopPast40 = true;
-    style.stopSpanPast = LineChartStyle::Count::RangeLast;
+    style.stop = Style::StopRule{.spanPast = Style::StopRule::Count::RangeLast};
     // The statistics exist for the range only: earlier rows get no point.
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
+    style.rows = {.end = Style::Rows::End::RangeLast, .beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped};
     return style;
+}
+
+// The value of the current draw only, beside the last segment's end.
+LineChartStyle::ValueLabels currentValueLabel(QPointF offset = {0, 0})
+{
+    return {.set = ValueLabels, .offset = offset, .look = ValueLook, .atEachPoint = false, .atCurrent = true};
 }
 
 LineChartStyle countChart(double top, double margin)
 {
     LineChartStyle style = common();
-    style.fixedExtent = ChartExtent{top, 0};
-    style.margin = margin;
+    style.extent.fixed = ChartExtent{top, 0};
+    style.scale.margin = margin;
     return style;
 }
 
@@ -43,36 +47,31 @@ LineChartStyle countChart(double top, double margin)
 LineChartStyle groupChartStyle()
 {
     LineChartStyle style = countChart(2, 0.1);
-    style.labelSet = ValueLabels;
-    style.pointLabels = false;
-    style.currentLabel = true;
+    style.labels = currentValueLabel();
     return style;
 }
 
 LineChartStyle tailChartStyle()
 {
     LineChartStyle style = common();
-    style.floor = -1;
-    style.flatExtent = ChartExtent{8, -1};
-    style.labelSet = ValueLabels;
-    style.pointLabels = false;
-    style.currentLabel = true;
-    style.labelOffset = {-1, 0.1};
+    style.extent.floor = -1;
+    style.whenFlat = LineChartStyle::FlatExtent{.extent = {8, -1}};
+    style.labels = currentValueLabel({-1, 0.1});
     return style;
 }
 
 LineChartStyle distinctChartStyle()
 {
     LineChartStyle style = common();
-    style.floor = 0;
-    style.flatExtent = ChartExtent{8, 0};
+    style.extent.floor = 0;
+    style.whenFlat = LineChartStyle::FlatExtent{.extent = {8, 0}};
     return style;
 }
 
 LineChartStyle sumChartStyle()
 {
     LineChartStyle style = distinctChartStyle();
-    style.labelSet = ValueLabels;
+    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = ValueLook};
     style.middleLine = LineChartStyle::MiddleLine{};
     return style;
 }
@@ -80,7 +79,7 @@ LineChartStyle sumChartStyle()
 LineChartStyle repeatChartStyle()
 {
     LineChartStyle style = countChart(5, 0.1);
-    style.stopOnceAt40 = LineChartStyle::Count::RangeLast;
+    style.stop->onceReached = LineChartStyle::StopRule::Count::RangeLast;
     style.printedValues = LineChartStyle::PrintedValues{};
     return style;
 }
@@ -88,7 +87,7 @@ LineChartStyle repeatChartStyle()
 LineChartStyle combinationChartStyle()
 {
     LineChartStyle style = countChart(5, 0.2);
-    style.stopPast40 = false;
+    style.stop = std::nullopt;
     style.printedValues = LineChartStyle::PrintedValues{.offset = {-1.5, 0}, .atEveryPoint = true};
     return style;
 }

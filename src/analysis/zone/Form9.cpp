@@ -118,26 +118,17 @@ LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
 {
     using Style = LineChartStyle;
     Style style;
-    style.fixedExtent = ChartExtent{double(bounds.max), double(bounds.min)};
-    style.margin = 0.03;
-    style.left = 10;
-    style.right = 100;
-    style.guides = Style::Guides::AtWholeNumbers;
-    style.guideLeft = 5;
-    style.guideColor = PictureBox::palette(9);
-    style.firstX = 10;
-    style.step = step;
-    style.radius = 0.3;
-    style.pointColor = QColor(0, 0, 0);
-    style.segmentColor = PictureBox::palette(12);
-    style.labelSet = ValueLabels;
-    style.labelOffset = QPointF(2.0 - step, 0);
-    style.labelLook = {.font = songtiFont(10.5, true), .color = {128, 64, 0}};
-    style.beforeRow1 = Style::BeforeRow1::RowsSkipped;
-    style.outsideRange = Style::OutsideRange::Skipped;
+    style.extent.fixed = ChartExtent{double(bounds.max), double(bounds.min)};
+    style.scale = {.margin = 0.03, .left = 10, .right = 100};
+    style.guides = {.at = Style::Guides::At::WholeNumbers, .left = 5, .color = PictureBox::palette(9)};
+    style.points = {.firstX = 10, .step = double(step), .radius = 0.3, .color = QColor(0, 0, 0)};
+    style.labels = Style::ValueLabels{.set = ValueLabels,
+                                      .offset = QPointF(2.0 - step, 0),
+                                      .look = {.font = songtiFont(10.5, true), .color = {128, 64, 0}}};
+    style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped, .outsideRange = Style::Rows::OutsideRange::Skipped};
     // The chart is drawn on every change of the range, span or zoom, into
     // the hidden picture while another tab is shown.
-    style.showsPicture = false;
+    style.visibility.showsPicture = false;
     return style;
 }
 
@@ -233,7 +224,7 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     Label4->hide();
     Label5->hide();
     Picture1->hide();
-    applyLook(Picture1->labels(ValueLabels), countChartStyle(ChartStep, {}).labelLook);
+    applyLook(Picture1->labels(ValueLabels), countChartStyle(ChartStep, {}).labels->look);
     Picture1->labels(ValueLabels).create(range().first, range().last);
     fillIssueLists();
     CountZones();
@@ -259,11 +250,11 @@ void Form9::Display()
     const QStringList numberHeaders{"第1位号码", "第2位号码", "第3位号码", "第4位号码",
                                     "第5位号码", "生肖号码第1位", "生肖号码第2位"};
     for (int c = 1; c <= 7; ++c)
-        layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? 1300 : -1,
+        layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? std::optional(1300) : std::nullopt,
                                   [this, c](int row) { return table().text(row, c); }});
     const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
     for (int z = 1; z <= Zones; ++z)
-        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], -1, m_zones.zones[size_t(z)]));
+        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], std::nullopt, m_zones.zones[size_t(z)]));
     fillDataList(*MSFlexGrid1, layout, range());
 }
 

@@ -3,6 +3,8 @@
 #include "common/NumberText.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
+
 using namespace BackPairFigures;
 
 namespace AnimalViews {
@@ -65,21 +67,13 @@ std::function<void(PictureBox &, const ChartExtent &)> lineChartGrid(int firstGu
 // no point. Each segment's end gets its value written beside it.
 LineChartStyle backLineChartStyle(double bottom, double top)
 {
-    LineChartStyle style;
-    style.fixedExtent = ChartExtent{top, bottom};
-    style.margin = 0;
-    style.guides = LineChartStyle::Guides::None;
-    style.firstX = 0;
-    style.step = 4;
-    style.radius = 0.5;
-    style.pointColor = QColor(0, 100, 255);
-    style.segmentColor = PictureBox::palette(12);
-    style.pointFill = Black;
-    style.stopPast40 = true;
-    style.stopFromDraws = 30;
-    style.stopLeavesHidden = true;
-    style.beforeRow1 = LineChartStyle::BeforeRow1::RowsSkipped;
-    style.hiddenWhileDrawing = true;
+    LineChartStyle style = LineChartStyle::historyTrend();
+    style.extent.fixed = ChartExtent{top, bottom};
+    style.scale.margin = 0;
+    style.guides.at = LineChartStyle::Guides::At::None;
+    style.points = {.firstX = 0, .step = 4, .radius = 0.5, .fill = Black};
+    style.stop = LineChartStyle::StopRule{.fromDraws = 30, .leavesHidden = true};
+    style.visibility.hiddenWhileDrawing = true;
     return style;
 }
 
@@ -166,69 +160,46 @@ TableChartLayout pairSplitChartLayout(const BackPairTable &pairs, PairSplit spli
     const bool oddEven = split == PairSplit::OddEven;
     const DrawSeries &first = oddEven ? pairs.BackOddCount : pairs.BackBigCount;
     const DrawSeries &second = oddEven ? pairs.BackEvenCount : pairs.BackSmallCount;
-
-    TableChartLayout layout;
-    layout.width = 30;
-    layout.rulesStart = 5;
-    layout.rulesEnd = 19.1;
-    for (double x : {5.0, 8.0, 10.0, 10.1, 13.1, 13.2, 16.1, 16.2, 19.1})
-        layout.rules.push_back({x, 0});
-    for (double x : {11.1, 12.1, 14.1, 15.1, 17.1, 18.1})
-        layout.rules.push_back({x, 1});
-    layout.separators = {10, 13.1, 16.1};
-    layout.separatorsFilled = false;
-
+    const LabelLook rowLook{.font = songtiFont(12, true), .color = Black};
+    TableChartLayout layout = countSplitChartLayout(
+        {.ratioTitle = oddEven ? QStringLiteral("单双比") : QStringLiteral("大小比"),
+         .firstTitle = oddEven ? QStringLiteral("单数") : QStringLiteral("大数"),
+         .secondTitle = oddEven ? QStringLiteral("双数") : QStringLiteral("小数"),
+         .letterTitle = QStringLiteral("特征"),
+         .firstCount = [&first](int row) { return first.number(row); },
+         .secondCount = [&second](int row) { return second.number(row); },
+         .rowFont = rowLook.font,
+         .firstRow = firstRow,
+         .most = 2,
+         .letter = NumberAttributes::backLetter,
+         .geometry = {.width = 30,
+                      .issueEdge = 5,
+                      .ratioEdge = 8,
+                      .groupsEdge = 10,
+                      .rulesEnd = 19.1,
+                      .issueLeft = 5,
+                      .valueLeft = 8.4,
+                      .ratioTitleLeft = 8,
+                      .groupTitleLefts = {11, 14, 17},
+                      .separatorsFilled = false}});
+    // The labels of this chart number the column titles before the group
+    // titles, and its discs carry the series' own texts.
+    std::stable_partition(layout.titles.begin(), layout.titles.end(),
+                          [](const TableChartLayout::Title &title) { return title.top > 1; });
+    layout.separatorColor = QColor(200, 200, 200);
     layout.titleSet = QStringLiteral("Label1");
     layout.titleLook = {.font = songtiFont(12, false), .color = Black};
-    layout.titles = {{QStringLiteral("期号"), 6, 1.1},
-                     {oddEven ? QStringLiteral("单双比") : QStringLiteral("大小比"), 8, 1.1}};
-    for (int c = 0; c <= 2; ++c)
-        layout.titles.push_back({QString::number(c), 10.5 + c, 1.1});
-    for (int c = 0; c <= 2; ++c)
-        layout.titles.push_back({QString::number(c), 13.5 + c, 1.1});
-    for (int c = 0; c <= 2; ++c)
-        layout.titles.push_back({QString(QChar(u'A' + c)), 16.5 + c, 1.1});
-    layout.titles.push_back({oddEven ? QStringLiteral("单数") : QStringLiteral("大数"), 11, 0.1});
-    layout.titles.push_back({oddEven ? QStringLiteral("双数") : QStringLiteral("小数"), 14, 0.1});
-    layout.titles.push_back({QStringLiteral("特征"), 17, 0.1});
-
-    const LabelLook rowLook{.font = songtiFont(12, true), .color = Black};
     layout.issueSet = QStringLiteral("Label16");
-    layout.issueLeft = 5;
     layout.issueLook = rowLook;
     layout.valueSet = QStringLiteral("Label12");
-    layout.valueLeft = 8.4;
     layout.valueLook = rowLook;
-    layout.valueText = [&first, &second](int row) {
-        return NumberAttributes::countText({first.number(row), second.number(row)});
-    };
-    layout.firstRow = firstRow;
-    layout.hiddenWhenShort = false;
-
-    // Counts outside 0..2 (a bad back number) and pairs without a letter
-    // have no disc.
-    auto column = [](int count, double left) -> std::optional<double> {
-        if (count < 0 || count > 2)
-            return std::nullopt;
-        return left + count;
-    };
-    auto letter = [&first, &second](int row) { return NumberAttributes::backLetter(first.number(row), second.number(row)); };
-    const LabelLook discLook{.font = songtiFont(12, true), .color = White};
-    using Group = TableChartLayout::Group;
-    auto fixed = [](const QString &name) { return [name](int) { return name; }; };
-    layout.groups.push_back(Group{[&first, column](int row) { return column(first.number(row), 10.6); },
-                                  [](int) { return Blue; }, [&first](int row) { return first.text(row); },
-                                  fixed(QStringLiteral("Label13")), 0.15, discLook});
-    layout.groups.push_back(Group{[&second, column](int row) { return column(second.number(row), 13.6); },
-                                  [](int) { return Red; }, [&second](int row) { return second.text(row); },
-                                  fixed(QStringLiteral("Label15")), 0.15, discLook});
-    layout.groups.push_back(Group{[letter](int row) -> std::optional<double> {
-                                      const QString text = letter(row);
-                                      if (text.isEmpty())
-                                          return std::nullopt;
-                                      return 16.6 + (text[0].unicode() - u'A');
-                                  },
-                                  [](int) { return Blue; }, letter, fixed(QStringLiteral("Label5")), 0.15, discLook});
+    const QString discSets[] = {QStringLiteral("Label13"), QStringLiteral("Label15"), QStringLiteral("Label5")};
+    for (size_t g = 0; g < layout.groups.size(); ++g) {
+        layout.groups[g].labelSet = [set = discSets[g]](int) { return set; };
+        layout.groups[g].look = {.font = songtiFont(12, true), .color = White};
+    }
+    layout.groups[0].text = [&first](int row) { return first.text(row); };
+    layout.groups[1].text = [&second](int row) { return second.text(row); };
     return layout;
 }
 
@@ -269,12 +240,12 @@ LineChartStyle backNumberChartStyle(int position)
     LineChartStyle style = backLineChartStyle(0, NumberAttributes::BackHighest + 1);
     style.extras = lineChartGrid(1, NumberAttributes::BackHighest, {4, 8, 12});
     if (position == 2) {
-        style.pointColor = style.segmentColor = QColor(0, 100, 100);
+        style.points.color = style.points.segmentColor = QColor(0, 100, 100);
         style.addsToChart = true;
     }
-    style.printedValues = LineChartStyle::PrintedValues{style.segmentColor, songtiFont(12, true), {-1, 0.4}};
+    style.printedValues = LineChartStyle::PrintedValues{style.points.segmentColor, songtiFont(12, true), {-1, 0.4}};
     // The back numbers are read from the history, whatever the range.
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    style.rows.outsideRange = LineChartStyle::Rows::OutsideRange::Plotted;
     return style;
 }
 
@@ -284,7 +255,7 @@ LineChartStyle backSumChartStyle()
     style.extras = lineChartGrid(3, 23, {6, 9, 12, 15, 18, 21});
     style.printedValues = LineChartStyle::PrintedValues{Black, songtiFont(12, true)};
     // Draws before the range have no back sum: no point.
-    style.outsideRange = LineChartStyle::OutsideRange::Skipped;
+    style.rows.outsideRange = LineChartStyle::Rows::OutsideRange::Skipped;
     return style;
 }
 

@@ -30,22 +30,14 @@ struct ChartLook
 
 LineChartStyle styleOf(const ChartLook &look)
 {
-    LineChartStyle style;
-    style.left = 10;
-    style.right = 140;
-    style.firstX = 0;
-    style.step = 3;
-    style.fixedExtent = ChartExtent{look.top, 0};
-    style.margin = look.margin;
-    style.guides = LineChartStyle::Guides::AtWholeNumbers;
-    style.guideLeft = look.guideLeft;
-    style.guideColor = look.guideColor;
-    style.radius = look.radius;
-    style.pointColor = look.point;
-    style.segmentColor = look.segment;
+    using Style = LineChartStyle;
+    Style style;
+    style.extent.fixed = ChartExtent{look.top, 0};
+    style.scale = {.margin = look.margin, .left = 10, .right = 140};
+    style.guides = {.at = Style::Guides::At::WholeNumbers, .left = look.guideLeft, .color = look.guideColor};
+    style.points = {.firstX = 0, .step = 3, .radius = look.radius, .color = look.point, .segmentColor = look.segment};
     // The charts read the whole history; a span before row 1 keeps the scale.
-    style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
-    style.outsideRange = LineChartStyle::OutsideRange::Plotted;
+    style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::GuidesOnly, .outsideRange = Style::Rows::OutsideRange::Plotted};
     return style;
 }
 

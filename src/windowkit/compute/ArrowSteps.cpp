@@ -19,19 +19,22 @@ int initialChartSpan(const SpanPolicy &policy, int rangeLast, int drawCount)
 }
 
 namespace {
-// The bound's value, or none (INT_MAX) while it does not hold.
-int boundOf(const SpanBound &b, int rangeLast, int drawCount)
+// The bound's value; none while it does not hold.
+std::optional<int> boundOf(const SpanBound &b, int rangeLast, int drawCount)
 {
     const int count = b.of == SpanBound::RangeLast ? rangeLast : drawCount;
-    return count >= b.from ? count - b.less : INT_MAX;
+    if (count < b.from)
+        return std::nullopt;
+    return count - b.less;
 }
 }
 
-int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
+std::optional<int> upperBound(const SpanPolicy &policy, int rangeLast, int drawCount)
 {
-    int bound = INT_MAX;
+    std::optional<int> bound;
     for (const SpanBound &b : policy.upper)
-        bound = std::min(bound, boundOf(b, rangeLast, drawCount));
+        if (const auto value = boundOf(b, rangeLast, drawCount))
+            bound = std::min(bound.value_or(*value), *value);
     return bound;
 }
 
@@ -44,15 +47,16 @@ StepOutcome left(int &chartSpan, const SpanPolicy &policy)
         // A span below 0 reaches past the current draw: nothing to draw.
         return chartSpan < 0 ? StepOutcome::Quiet : StepOutcome::Changed;
     }
-    if (policy.jumpTo < 0 || chartSpan == policy.jumpTo)
+    if (!policy.jumpTo || chartSpan == *policy.jumpTo)
         return StepOutcome::Unchanged;
-    chartSpan = policy.jumpTo;
+    chartSpan = *policy.jumpTo;
     return policy.jumpClears ? StepOutcome::Cleared : StepOutcome::Changed;
 }
 
 StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int drawCount)
 {
-    const int bound = upperBound(policy, rangeLast, drawCount);
+    // With no bound holding, right steps on as far as the count goes.
+    const int bound = upperBound(policy, rangeLast, drawCount).value_or(INT_MAX);
     int next = chartSpan;
     if (chartSpan < bound)
         next = std::min(chartSpan + policy.step, bound);
@@ -61,7 +65,8 @@ StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int d
     if (next == chartSpan)
         return StepOutcome::Unchanged;
     chartSpan = next;
-    const bool quietPast = policy.quietAbove && chartSpan > boundOf(*policy.quietAbove, rangeLast, drawCount);
+    const auto quietBound = policy.quietAbove ? boundOf(*policy.quietAbove, rangeLast, drawCount) : std::nullopt;
+    const bool quietPast = quietBound && chartSpan > *quietBound;
     return chartSpan < 0 || quietPast ? StepOutcome::Quiet : StepOutcome::Changed;
 }
 

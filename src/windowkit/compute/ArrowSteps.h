@@ -9,12 +9,17 @@
 // and a window's sub-series such as a position pair or a remainder), with
 // the rules by which each window bounds them.
 
-// The views (tab numbers, from 1) an action takes effect in; an empty set
-// means every view.
+// The views (tab numbers, from 1) an action takes effect in: every view, or
+// those named.
 class ViewSet
 {
 public:
-    ViewSet() = default;
+    static ViewSet every()
+    {
+        ViewSet all;
+        all.m_every = true;
+        return all;
+    }
     ViewSet(std::initializer_list<int> views)
     {
         for (int view : views)
@@ -23,10 +28,12 @@ public:
     }
     bool contains(int view) const
     {
-        return m_bits == 0 || (view >= 0 && view < 64 && (m_bits >> view) & 1);
+        return m_every || (view >= 0 && view < 64 && (m_bits >> view) & 1);
     }
 
 private:
+    ViewSet() = default;
+    bool m_every = false;
     std::uint64_t m_bits = 0;
 };
 
@@ -56,7 +63,7 @@ struct SpanPolicy
     // A jump redraws the chart, or only clears it (`jumpClears`). No lowest:
     // left counts on below 0 and keeps every value, drawing nothing there.
     std::optional<int> lowest = 0;
-    int jumpTo = -1; // -1: no jump
+    std::optional<int> jumpTo{}; // none: no jump
     bool jumpClears = false;
 
     // right: one draw more, never past the smallest bound that holds. Where
@@ -69,8 +76,8 @@ struct SpanPolicy
     // without end.
     std::optional<SpanBound> quietAbove{};
 
-    ViewSet leftIn{};
-    ViewSet rightIn{};
+    ViewSet leftIn = ViewSet::every();
+    ViewSet rightIn = ViewSet::every();
 };
 
 struct RowsPolicy
@@ -87,7 +94,7 @@ struct RowsPolicy
     // down keeps counting from RangeLast - 1 on, redrawing nothing there
     // (a later up redraws with the larger count).
     bool downPastRangeLast = false;
-    ViewSet in{};
+    ViewSet in = ViewSet::every();
     // The views in which left and right step TableRows (left as up, right
     // as down) in place of ChartSpan; none: they never do.
     std::optional<ViewSet> leftRightIn{};
@@ -102,7 +109,7 @@ struct StepperPolicy
     int last = 1;
     int atLoad = 1;
     bool wrap = true;
-    ViewSet in{};
+    ViewSet in = ViewSet::every();
 };
 
 // What an arrow press did, and so what the window redraws.
@@ -116,8 +123,8 @@ enum class StepOutcome {
 namespace ArrowSteps {
 
 int initialChartSpan(const SpanPolicy &policy, int rangeLast, int drawCount);
-// The smallest bound of ChartSpan that holds, or none (INT_MAX).
-int upperBound(const SpanPolicy &policy, int rangeLast, int drawCount);
+// The smallest bound of ChartSpan that holds; none while no bound holds.
+std::optional<int> upperBound(const SpanPolicy &policy, int rangeLast, int drawCount);
 StepOutcome left(int &chartSpan, const SpanPolicy &policy);
 StepOutcome right(int &chartSpan, const SpanPolicy &policy, int rangeLast, int drawCount);
 

@@ -41,8 +41,8 @@ struct QueryPolicy
 {
     MissingStart missingStart = MissingStart::RangeFirst;
     EndRow endRow = EndRow::Excluded;
-    // The data-list columns 0 .. markedColumns - 1 a hit marks; -1: every column.
-    int markedColumns = -1;
+    // The data-list columns 0 .. markedColumns - 1 a hit marks; none: every column.
+    std::optional<int> markedColumns{};
     ZeroNextValue zeroNextValue = ZeroNextValue::Listed;
 };
 

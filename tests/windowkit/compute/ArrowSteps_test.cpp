@@ -21,7 +21,7 @@ class ArrowStepsTest : public QObject
 private slots:
     void viewSets()
     {
-        QVERIFY(ViewSet{}.contains(1) && ViewSet{}.contains(7));
+        QVERIFY(ViewSet::every().contains(1) && ViewSet::every().contains(7));
         const ViewSet some{2, 3};
         QVERIFY(some.contains(2) && some.contains(3));
         QVERIFY(!some.contains(1) && !some.contains(64) && !some.contains(-1));
@@ -78,7 +78,8 @@ private slots:
         SpanPolicy policy;
         policy.step = step;
         policy.lowest = lowest;
-        policy.jumpTo = jumpTo;
+        if (jumpTo >= 0)
+            policy.jumpTo = jumpTo;
         policy.jumpClears = jumpClears;
         QTEST(ArrowSteps::left(span, policy), "outcome");
         QTEST(span, "after");
