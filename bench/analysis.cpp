@@ -31,6 +31,7 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/MemoryReuse.h"
 #include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
@@ -282,6 +283,8 @@ std::vector<double> openAll(QApplication &app, const QString &history, const QSt
 
 int main(int argc, char **argv)
 {
+    // Freed memory is kept for reuse as the program's start keeps it.
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Windows that write files and settings (the back-pair chart) write

@@ -42,4 +42,7 @@ public:
 
 private:
     std::vector<std::array<Cell, Columns>> m_rows;
+    // Each row's numbers as draw() gives them, kept up by set(): the
+    // analyses ask for a row's draw once per number and column.
+    std::vector<Draw> m_draws;
 };
