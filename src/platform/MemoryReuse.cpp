@@ -1,5 +1,7 @@
 #include "platform/MemoryReuse.h"
 
+// Any C library header says whether the library is glibc.
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
