@@ -1,7 +1,7 @@
 #include "common/HistoryTable.h"
 
 HistoryTable::HistoryTable(int lastRow)
-    : m_rows(size_t(std::max(lastRow, 0)) + 1), m_draws(size_t(std::max(lastRow, 0)) + 1)
+    : m_rows(size_t(std::max(lastRow, 0)) + 1), m_draws(m_rows.size()), m_issueTexts(m_rows.size())
 {
 }
 
@@ -19,7 +19,9 @@ void HistoryTable::set(int row, int column, double value)
     const Cell cell(value);
     m_rows[size_t(row)][size_t(column)] = cell;
     Draw &draw = m_draws[size_t(row)];
-    if (column >= 1 && column <= 5)
+    if (column == IssueColumn)
+        m_issueTexts[size_t(row)] = cell.text();
+    else if (column >= 1 && column <= 5)
         draw.front[size_t(column - 1)] = cell.number();
     else if (column >= 6)
         draw.back[size_t(column - 6)] = cell.number();
