@@ -105,12 +105,20 @@ public:
             line.drawn = true;
         }
         const uint rgb = color.rgba();
+        if (line.colorTerms.empty() || line.termsColor != rgb) {
+            // The colour's share of each pixel, the same each time the line
+            // is laid in that colour.
+            line.termsColor = rgb;
+            line.colorTerms.resize(line.pixels.size());
+            for (size_t i = 0; i < line.pixels.size(); ++i)
+                line.colorTerms[i] = coverageTimes(rgb, line.pixels[i].coverage);
+        }
         uchar *const rows = canvas.bits() + canvas.bytesPerLine() * top;
         const qsizetype stride = canvas.bytesPerLine();
-        for (const Pixel &p : line.pixels) {
+        for (size_t i = 0; i < line.pixels.size(); ++i) {
+            const Pixel &p = line.pixels[i];
             uint *target = reinterpret_cast<uint *>(rows + stride * p.row) + p.x;
-            *target = p.coverage == 255 ? rgb
-                                        : coverageTimes(rgb, p.coverage) + coverageTimes(*target, 255 - p.coverage);
+            *target = p.coverage == 255 ? rgb : line.colorTerms[i] + coverageTimes(*target, 255 - p.coverage);
         }
         return true;
     }
@@ -128,6 +136,8 @@ private:
         int count = 0;
         bool drawn = false;
         std::vector<Pixel> pixels;
+        uint termsColor = 0;
+        std::vector<uint> colorTerms;
     };
 
     // White drawn on a clear strip leaves the coverage in every channel.
