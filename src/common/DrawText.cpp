@@ -19,7 +19,7 @@ void appendTwoDigits(QString &text, int number)
 }
 }
 
-QString drawText(const Draw &draw, DrawTextEnd end)
+QString frontNumbersText(const Draw &draw)
 {
     QString text;
     text.reserve(26);
@@ -27,6 +27,12 @@ QString drawText(const Draw &draw, DrawTextEnd end)
         appendTwoDigits(text, n);
         text += u' ';
     }
+    return text;
+}
+
+QString drawText(const Draw &draw, DrawTextEnd end)
+{
+    QString text = frontNumbersText(draw);
     text += QStringLiteral(" + ");
     appendTwoDigits(text, draw.back[0]);
     text += u' ';
