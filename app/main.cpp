@@ -1,6 +1,7 @@
 #include "platform/ConnectionCheck.h"
 #include "platform/DesignLook.h"
 #include "platform/MakerSite.h"
+#include "platform/MemoryReuse.h"
 #include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     runInChinese();
     installDesignLook();

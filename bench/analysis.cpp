@@ -32,6 +32,7 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
+#include "platform/MemoryReuse.h"
 #include "platform/ProgramFolder.h"
 #include "shell/ParameterRows.h"
 
@@ -289,6 +290,8 @@ std::vector<double> openAll(QApplication &app, const QString &history, const QSt
 
 int main(int argc, char **argv)
 {
+    // Freed memory is kept for reuse as the program's start keeps it.
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Windows that write files and settings (the back-pair chart) write

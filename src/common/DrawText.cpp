@@ -5,13 +5,38 @@ QString twoDigits(int number)
     return QString::number(number).rightJustified(2, u'0');
 }
 
-QString drawText(const Draw &draw, DrawTextEnd end)
+namespace {
+// Appends a number as twoDigits writes it; the numbers of a draw take the
+// short way.
+void appendTwoDigits(QString &text, int number)
+{
+    if (number >= 0 && number <= 99) {
+        text += QChar(u'0' + number / 10);
+        text += QChar(u'0' + number % 10);
+    } else {
+        text += twoDigits(number);
+    }
+}
+}
+
+QString frontNumbersText(const Draw &draw)
 {
     QString text;
-    for (int n : draw.front)
-        text += twoDigits(n) + u' ';
+    text.reserve(26);
+    for (int n : draw.front) {
+        appendTwoDigits(text, n);
+        text += u' ';
+    }
+    return text;
+}
+
+QString drawText(const Draw &draw, DrawTextEnd end)
+{
+    QString text = frontNumbersText(draw);
     text += QStringLiteral(" + ");
-    text += twoDigits(draw.back[0]) + u' ' + twoDigits(draw.back[1]);
+    appendTwoDigits(text, draw.back[0]);
+    text += u' ';
+    appendTwoDigits(text, draw.back[1]);
     if (end == DrawTextEnd::Blank)
         text += u' ';
     return text;

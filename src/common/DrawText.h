@@ -12,3 +12,5 @@ QString twoDigits(int number);
 // second back number ("01 05 12 23 35  + 03 11 "), the history grid does not.
 enum class DrawTextEnd { Blank, NoBlank };
 QString drawText(const Draw &draw, DrawTextEnd end = DrawTextEnd::Blank);
+// The front numbers alone, each followed by a blank ("01 05 12 23 35 ").
+QString frontNumbersText(const Draw &draw);

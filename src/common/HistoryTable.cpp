@@ -1,6 +1,9 @@
 #include "common/HistoryTable.h"
 
-HistoryTable::HistoryTable(int lastRow) : m_rows(qsizetype(std::max(lastRow, 0)) + 1) {}
+HistoryTable::HistoryTable(int lastRow)
+    : m_rows(qsizetype(std::max(lastRow, 0)) + 1), m_draws(m_rows.size()), m_issueTexts(m_rows.size())
+{
+}
 
 Cell HistoryTable::cell(int row, int column) const
 {
@@ -13,15 +16,18 @@ void HistoryTable::set(int row, int column, double value)
 {
     if (!hasRow(row) || column < 0 || column >= Columns)
         return;
-    m_rows[row][size_t(column)] = Cell(value);
+    const Cell cell(value);
+    m_rows[row][size_t(column)] = cell;
+    Draw &draw = m_draws[row];
+    if (column == IssueColumn)
+        m_issueTexts[row] = cell.text();
+    else if (column >= 1 && column <= 5)
+        draw.front[size_t(column - 1)] = cell.number();
+    else if (column >= 6)
+        draw.back[size_t(column - 6)] = cell.number();
 }
 
 Draw HistoryTable::draw(int row) const
 {
-    Draw d;
-    for (int k = 0; k < 5; ++k)
-        d.front[size_t(k)] = number(row, k + 1);
-    for (int k = 0; k < 2; ++k)
-        d.back[size_t(k)] = number(row, k + 6);
-    return d;
+    return hasRow(row) ? m_draws.at(row) : Draw{};
 }

@@ -37,10 +37,16 @@ public:
     double value(int row, int column) const { return cell(row, column).value(); }
     int number(int row, int column) const { return cell(row, column).number(); }
     QString text(int row, int column) const { return cell(row, column).text(); }
-    QString issueText(int row) const { return text(row, IssueColumn); }
+    QString issueText(int row) const { return hasRow(row) ? m_issueTexts.at(row) : QString(); }
 
     Draw draw(int row) const;
 
 private:
     QList<std::array<Cell, Columns>> m_rows;
+    // Each row's numbers as draw() gives them and its issue as text, kept
+    // up by set(): the analyses ask for a row's draw once per number and
+    // column, and every list and grid shows the issues, which then share
+    // one string per draw.
+    QList<Draw> m_draws;
+    QList<QString> m_issueTexts;
 };

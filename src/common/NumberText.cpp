@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 double numberFromText(QStringView text)
 {
@@ -76,6 +77,18 @@ int roundedToInt(double value)
     return int(value);
 }
 
+QString intText(int value)
+{
+    constexpr int Shared = 2048;
+    static const std::vector<QString> shared = [] {
+        std::vector<QString> texts(Shared);
+        for (int n = 0; n < Shared; ++n)
+            texts[size_t(n)] = QString::number(n);
+        return texts;
+    }();
+    return value >= 0 && value < Shared ? shared[size_t(value)] : QString::number(value);
+}
+
 QString numberToText(double value)
 {
     if (value == 0)
@@ -83,7 +96,7 @@ QString numberToText(double value)
     // Whole numbers below 15 digits read the same either way; integer
     // formatting spares the general conversion on every issue and count.
     if (std::abs(value) < 1e15 && value == std::trunc(value))
-        return QString::number(qint64(value));
+        return std::abs(value) < 2048 ? intText(int(value)) : QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 

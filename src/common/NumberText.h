@@ -22,6 +22,10 @@ int roundedToInt(double value);
 // The shortest decimal form: 2005001, 7, 0.5, -3.25.
 QString numberToText(double value);
 
+// A whole number in decimal ("0", "17", "-3"). The small counts that fill
+// long grids share one string each, so such a grid holds no copy per cell.
+QString intText(int value);
+
 // A number written with a leading blank: the shortest decimal form without a
 // zero before the decimal point, after one blank where a negative number has
 // its minus sign (" 12.5", " .33", " 7", "-3", "-.5"). Number lists, the

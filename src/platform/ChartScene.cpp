@@ -5,11 +5,13 @@
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QSaveFile>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -45,6 +47,124 @@ Qt::PenStyle penStyle(DrawStyle style)
     }
     return Qt::SolidLine;
 }
+
+// A colour's four channels times a coverage out of 255, rounded as the
+// painter's raster engine rounds when it blends an antialiased edge.
+uint coverageTimes(uint pixel, uint coverage)
+{
+    uint t = (pixel & 0xff00ff) * coverage;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    pixel = ((pixel >> 8) & 0xff00ff) * coverage;
+    pixel = pixel + ((pixel >> 8) & 0xff00ff) + 0x800080;
+    pixel &= 0xff00ff00;
+    return pixel | t;
+}
+
+// Thin horizontal lines drawn at the same place again and again (a guide at
+// one height for each point of a chart) cost the painter a dash pattern and
+// an antialiased edge each time. Such a line is drawn once, alone, on a
+// clear strip; the coverage of each pixel it touched is read back and then
+// blended onto the picture wherever that line is drawn, with the opaque
+// colour, exactly as the painter blends its spans.
+class RepeatedLines
+{
+public:
+    struct Key
+    {
+        double x1, x2, y;
+        int style;
+        bool operator==(const Key &o) const = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.x1, k.x2, k.y, k.style); }
+    };
+
+    // Counts the lines first: only one drawn more than once is worth a
+    // strip of its own.
+    void count(const Key &key) { ++m_lines[key].count; }
+
+    // Blends the line onto the canvas as the painter would draw it; false
+    // when the painter must draw it (drawn once, or too near the edge for
+    // the strip to stand for the picture).
+    bool lay(QImage &canvas, const Key &key, const QPen &pen)
+    {
+        const auto found = m_lines.find(key);
+        const QColor color = pen.color();
+        if (found == m_lines.end() || found->second.count < 2 || color.alpha() != 255)
+            return false;
+        // The strip's rows stand for the picture's rows top - 1 .. top + 3;
+        // near the picture's edge the painter's own clipping could differ.
+        const int top = int(std::floor(key.y)) - 1;
+        if (top < 2 || top + StripRows + 2 > canvas.height())
+            return false;
+        Line &line = found->second;
+        if (!line.drawn) {
+            line.pixels = coverageOf(canvas.width(), key, pen, top);
+            line.drawn = true;
+        }
+        const uint rgb = color.rgba();
+        if (line.colorTerms.empty() || line.termsColor != rgb) {
+            // The colour's share of each pixel, the same each time the line
+            // is laid in that colour.
+            line.termsColor = rgb;
+            line.colorTerms.resize(line.pixels.size());
+            for (size_t i = 0; i < line.pixels.size(); ++i)
+                line.colorTerms[i] = coverageTimes(rgb, line.pixels[i].coverage);
+        }
+        uchar *const rows = canvas.bits() + canvas.bytesPerLine() * top;
+        const qsizetype stride = canvas.bytesPerLine();
+        for (size_t i = 0; i < line.pixels.size(); ++i) {
+            const Pixel &p = line.pixels[i];
+            uint *target = reinterpret_cast<uint *>(rows + stride * p.row) + p.x;
+            *target = p.coverage == 255 ? rgb : line.colorTerms[i] + coverageTimes(*target, 255 - p.coverage);
+        }
+        return true;
+    }
+
+private:
+    static constexpr int StripRows = 4;
+    struct Pixel
+    {
+        int x;
+        int row;
+        uint coverage;
+    };
+    struct Line
+    {
+        int count = 0;
+        bool drawn = false;
+        std::vector<Pixel> pixels;
+        uint termsColor = 0;
+        std::vector<uint> colorTerms;
+    };
+
+    // White drawn on a clear strip leaves the coverage in every channel.
+    static std::vector<Pixel> coverageOf(int width, const Key &key, const QPen &pen, int top)
+    {
+        QImage strip(width, StripRows, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(0);
+        {
+            QPainter painter(&strip);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen white = pen;
+            white.setColor(Qt::white);
+            painter.setPen(white);
+            painter.drawLine(QLineF(key.x1, key.y - top, key.x2, key.y - top));
+        }
+        std::vector<Pixel> pixels;
+        for (int row = 0; row < StripRows; ++row) {
+            const auto *line = reinterpret_cast<const uint *>(strip.constScanLine(row));
+            for (int x = 0; x < width; ++x)
+                if (const uint coverage = qAlpha(line[x]))
+                    pixels.push_back({x, row, coverage});
+        }
+        return pixels;
+    }
+
+    std::unordered_map<Key, Line, KeyHash> m_lines;
+};
 
 }
 
@@ -297,15 +417,47 @@ void ChartScene::hideMarks()
 
 void ChartScene::paint(QPainter &painter, bool withMarks) const
 {
+    paintAll(painter, withMarks, nullptr);
+}
+
+void ChartScene::paintOnto(QImage &canvas, bool withMarks) const
+{
+    QPainter painter(&canvas);
+    paintAll(painter, withMarks, &canvas);
+}
+
+// A line the repeated lines may lay: one pixel wide, level in pixels.
+static std::optional<RepeatedLines::Key> repeatable(const DrawItem &item, const std::optional<QLineF> &pixels)
+{
+    if (item.kind != DrawItem::Line || item.width != 1 || !pixels || pixels->y1() != pixels->y2())
+        return std::nullopt;
+    return RepeatedLines::Key{pixels->x1(), pixels->x2(), pixels->y1(), int(item.style)};
+}
+
+void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) const
+{
     const QSizeF pixels = size();
     painter.fillRect(QRectF(QPointF(0, 0), pixels), m_back);
     painter.setRenderHint(QPainter::Antialiasing);
     // A scale without width or height maps nowhere: only what is placed in
     // twips can show.
     const QRectF area = scaleRect();
-    if (finitePoint(toPixel(area.topLeft())))
-        for (const DrawItem &item : m_items)
+    if (finitePoint(toPixel(area.topLeft()))) {
+        RepeatedLines repeated;
+        const bool laying = canvas && canvas->format() == QImage::Format_RGB32
+            && canvas->size() == pixels.toSize() && painter.transform().isIdentity();
+        if (laying)
+            for (const DrawItem &item : m_items)
+                if (const auto key = repeatable(item, linePixels(item, area)))
+                    repeated.count(*key);
+        for (const DrawItem &item : m_items) {
+            if (laying)
+                if (const auto key = repeatable(item, linePixels(item, area)))
+                    if (repeated.lay(*canvas, *key, QPen(item.color, item.width, penStyle(item.style))))
+                        continue;
             paintItem(painter, item, area);
+        }
+    }
     for (const auto &[name, set] : m_labelSets)
         for (const ChartLabel &label : set->elements())
             if (label.visible)
@@ -323,10 +475,8 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
     painter.setBrush(Qt::NoBrush);
     switch (item.kind) {
     case DrawItem::Line:
-        // Clipping in scale units keeps far-away points from overflowing
-        // the pixel arithmetic.
-        if (const auto part = clipLine(QLineF(item.from, item.to), area))
-            painter.drawLine(QLineF(toPixel(part->p1()), toPixel(part->p2())));
+        if (const auto line = linePixels(item, area))
+            painter.drawLine(*line);
         break;
     case DrawItem::Box: {
         const QRectF whole = QRectF(item.from, item.to).normalized();
@@ -379,6 +529,18 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
         break;
     }
     }
+}
+
+std::optional<QLineF> ChartScene::linePixels(const DrawItem &item, const QRectF &area) const
+{
+    if (item.kind != DrawItem::Line)
+        return std::nullopt;
+    // Clipping in scale units keeps far-away points from overflowing the
+    // pixel arithmetic.
+    const auto part = clipLine(QLineF(item.from, item.to), area);
+    if (!part)
+        return std::nullopt;
+    return QLineF(toPixel(part->p1()), toPixel(part->p2()));
 }
 
 QPointF ChartScene::labelPixel(const ChartLabel &label) const
@@ -459,8 +621,7 @@ QImage ChartScene::image(bool withMarks) const
     if (pixels.isEmpty())
         return {};
     QImage picture(pixels, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    paint(painter, withMarks);
+    paintOnto(picture, withMarks);
     return picture;
 }
 

@@ -180,6 +180,11 @@ public:
     // Paints the background, the drawing, the labels and (when asked) the
     // marks onto a painter whose device has the scene's size.
     void paint(QPainter &painter, bool withMarks = true) const;
+    // The same picture painted onto an image of the scene's size in
+    // Format_RGB32, pixel for pixel. Owning the pixels, it lays a thin
+    // straight line drawn many times (a chart's guide at one height) from
+    // one drawing of it instead of drawing it again each time.
+    void paintOnto(QImage &canvas, bool withMarks) const;
     // The picture at the scene's size; the marks only when asked.
     QImage image(bool withMarks = false) const;
     // Saves the drawn picture (no marks) as a Windows bitmap; false when it
@@ -190,7 +195,10 @@ private:
     DrawItem &record(DrawItem item);
     DrawItem &printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end);
     void advanceAfterText(const DrawItem &item, PrintEnd end);
+    void paintAll(QPainter &painter, bool withMarks, QImage *canvas) const;
     void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const;
+    // Where a line item paints, in pixels; nothing when it misses the area.
+    std::optional<QLineF> linePixels(const DrawItem &item, const QRectF &area) const;
     void paintLabel(QPainter &painter, const ChartLabel &label) const;
     // Where a label paints, in pixels; nothing when it shows nothing.
     std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics) const;

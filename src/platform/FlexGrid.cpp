@@ -139,6 +139,11 @@ public:
             else
                 beginInsertRows({}, m_rows, rows - 1);
             const size_t cells = size_t(rows) * size_t(m_cols);
+            // Rows added one at a time (a totals row under a long list)
+            // would double a vector of several megabytes; a smaller step
+            // keeps the appends cheap without that.
+            if (cells > m_text.capacity())
+                m_text.reserve(std::max(cells, m_text.size() + m_text.size() / 8));
             m_text.resize(cells);
             if (!m_formatOf.empty())
                 m_formatOf.resize(cells, 0);
@@ -170,11 +175,24 @@ public:
             return;
         quint32 id = 0;
         if (!(f == m_formats.front())) {
-            id = m_formatIndex.value(f, 0);
-            if (id == 0) {
-                id = quint32(m_formats.size());
-                m_formats.push_back(f);
-                m_formatIndex.insert(f, id);
+            // Neighbouring cells mostly share a format: the last one found
+            // spares the lookup, and a grid of a few formats is searched
+            // faster than it is hashed.
+            if (m_lastFormat < m_formats.size() && f == m_formats[m_lastFormat]) {
+                id = m_lastFormat;
+            } else {
+                if (m_formats.size() <= FewFormats) {
+                    const auto found = std::find(m_formats.begin() + 1, m_formats.end(), f);
+                    id = found == m_formats.end() ? 0 : quint32(found - m_formats.begin());
+                } else {
+                    id = m_formatIndex.value(f, 0);
+                }
+                if (id == 0) {
+                    id = quint32(m_formats.size());
+                    m_formats.push_back(f);
+                    m_formatIndex.insert(f, id);
+                }
+                m_lastFormat = id;
             }
         }
         if (m_formatOf.empty()) {
@@ -286,6 +304,8 @@ private:
     std::vector<quint32> m_formatOf;
     std::vector<CellFormat> m_formats{CellFormat{}};
     QHash<CellFormat, quint32> m_formatIndex;
+    quint32 m_lastFormat = 0; // the format set last, an index into m_formats
+    static constexpr size_t FewFormats = 12;
     std::vector<qint64> m_rowData;
 };
 
@@ -349,8 +369,11 @@ FlexGrid::FlexGrid(QWidget *parent)
     m_fixedLeft->setObjectName(QStringLiteral("fixedCols"));
     m_fixedCorner->setObjectName(QStringLiteral("fixedCorner"));
 
+    // The overlays get the cells when the grid is first shown (or a cell's
+    // place is asked): joining a view to the cells costs more than filling
+    // a long grid, and a window keeps several grids hidden behind its tabs.
+    m_cells->setModel(m_model);
     for (QTableView *view : {static_cast<QTableView *>(m_cells), m_fixedTop, m_fixedLeft, m_fixedCorner}) {
-        view->setModel(m_model);
         for (QHeaderView *header : {view->horizontalHeader(), view->verticalHeader()}) {
             header->hide();
             header->setSectionResizeMode(QHeaderView::Fixed);
@@ -614,9 +637,11 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold)
 }
 
 void FlexGrid::setCellLook(int row, int col, std::optional<QColor> back, std::optional<QColor> fore,
-                           std::optional<bool> bold)
+                           std::optional<bool> bold, std::optional<Qt::Alignment> alignment)
 {
     m_model->changeFormat(row, col, [&](CellFormat &f) {
+        if (alignment)
+            f.alignment = *alignment;
         if (back)
             f.back = rgbaOf(*back);
         if (fore)
@@ -738,8 +763,30 @@ void FlexGrid::renumber(const Renumbering &renumbering)
     }
 }
 
+void FlexGrid::attachOverlays() const
+{
+    if (m_overlaysAttached)
+        return;
+    m_overlaysAttached = true;
+    for (QTableView *overlay : {m_fixedTop, m_fixedLeft, m_fixedCorner}) {
+        overlay->setModel(m_model);
+        for (int col = 0; col < cols(); ++col)
+            overlay->setColumnWidth(col, m_cells->columnWidth(col));
+        for (auto it = m_rowTwips.cbegin(); it != m_rowTwips.cend(); ++it)
+            overlay->setRowHeight(it.key(), m_cells->rowHeight(it.key()));
+    }
+}
+
+void FlexGrid::showEvent(QShowEvent *event)
+{
+    attachOverlays();
+    placeOverlays();
+    QWidget::showEvent(event);
+}
+
 QTableView *FlexGrid::viewFor(int row, int col) const
 {
+    attachOverlays();
     if (row < fixedRows() && col < fixedCols())
         return m_fixedCorner;
     if (row < fixedRows())

@@ -78,7 +78,7 @@ public:
     // setters would one after another; a long grid's colouring is then
     // cheaper.
     void setCellLook(int row, int col, std::optional<QColor> back, std::optional<QColor> fore,
-                     std::optional<bool> bold);
+                     std::optional<bool> bold, std::optional<Qt::Alignment> alignment = std::nullopt);
 
     // Empties the text and the format of every cell; sizes, row keys and
     // the structure stay.
@@ -137,10 +137,12 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTableView *viewFor(int row, int col) const;
+    void attachOverlays() const;
     void applyColumnWidth(int col);
     void applyRowHeight(int row);
     void applyDefaultRowHeight();
@@ -168,6 +170,7 @@ private:
     int m_rowSel = -1;
     int m_colSel = -1;
     bool m_refreshPending = false;
+    mutable bool m_overlaysAttached = false;
     SortTrigger m_sortTrigger = SortTrigger::None;
     SortOrder m_sortOrder = SortOrder::GenericDescending;
     std::optional<Renumbering> m_renumbering;

@@ -25,7 +25,23 @@ PictureBox::~PictureBox()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_scene.paint(painter);
+    if (devicePixelRatioF() != 1 || size().isEmpty()) {
+        m_scene.paint(painter);
+        return;
+    }
+    // Painted onto an image of its own (kept while the size stays), where
+    // the scene may lay repeated lines pixel by pixel, then copied whole;
+    // the image has the widget's resolution, so texts come out the same.
+    constexpr double InchesPerMeter = 0.0254;
+    const int dotsX = qRound(logicalDpiX() / InchesPerMeter);
+    const int dotsY = qRound(logicalDpiY() / InchesPerMeter);
+    if (m_canvas.size() != size() || m_canvas.dotsPerMeterX() != dotsX || m_canvas.dotsPerMeterY() != dotsY) {
+        m_canvas = QImage(size(), QImage::Format_RGB32);
+        m_canvas.setDotsPerMeterX(dotsX);
+        m_canvas.setDotsPerMeterY(dotsY);
+    }
+    m_scene.paintOnto(m_canvas, true);
+    painter.drawImage(0, 0, m_canvas);
 }
 
 void PictureBox::changeEvent(QEvent *event)

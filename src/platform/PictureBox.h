@@ -108,4 +108,5 @@ protected:
 
 private:
     ChartScene m_scene;
+    QImage m_canvas;
 };

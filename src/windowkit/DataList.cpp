@@ -1,6 +1,7 @@
 #include "windowkit/DataList.h"
 
 #include "common/DrawText.h"
+#include "common/NumberText.h"
 
 #include <QHash>
 
@@ -36,12 +37,11 @@ void fillDataList(FlexGrid &grid, const DataListSpec &layout, const AnalysisRang
         for (int c = 0; c < columns; ++c) {
             const DataListColumn &column = layout.columns[size_t(c)];
             grid.setText(k, c, column.text ? column.text(row) : QString());
-            grid.setCellAlignment(k, c, column.alignment);
             if (column.look) {
                 const CellLook look = column.look(row);
-                grid.setCellBackColor(k, c, look.back);
-                grid.setCellForeColor(k, c, look.fore);
-                grid.setCellFontBold(k, c, look.bold);
+                grid.setCellLook(k, c, look.back, look.fore, look.bold, column.alignment);
+            } else {
+                grid.setCellAlignment(k, c, column.alignment);
             }
         }
     }
@@ -75,7 +75,7 @@ std::vector<DataListColumn> omissionColumns(const RunningOmission &runs, std::op
     for (int k = 1; k <= runs.columns(); ++k) {
         columns.push_back(
             {header(k), width,
-             [&runs, hitText, k](int row) { return runs.isHit(row, k) ? hitText(k) : QString::number(runs.count(row, k)); },
+             [&runs, hitText, k](int row) { return runs.isHit(row, k) ? hitText(k) : intText(runs.count(row, k)); },
              [&runs, k](int row) {
                  return runs.isHit(row, k) ? CellLook{{0, 0, 255}, {255, 255, 255}, true}
                                            : CellLook{{255, 255, 255}, {200, 200, 200}, false};
@@ -90,7 +90,7 @@ void appendTotalsRow(FlexGrid &grid, const RunningOmission &runs, int firstColum
     grid.setRows(totals + 1);
     writeCentredCell(grid, totals, 0, QStringLiteral("统计"));
     for (int k = 1; k <= runs.columns(); ++k)
-        writeCentredCell(grid, totals, firstColumn + k - 1, runs.hits(k) ? QString::number(runs.hits(k)) : QString());
+        writeCentredCell(grid, totals, firstColumn + k - 1, runs.hits(k) ? intText(runs.hits(k)) : QString());
 }
 
 void sortOnClick(FlexGrid &grid, FlexGrid::SortOrder order, FlexGrid::SortTrigger trigger)

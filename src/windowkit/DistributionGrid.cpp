@@ -2,6 +2,7 @@
 
 #include "windowkit/DataList.h"
 #include "common/NumberAttributes.h"
+#include "common/NumberText.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,20 +43,24 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         for (int t = 0; t < textColumns; ++t)
             if (const auto &text = layout.textColumns[size_t(t)].text)
                 writeCentredCell(grid, gridRow, 1 + t, text(r));
+        // Each cell's text and look are written in one step each: the
+        // grid's cells run into the ten thousands.
         for (int c = firstValue; c < columns; ++c) {
             if (const auto text = layout.hit(r, c)) {
-                writeCentredCell(grid, gridRow, c, *text);
+                grid.setText(gridRow, c, *text);
                 if (!layout.hitMarked || layout.hitMarked(r, c)) {
                     const DistributionGridSpec::CellLook look =
                         layout.hitLook ? layout.hitLook(r, c)
                                        : DistributionGridSpec::CellLook{layout.hitBack(r, c), layout.hitFore, layout.hitBold};
-                    grid.setCellLook(gridRow, c, look.back, look.fore, look.bold);
+                    grid.setCellLook(gridRow, c, look.back, look.fore, look.bold, CellAlignment);
+                } else {
+                    grid.setCellAlignment(gridRow, c, CellAlignment);
                 }
                 ++hits[size_t(c)];
                 omissions[size_t(c)] = 0;
             } else {
                 if (layout.countMisses)
-                    writeCentredCell(grid, gridRow, c, QString::number(++omissions[size_t(c)]));
+                    writeCentredCell(grid, gridRow, c, intText(++omissions[size_t(c)]));
                 if (layout.countMisses || layout.missBack || layout.missBold)
                     grid.setCellLook(gridRow, c,
                                      layout.missBack ? std::optional(layout.missBack(r, c)) : std::nullopt,
@@ -68,7 +73,7 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
         return;
     writeCentredCell(grid, totals, 0, QStringLiteral("统计"));
     for (int c = firstValue; c < columns; ++c) {
-        writeCentredCell(grid, totals, c, hits[size_t(c)] ? QString::number(hits[size_t(c)]) : QString());
+        writeCentredCell(grid, totals, c, hits[size_t(c)] ? intText(hits[size_t(c)]) : QString());
         grid.setCellBackColor(totals, c, layout.totalsBack);
         grid.setCellForeColor(totals, c, layout.totalsFore);
     }
@@ -123,7 +128,7 @@ DistributionGridSpec frontNumberGridSpec(int frontMax, std::function<bool(int ro
     gridSpec.hit = [drawn = std::move(drawn)](int row, int n) -> std::optional<QString> {
         if (!drawn(row, n))
             return std::nullopt;
-        return QString::number(n);
+        return intText(n);
     };
     gridSpec.hitMarked = std::move(marked);
     return gridSpec;
@@ -140,7 +145,7 @@ DistributionGridSpec valueGridSpec(const DrawSeries &series, int lo, int hi, int
         const int value = lo + column - 1;
         if (series.number(row) != value)
             return std::nullopt;
-        return QString::number(value);
+        return intText(value);
     };
     return gridSpec;
 }

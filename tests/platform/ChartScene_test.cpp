@@ -1,6 +1,8 @@
 #include "platform/ChartScene.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -348,6 +350,68 @@ private slots:
         scene.setSize(QSizeF(0, 0));
         setScale(scene, scale);
         QVERIFY(std::isnan(scene.toScale(pixel).x()));
+    }
+
+    // A thin level line drawn again and again is laid from one drawing of
+    // it onto the scene's own image; the pixels must be those the painter
+    // gives when it draws every line itself, whatever lies under the line
+    // and wherever it starts and ends.
+    void repeatedLinesPaintAsThePainterDraws_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<DrawStyle>("style");
+        QTest::addColumn<bool>("wholeWidth");
+        QTest::newRow("dotted guides over a chart") << QSize(641, 419) << DrawStyle::Dot << true;
+        QTest::newRow("solid guides") << QSize(500, 300) << DrawStyle::Solid << true;
+        QTest::newRow("dashed parts, either way") << QSize(333, 257) << DrawStyle::DashDot << false;
+        QTest::newRow("dotted parts, either way") << QSize(400, 200) << DrawStyle::Dot << false;
+    }
+    void repeatedLinesPaintAsThePainterDraws()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(DrawStyle, style);
+        QFETCH(bool, wholeWidth);
+        ChartScene scene;
+        sized(scene, pixels.width(), pixels.height());
+        // A pair chart's scale: 66 heights that fall between pixel rows.
+        scene.setScale(-2, 68.3, 140, -1.7);
+        QRandomGenerator random(7);
+        for (int k = 0; k < 900; ++k) {
+            const double height = random.bounded(70) - 1.5 + (k % 3) * 0.25;
+            const double x0 = random.bounded(130.0);
+            scene.setDrawWidth(1);
+            scene.setDrawStyle(style);
+            const QColor guide = k % 5 == 0 ? QColor(0, 0, 255) : QColor(235, 235, 235);
+            if (wholeWidth)
+                scene.line({-2, height}, {140, height}, guide);
+            else if (k % 2)
+                scene.line({x0, height}, {x0 / 2 + 0.37, height}, guide);
+            else
+                scene.line({x0 / 3 + 0.61, height}, {x0, height}, guide);
+            scene.setDrawWidth(2);
+            scene.setDrawStyle(DrawStyle::Solid);
+            scene.line({x0, random.bounded(68.0)}, {x0 + 3, height}, QColor(255, 0, 0));
+            if (k % 7 == 0) {
+                scene.setDrawWidth(1);
+                scene.setFillSolid(true);
+                scene.setFillColor(QColor(0, 0, 255));
+                scene.circle({x0, height}, 0.3, QColor(0, 0, 255));
+                scene.setFillSolid(false);
+                scene.text({x0 + 1.5, height}, QStringLiteral("%1 %2").arg(k % 12).arg(k % 9), Qt::black, QFont());
+            }
+        }
+        QImage drawn(pixels, QImage::Format_RGB32);
+        {
+            QPainter painter(&drawn);
+            scene.paint(painter);
+        }
+        const QImage laid = scene.image();
+        QCOMPARE(laid.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += drawn.pixel(x, y) != laid.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     void heldChangesNotifyOnceAtTheOutermostEnd()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTest>
@@ -135,6 +136,35 @@ private slots:
         box.setScale(1, 5, 149, 5);
         QVERIFY(std::isnan(box.toPixel({1, 5}).x()));
         QVERIFY(!box.grab().isNull());
+    }
+
+    // The box shows the scene's picture pixel for pixel: drawing, labels
+    // and marks, with the repeated guides laid rather than drawn.
+    void showsTheScenesPicture()
+    {
+        PictureBox box;
+        box.resize(321, 203);
+        box.setScale(0, 30.4, 100, -0.6);
+        for (int k = 0; k < 60; ++k) {
+            box.setDrawWidth(1);
+            box.setDotted(true);
+            box.line({0, k % 29 + 0.4}, {100, k % 29 + 0.4}, QColor(235, 235, 235));
+            box.setDrawWidth(2);
+            box.setDotted(false);
+            box.line({k * 1.5, double(k % 17)}, {k * 1.5 + 2, k % 29 + 0.4}, Qt::red);
+        }
+        box.labels(QStringLiteral("Label3")).create(1, 1);
+        box.labels(QStringLiteral("Label3")).show(1, {40, 20}, QStringLiteral("12"));
+        OverlayMark &pick = box.scene().mark(QStringLiteral("Line1"));
+        pick.from = {50, 0};
+        pick.to = {50, 30};
+        pick.visible = true;
+        QImage drawn(box.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&drawn);
+            box.scene().paint(painter);
+        }
+        QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
     void labelSetsAddressElementsSafely()

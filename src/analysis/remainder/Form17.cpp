@@ -88,12 +88,8 @@ LineChartStyle countChartStyle()
 RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
 {
     RowTexts texts(range.drawCount);
-    for (int row = range.first; row <= range.last; ++row) {
-        QString text;
-        for (int n : table.draw(row).front)
-            text += twoDigits(n) + QLatin1Char(' ');
-        texts.set(row, text);
-    }
+    for (int row = range.first; row <= range.last; ++row)
+        texts.set(row, frontNumbersText(table.draw(row)));
     return texts;
 }
 

@@ -231,7 +231,7 @@ void Form2::fbt()
         const int n = numbers[size_t(column - 1)];
         for (int drawn : table().draw(row).front)
             if (drawn == n)
-                return QString::number(n);
+                return intText(n);
         return std::nullopt;
     };
     layout.hitBack = [numbers](int, int column) { return roadColor(NumberAttributes::road201(numbers[size_t(column - 1)])); };
