@@ -12,11 +12,11 @@
 namespace {
 // The count table lists the values 0 .. 9; the grid has a column per value
 // 0 .. 10.
-constexpr int CountedTo = 9, GridTo = 10;
+constexpr int AcCountedTo = 9, GridTo = 10;
 // Every data row of the list is this high (twips); the header keeps its own.
 constexpr int DataRowHeight = 1800;
 
-const QString ValueLabels = QStringLiteral("Label3");
+const QString AcValueLabels = QStringLiteral("Label3");
 const QString MaximumLabel = QStringLiteral("Label1");
 const QString MinimumLabel = QStringLiteral("Label2");
 
@@ -55,7 +55,7 @@ LineChartStyle acChartStyle()
     style.margin = 0.2;
     style.guides = LineChartStyle::Guides::AtWholeNumbers;
     style.radius = 0.5;
-    style.labelSet = ValueLabels;
+    style.labelSet = AcValueLabels;
     style.labelLook = {.font = songtiFont(12, true)};
     style.extras = [left = style.left, margin = style.margin](PictureBox &picture, const ChartExtent &e) {
         const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
@@ -90,7 +90,7 @@ Form6::Form6(QWidget *parent) : AnalysisWindow(acFrame(), parent)
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(AcValueLabels).create(range().first, range().last);
     MSFlexGrid3->hide();
     acvalue();
     sjlb();
@@ -122,7 +122,7 @@ void Form6::sjlb()
 void Form6::xb()
 {
     if (ViewMode == 1) {
-        showCountTable(*sideTable, {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, CountedTo,
+        showCountTable(*sideTable, {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, AcCountedTo,
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
         showFollowUpTable(*sideTable, {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, range()));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString LetterKey = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
+const QString OddEvenLetterKey = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
 const FrameConfig &oddEvenFrame()
 {
@@ -63,7 +63,7 @@ const FrameConfig &oddEvenFrame()
 // The sum charts: floor 1; the y range over the chart's rows, or over every
 // row from row 1 while the chart starts at row 40 or earlier; a dotted
 // green guide at each value but the current draw's.
-LineChartStyle sumChartStyle(double margin, bool flatTo100)
+LineChartStyle oddEvenSumStyle(double margin, bool flatTo100)
 {
     LineChartStyle style;
     style.floor = 1;
@@ -103,7 +103,7 @@ Form18::Form18(QWidget *parent) : AnalysisWindow(oddEvenFrame(), parent)
          .draw = [this] { xxzs_jx(); },
          .then =
              [this] {
-                 explanationLabel->setText(LetterKey);
+                 explanationLabel->setText(OddEvenLetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows,
@@ -210,7 +210,7 @@ void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo1
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, range(), ChartSpan, sumChartStyle(flatTo100 ? 0.5 : 1, flatTo100));
+    drawLineChart(*Picture1, sums, range(), ChartSpan, oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
 void Form18::Js_sum()

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString LetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
+const QString PrimeLetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
 const FrameConfig &primeFrame()
 {
@@ -56,7 +56,7 @@ const FrameConfig &primeFrame()
 // The sum charts: floor 1, margin 2, a dotted guide at every value shown,
 // a solid line halfway between the extremes, and the current draw's value
 // at the last point too.
-LineChartStyle sumChartStyle()
+LineChartStyle primeSumStyle()
 {
     LineChartStyle style;
     style.floor = 1;
@@ -103,7 +103,7 @@ Form10::Form10(QWidget *parent) : AnalysisWindow(primeFrame(), parent)
          .draw = [this] { TXxs(); },
          .then =
              [this] {
-                 explanationLabel->setText(LetterKey);
+                 explanationLabel->setText(PrimeLetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows},
@@ -226,7 +226,7 @@ void Form10::TXxs()
 void Form10::sumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture1);
-    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, sumChartStyle());
+    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)

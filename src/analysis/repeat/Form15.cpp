@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-const QString ValueLabels = QStringLiteral("Label3");
+const QString RepeatValueLabels = QStringLiteral("Label3");
 
 const FrameConfig &repeatFrame()
 {
@@ -66,7 +66,7 @@ LineChartStyle repeatChartStyle()
     style.guides = LineChartStyle::Guides::AtWholeNumbers;
     style.radius = 0.5;
     style.pointColor = QColor(0, 0, 255);
-    style.labelSet = ValueLabels;
+    style.labelSet = RepeatValueLabels;
     style.labelLook = {songtiFont(10.5, true), {128, 64, 64}};
     // The counts are held one row early: the last point is the count of the
     // current draw, at the row before it.
@@ -98,7 +98,7 @@ Form15::Form15(QWidget *parent) : AnalysisWindow(repeatFrame(), parent)
     fillIssueLists();
     JxGc();
     sjlb();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(RepeatValueLabels).create(range().first, range().last);
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     MSFlexGrid4->hide();

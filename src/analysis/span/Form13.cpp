@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-const QString ValueLabels = QStringLiteral("values");
+const QString SpanValueLabels = QStringLiteral("values");
 
 const FrameConfig &spanFrame()
 {
@@ -71,7 +71,7 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
     style.firstX = 10;
     style.radius = 0.4;
     style.pointColor = series == Series::Largest ? blue : black;
-    style.labelSet = ValueLabels;
+    style.labelSet = SpanValueLabels;
     style.labelOffset = {-1, 0};
     style.labelLook = {.font = songtiFont(12, true)};
     style.beforeRow1 = LineChartStyle::BeforeRow1::GuidesOnly;
@@ -113,7 +113,7 @@ Form13::Form13(QWidget *parent) : AnalysisWindow(spanFrame(), parent)
 
     // Load.
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(SpanValueLabels).create(range().first, range().last);
     MSFlexGrid1->hide();
     fc();
     drawChart(Series::Span);

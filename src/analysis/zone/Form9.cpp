@@ -27,7 +27,7 @@ namespace {
 constexpr int ZoneColumn = 8;
 constexpr int ListColumns = ZoneColumn + Zones;
 
-const QString ValueLabels = QStringLiteral("Label9");
+const QString ZoneValueLabels = QStringLiteral("Label9");
 
 const FrameConfig &zoneFrame()
 {
@@ -84,7 +84,7 @@ const FrameConfig &zoneFrame()
 // The line chart of the chosen range on the bounds max_min found: the
 // points from x = 10 on, ChartStep apart, each count's label 2 units right
 // of the point before it. Draws outside the range have no point.
-LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
+LineChartStyle zoneCountStyle(int step, const ChartBounds &bounds)
 {
     using Style = LineChartStyle;
     Style style;
@@ -100,7 +100,7 @@ LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
     style.radius = 0.3;
     style.pointColor = QColor(0, 0, 0);
     style.segmentColor = PictureBox::palette(12);
-    style.labelSet = ValueLabels;
+    style.labelSet = ZoneValueLabels;
     style.labelOffset = QPointF(2.0 - step, 0);
     style.labelLook = {.font = songtiFont(10.5, true), .color = {128, 64, 0}};
     style.beforeRow1 = Style::BeforeRow1::RowsSkipped;
@@ -231,8 +231,8 @@ Form9::Form9(QWidget *parent) : AnalysisWindow(zoneFrame(), parent)
     Label4->hide();
     Label5->hide();
     Picture1->hide();
-    applyLook(Picture1->labels(ValueLabels), countChartStyle(ChartStep, {}).labelLook);
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    applyLook(Picture1->labels(ZoneValueLabels), zoneCountStyle(ChartStep, {}).labelLook);
+    Picture1->labels(ZoneValueLabels).create(range().first, range().last);
     fillIssueLists();
     CountZones();
     Display();
@@ -333,7 +333,7 @@ void Form9::txzs()
     Label5->adjustSize();
     Label5->move(0, Picture1->height() - Label5->height());
     Label5->show();
-    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, countChartStyle(ChartStep, bounds));
+    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, zoneCountStyle(ChartStep, bounds));
 }
 
 void Form9::xb()
