@@ -47,6 +47,16 @@ target_compile_options(dlt_qt_core INTERFACE $<TARGET_PROPERTY:Qt6::Core,INTERFA
 target_compile_features(dlt_qt_core INTERFACE cxx_std_17)
 target_link_libraries(dlt_qt_core INTERFACE $<LINK_ONLY:Qt6::Core> Threads::Threads)
 
+# Each layer compiles its sources in batches, several .cpp files to one
+# compiler run: most of a file's compile time is the Qt headers, which a
+# batch parses once. Files of one batch share a translation unit, so two of
+# them must not define the same name at file scope (anonymous namespace,
+# static, using-directive, macro). A file that cannot share one is marked
+# with the source property SKIP_UNITY_BUILD_INCLUSION; -DDLT_UNITY_BUILD=OFF
+# compiles every file alone.
+option(DLT_UNITY_BUILD "Compile each layer's sources in batches" ON)
+set(DLT_UNITY_BATCH 8 CACHE STRING "Source files per batch of a layer")
+
 # One object library per layer, gathered into libraries at the end of
 # src/CMakeLists.txt. Sources are globbed so that adding a window
 # or an engine file needs no edit here.
@@ -77,6 +87,13 @@ function(dlt_layer name)
     target_include_directories(${name} PUBLIC ${DLT_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${layer_LINKS})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
+    if(DLT_UNITY_BUILD)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                            UNITY_BUILD_BATCH_SIZE ${DLT_UNITY_BATCH})
+      # A file's own classes may hold types of its anonymous namespace; GCC
+      # takes a file included into a batch for a header and warns of that.
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     # A reconfigure (which a header added to the folder causes) must rerun
     # moc, or an incremental build never generates the new header's code.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)

@@ -1,7 +1,7 @@
 #include "platform/ConnectionCheck.h"
 
 namespace {
-std::function<bool()> &provider()
+std::function<bool()> &onlineCheck()
 {
     static std::function<bool()> check;
     return check;
@@ -12,12 +12,12 @@ namespace ConnectionCheck {
 
 bool isOnline()
 {
-    return provider() ? provider()() : false;
+    return onlineCheck() ? onlineCheck()() : false;
 }
 
 void setProvider(std::function<bool()> check)
 {
-    provider() = std::move(check);
+    onlineCheck() = std::move(check);
 }
 
 }

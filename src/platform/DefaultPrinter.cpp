@@ -3,7 +3,7 @@
 #include <QPrinterInfo>
 
 namespace {
-DefaultPrinter::Provider &provider()
+DefaultPrinter::Provider &printerProvider()
 {
     static DefaultPrinter::Provider replaced;
     return replaced;
@@ -12,12 +12,12 @@ DefaultPrinter::Provider &provider()
 
 QString DefaultPrinter::name()
 {
-    if (provider())
-        return provider()();
+    if (printerProvider())
+        return printerProvider()();
     return QPrinterInfo::defaultPrinterName();
 }
 
 void DefaultPrinter::setProvider(Provider replacement)
 {
-    provider() = std::move(replacement);
+    printerProvider() = std::move(replacement);
 }

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 namespace {
-MessageBoxes *&replacement()
+MessageBoxes *&replacementBoxes()
 {
     static MessageBoxes *boxes = nullptr;
     return boxes;
@@ -40,10 +40,10 @@ void MessageBoxes::warn(QWidget *parent, const QString &title, const QString &te
 MessageBoxes &MessageBoxes::current()
 {
     static MessageBoxes real;
-    return replacement() ? *replacement() : real;
+    return replacementBoxes() ? *replacementBoxes() : real;
 }
 
 void MessageBoxes::replace(MessageBoxes *boxes)
 {
-    replacement() = boxes;
+    replacementBoxes() = boxes;
 }

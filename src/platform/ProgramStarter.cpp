@@ -8,7 +8,7 @@
 #include <QProcess>
 
 namespace {
-ProgramStarter *&replacement()
+ProgramStarter *&replacementStarter()
 {
     static ProgramStarter *starter = nullptr;
     return starter;
@@ -51,10 +51,10 @@ QString ProgramStarter::notOpenedMessage(const QString &path)
 ProgramStarter &ProgramStarter::current()
 {
     static ProgramStarter real;
-    return replacement() ? *replacement() : real;
+    return replacementStarter() ? *replacementStarter() : real;
 }
 
 void ProgramStarter::replace(ProgramStarter *starter)
 {
-    replacement() = starter;
+    replacementStarter() = starter;
 }

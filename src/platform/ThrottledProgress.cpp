@@ -4,7 +4,7 @@
 #include <limits>
 
 namespace {
-int barValue(qint64 value)
+int throttledBarValue(qint64 value)
 {
     return int(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
 }
@@ -20,7 +20,7 @@ void ThrottledProgress::setMaximum(qint64 maximum)
     if (!m_bar)
         return;
     m_bar->setMinimum(0);
-    m_bar->setMaximum(barValue(maximum));
+    m_bar->setMaximum(throttledBarValue(maximum));
 }
 
 void ThrottledProgress::flush()
@@ -39,7 +39,7 @@ void ThrottledProgress::show()
     if (!m_bar)
         return;
     // A value past the maximum is shown as the maximum, as the bar would refuse it.
-    m_bar->setValue(std::min(barValue(m_value), m_bar->maximum()));
+    m_bar->setValue(std::min(throttledBarValue(m_value), m_bar->maximum()));
     // The run keeps the event loop waiting: paint now.
     if (m_bar->isVisible())
         m_bar->repaint();

@@ -10,11 +10,11 @@
 namespace {
 // The count table lists the values 0 .. 9; the grid has a column per value
 // 0 .. 10.
-constexpr int CountedTo = 9, GridTo = 10;
+constexpr int AcCountedTo = 9, GridTo = 10;
 // Every data row of the list is this high (twips); the header keeps its own.
 constexpr int DataRowHeight = 1800;
 
-const QString ValueLabels = QStringLiteral("Label3");
+const QString AcValueLabels = QStringLiteral("Label3");
 const QString MaximumLabel = QStringLiteral("Label1");
 const QString MinimumLabel = QStringLiteral("Label2");
 
@@ -53,7 +53,7 @@ LineChartStyle acChartStyle()
     style.scale.margin = 0.2;
     style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
     style.points.radius = 0.5;
-    style.labels = LineChartStyle::ValueLabels{.set = ValueLabels, .look = {.font = songtiFont(12, true)}};
+    style.labels = LineChartStyle::ValueLabels{.set = AcValueLabels, .look = {.font = songtiFont(12, true)}};
     style.extras = [left = style.scale.left, margin = style.scale.margin](PictureBox &picture, const ChartExtent &e) {
         const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
         applyLook(picture.labels(MaximumLabel), look);
@@ -87,7 +87,7 @@ Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(AcValueLabels).create(range().first, range().last);
     MSFlexGrid3->hide();
     acvalue();
     sjlb();
@@ -119,7 +119,7 @@ void Form6::sjlb()
 void Form6::xb()
 {
     if (ViewMode == 1) {
-        showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, CountedTo,
+        showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, AcCountedTo,
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
         showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, range()));

@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const QString CountLabels = QStringLiteral("Label3");
+const QString BigSmallCountLabels = QStringLiteral("Label3");
 const QString SumLabels = QStringLiteral("Label19");
 const QColor Brown{128, 64, 0};
 
@@ -55,19 +55,19 @@ const FrameConfig &bigSmallFrame()
 
 // The chart of the big counts: guides at whole numbers; a constant series
 // stands on the scale 1 .. 100 without margin.
-LineChartStyle countChartStyle()
+LineChartStyle bigSmallCountStyle()
 {
     LineChartStyle style;
     style.whenFlat = LineChartStyle::FlatExtent{.margin = 0};
     style.scale.margin = 0.5;
     style.guides.at = LineChartStyle::Guides::At::WholeNumbers;
-    style.labels = LineChartStyle::ValueLabels{.set = CountLabels};
-    style.resetLabelSets = {CountLabels};
+    style.labels = LineChartStyle::ValueLabels{.set = BigSmallCountLabels};
+    style.resetLabelSets = {BigSmallCountLabels};
     return style;
 }
 
 // The sum charts: a guide at every value shown and a solid middle line.
-LineChartStyle sumChartStyle()
+LineChartStyle bigSmallSumStyle()
 {
     LineChartStyle style;
     style.labels = LineChartStyle::ValueLabels{.set = SumLabels};
@@ -120,7 +120,7 @@ Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     placeFixedLabel(*Picture1, QStringLiteral("Label6"), {0, 0}, QStringLiteral("大数"), QColor(0, 0, 0));
     placeFixedLabel(*Picture1, QStringLiteral("Label7"), {8400, 0}, QString(), Brown);
     placeFixedLabel(*Picture1, QStringLiteral("Label8"), {8400, 3360}, QString(), Brown);
-    Picture1->labels(CountLabels).create(range().first, range().last);
+    Picture1->labels(BigSmallCountLabels).create(range().first, range().last);
     Picture3->labels(SumLabels).create(range().first, range().last);
 
     JxGc();
@@ -165,7 +165,7 @@ void Form26::fbt()
 void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
-    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, range(), ChartSpan, countChartStyle());
+    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, range(), ChartSpan, bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
@@ -177,7 +177,7 @@ void Form26::xxzs_Dh()
 void Form26::drawSumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture3);
-    drawLineChart(*Picture3, sums, range(), ChartSpan, sumChartStyle());
+    drawLineChart(*Picture3, sums, range(), ChartSpan, bigSmallSumStyle());
 }
 
 void Form26::TXxs_dsh()

@@ -12,7 +12,7 @@
 namespace {
 // Columns 0 .. 4 of the data list: issue, draw and the three counts; the
 // sixteen pattern columns follow.
-constexpr int CountColumns = 5;
+constexpr int HeatCountColumns = 5;
 
 const FrameConfig &heatFrame()
 {
@@ -53,7 +53,7 @@ const FrameConfig &heatFrame()
 // x = 10 while the points start at 0, so the first five draws of the span
 // lie outside the picture. A span past DrawCount - 1 draws no point; draws
 // without counts plot 0.
-LineChartStyle countChartStyle()
+LineChartStyle heatCountStyle()
 {
     using Style = LineChartStyle;
     Style style = Style::historyTrend();
@@ -133,7 +133,7 @@ void Form23::sjlb()
     fillDataList(grid, layout, range());
 
     // 统计 stands on row DrawCount + 1, under the newest draw's row.
-    appendTotalsRow(grid, m_patterns, CountColumns);
+    appendTotalsRow(grid, m_patterns, HeatCountColumns);
 }
 
 void Form23::xb()
@@ -179,7 +179,7 @@ void Form23::drawCountChart(const DrawSeries &counts, const QString &title)
     placeOnTabArea(Picture1);
     Label14->setText(title);
     Label14->adjustSize();
-    drawLineChart(*Picture1, counts, range(), ChartSpan, countChartStyle());
+    drawLineChart(*Picture1, counts, range(), ChartSpan, heatCountStyle());
     LabelSet &levels = Picture1->labels(LevelLabels);
     for (int k = 5; k >= 0; --k)
         levels.show(k, QPointF(98, k + 0.11), QString::number(k));

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString LetterKey = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
+const QString OddEvenLetterKey = QStringLiteral("说明：奇偶特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
 const FrameConfig &oddEvenFrame()
 {
@@ -62,7 +62,7 @@ const FrameConfig &oddEvenFrame()
 // The sum charts: floor 1; the y range over the chart's rows, or over every
 // row from row 1 while the chart starts at row 40 or earlier; a dotted
 // green guide at each value but the current draw's.
-LineChartStyle sumChartStyle(double margin, bool flatTo100)
+LineChartStyle oddEvenSumStyle(double margin, bool flatTo100)
 {
     LineChartStyle style;
     style.extent.scan = LineChartStyle::Extent::Scan::FromRow1UpTo40;
@@ -98,7 +98,7 @@ Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
          .draw = [this] { xxzs_jx(); },
          .then =
              [this] {
-                 setExplanation(LetterKey);
+                 setExplanation(OddEvenLetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows,
@@ -205,7 +205,7 @@ void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo1
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, range(), ChartSpan, sumChartStyle(flatTo100 ? 0.5 : 1, flatTo100));
+    drawLineChart(*Picture1, sums, range(), ChartSpan, oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
 void Form18::Js_sum()

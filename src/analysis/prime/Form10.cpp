@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString LetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
+const QString PrimeLetterKey = QStringLiteral("说明：质合特征中：A-5：0;B-4：1;C-3：2;D-2：3;E-1：4;F-0：5");
 
 const FrameConfig &primeFrame()
 {
@@ -55,7 +55,7 @@ const FrameConfig &primeFrame()
 // The sum charts: floor 1, margin 2, a dotted guide at every value shown,
 // a solid line halfway between the extremes, and the current draw's value
 // at the last point too.
-LineChartStyle sumChartStyle()
+LineChartStyle primeSumStyle()
 {
     LineChartStyle style;
     style.scale.margin = 2;
@@ -99,7 +99,7 @@ Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
          .draw = [this] { TXxs(); },
          .then =
              [this] {
-                 setExplanation(LetterKey);
+                 setExplanation(PrimeLetterKey);
                  xb();
              },
          .redrawOn = RedrawOnRows},
@@ -222,7 +222,7 @@ void Form10::TXxs()
 void Form10::sumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture1);
-    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, sumChartStyle());
+    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)

@@ -19,7 +19,7 @@ const QString BandCaptions = QStringLiteral("Label12");
 const QString BandCounts = QStringLiteral("Label14");
 // Enough band captions and count labels for the largest divisor.
 constexpr int CaptionLabels = Remainders::LastDivisor;
-constexpr int CountLabels = BandColumns * Remainders::LastDivisor;
+constexpr int RemainderCountLabels = BandColumns * Remainders::LastDivisor;
 
 using Kind = ExtraControl::Kind;
 
@@ -71,7 +71,7 @@ const FrameConfig &remainderFrame()
 // txzs: the counts from x = 10 in steps of 2, black points, red segments,
 // dotted light-blue guides at the whole numbers; a lone row is compared, so
 // ChartMax is the largest of 1 and the counts and ChartMin their smallest.
-LineChartStyle countChartStyle()
+LineChartStyle remainderCountStyle()
 {
     using Style = LineChartStyle;
     Style style;
@@ -141,7 +141,7 @@ Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
         grid->hide();
     // The band chart's captions and counts exist whatever the range is.
     Picture2->labels(BandCaptions).create(1, CaptionLabels);
-    Picture2->labels(BandCounts).create(1, CountLabels);
+    Picture2->labels(BandCounts).create(1, RemainderCountLabels);
 
     for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
         Combo1->addItem(QString::number(d));
@@ -199,7 +199,7 @@ void Form17::classList()
 void Form17::txzs()
 {
     placeOnTabArea(Picture1, {.top = 310, .heightLess = 0});
-    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, range(), ChartSpan, countChartStyle());
+    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, range(), ChartSpan, remainderCountStyle());
     const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
     LabelSet &top = Picture1->labels(ChartMaxLabel);
     LabelSet &bottom = Picture1->labels(ChartMinLabel);

@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const QString ValueLabels = QStringLiteral("Label3");
+const QString RepeatValueLabels = QStringLiteral("Label3");
 
 const FrameConfig &repeatFrame()
 {
@@ -63,7 +63,7 @@ LineChartStyle repeatChartStyle()
     style.scale.margin = 0.1;
     style.guides.at = Style::Guides::At::WholeNumbers;
     style.points = {.radius = 0.5, .color = QColor(0, 0, 255)};
-    style.labels = Style::ValueLabels{.set = ValueLabels, .look = {songtiFont(10.5, true), {128, 64, 64}}};
+    style.labels = Style::ValueLabels{.set = RepeatValueLabels, .look = {songtiFont(10.5, true), {128, 64, 64}}};
     // The counts are held one row early: the last point is the count of the
     // current draw, at the row before it.
     style.rows = {.end = Style::Rows::End::BeforeRangeLast, .beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped};
@@ -93,7 +93,7 @@ Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     fillIssueLists();
     JxGc();
     sjlb();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(RepeatValueLabels).create(range().first, range().last);
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     MSFlexGrid4->hide();

@@ -13,7 +13,7 @@
 namespace {
 // Columns 0 .. 4 of the data list: issue, draw and the three counts; the
 // letter columns follow.
-constexpr int CountColumns = 5;
+constexpr int RoadCountColumns = 5;
 
 const FrameConfig &road201Frame()
 {
@@ -56,12 +56,12 @@ const FrameConfig &road201Frame()
         .upDown = UpDownSteps::None,
         // The query counts the end row too and marks only the columns it
         // owns, so the letter cells keep their colours.
-        .query = {.endRow = EndRow::Included, .markedColumns = CountColumns},
+        .query = {.endRow = EndRow::Included, .markedColumns = RoadCountColumns},
     };
     return config;
 }
 
-LineChartStyle countChartStyle()
+LineChartStyle roadCountStyle()
 {
     LineChartStyle style;
     style.whenFlat = LineChartStyle::FlatExtent{};
@@ -165,7 +165,7 @@ void Form2::sjlb()
     fillDataList(grid, layout, range());
 
     // The totals row is an ordinary row: a sort moves it like the draws.
-    appendTotalsRow(grid, f.letterRuns, CountColumns);
+    appendTotalsRow(grid, f.letterRuns, RoadCountColumns);
 }
 
 void Form2::xb1()
@@ -212,7 +212,7 @@ const DrawSeries &Form2::countOfView() const
 void Form2::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, countOfView(), range(), ChartSpan, countChartStyle());
+    drawLineChart(*Picture1, countOfView(), range(), ChartSpan, roadCountStyle());
 }
 
 void Form2::fbt()

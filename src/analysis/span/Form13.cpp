@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-const QString ValueLabels = QStringLiteral("values");
+const QString SpanValueLabels = QStringLiteral("values");
 
 const FrameConfig &spanFrame()
 {
@@ -65,7 +65,7 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
                    .right = 140};
     style.guides = {.at = Style::Guides::At::WholeNumbers, .left = 5};
     style.points = {.firstX = 10, .color = series == Series::Largest ? blue : black};
-    style.labels = Style::ValueLabels{.set = ValueLabels, .offset = {-1, 0}, .look = {.font = songtiFont(12, true)}};
+    style.labels = Style::ValueLabels{.set = SpanValueLabels, .offset = {-1, 0}, .look = {.font = songtiFont(12, true)}};
     style.rows.beforeRow1 = Style::Rows::BeforeRow1::GuidesOnly;
     style.middleLine = Style::MiddleLine{.from = 5, .to = style.scale.right, .width = 2, .color = blue};
     style.extras = [series, frontMax, left = style.scale.left, right = style.scale.right](PictureBox &picture,
@@ -104,7 +104,7 @@ Form13::Form13(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
     // Load.
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(SpanValueLabels).create(range().first, range().last);
     MSFlexGrid1->hide();
     fc();
     drawChart(Series::Span);

@@ -15,7 +15,7 @@
 
 namespace {
 // The sums 50 .. 149 have a row in the count table.
-constexpr int CountedFrom = 50, CountedTo = 149;
+constexpr int SumCountedFrom = 50, SumCountedTo = 149;
 
 // Sum-range columns of the distribution grid; no column takes 128 .. 136.
 struct SumColumn
@@ -98,7 +98,7 @@ void Form21::xb()
         // Emptied first, so that no red value cell of a next-value table is
         // left over among the counts.
         showCountTable(sideTableGrid(), {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
-                       CountedFrom, CountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
+                       SumCountedFrom, SumCountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
         showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
                           followUp(m_figures.SumTails, range()));

@@ -22,7 +22,7 @@ namespace {
 constexpr int ZoneColumn = 8;
 constexpr int ListColumns = ZoneColumn + Zones;
 
-const QString ValueLabels = QStringLiteral("Label9");
+const QString ZoneValueLabels = QStringLiteral("Label9");
 
 using Kind = ExtraControl::Kind;
 
@@ -114,7 +114,7 @@ const FrameConfig &zoneFrame()
 // The line chart of the chosen range on the bounds max_min found: the
 // points from x = 10 on, ChartStep apart, each count's label 2 units right
 // of the point before it. Draws outside the range have no point.
-LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
+LineChartStyle zoneCountStyle(int step, const ChartBounds &bounds)
 {
     using Style = LineChartStyle;
     Style style;
@@ -122,7 +122,7 @@ LineChartStyle countChartStyle(int step, const ChartBounds &bounds)
     style.scale = {.margin = 0.03, .left = 10, .right = 100};
     style.guides = {.at = Style::Guides::At::WholeNumbers, .left = 5, .color = PictureBox::palette(9)};
     style.points = {.firstX = 10, .step = double(step), .radius = 0.3, .color = QColor(0, 0, 0)};
-    style.labels = Style::ValueLabels{.set = ValueLabels,
+    style.labels = Style::ValueLabels{.set = ZoneValueLabels,
                                       .offset = QPointF(2.0 - step, 0),
                                       .look = {.font = songtiFont(10.5, true), .color = {128, 64, 0}}};
     style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::RowsSkipped, .outsideRange = Style::Rows::OutsideRange::Skipped};
@@ -224,8 +224,8 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     Label4->hide();
     Label5->hide();
     Picture1->hide();
-    applyLook(Picture1->labels(ValueLabels), countChartStyle(ChartStep, {}).labels->look);
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    applyLook(Picture1->labels(ZoneValueLabels), zoneCountStyle(ChartStep, {}).labels->look);
+    Picture1->labels(ZoneValueLabels).create(range().first, range().last);
     fillIssueLists();
     CountZones();
     Display();
@@ -325,7 +325,7 @@ void Form9::txzs()
     Label5->adjustSize();
     Label5->move(0, Picture1->height() - Label5->height());
     Label5->show();
-    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, countChartStyle(ChartStep, bounds));
+    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, zoneCountStyle(ChartStep, bounds));
 }
 
 void Form9::xb()

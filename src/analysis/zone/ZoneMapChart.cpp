@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int Columns = 11;
-constexpr int Positions = 5;
+constexpr int ZonePositions = 5;
 
 // Column j (1..11) stands at x = 10j - 5; column 11 is the current draw.
 double columnX(int j)
@@ -84,7 +84,7 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
         }
         issues.show(j, QPointF(10.0 * j, 1), table.issueText(row));
         const Draw next = table.draw(row + 1);
-        for (int p = 0; p < Positions; ++p) {
+        for (int p = 0; p < ZonePositions; ++p) {
             const double n = draw.front[size_t(p)];
             picture.setDrawWidth(3);
             picture.circle({x, n}, 0.3, red);

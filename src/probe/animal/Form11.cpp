@@ -12,7 +12,7 @@ namespace {
 // The views in the order of Option1's index (view i + 1 is Option1(i)).
 enum View { FirstGridView = 1, NumbersView, SecondGridView, AnimalView, OddEvenView, BigSmallView, TailView, SumView };
 
-constexpr int GridWidth = 11655, FirstGridWidth = 11685;
+constexpr int AnimalGridWidth = 11655, AnimalFirstGridWidth = 11685;
 
 const FrameConfig &animalFrame()
 {
@@ -73,7 +73,7 @@ Form11::Form11(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture3 = addView<PictureBox>(QStringLiteral("Picture3"));
     // The six views share one place; the first number's grid is a little wider.
     for (QWidget *view : views())
-        Twips::place(view, 120, 720, view == MSFlexGrid1 ? FirstGridWidth : GridWidth, 6735);
+        Twips::place(view, 120, 720, view == MSFlexGrid1 ? AnimalFirstGridWidth : AnimalGridWidth, 6735);
 
     auto explain = [this](const char *text) {
         return [this, text] { setExplanation(QString::fromUtf8(text)); };
@@ -128,7 +128,7 @@ void Form11::calculate()
 void Form11::Setgrid_head()
 {
     const QStringList headers = backGridHeaders();
-    for (auto [grid, width] : {std::pair{MSFlexGrid1, FirstGridWidth}, std::pair{MSFlexGrid2, GridWidth}}) {
+    for (auto [grid, width] : {std::pair{MSFlexGrid1, AnimalFirstGridWidth}, std::pair{MSFlexGrid2, AnimalGridWidth}}) {
         grid->setCols(int(headers.size()));
         grid->setRows(range().drawCount + 1);
         grid->setColumnWidth(0, 1000);
@@ -146,12 +146,12 @@ void Form11::backGrid(FlexGrid &grid, int position, int widthTwips)
 
 void Form11::BackGrid1()
 {
-    backGrid(*MSFlexGrid1, 1, FirstGridWidth);
+    backGrid(*MSFlexGrid1, 1, AnimalFirstGridWidth);
 }
 
 void Form11::BackGrid2()
 {
-    backGrid(*MSFlexGrid2, 2, GridWidth);
+    backGrid(*MSFlexGrid2, 2, AnimalGridWidth);
 }
 
 void Form11::sxl()

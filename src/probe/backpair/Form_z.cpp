@@ -37,8 +37,8 @@ const QString Caption = QStringLiteral("生肖号码全息图-Quenvar超级大�
 const QString PictureName = QStringLiteral("1.bmp");
 
 // The chart's design size, which 全图显示 gives back.
-constexpr double DesignWidth = 9615;
-constexpr double DesignHeight = 6855;
+constexpr double BackPairDesignWidth = 9615;
+constexpr double BackPairDesignHeight = 6855;
 constexpr int MaxZoomLevel = 3;
 constexpr double ZoomFactor = 1.5;
 
@@ -120,10 +120,10 @@ Form_z::Form_z(QWidget *parent) : QMainWindow(parent)
 
     auto *frame = new QFrame(client);
     frame->setObjectName(QStringLiteral("Frame1"));
-    Twips::place(frame, 60, 60, DesignWidth, DesignHeight);
+    Twips::place(frame, 60, 60, BackPairDesignWidth, BackPairDesignHeight);
     Picture3 = new QFrame(frame);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Twips::place(Picture3, 0, 0, DesignWidth, DesignHeight);
+    Twips::place(Picture3, 0, 0, BackPairDesignWidth, BackPairDesignHeight);
     Picture5 = new PictureBox(Picture3);
     Picture5->setObjectName(QStringLiteral("Picture5"));
     Picture5->setTextFont(songtiFont(9));
@@ -141,10 +141,10 @@ Form_z::Form_z(QWidget *parent) : QMainWindow(parent)
     MSFlexGrid1 = new FlexGrid(frame);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setScrollBars(FlexGrid::ScrollBars::Both);
-    Twips::place(MSFlexGrid1, 0, 0, DesignWidth, DesignHeight);
+    Twips::place(MSFlexGrid1, 0, 0, BackPairDesignWidth, BackPairDesignHeight);
     List1 = new QListWidget(frame);
     List1->setObjectName(QStringLiteral("List1"));
-    Twips::place(List1, 0, 0, DesignWidth, DesignHeight);
+    Twips::place(List1, 0, 0, BackPairDesignWidth, BackPairDesignHeight);
 
     buildRightColumn(client);
     buildStatusBar();
@@ -596,7 +596,7 @@ void Form_z::apply(const ChartTools::Effects &effects)
     showMarks();
     if (effects.designSize) {
         m_zoomLevel = 0;
-        Picture5->setGeometry(0, 0, Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
+        Picture5->setGeometry(0, 0, Twips::toPixels(BackPairDesignWidth), Twips::toPixels(BackPairDesignHeight));
     }
     if (effects.zoom)
         zoom(effects.zoom);

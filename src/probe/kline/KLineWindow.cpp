@@ -28,8 +28,8 @@ using namespace KLine;
 
 namespace {
 // The client area as designed, in twips.
-constexpr double DesignWidth = 11880;
-constexpr double DesignHeight = 7815;
+constexpr double KLineDesignWidth = 11880;
+constexpr double KLineDesignHeight = 7815;
 constexpr double PaneWidth = 8655;
 
 const QColor Black(0, 0, 0);
@@ -80,14 +80,14 @@ KLineWindow::KLineWindow(const LoadedHistory &history, const KLineConfig &config
     auto *client = new QWidget(this);
     setBackColour(*client, Black, ColourReach::WithBoxes);
     setCentralWidget(client);
-    m_resizer = new ControlResizer(client, DesignWidth, DesignHeight);
+    m_resizer = new ControlResizer(client, KLineDesignWidth, KLineDesignHeight);
     buildMenus();
     buildCharts(client);
     buildRightColumn(client);
     buildArrowPad(client);
     connectMenus();
     new KeyPreview(this, [this](const QKeyEvent &event) { Form_KeyDown(event); });
-    openAtDesignSize(*this, {DesignWidth, DesignHeight}, menuBar()->sizeHint().height());
+    openAtDesignSize(*this, {KLineDesignWidth, KLineDesignHeight}, menuBar()->sizeHint().height());
     Form_Load();
 }
 
@@ -119,7 +119,7 @@ void KLineWindow::buildCharts(QWidget *client)
     auto *Picture6 = new QWidget(client);
     Picture6->setObjectName(QStringLiteral("Picture6"));
     setBackColour(*Picture6, QApplication::palette().color(QPalette::Button), ColourReach::WithBoxes);
-    m_resizer->place(Picture6, 120, 0, 8775, DesignHeight);
+    m_resizer->place(Picture6, 120, 0, 8775, KLineDesignHeight);
 
     const auto picture = [this, Picture6](const QString &name, double top, double height) {
         auto *box = new PictureBox(Picture6);

@@ -13,13 +13,13 @@
 #include <QRadioButton>
 
 namespace {
-const QString HelpText = QStringLiteral(
+const QString RelationHelpText = QStringLiteral(
     "使用说明：'Plorix生克'是指号码间的相生和相克关系。其原理是对当期号码对应位在下一期的出现号码情况做以统计。"
     "相生号码是指出现最多的号码，在使用中可当作胆码看待。相克号码为出现最少的号码，在使用中可当作杀码看待。"
     "例如上期开奖号码为03 11 24 26 34 下期开奖号码为11 12 17 18 19 则 号码11 12 17 18 19 均为上期03的相生号码，"
     "其它号码都是03的相克号码");
-const QColor MarkColor(255, 100, 100);
-constexpr Qt::Alignment CellAlignment = Qt::AlignHCenter | Qt::AlignTop;
+const QColor RelationMarkColor(255, 100, 100);
+constexpr Qt::Alignment RelationCellAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 QLabel *barLabel(QWidget *parent, const QString &text, double left, double width)
 {
@@ -52,7 +52,7 @@ Form5::Form5(const LoadedHistory &history, QWidget *parent)
     buildQueryBar();
     MSFlexGrid1 = matrixGrid(this, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid2 = matrixGrid(this, QStringLiteral("MSFlexGrid2"));
-    Label2 = helpLabel(QStringLiteral("Label2"), HelpText);
+    Label2 = helpLabel(QStringLiteral("Label2"), RelationHelpText);
     Twips::place(Label2, 120, 7080, 11655, 855);
     MSFlexGrid2->hide();
 
@@ -116,17 +116,17 @@ void Form5::buildQueryBar()
 void Form5::fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts)
 {
     grid.setText(0, 0, QStringLiteral("号码"));
-    grid.setCellAlignment(0, 0, CellAlignment);
+    grid.setCellAlignment(0, 0, RelationCellAlignment);
     for (int n = 1; n <= Relation::Numbers; ++n) {
         const QString number = QString::number(n);
         grid.setText(0, n, number);
         grid.setText(n, 0, number);
-        grid.setCellAlignment(0, n, CellAlignment);
-        grid.setCellAlignment(n, 0, CellAlignment);
+        grid.setCellAlignment(0, n, RelationCellAlignment);
+        grid.setCellAlignment(n, 0, RelationCellAlignment);
         for (int m = 1; m <= Relation::Numbers; ++m) {
             const int count = counts[size_t(m)][size_t(n)];
             grid.setText(n, m, count ? QString::number(count) : QString());
-            grid.setCellAlignment(n, m, CellAlignment);
+            grid.setCellAlignment(n, m, RelationCellAlignment);
         }
     }
 }
@@ -135,7 +135,7 @@ void Form5::MarkLastDraw()
 {
     for (int n : NumberAttributes::sortedFront(table().draw(range().last).front))
         for (int c = 0; c <= Relation::Numbers; ++c)
-            MSFlexGrid1->setCellBackColor(n, c, MarkColor);
+            MSFlexGrid1->setCellBackColor(n, c, RelationMarkColor);
 }
 
 void Form5::query()

@@ -17,9 +17,9 @@
 #include <QPushButton>
 
 namespace {
-constexpr int GridWidth = 4935;
-constexpr Qt::Alignment Centred = Qt::AlignCenter;
-const QColor MarkColor(200, 200, 255);
+constexpr int ScoringGridWidth = 4935;
+constexpr Qt::Alignment ScoringCentred = Qt::AlignCenter;
+const QColor ScoringMarkColor(200, 200, 255);
 
 // The rule rows: label, caption and weight box by rule 1..9.
 struct RuleRow
@@ -40,7 +40,7 @@ constexpr RuleRow RuleRows[Scoring::Rules] = {
     {"Label9", "9、下跌到近期次底部加", "Text9"},
 };
 
-const QString HelpText = QStringLiteral(
+const QString ScoringHelpText = QStringLiteral(
     "说明：‘Plorix评分’根据Plorix曲线的走势情况，把每个号码按其征进行评分。在这里每个号码有9个参数给其打分，"
     "调整每个参数的值所得到的评分结果不同。每个参数可在-10-10之间变化,大家在使用时可根据具体情况调整参数。"
     "在具体选号时可单击表头‘分数’处让分数按降序排列，分数高的号码是重点关注的号码，分数低的号码可删去。"
@@ -62,13 +62,13 @@ Form7::Form7(const LoadedHistory &history, QWidget *parent)
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Twips::place(MSFlexGrid1, 360, 120, GridWidth, 7815);
+    Twips::place(MSFlexGrid1, 360, 120, ScoringGridWidth, 7815);
     connect(MSFlexGrid1, &FlexGrid::cellClicked, this, [this](int, int col) { sortOn(col); });
 
     buildWeightRows();
     buildButtons();
 
-    Label1 = helpLabel(QStringLiteral("Label1"), HelpText);
+    Label1 = helpLabel(QStringLiteral("Label1"), ScoringHelpText);
     Twips::place(Label1, 5520, 6360, 6255, 1575);
 
     rescore();
@@ -162,9 +162,9 @@ void Form7::ms4()
     const QStringList heads{QStringLiteral("位置"), QStringLiteral("号码"), QStringLiteral("分数"),
                             QStringLiteral("遗漏值")};
     for (int c = 0; c < 4; ++c) {
-        grid.setColumnWidth(c, c < 2 ? GridWidth / 6 : GridWidth / 5);
+        grid.setColumnWidth(c, c < 2 ? ScoringGridWidth / 6 : ScoringGridWidth / 5);
         grid.setText(0, c, heads[c]);
-        grid.setCellAlignment(0, c, Centred);
+        grid.setCellAlignment(0, c, ScoringCentred);
     }
     for (int n = 1; n <= Scoring::Numbers; ++n) {
         grid.setText(n, 0, QString::number(n));
@@ -173,7 +173,7 @@ void Form7::ms4()
         grid.setText(n, 2, numberToText(m_scores[size_t(n)]));
         grid.setText(n, 3, m_omission[size_t(n)].text());
         for (int c = 0; c < 4; ++c)
-            grid.setCellAlignment(n, c, Centred);
+            grid.setCellAlignment(n, c, ScoringCentred);
     }
 }
 
@@ -219,7 +219,7 @@ void Form7::markNumbers()
             if (numberFromText(grid.text(r, 1)) != wanted)
                 continue;
             for (int c = 0; c < 4; ++c)
-                grid.setCellBackColor(r, c, MarkColor);
+                grid.setCellBackColor(r, c, ScoringMarkColor);
         }
     }
 }

@@ -27,7 +27,7 @@ namespace {
 const QRect TabStripTwips{120, 120, 11640, 7845};
 const QColor HitBack(255, 0, 0);
 const QColor ZoneNameBack(0, 255, 0);
-constexpr Qt::Alignment Centred = Qt::AlignCenter;
+constexpr Qt::Alignment ZoneCentred = Qt::AlignCenter;
 constexpr int RateSpanCount = 3;
 const char *const RateBarNames[RateSpanCount] = {"Image1_5", "Image1_4", "Image1_0"};
 const QString RateExplanation = QStringLiteral(
@@ -75,15 +75,15 @@ void writeZoneLayout(FlexGrid &grid)
 {
     for (int c = 1; c <= 4; ++c) {
         grid.setText(0, c, QStringLiteral("列%1").arg(c));
-        grid.setCellAlignment(0, c, Centred);
+        grid.setCellAlignment(0, c, ZoneCentred);
     }
     for (int z = 1; z <= Zones; ++z) {
         grid.setText(z, 0, zoneName(z));
-        grid.setCellAlignment(z, 0, Centred);
+        grid.setCellAlignment(z, 0, ZoneCentred);
         int c = 0;
         for (int n : NumberAttributes::elevenZoneNumbers(z)) {
             grid.setText(z, ++c, QString::number(n));
-            grid.setCellAlignment(z, c, Centred);
+            grid.setCellAlignment(z, c, ZoneCentred);
         }
     }
 }
@@ -293,7 +293,7 @@ void Form34::fillZoneGrids()
         if (row < 1 || row > range().last)
             continue;
         grid.setText(0, 0, table().issueText(row));
-        grid.setCellAlignment(0, 0, Centred);
+        grid.setCellAlignment(0, 0, ZoneCentred);
         for (int v : table().draw(row).front) {
             if (const auto cell = zoneGridCell(v)) {
                 grid.setCellBackColor(cell->row, cell->col, HitBack);
@@ -377,17 +377,17 @@ void Form34::fillKindGrid()
     const char *const heads[] = {"期数", "区间分布情况", "种类为3", "种类为4", "种类为5", "种类为6"};
     for (int c = 0; c < 6; ++c) {
         grid.setText(0, c, QString::fromUtf8(heads[c]));
-        grid.setCellAlignment(0, c, Centred);
+        grid.setCellAlignment(0, c, ZoneCentred);
     }
     for (int r = 1; r <= drawCount; ++r) {
         grid.setText(r, 0, table().issueText(r));
         grid.setText(r, 1, m_kinds.text(r));
-        grid.setCellAlignment(r, 0, Centred);
-        grid.setCellAlignment(r, 1, Centred);
+        grid.setCellAlignment(r, 0, ZoneCentred);
+        grid.setCellAlignment(r, 1, ZoneCentred);
         const int kinds = m_kinds.count(r);
         if (kinds >= 3 && kinds <= 6) {
             grid.setText(r, kinds - 1, QString::number(kinds));
-            grid.setCellAlignment(r, kinds - 1, Centred);
+            grid.setCellAlignment(r, kinds - 1, ZoneCentred);
         }
     }
 }
