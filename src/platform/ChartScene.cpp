@@ -434,6 +434,39 @@ static std::optional<RepeatedLines::Key> repeatable(const DrawItem &item, const 
     return RepeatedLines::Key{pixels->x1(), pixels->x2(), pixels->y1(), int(item.style)};
 }
 
+// A chart sets the same pen and font on thousands of items; each setting
+// builds a pen, and a font resolved anew for the device loses the glyph
+// engine the painter had looked up for the last one. Only a change is set.
+struct ChartScene::ItemPens
+{
+    bool penSet = false;
+    QColor color;
+    int width = 0;
+    DrawStyle style = DrawStyle::Solid;
+    std::optional<QFont> font;
+
+    void usePen(QPainter &painter, const DrawItem &item)
+    {
+        if (penSet && item.color == color && item.width == width && item.style == style)
+            return;
+        painter.setPen(QPen(item.color, item.width, penStyle(item.style)));
+        penSet = true;
+        color = item.color;
+        width = item.width;
+        style = item.style;
+    }
+
+    void useFont(QPainter &painter, const QFont &wanted)
+    {
+        // Equal fonts with unequal resolve masks could resolve differently
+        // against the device's font.
+        if (font && *font == wanted && font->resolveMask() == wanted.resolveMask())
+            return;
+        painter.setFont(wanted);
+        font = wanted;
+    }
+};
+
 void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) const
 {
     const QSizeF pixels = size();
@@ -444,6 +477,7 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
     const QRectF area = scaleRect();
     if (finitePoint(toPixel(area.topLeft()))) {
         RepeatedLines repeated;
+        ItemPens pens;
         const bool laying = canvas && canvas->format() == QImage::Format_RGB32
             && canvas->size() == pixels.toSize() && painter.transform().isIdentity();
         if (laying)
@@ -455,7 +489,7 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
                 if (const auto key = repeatable(item, linePixels(item, area)))
                     if (repeated.lay(*canvas, *key, QPen(item.color, item.width, penStyle(item.style))))
                         continue;
-            paintItem(painter, item, area);
+            paintItem(painter, item, area, pens);
         }
     }
     for (const auto &[name, set] : m_labelSets)
@@ -468,10 +502,10 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
                 paintMark(painter, mark);
 }
 
-void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const
+void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens) const
 {
     const QSizeF pixels = size();
-    painter.setPen(QPen(item.color, item.width, penStyle(item.style)));
+    pens.usePen(painter, item);
     painter.setBrush(Qt::NoBrush);
     switch (item.kind) {
     case DrawItem::Line:
@@ -524,7 +558,7 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
         const QPointF at = toPixel(item.from);
         if (!withinReach(at, pixels))
             break;
-        painter.setFont(item.font);
+        pens.useFont(painter, item.font);
         painter.drawText(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
         break;
     }

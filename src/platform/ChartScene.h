@@ -196,7 +196,9 @@ private:
     DrawItem &printText(const QString &text, const QColor &color, const QFont &font, PrintEnd end);
     void advanceAfterText(const DrawItem &item, PrintEnd end);
     void paintAll(QPainter &painter, bool withMarks, QImage *canvas) const;
-    void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area) const;
+    // The pen and font last given to the painter while items are painted.
+    struct ItemPens;
+    void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens) const;
     // Where a line item paints, in pixels; nothing when it misses the area.
     std::optional<QLineF> linePixels(const DrawItem &item, const QRectF &area) const;
     void paintLabel(QPainter &painter, const ChartLabel &label) const;

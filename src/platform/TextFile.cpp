@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -15,6 +17,11 @@ QString decodeGbk(const QByteArray &bytes)
 
 QByteArray encodeGbk(const QString &text)
 {
+    // Plain ASCII is the same bytes in GBK; looking the codec up by name
+    // costs more than most of the short texts written.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLatin1();
     QStringEncoder encoder("GBK");
     return encoder(text);
 }

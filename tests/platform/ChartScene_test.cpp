@@ -414,6 +414,53 @@ private slots:
         QCOMPARE(differing, 0);
     }
 
+    // Lines and texts in turns of colours, widths and fonts paint as a
+    // painter told every item's pen and font does.
+    void itemsInTurnsPaintAsEachToldItsPen_data()
+    {
+        QTest::addColumn<int>("turn");
+        QTest::newRow("every item changes") << 1;
+        QTest::newRow("runs of equal items") << 4;
+    }
+    void itemsInTurnsPaintAsEachToldItsPen()
+    {
+        QFETCH(int, turn);
+        const QSize pixels(420, 300);
+        ChartScene scene;
+        sized(scene, pixels.width(), pixels.height());
+        setScale(scene, QRectF(0, 0, pixels.width(), pixels.height()));
+        QFont bold;
+        bold.setBold(true);
+        QFont large;
+        large.setPointSize(14);
+        const QFont fonts[] = {QFont(), bold, large};
+        const QColor colors[] = {Qt::black, QColor(255, 0, 0), QColor(0, 0, 255)};
+        const DrawStyle styles[] = {DrawStyle::Solid, DrawStyle::Dash, DrawStyle::Solid};
+        QImage told(pixels, QImage::Format_RGB32);
+        told.fill(scene.backColor());
+        QPainter painter(&told);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRandomGenerator random(11);
+        for (int k = 0; k < 120; ++k) {
+            const int look = k / turn % 3;
+            const QPointF from(random.bounded(400.0), random.bounded(280.0));
+            const QPointF to(random.bounded(400.0), random.bounded(280.0));
+            scene.setDrawWidth(1 + look / 2);
+            scene.setDrawStyle(styles[look]);
+            scene.line(from, to, colors[look]);
+            painter.setPen(QPen(colors[look], 1 + look / 2, look == 1 ? Qt::DashLine : Qt::SolidLine));
+            painter.drawLine(scene.toPixel(from), scene.toPixel(to));
+            const QString pair = QString::number(k % 12) + u' ' + QString::number(k % 9);
+            scene.text(from, pair, colors[(look + 1) % 3], fonts[look]);
+            painter.setPen(QPen(colors[(look + 1) % 3], 1 + look / 2));
+            painter.setFont(fonts[look]);
+            painter.drawText(QRectF(scene.toPixel(from), QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             pair);
+        }
+        painter.end();
+        QCOMPARE(scene.image(), told);
+    }
+
     void heldChangesNotifyOnceAtTheOutermostEnd()
     {
         ChartScene scene;

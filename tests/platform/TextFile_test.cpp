@@ -4,6 +4,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,23 @@ private slots:
         bool opened = false;
         QCOMPARE(TextFile::readLines(path, &opened), (QStringList{"第2005001期", "冷温热"}));
         QVERIFY(opened);
+    }
+
+    // Plain ASCII is encoded without the codec; the bytes must be the codec's.
+    void encodesAsTheGbkCodec_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a pair") << QStringLiteral("12 07");
+        QTest::newRow("controls and the last ASCII") << QStringLiteral("\t~\x7f\r\n");
+        QTest::newRow("Chinese after ASCII") << QStringLiteral("2005001 第期");
+        QTest::newRow("beyond ASCII, not Chinese") << QStringLiteral("\x80\xe9");
+    }
+    void encodesAsTheGbkCodec()
+    {
+        QFETCH(QString, text);
+        QStringEncoder codec("GBK");
+        QCOMPARE(TextFile::encodeGbk(text), QByteArray(codec(text)));
     }
 
     void failedWriteKeepsTheEarlierFile()

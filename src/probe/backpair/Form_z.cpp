@@ -513,7 +513,7 @@ void Form_z::plot()
             QStringLiteral("segment");
         Picture5->setForeColor(Qt::black);
         Picture5->text({segment.x0 + 1.5, double(segment.to)},
-                       QStringLiteral("%1 %2").arg(segment.first).arg(segment.second))
+                       QString::number(segment.first) + u' ' + QString::number(segment.second))
             .role = QStringLiteral("pair");
         Picture5->setDrawWidth(1);
         Picture5->setFillSolid(true);
