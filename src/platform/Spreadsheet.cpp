@@ -34,7 +34,7 @@ protected:
     bool beginEntry(const QString &name) override
     {
         m_isXml = name.endsWith(u".xml") || name.endsWith(u".rels");
-        m_isSheet = name.startsWith(u"xl/worksheets/");
+        m_isSheet = name.startsWith(u"xl/worksheets/sheet");
         m_xml.clear();
         m_depth = 0;
         m_closed = false;

@@ -191,8 +191,6 @@ bool RelationTest::passes(const int *front) const
     for (const Item &item : m_items) {
         if (item.kind == Kind::Malformed)
             return true;
-        if (item.kind == Kind::Other)
-            continue;
         const bool complete = hits(item.pieces, front, GroupTest::Match::Number) == item.pieces.pieces();
         if (complete != (item.kind == Kind::Together))
             return false;
@@ -205,8 +203,6 @@ bool RelationTest::passesDistinct(const int *front, quint64 numbers) const
     for (const Item &item : m_items) {
         if (item.kind == Kind::Malformed)
             return true;
-        if (item.kind == Kind::Other)
-            continue;
         if (!item.pieces.single())
             return passes(front);
         const bool complete = bitCount(numbers & item.pieces.set()) == item.pieces.pieces();

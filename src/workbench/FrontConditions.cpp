@@ -47,11 +47,6 @@ namespace {
 // omission classes 0..10 and roads 0..2, word 2 heat classes 0..2.
 enum CountLane { ZoneLane = 0, TailLane = 6, OmissionLane = 16, RoadLane = 27, HeatLane = 32 };
 
-quint64 laneBit(unsigned lane)
-{
-    return quint64(1) << (4 * (lane % 16));
-}
-
 int laneCount(const std::array<quint64, 3> &words, unsigned lane)
 {
     return int(words[lane / 16] >> (4 * (lane % 16)) & 0xf);
@@ -232,7 +227,7 @@ FrontConditions::NumberFacts numberFacts(int n, const std::array<int, 5> &refere
     f.hasOmission = context && NA::isFrontNumber(n);
     f.omission = f.hasOmission ? context->CurrentOmission[size_t(n)] : 0;
     f.heat = f.hasOmission ? int(context->HeatClassTable[size_t(n)]) : -1;
-    const auto count = [&f](int lane) { f.classes[size_t(lane / 16)] |= laneBit(lane); };
+    const auto count = [&f](int lane) { f.classes[size_t(lane / 16)] |= laneValue(lane, 1); };
     count(ZoneLane + f.zone);
     count(TailLane + f.tail);
     count(RoadLane + f.road);

@@ -42,7 +42,7 @@ class FrontConditions
 public:
     FrontConditions(const ControlValues &values, const FilterContext &context);
 
-    // Whether the run calls the test: its switch is ticked.
+    // Whether the test's switch is ticked.
     bool isOn(FrontTest test) const { return m_on[size_t(test)]; }
     // One test by itself, whether its switch is ticked or not.
     bool test(FrontTest test, const TicketNumbers &ticket) const;
@@ -63,7 +63,7 @@ public:
         // kept for the numbers of the table only.
         std::array<quint64, 3> shares;
         // One count per zone, tail, omission class, road and heat class, 4
-        // bits each (CountLanes), so the counts of a ticket are three
+        // bits each (CountLane), so the counts of a ticket are three
         // additions.
         std::array<quint64, 3> classes;
     };
