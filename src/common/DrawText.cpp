@@ -1,12 +1,7 @@
 #include "common/DrawText.h"
 
-QString twoDigits(int number)
-{
-    return QString::number(number).rightJustified(2, u'0');
-}
-
 namespace {
-// Appends a number as twoDigits writes it; the numbers of a draw take the
+// Appends a number in two digits at least; the numbers of a draw take the
 // short way.
 void appendTwoDigits(QString &text, int number)
 {
@@ -14,9 +9,16 @@ void appendTwoDigits(QString &text, int number)
         text += QChar(u'0' + number / 10);
         text += QChar(u'0' + number % 10);
     } else {
-        text += twoDigits(number);
+        text += QString::number(number).rightJustified(2, u'0');
     }
 }
+}
+
+QString twoDigits(int number)
+{
+    QString text;
+    appendTwoDigits(text, number);
+    return text;
 }
 
 QString frontNumbersText(const Draw &draw)

@@ -114,7 +114,8 @@ int span(const FrontNumbers &front);
 
 // Absolute: |a - b| of the ten pairs (the system's AC value). AsListed: the
 // signed differences later minus earlier in the given order, as the
-// workbench counts a ticket; both agree for an ascending ticket.
+// workbench counts a ticket of distinct numbers; both agree for an ascending
+// ticket.
 enum class Differences { Absolute, AsListed };
 // Distinct differences other than 0, minus 4: 0..6 for five distinct
 // numbers, below 0 for a malformed draw (five equal numbers give -4).

@@ -96,7 +96,7 @@ QString numberToText(double value)
     // Whole numbers below 15 digits read the same either way; integer
     // formatting spares the general conversion on every issue and count.
     if (std::abs(value) < 1e15 && value == std::trunc(value))
-        return std::abs(value) < 2048 ? intText(int(value)) : QString::number(qint64(value));
+        return std::abs(value) < std::numeric_limits<int>::max() ? intText(int(value)) : QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 

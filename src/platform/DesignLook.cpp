@@ -10,10 +10,10 @@
 
 namespace {
 
-// The original controls: a 13-pixel box or circle a small gap from its
-// text, a combo box with a one-pixel frame and a drop-down button as wide as
-// a scroll bar's, tabs a few pixels wider and six taller than their caption
-// (so ten tabs of five characters share a 553-pixel strip).
+// The compact controls the windows are laid out for: a 13-pixel box or
+// circle a small gap from its text, a combo box with a one-pixel frame and a
+// drop-down button as wide as a scroll bar's, tabs a few pixels wider and
+// six taller than their caption.
 constexpr int Indicator = 13;
 constexpr int IndicatorGap = 3;
 constexpr int ComboFrame = 1;

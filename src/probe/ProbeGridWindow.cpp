@@ -4,7 +4,7 @@
 
 ProbeGridWindow::ProbeGridWindow(const LoadedHistory &history, const QString &name, const QString &text,
                                  QWidget *parent)
-    : WindowShell(history, {.text = text, .size = {11880, 8085}}, parent)
+    : WindowShell(history, {.text = text}, parent)
 {
     setObjectName(name);
 }

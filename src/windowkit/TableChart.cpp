@@ -228,11 +228,11 @@ TableChartLayout countSplitChartLayout(const CountSplitChart &chart)
     layout.groups.push_back(Group{[second, column, left = bases[1] + 0.5](int row) { return column(second(row), left); },
                                   [](int) { return red; }, [second](int row) { return QString::number(second(row)); },
                                   fixed(QStringLiteral("Label20")), 0.15, {.font = discFont, .color = highlightText}});
-    layout.groups.push_back(Group{[letter, left = bases[2] + 0.5](int row) -> std::optional<double> {
+    layout.groups.push_back(Group{[letter, column, left = bases[2] + 0.5](int row) -> std::optional<double> {
                                       const QString text = letter(row);
                                       if (text.isEmpty())
                                           return std::nullopt;
-                                      return left + (text[0].unicode() - u'A');
+                                      return column(text[0].unicode() - u'A', left);
                                   },
                                   [](int) { return blue; }, letter,
                                   [letter](int row) {

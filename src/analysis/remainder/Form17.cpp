@@ -236,14 +236,7 @@ void Form17::fillRemainderGrid(int divisor)
     layout.totalsRow = false;
     layout.textColumns = {{QStringLiteral("开奖号码"), 2000, [this](int row) { return m_frontTexts.text(row); }}};
     layout.valueWidth = 800;
-    // Value column c + 2 is the class c; a row's counts are taken once. A
-    // class holds at most the five front numbers: their texts are made once.
-    static const std::array<QString, 6> countTexts = [] {
-        std::array<QString, 6> texts;
-        for (size_t n = 0; n < texts.size(); ++n)
-            texts[n] = QString::number(n);
-        return texts;
-    }();
+    // Value column c + 2 is the class c; a row's counts are taken once.
     layout.hit = [&history, divisor, row = 0, counts = std::array<int, Remainders::LastDivisor>{}](
                      int drawRow, int column) mutable -> std::optional<QString> {
         if (drawRow != row) {
@@ -253,7 +246,7 @@ void Form17::fillRemainderGrid(int divisor)
         const int count = counts[size_t(column - 2)];
         if (count <= 0)
             return std::nullopt;
-        return size_t(count) < countTexts.size() ? countTexts[size_t(count)] : QString::number(count);
+        return intText(count);
     };
     layout.hitBack = [divisor](int, int column) {
         return Remainders::hitIsBlue(divisor, column - 2) ? QColor(0, 0, 255) : QColor(255, 0, 0);

@@ -25,9 +25,8 @@ void countPass(const HistoryTable &table, const Zone &zone, int first, int last,
                 ++total;
             }
         }
-        if (out.HitCounts.hasRow(r))
-            for (int n = zone.low; n <= high; ++n)
-                out.HitCounts.set(r, n, hits[size_t(n)]);
+        for (int n = zone.low; n <= high; ++n)
+            out.HitCounts.set(r, n, hits[size_t(n)]);
         if (recordMeans)
             out.HitMeans.set(r, double(total) / TableWidth);
     }
@@ -50,7 +49,7 @@ HitTables NumberTimes(const HistoryTable &table, const AnalysisRange &range, con
 NumberTable init1(const HitTables &hits, const AnalysisRange &range, const Zone &zone)
 {
     NumberTable scores(firstRankedRow(range), range.drawCount, TableWidth);
-    for (int t = std::max(range.last - RankedDraws, 1); t <= range.last; ++t) {
+    for (int t = std::max(firstRankedRow(range), 1); t <= range.last; ++t) {
         for (int n = zone.low; n <= zone.high; ++n) {
             const double c = hits.HitCounts.value(t, n);
             const double m = hits.HitMeans.value(n);
