@@ -286,8 +286,7 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
                 m_risingOther.push_back(check);
         }
     }
-    m_zones = checks(rows.zones);
-    for (const Check &check : m_zones)
+    for (const Check &check : checks(rows.zones))
         m_zoneCounts.add(ZoneLane + check.what + 1, check.bounds, MostCount);
     // The tail sum comes first in the list (what = 0), then tails 0..9.
     for (const Check &check : checks(rows.tails)) {
@@ -314,11 +313,9 @@ FrontConditions::FrontConditions(const ControlValues &values, const FilterContex
         if (!admitsAll(check.bounds, {0, check.what < 4 ? LargestTableNumber : 4 * LargestTableNumber}))
             m_tableDiffs.push_back(check);
     // Roads in the order 2路, 0路, 1路.
-    m_roads = checks(rows.roads201);
-    for (const Check &check : m_roads)
+    for (const Check &check : checks(rows.roads201))
         m_roadCounts.add(RoadLane + (check.what + 2) % 3, check.bounds, MostCount);
-    m_heat = checks(rows.heat);
-    for (const Check &check : m_heat)
+    for (const Check &check : checks(rows.heat))
         m_heatCounts.add(HeatLane + check.what, check.bounds, MostCount);
 
     for (int p = 0; p < 5; ++p) {

@@ -151,7 +151,7 @@ private:
     std::array<NumberFacts, 64> m_facts{}; // numbers 0..63
     std::array<int, 5> m_reference{};
 
-    std::vector<Check> m_common, m_commonOther, m_zones, m_positions, m_diffs, m_roads, m_heat;
+    std::vector<Check> m_common, m_commonOther, m_positions, m_diffs;
     bool m_hasAdditive = false;
     // The bounds of the tail sum and of the omission sum, when ticked.
     std::vector<Bounds> m_tailSum, m_omissionSum;
