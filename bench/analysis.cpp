@@ -28,7 +28,7 @@
 #include "probe/scoring/Form7.h"
 #include "probe/scoring/compute/NumberScoring.h"
 #include "probe/zone11/Form34.h"
-#include "windowkit/LoadedHistory.h"
+#include "windowkit/HistorySource.h"
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
@@ -55,10 +55,10 @@ namespace {
 
 constexpr int Rounds = 9;
 
-// The history a window opened now is handed, as the catalogue builds it.
-LoadedHistory openedHistory()
+// The source a window opened now is handed, as the catalogue builds it.
+HistorySource openedHistory()
 {
-    return LoadedHistory::fromState(appState());
+    return HistorySource(appState());
 }
 
 // The number-distribution window loaded, then one of its views drawn.

@@ -41,6 +41,10 @@ public:
 
     Draw draw(int row) const;
 
+    // Whether both are copies of one table that neither has written since:
+    // the same draws on the same rows.
+    bool sameRowsAs(const HistoryTable &other) const { return m_rows.constData() == other.m_rows.constData(); }
+
 private:
     QList<std::array<Cell, Columns>> m_rows;
     // Each row's numbers as draw() gives them and its issue as text, kept

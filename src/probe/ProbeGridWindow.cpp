@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-ProbeGridWindow::ProbeGridWindow(const LoadedHistory &history, const QString &name, const QString &text,
+ProbeGridWindow::ProbeGridWindow(const HistorySource &source, const QString &name, const QString &text,
                                  QWidget *parent)
-    : WindowShell(history, {.text = text}, parent)
+    : WindowShell(source, {.text = text}, parent)
 {
     setObjectName(name);
 }

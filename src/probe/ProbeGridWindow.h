@@ -11,7 +11,7 @@ class ProbeGridWindow : public WindowShell
     Q_OBJECT
 protected:
     // name: the window's name; text: its own text in the caption.
-    ProbeGridWindow(const LoadedHistory &history, const QString &name, const QString &text, QWidget *parent = nullptr);
+    ProbeGridWindow(const HistorySource &source, const QString &name, const QString &text, QWidget *parent = nullptr);
 
     // The window's help text: wrapped, from the top left.
     QLabel *helpLabel(const QString &name, const QString &text);

@@ -40,11 +40,11 @@
 #include "shell/frmAbout.h"
 
 namespace {
-// The history a window computes from, as the shared state holds it when the
-// window opens; the back-pair chart reads the shared state itself.
-LoadedHistory opened()
+// Every window reads the shared draw state as it stands when it computes;
+// the back-pair chart reads it itself.
+HistorySource opened()
 {
-    return LoadedHistory::fromState(appState());
+    return HistorySource(appState());
 }
 }
 

@@ -117,8 +117,8 @@ QWidget *newExtraControl(QWidget *parent, const ExtraControl &extra)
 }
 }
 
-AnalysisWindow::AnalysisWindow(const LoadedHistory &history, const FrameConfig &config, QWidget *parent)
-    : WindowShell(history,
+AnalysisWindow::AnalysisWindow(const HistorySource &source, const FrameConfig &config, QWidget *parent)
+    : WindowShell(source,
                   {.text = config.title,
                    .fixedCaption = config.fixedCaption,
                    .size = config.size,
@@ -126,9 +126,9 @@ AnalysisWindow::AnalysisWindow(const LoadedHistory &history, const FrameConfig &
                   parent),
       m_config(config)
 {
-    RangeSpan = range().span();
-    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, range().last, range().drawCount);
-    TableRows = ArrowSteps::initialTableRows(config.tableRows, range().last);
+    RangeSpan = atLoad().range().span();
+    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, atLoad().range().last, atLoad().range().drawCount);
+    TableRows = ArrowSteps::initialTableRows(config.tableRows, atLoad().range().last);
     SubSeries = config.subSeries.atLoad;
     m_subSeriesFirst = config.subSeries.first;
     m_subSeriesLast = config.subSeries.last;
@@ -375,7 +375,7 @@ void AnalysisWindow::fillIssueLists()
 void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
 {
     if (start && end)
-        ::fillIssueLists(*start, *end, table(), range(), startRow);
+        ::fillIssueLists(*start, *end, atLoad().table(), atLoad().range(), startRow);
 }
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
@@ -493,15 +493,15 @@ void AnalysisWindow::arrowRight()
 {
     if (m_actions.steppedSpan) {
         if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
-            afterStep(ArrowSteps::right(*choice.span, *choice.policy, range().last, range().drawCount), RedrawOnSpan,
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, atLoad().range().last, atLoad().range().drawCount), RedrawOnSpan,
                       m_actions.chartSpanChanged);
         return;
     }
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, range().last), RedrawOnRows,
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, atLoad().range().last), RedrawOnRows,
                   m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))
-        afterStep(ArrowSteps::right(ChartSpan, *policy, range().last, range().drawCount), RedrawOnSpan,
+        afterStep(ArrowSteps::right(ChartSpan, *policy, atLoad().range().last, atLoad().range().drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }
 
@@ -519,7 +519,7 @@ void AnalysisWindow::arrowUp()
 void AnalysisWindow::arrowDown()
 {
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, range().last), RedrawOnRows,
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, atLoad().range().last), RedrawOnRows,
                   m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
@@ -536,10 +536,10 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
         return std::nullopt;
     const QueryPolicy &policy = m_config.query;
     const std::optional<QueryRows> rows =
-        findQueryRows(table(), range(), startIssues->currentText(), endIssues->currentText(), policy.missingStart);
+        findQueryRows(atLoad().table(), atLoad().range(), startIssues->currentText(), endIssues->currentText(), policy.missingStart);
     if (!rows)
         return std::nullopt;
-    const QueryResult result = queryResult(*rows, range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
+    const QueryResult result = queryResult(*rows, atLoad().range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
     if (m_dataList)
         (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
     if (Digital1)
@@ -555,7 +555,7 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
 
 std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
 {
-    return runQuery(valueOf(range().last), valueOf);
+    return runQuery(valueOf(atLoad().range().last), valueOf);
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)

@@ -90,7 +90,7 @@ public:
     void arrowDown();
 
 protected:
-    AnalysisWindow(const LoadedHistory &history, const FrameConfig &config, QWidget *parent = nullptr);
+    AnalysisWindow(const HistorySource &source, const FrameConfig &config, QWidget *parent = nullptr);
 
     // What a tab (or a view option) does when it is chosen: its view becomes
     // the only one shown of the views of the tabs; `draw` draws it (and runs

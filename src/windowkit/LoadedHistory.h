@@ -9,11 +9,10 @@
 
 struct AppState;
 
-// The draw history as a window is handed it when it opens: the table, the
-// analysed range, the game definition, the K-line windows' periods and the
-// parts of the caption. It never changes; a later load, import or change of
-// the range reaches only the windows opened after it. Cheap to copy: the
-// table's rows are shared.
+// The draw state at one moment: the table, the analysed range, the game
+// definition, the K-line windows' periods and the parts of the caption. A
+// value never changes; a window asks its HistorySource for the state as it
+// stands whenever it computes. Cheap to copy: the table's rows are shared.
 class LoadedHistory
 {
 public:
@@ -31,6 +30,11 @@ public:
     // RsiPeriods and KdjParams, index 1-based.
     const std::array<Cell, 4> &rsiPeriods() const { return m_rsiPeriods; }
     const std::array<Cell, 4> &kdjParams() const { return m_kdjParams; }
+
+    // Whether the other holds the same table: no load or import came
+    // between the two, so a row names the same draw in both (the range may
+    // differ).
+    bool sameDrawsAs(const LoadedHistory &other) const { return m_table.sameRowsAs(other.m_table); }
 
     const QString &appTitle() const { return m_appTitle; }
     // The analysis windows' caption: the window's own text, "--", then the

@@ -38,9 +38,9 @@ LineChartStyle runChartStyle(double flatMargin)
 }
 }
 
-RunWindow::RunWindow(const LoadedHistory &history, const FrameConfig &config, const RunWindowSpec &runSpec,
+RunWindow::RunWindow(const HistorySource &source, const FrameConfig &config, const RunWindowSpec &runSpec,
                      QWidget *parent)
-    : AnalysisWindow(history, config, parent), m_spec(runSpec)
+    : AnalysisWindow(source, config, parent), m_spec(runSpec)
 {
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
@@ -68,7 +68,7 @@ void RunWindow::load()
     Picture1->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(range().first, range().last);
+    Picture1->labels(ValueLabels).create(atLoad().range().first, atLoad().range().last);
     sjlb();
     fbt();
     MSFlexGrid1->show();
@@ -77,26 +77,26 @@ void RunWindow::load()
 void RunWindow::sjlb()
 {
     ViewMode = 1;
-    m_figures = computeRunFigures(table(), range(), m_spec.step);
+    m_figures = computeRunFigures(atLoad().table(), atLoad().range(), m_spec.step);
     placeOnTabArea(MSFlexGrid1, {.top = m_spec.viewTop});
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = dataListColumns();
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void RunWindow::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.top = m_spec.viewTop, .extraWidth = 100});
-    const int frontMax = history().frontMax();
-    const HistoryTable &history = table();
+    const int frontMax = atLoad().frontMax();
+    const HistoryTable &history = atLoad().table();
     const int step = m_spec.step;
     // Marked by value, not by place: n and n + step with no drawn number
     // between them.
     const DistributionGridSpec layout = frontNumberGridSpec(
         frontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
         [&history, step](int row, int n) { return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n); });
-    fillDistributionGrid(*MSFlexGrid3, layout, history, range());
+    fillDistributionGrid(*MSFlexGrid3, layout, history, atLoad().range());
 }
 
 void RunWindow::TXxs()
@@ -112,7 +112,7 @@ void RunWindow::lhgszs()
 void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
 {
     placeOnTabArea(Picture1, {.top = m_spec.viewTop});
-    const LineChartResult chart = drawLineChart(*Picture1, series, range(), ChartSpan, runChartStyle(flatMargin));
+    const LineChartResult chart = drawLineChart(*Picture1, series, atLoad().range(), ChartSpan, runChartStyle(flatMargin));
     const LabelLook look{.font = songtiFont(12, true), .color = {128, 64, 0}};
     LabelSet &top = Picture1->labels(MaximumLabel);
     LabelSet &bottom = Picture1->labels(MinimumLabel);
@@ -125,13 +125,13 @@ void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
 
 void RunWindow::xb(const DrawSeries &series)
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, atLoad().range()));
 }
 
 void RunWindow::query()
 {
     const double first = valueBoxNumber(1);
     const double second = valueBoxNumber(2);
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     runQuery([&](int row) { return Runs::standSideBySide(history.draw(row).front, first, second); });
 }

@@ -38,7 +38,7 @@ public:
     void query();  // 查询
 
 protected:
-    RunWindow(const LoadedHistory &history, const FrameConfig &config, const RunWindowSpec &runSpec, QWidget *parent);
+    RunWindow(const HistorySource &source, const FrameConfig &config, const RunWindowSpec &runSpec, QWidget *parent);
 
     // The load, once the window is built: it fills the data list through
     // the window's columns.

@@ -12,11 +12,17 @@ Qt::WindowFlags shellFlags(bool maximiseBox)
 }
 }
 
-WindowShell::WindowShell(const LoadedHistory &history, const ShellLook &look, QWidget *parent)
-    : QWidget(parent, shellFlags(look.maximiseBox)), m_history(history)
+WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent)
+    : QWidget(parent, shellFlags(look.maximiseBox)), m_source(source), m_atLoad(source.now())
 {
-    setWindowTitle(look.fixedCaption ? look.text : history.caption(look.text));
+    setWindowTitle(look.fixedCaption ? look.text : m_atLoad.caption(look.text));
     openAtDesignSize(*this, look.size);
+}
+
+LoadedHistory WindowShell::nowOverLoadedSeries() const
+{
+    LoadedHistory state = now();
+    return state.sameDrawsAs(m_atLoad) ? state : m_atLoad;
 }
 
 void WindowShell::closeToMainWindow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowkit/LoadedHistory.h"
+#include "windowkit/HistorySource.h"
 
 #include <QSize>
 #include <QWidget>
@@ -19,24 +19,36 @@ struct ShellLook
 // The shell beneath every analysis and probe grid window: a top-level
 // window with title, minimise and close boxes (and a maximise box where
 // asked), opened at its design size centred on the screen, captioned by the
-// analysis windows' rule, holding the history it was handed.
+// analysis windows' rule, reading the draw state from the source it was
+// handed.
 class WindowShell : public QWidget
 {
     Q_OBJECT
 public:
-    // The history, and its table and range, as they were when the window opened.
-    const LoadedHistory &history() const { return m_history; }
-    const HistoryTable &table() const { return m_history.table(); }
-    const AnalysisRange &range() const { return m_history.range(); }
+    // The draw state as it stood when the window loaded: what the load built
+    // (caption, issue lists, data lists, value labels, the series computed at
+    // load) stays built from it.
+    const LoadedHistory &atLoad() const { return m_atLoad; }
+    // The draw state as it stands now, for every later computation. Keep the
+    // value while using it: `const LoadedHistory state = now();`.
+    LoadedHistory now() const { return m_source.now(); }
+    // The state a later step reads where it works over series computed at
+    // load: the state as it stands while its table is the one loaded (a
+    // narrowed range takes effect at once); after a load or import its rows
+    // name other draws than the series', so the step keeps to the load's.
+    LoadedHistory nowOverLoadedSeries() const;
 
 protected:
-    WindowShell(const LoadedHistory &history, const ShellLook &look, QWidget *parent);
+    WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent);
+
+    const HistorySource &source() const { return m_source; }
 
     // Closes the window and brings the main window to the front.
     void closeToMainWindow();
 
 private:
-    LoadedHistory m_history;
+    HistorySource m_source;
+    LoadedHistory m_atLoad;
 };
 
 // The shell's size rule for a window that cannot derive from it (a main

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "history/AppState.h"
-#include "windowkit/LoadedHistory.h"
+#include "windowkit/HistorySource.h"
 
-// The history a window opened now is handed: the shared state as the test
-// prepared it.
-inline LoadedHistory openedHistory()
+// The source a window opened now is handed: the shared state, which the
+// test prepares.
+inline HistorySource openedHistory()
 {
-    return LoadedHistory::fromState(appState());
+    return HistorySource(appState());
 }

@@ -36,14 +36,14 @@ public:
 
     explicit ProbeWindow(const FrameConfig &config) : AnalysisWindow(openedHistory(), config)
     {
-        sums = DrawSeries(range().drawCount);
-        for (int r = range().first; r <= range().last; ++r)
-            sums.set(r, NumberAttributes::frontSum(table().draw(r).front));
+        sums = DrawSeries(atLoad().range().drawCount);
+        for (int r = atLoad().range().first; r <= atLoad().range().last; ++r)
+            sums.set(r, NumberAttributes::frontSum(atLoad().table().draw(r).front));
         list = new FlexGrid(this);
         list->setObjectName(QStringLiteral("MSFlexGrid1"));
         setDataList(list);
-        fillDataList(*list, {{issueColumn(table()), {QStringLiteral("和值"), 1000, [this](int r) { return sums.text(r); }}}},
-                     range());
+        fillDataList(*list, {{issueColumn(atLoad().table()), {QStringLiteral("和值"), 1000, [this](int r) { return sums.text(r); }}}},
+                     atLoad().range());
         chart = new PictureBox(this);
         chart->setObjectName(QStringLiteral("Picture1"));
         steps = new QWidget(this);

@@ -65,7 +65,7 @@ LineChartStyle acChartStyle()
 }
 }
 
-Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, acFrame(), parent)
+Form6::Form6(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, acFrame(), parent)
 {
     setObjectName(QStringLiteral("Form6"));
 
@@ -87,7 +87,7 @@ Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(AcValueLabels).create(range().first, range().last);
+    Picture1->labels(AcValueLabels).create(atLoad().range().first, atLoad().range().last);
     MSFlexGrid3->hide();
     acvalue();
     sjlb();
@@ -98,8 +98,8 @@ Form6::Form6(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 
 void Form6::acvalue()
 {
-    m_figures = computeAcFigures(table(), range());
-    setValueBoxText(1, m_figures.AcValues.text(range().last));
+    m_figures = computeAcFigures(atLoad().table(), atLoad().range());
+    setValueBoxText(1, m_figures.AcValues.text(atLoad().range().last));
 }
 
 void Form6::sjlb()
@@ -107,13 +107,13 @@ void Form6::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const AcFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("AC值"), 2000, [&f](int row) { return f.AcValues.text(row); }},
                       {QStringLiteral("出现次数"), 2500,
                        [&f](int row) { return QString::number(f.countOf(f.AcValues.number(row))) + QStringLiteral(" 次"); }}};
     layout.dataRowHeight = DataRowHeight;
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form6::xb()
@@ -122,7 +122,7 @@ void Form6::xb()
         showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, AcCountedTo,
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, atLoad().range()));
     }
 }
 
@@ -130,13 +130,13 @@ void Form6::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
     // A value outside 0 .. 10 (a malformed row) hits no column.
-    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), table(), range());
+    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), atLoad().table(), atLoad().range());
 }
 
 void Form6::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.AcValues, range(), ChartSpan, acChartStyle());
+    drawLineChart(*Picture1, m_figures.AcValues, atLoad().range(), ChartSpan, acChartStyle());
 }
 
 void Form6::query()

@@ -12,7 +12,7 @@ class Form6 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form6(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form6(const HistorySource &source, QWidget *parent = nullptr);
 
     const AcFigures &figures() const { return m_figures; }
 

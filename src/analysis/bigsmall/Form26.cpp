@@ -88,7 +88,7 @@ void placeFixedLabel(PictureBox &picture, const QString &set, QPointF twips, con
 }
 }
 
-Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, bigSmallFrame(), parent)
+Form26::Form26(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, bigSmallFrame(), parent)
 {
     setObjectName(QStringLiteral("Form26"));
 
@@ -120,8 +120,8 @@ Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     placeFixedLabel(*Picture1, QStringLiteral("Label6"), {0, 0}, QStringLiteral("大数"), QColor(0, 0, 0));
     placeFixedLabel(*Picture1, QStringLiteral("Label7"), {8400, 0}, QString(), Brown);
     placeFixedLabel(*Picture1, QStringLiteral("Label8"), {8400, 3360}, QString(), Brown);
-    Picture1->labels(BigSmallCountLabels).create(range().first, range().last);
-    Picture3->labels(SumLabels).create(range().first, range().last);
+    Picture1->labels(BigSmallCountLabels).create(atLoad().range().first, atLoad().range().last);
+    Picture3->labels(SumLabels).create(atLoad().range().first, atLoad().range().last);
 
     JxGc();
     Displayrecord();
@@ -131,8 +131,8 @@ Form26::Form26(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form26::JxGc()
 {
-    m_figures = computeBigSmallFigures(table(), range());
-    setValueBoxText(1, m_figures.BigSmallTexts.text(range().last));
+    m_figures = computeBigSmallFigures(atLoad().table(), atLoad().range());
+    setValueBoxText(1, m_figures.BigSmallTexts.text(atLoad().range().last));
 }
 
 void Form26::Displayrecord()
@@ -143,14 +143,14 @@ void Form26::Displayrecord()
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // The header row stays fixed on top through every sort, as in every
     // other data list.
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("大数号码"), 1800, [&f](int row) { return f.BigTexts.text(row); }},
                       {QStringLiteral("小数号码"), 1800, [&f](int row) { return f.SmallTexts.text(row); }},
                       {QStringLiteral("大小比"), 1000, [&f](int row) { return f.ratioText(row); }},
                       {QStringLiteral("大数和"), 1000, [&f](int row) { return f.BigSums.text(row); }},
                       {QStringLiteral("小数和"), 1000, [&f](int row) { return f.SmallSums.text(row); }}};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form26::fbt()
@@ -159,13 +159,13 @@ void Form26::fbt()
     DistributionGridSpec layout = valueGridSpec(m_figures.BigCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
-    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
 }
 
 void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
-    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, range(), ChartSpan, bigSmallCountStyle());
+    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, atLoad().range(), ChartSpan, bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
@@ -177,7 +177,7 @@ void Form26::xxzs_Dh()
 void Form26::drawSumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture3);
-    drawLineChart(*Picture3, sums, range(), ChartSpan, bigSmallSumStyle());
+    drawLineChart(*Picture3, sums, atLoad().range(), ChartSpan, bigSmallSumStyle());
 }
 
 void Form26::TXxs_dsh()
@@ -192,7 +192,7 @@ void Form26::TXxs_xsh()
 
 void Form26::xb()
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, atLoad().range()));
 }
 
 void Form26::query()

@@ -13,7 +13,7 @@ class Form26 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form26(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form26(const HistorySource &source, QWidget *parent = nullptr);
 
     const BigSmallFigures &figures() const { return m_figures; }
 

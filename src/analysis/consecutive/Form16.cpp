@@ -44,8 +44,8 @@ const FrameConfig &consecutiveFrame()
 }
 }
 
-Form16::Form16(const LoadedHistory &history, QWidget *parent)
-    : RunWindow(history, consecutiveFrame(),
+Form16::Form16(const HistorySource &source, QWidget *parent)
+    : RunWindow(source, consecutiveFrame(),
                 {.step = Runs::ConsecutiveStep,
                  .totalsHint = QStringLiteral("上表为连号总个数在最后两期在历史上下期的分布情况"),
                  .pairsHint = QStringLiteral("上表为连号组数在最后两期在历史上下期的分布情况")},
@@ -58,8 +58,8 @@ Form16::Form16(const LoadedHistory &history, QWidget *parent)
 std::vector<DataListColumn> Form16::dataListColumns() const
 {
     const RunFigures &f = figures();
-    return {issueColumn(table(), QStringLiteral("期数"), 1000),
-            drawTextColumn(table()),
+    return {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
+            drawTextColumn(atLoad().table()),
             seriesColumn(QStringLiteral("二连号码"), std::nullopt, f.runLengthCounts(2)),
             seriesColumn(QStringLiteral("三连号码"), std::nullopt, f.runLengthCounts(3)),
             seriesColumn(QStringLiteral("四连号码"), std::nullopt, f.runLengthCounts(4)),

@@ -8,7 +8,7 @@ class Form16 : public RunWindow
 {
     Q_OBJECT
 public:
-    explicit Form16(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form16(const HistorySource &source, QWidget *parent = nullptr);
 
 protected:
     std::vector<DataListColumn> dataListColumns() const override;

@@ -103,7 +103,7 @@ const FrameConfig &distributionFrame()
 }
 }
 
-Form27::Form27(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, distributionFrame(), parent)
+Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, distributionFrame(), parent)
 {
     setObjectName(QStringLiteral("Form27"));
     buildControls();
@@ -135,16 +135,16 @@ Form27::Form27(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
                 }});
 
     // Load.
-    const Period period = defaultPeriod(range(), ChartSpan);
+    const Period period = defaultPeriod(atLoad().range(), ChartSpan);
     PeriodFirst = period.first;
     PeriodLast = period.last;
     fillIssueLists(Combo1, Combo2, PeriodFirst);
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     for (const QString &name : perDrawLabelSets())
-        Picture1->labels(name).create(range().first, range().last);
+        Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);
     Picture1->labels(ScaleLabelSet).create(1, 2 * NumberAttributes::FrontHighest);
     for (int c = 1; c <= Positions; ++c)
-        m_positions[size_t(c)] = positionSeries(table(), range(), c);
+        m_positions[size_t(c)] = positionSeries(atLoad().table(), atLoad().range(), c);
     Displayrecord();
     Picture1->hide();
     MSFlexGrid1->show();
@@ -180,7 +180,7 @@ void Form27::Displayrecord()
     FlexGrid &grid = *MSFlexGrid1;
     grid.clear();
     grid.hide();
-    m_grid = computeGridStats(table(), range(), PeriodFirst, PeriodLast);
+    m_grid = computeGridStats(atLoad().table(), atLoad().range(), PeriodFirst, PeriodLast);
     const int draws = m_grid.drawRows();
 
     DistributionGridSpec numbers;
@@ -197,7 +197,7 @@ void Form27::Displayrecord()
     numbers.hitBold = false;
     numbers.missBack = [](int, int n) { return zoneTint(n); };
     numbers.totalsRow = false;
-    fillDistributionGrid(grid, numbers, table(), {PeriodFirst, PeriodFirst + draws - 1, range().drawCount});
+    fillDistributionGrid(grid, numbers, atLoad().table(), {PeriodFirst, PeriodFirst + draws - 1, atLoad().range().drawCount});
 
     grid.setCols(StatsColumn + int(StatsHeaders.size()));
     grid.setRows(1 + draws + RowsAfterDraws);
@@ -226,7 +226,7 @@ void Form27::Displayrecord()
 
 void Form27::zq_zs()
 {
-    m_gaps = computePositionGap(table(), range());
+    m_gaps = computePositionGap(atLoad().table(), atLoad().range());
 }
 
 void Form27::showPicture()
@@ -239,12 +239,12 @@ void Form27::TXxs()
 {
     // From 40 draws on, a span reaching past RangeLast shows the grid lines
     // alone.
-    const bool linesOnly = range().drawCount >= 40 && ChartSpan > range().last;
+    const bool linesOnly = atLoad().range().drawCount >= 40 && ChartSpan > atLoad().range().last;
     for (int c = 1; c <= 5; ++c) {
         LineChartStyle style = overallStyle(c);
         if (linesOnly)
             style.rows.beforeRow1 = LineChartStyle::Rows::BeforeRow1::GuidesOnly;
-        drawLineChart(*Picture1, m_positions[size_t(c)], range(), ChartSpan, style);
+        drawLineChart(*Picture1, m_positions[size_t(c)], atLoad().range(), ChartSpan, style);
     }
     Picture1->hide();
 }
@@ -257,11 +257,11 @@ void Form27::PositionChart(int column)
     ViewMode = 1;
     MSFlexGrid1->hide();
     const bool front = column <= 5;
-    const BandLimits bands = ForecastBand(table(), range().last);
+    const BandLimits bands = ForecastBand(atLoad().table(), atLoad().range().last);
     LineChartStyle style = lineStyle({front ? 35.0 : 12.0, 1}, {1, 1}, positionColor(column),
                                      positionLabelSet(column), front ? 0.4 : 0.2);
     style.extras = linesAcross({double(bands.meanLine(column))}, 1, Blue);
-    drawLineChart(*Picture1, m_positions[size_t(column)], range(), ChartSpan, style);
+    drawLineChart(*Picture1, m_positions[size_t(column)], atLoad().range(), ChartSpan, style);
 
     // Under each draw from the second on: how many draws it lies before the
     // current one.
@@ -300,12 +300,12 @@ void Form27::MeanDiffChart()
         return;
     // The scale comes from the differences between draws, while the points
     // are the differences from the mean.
-    const DifferenceExtent bounds = positionDifferenceExtent(table(), range(), ChartSpan, column);
-    const int mean = ForecastBand(table(), range().last).meanLine(column);
+    const DifferenceExtent bounds = positionDifferenceExtent(atLoad().table(), atLoad().range(), ChartSpan, column);
+    const int mean = ForecastBand(atLoad().table(), atLoad().range().last).meanLine(column);
     LineChartStyle style = lineStyle({double(bounds.maximum), double(bounds.minimum)}, {1, 1},
                                      PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({0}, 2, Red);
-    drawLineChart(*Picture1, positionSeries(table(), range(), column, mean), range(), ChartSpan, style);
+    drawLineChart(*Picture1, positionSeries(atLoad().table(), atLoad().range(), column, mean), atLoad().range(), ChartSpan, style);
 
     // Each level's number (mean + level) at the right; element 35 - level.
     LabelSet &levels = Picture1->labels(ScaleLabelSet);
@@ -334,13 +334,13 @@ void Form27::OmissionChart()
     LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({10}, 1, Red);
     // The back numbers have no gaps: their points lie at 0.
-    const DrawSeries noGaps(range().drawCount);
+    const DrawSeries noGaps(atLoad().range().drawCount);
     const DrawSeries &gaps = column <= 5 ? m_gaps.columns[size_t(column)] : noGaps;
-    drawLineChart(*Picture1, gaps, range(), ChartSpan, style);
+    drawLineChart(*Picture1, gaps, atLoad().range(), ChartSpan, style);
 
     PictureBox &picture = *Picture1;
     picture.setItemRole(QStringLiteral("omissions"));
-    const OmissionLists lists = omissionLists(m_grid.GridOmission, table().draw(range().last).front);
+    const OmissionLists lists = omissionLists(m_grid.GridOmission, atLoad().table().draw(atLoad().range().last).front);
     const double x = 5.0 * ChartSpan;
     for (int k = 0; k < int(lists.size()); ++k) {
         if (!lists[size_t(k)].isEmpty())
@@ -356,7 +356,7 @@ void Form27::FrequencyChart()
     showPicture();
     PictureBox &picture = *Picture1;
     resetChartPicture(picture, false);
-    const NumberValues hits = numberHits(table(), range(), PeriodFirst, PeriodLast);
+    const NumberValues hits = numberHits(atLoad().table(), atLoad().range(), PeriodFirst, PeriodLast);
     const int top = *std::max_element(hits.begin(), hits.end());
     picture.setScale(0, top + 10, 140, -1);
     for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n) {
@@ -374,7 +374,7 @@ void Form27::FrequencyChart()
         picture.print(double(count));
     }
     picture.setItemRole(QStringLiteral("title"));
-    picture.text({70, top + 8.0}, history().appTitle(), PictureBox::palette(0), songtiFont(12, true));
+    picture.text({70, top + 8.0}, atLoad().appTitle(), PictureBox::palette(0), songtiFont(12, true));
     picture.setItemRole(QString());
 }
 
@@ -385,8 +385,8 @@ void Form27::TailChart()
                                             "余数为1的尾数是1 4 7,余数为2的尾数是2 5 8。"));
     if (!column)
         return;
-    const HistoryTable &history = table();
-    drawTableChart(*Picture1, tailChartLayout(history, column), range().last, TableRows,
+    const HistoryTable &history = atLoad().table();
+    drawTableChart(*Picture1, tailChartLayout(history, column), atLoad().range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });
     showPicture();
 }
@@ -444,7 +444,7 @@ void Form27::chooseOmission()
 void Form27::periodChanged()
 {
     const Period period =
-        choosePeriod(table(), range(), Combo1->currentText(), Combo2->currentText(), {PeriodFirst, PeriodLast});
+        choosePeriod(atLoad().table(), atLoad().range(), Combo1->currentText(), Combo2->currentText(), {PeriodFirst, PeriodLast});
     PeriodFirst = period.first;
     PeriodLast = period.last;
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));

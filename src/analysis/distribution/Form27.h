@@ -18,7 +18,7 @@ class Form27 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form27(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form27(const HistorySource &source, QWidget *parent = nullptr);
 
     // Working values besides the frame's (ChartSpan, TableRows, ViewMode:
     // 0 before a chart is drawn, 1 trend, 2 mean difference, 3 tail table,

@@ -76,7 +76,7 @@ struct ClassLook
 const ClassLook ClassLooks[] = {{"冷", {0, 0, 255}}, {"温", {100, 100, 0}}, {"热", {255, 0, 0}}};
 }
 
-Form23::Form23(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, heatFrame(), parent)
+Form23::Form23(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, heatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form23"));
 
@@ -108,8 +108,8 @@ Form23::Form23(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form23::calculate()
 {
-    m_figures = computeHeatFigures(table(), range(), NumberAttributes::HeatWindow::ColdWarmHot);
-    m_patterns = patternOmissions(m_figures, range());
+    m_figures = computeHeatFigures(atLoad().table(), atLoad().range(), NumberAttributes::HeatWindow::ColdWarmHot);
+    m_patterns = patternOmissions(m_figures, atLoad().range());
 }
 
 void Form23::sjlb()
@@ -119,8 +119,8 @@ void Form23::sjlb()
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.rows = {DrawRows::Placement::ByDrawRow};
-    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
-                      drawTextColumn(table(), 2500),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
+                      drawTextColumn(atLoad().table(), 2500),
                       seriesColumn(QStringLiteral("冷码"), 600, f.ColdCounts),
                       seriesColumn(QStringLiteral("温码"), 600, f.WarmCounts),
                       seriesColumn(QStringLiteral(" 热码"), 600, f.HotCounts)};
@@ -130,7 +130,7 @@ void Form23::sjlb()
          omissionColumns(m_patterns, 450, [](int k) { return QString(QChar(u'A' + k - 1)); }, heatSplitText))
         layout.columns.push_back(std::move(column));
     FlexGrid &grid = *MSFlexGrid1;
-    fillDataList(grid, layout, range());
+    fillDataList(grid, layout, atLoad().range());
 
     // 统计 stands on row DrawCount + 1, under the newest draw's row.
     appendTotalsRow(grid, m_patterns, HeatCountColumns);
@@ -179,7 +179,7 @@ void Form23::drawCountChart(const DrawSeries &counts, const QString &title)
     placeOnTabArea(Picture1);
     Label14->setText(title);
     Label14->adjustSize();
-    drawLineChart(*Picture1, counts, range(), ChartSpan, heatCountStyle());
+    drawLineChart(*Picture1, counts, atLoad().range(), ChartSpan, heatCountStyle());
     LabelSet &levels = Picture1->labels(LevelLabels);
     for (int k = 5; k >= 0; --k)
         levels.show(k, QPointF(98, k + 0.11), QString::number(k));

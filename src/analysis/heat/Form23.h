@@ -16,7 +16,7 @@ class Form23 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form23(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form23(const HistorySource &source, QWidget *parent = nullptr);
 
     const HeatFigures &figures() const { return m_figures; }
 

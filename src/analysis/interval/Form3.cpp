@@ -42,8 +42,8 @@ const FrameConfig &intervalFrame()
 }
 }
 
-Form3::Form3(const LoadedHistory &history, QWidget *parent)
-    : RunWindow(history, intervalFrame(), {.step = Runs::IntervalStep, .viewTop = 400}, parent)
+Form3::Form3(const HistorySource &source, QWidget *parent)
+    : RunWindow(source, intervalFrame(), {.step = Runs::IntervalStep, .viewTop = 400}, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     load();
@@ -52,8 +52,8 @@ Form3::Form3(const LoadedHistory &history, QWidget *parent)
 std::vector<DataListColumn> Form3::dataListColumns() const
 {
     const RunFigures &f = figures();
-    return {issueColumn(table(), QStringLiteral("期数"), 1000),
-            drawTextColumn(table()),
+    return {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
+            drawTextColumn(atLoad().table()),
             {QStringLiteral("间隔号码"), 1500, [&f](int row) { return f.runNumberText(row); }, {}, {}},
             seriesColumn(QStringLiteral("总个数"), std::nullopt, f.RunTotals),
             seriesColumn(QStringLiteral("组数"), std::nullopt, f.RunPairCounts)};

@@ -8,7 +8,7 @@ class Form3 : public RunWindow
 {
     Q_OBJECT
 public:
-    explicit Form3(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form3(const HistorySource &source, QWidget *parent = nullptr);
 
 protected:
     std::vector<DataListColumn> dataListColumns() const override;

@@ -59,10 +59,10 @@ const FrameConfig &neighbourDiffFrame()
 }
 }
 
-Form28::Form28(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, neighbourDiffFrame(), parent)
+Form28::Form28(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, neighbourDiffFrame(), parent)
 {
     setObjectName(QStringLiteral("Form28"));
-    setSubSeriesBounds(1, std::max(history.frontCount() - 1, 1));
+    setSubSeriesBounds(1, std::max(atLoad().frontCount() - 1, 1));
 
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     setDataList(MSFlexGrid1);
@@ -91,7 +91,7 @@ Form28::Form28(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture1->hide();
     Picture1->labels(NeighbourDiffViews::TitleLabel).setText(0, pairText(1));
     fillIssueLists();
-    Picture1->labels(NeighbourDiffViews::ValueLabels).create(range().first, range().last);
+    Picture1->labels(NeighbourDiffViews::ValueLabels).create(atLoad().range().first, atLoad().range().last);
     JxGc();
     sjlb();
     MSFlexGrid1->show();
@@ -99,7 +99,7 @@ Form28::Form28(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form28::JxGc()
 {
-    m_figures = computeNeighbourDiffs(table(), range().drawCount, history().frontCount());
+    m_figures = computeNeighbourDiffs(atLoad().table(), atLoad().range().drawCount, atLoad().frontCount());
     MostFrequentSum = 0;
 }
 
@@ -109,41 +109,41 @@ void Form28::sjlb()
     const NeighbourDiffFigures &f = m_figures;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000), drawTextColumn(table())};
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000), drawTextColumn(atLoad().table())};
     for (int p = 1; p <= f.pairCount(); ++p)
         layout.columns.push_back(seriesColumn(pairText(p), 800, f.pair(p)));
     layout.columns.push_back(seriesColumn(QStringLiteral("邻位差和"), 1000, f.NeighbourDiffSums));
     layout.columns.push_back(seriesColumn(QStringLiteral("最大邻位差"), 1000, f.NeighbourDiffMaxima));
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form28::Wczs()
 {
     placeOnTabArea(Picture1);
     const DrawSeries &series = m_figures.pair(SubSeries);
-    if (!range().isEmpty())
-        setValueBoxText(1, series.text(range().last));
-    drawLineChart(*Picture1, series, range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
+    if (!atLoad().range().isEmpty())
+        setValueBoxText(1, series.text(atLoad().range().last));
+    drawLineChart(*Picture1, series, atLoad().range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
 }
 
 void Form28::Wchzs()
 {
     placeOnTabArea(Picture1, {.heightLess = 400});
-    drawLineChart(*Picture1, m_figures.NeighbourDiffSums, range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.NeighbourDiffSums, atLoad().range(), ChartSpan,
                   NeighbourDiffViews::sumChartStyle(m_figures, MostFrequentSum));
 }
 
 void Form28::maximumChart()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, atLoad().range(), ChartSpan,
                   NeighbourDiffViews::maximumChartStyle());
 }
 
 void Form28::xb()
 {
     showFollowUpTable(sideTableGrid(), {QStringLiteral("邻位差种类"), 1000, 2000},
-                      followUp(m_figures.pair(SubSeries), range()));
+                      followUp(m_figures.pair(SubSeries), atLoad().range()));
 }
 
 void Form28::query()

@@ -14,7 +14,7 @@ class Form28 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form28(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form28(const HistorySource &source, QWidget *parent = nullptr);
 
     const NeighbourDiffFigures &figures() const { return m_figures; }
     // The sum the sum chart lines out; kept from one drawing to the next.

@@ -77,7 +77,7 @@ LineChartStyle oddEvenSumStyle(double margin, bool flatTo100)
 
 }
 
-Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, oddEvenFrame(), parent)
+Form18::Form18(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, oddEvenFrame(), parent)
 {
     setObjectName(QStringLiteral("Form18"));
 
@@ -122,7 +122,7 @@ Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     MSFlexGrid3->hide();
     Picture2->hide();
     fillIssueLists();
-    Picture1->labels(QStringLiteral("Label23")).create(range().first, range().last);
+    Picture1->labels(QStringLiteral("Label23")).create(atLoad().range().first, atLoad().range().last);
 
     JxGc();
     Displayrecord();
@@ -133,7 +133,7 @@ Form18::Form18(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form18::JxGc()
 {
-    m_figures = computeOddEvenFigures(table(), range());
+    m_figures = computeOddEvenFigures(atLoad().table(), atLoad().range());
 }
 
 void Form18::Displayrecord()
@@ -142,8 +142,8 @@ void Form18::Displayrecord()
     const OddEvenFigures &f = m_figures;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(atLoad().table()),
                       textsColumn(QStringLiteral("奇数号码"), 1500, f.OddTexts),
                       textsColumn(QStringLiteral("偶数号码"), 1500, f.EvenTexts),
                       textsColumn(QStringLiteral("奇偶比"), 1000, f.OddEvenRatios),
@@ -152,17 +152,17 @@ void Form18::Displayrecord()
                       seriesColumn(QStringLiteral("出现次数"), std::nullopt, f.PatternFrequency),
                       seriesColumn(QStringLiteral("奇数和"), std::nullopt, f.OddSums),
                       seriesColumn(QStringLiteral("偶数和"), std::nullopt, f.EvenSums)};
-    fillDataList(*MSFlexGrid1, layout, range());
-    setValueBoxText(1, f.OddEvenRatios.text(range().last));
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
+    setValueBoxText(1, f.OddEvenRatios.text(atLoad().range().last));
 }
 
 void Form18::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
     fillDistributionGrid(*MSFlexGrid3,
-                         positionPairGridSpec(table(), {QStringLiteral("奇"), QStringLiteral("偶"),
+                         positionPairGridSpec(atLoad().table(), {QStringLiteral("奇"), QStringLiteral("偶"),
                                                         NumberAttributes::isOdd, 600, QColor(0, 0, 0)}),
-                         table(), range());
+                         atLoad().table(), atLoad().range());
 }
 
 void Form18::WmZs()
@@ -175,7 +175,7 @@ void Form18::WmZs()
     layout.valueWidth = 800;
     layout.countMisses = false;
     layout.totalsRow = false;
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     layout.hit = [&history](int row, int column) -> std::optional<QString> { return history.text(row, column); };
     layout.hitLook = [&history](int row, int column) -> DistributionGridSpec::CellLook {
         const int n = history.number(row, column);
@@ -183,7 +183,7 @@ void Form18::WmZs()
             return {QColor(0, 0, 255), QColor(255, 255, 255), false};
         return {};
     };
-    fillDistributionGrid(*MSFlexGrid4, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid4, layout, atLoad().table(), atLoad().range());
 }
 
 void Form18::xxzs_jx()
@@ -191,13 +191,13 @@ void Form18::xxzs_jx()
     Picture2->hide();
     placeOnTabArea(Picture2);
     const OddEvenFigures &f = m_figures;
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("奇偶比"), QStringLiteral("奇数个数"), QStringLiteral("偶数个数"),
                                           QStringLiteral("奇偶特征"), [&f](int row) { return f.OddCounts.number(row); },
                                           [&f](int row) { return f.EvenCounts.number(row); }, songtiFont(10.5),
-                                          range().first}),
-                   range().last, TableRows, [&history](int row) { return history.issueText(row); });
+                                          atLoad().range().first}),
+                   atLoad().range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
 void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo100)
@@ -205,7 +205,7 @@ void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo1
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, range(), ChartSpan, oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
+    drawLineChart(*Picture1, sums, atLoad().range(), ChartSpan, oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
 void Form18::Js_sum()
@@ -221,7 +221,7 @@ void Form18::Os_sum()
 void Form18::xb()
 {
     if (ViewMode == 2)
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000}, followUp(m_figures.OddCounts, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000}, followUp(m_figures.OddCounts, atLoad().range()));
 }
 
 void Form18::query()

@@ -15,7 +15,7 @@ class Form18 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form18(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form18(const HistorySource &source, QWidget *parent = nullptr);
 
     const OddEvenFigures &figures() const { return m_figures; }
 

@@ -128,7 +128,7 @@ const FrameConfig &omissionFrame()
 
 }
 
-form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, omissionFrame(), parent)
+form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, omissionFrame(), parent)
 {
     setObjectName(QStringLiteral("form4"));
     buildSideControls();
@@ -190,8 +190,8 @@ form4::form4(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     MSFlexGrid3->hide();
     Picture2->hide();
     fillIssueLists();
-    HitChartSpan = std::min(25, range().last);
-    m_figures = computeOmissionFigures(table(), range()); // Zqs_ps, zq_zs, ZQxy
+    HitChartSpan = std::min(25, atLoad().range().last);
+    m_figures = computeOmissionFigures(atLoad().table(), atLoad().range()); // Zqs_ps, zq_zs, ZQxy
     zq_zs_hh();
     zzq_xb();
     fbt();
@@ -217,7 +217,7 @@ void form4::buildSideControls()
 void form4::zq_zs_hh()
 {
     MixedCounts =
-        ::mixedCounts(m_figures, range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
+        ::mixedCounts(m_figures, atLoad().range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
 }
 
 void form4::zzq_xb()
@@ -225,21 +225,21 @@ void form4::zzq_xb()
     placeOnTabArea(MSFlexGrid2);
     const OmissionFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
+                      drawTextColumn(atLoad().table()),
                       seriesColumn(QStringLiteral("遗漏和"), 800, f.OmissionSum),
                       {QStringLiteral("各数字遗漏数"), 2500, [&f](int row) { return f.gapText(row); }},
                       seriesColumn(QStringLiteral("相异个数"), 1300, f.DistinctClasses)};
-    fillDataList(*MSFlexGrid2, layout, range());
+    fillDataList(*MSFlexGrid2, layout, atLoad().range());
     // The current draw's omission sum is the query's value until the user
     // changes it.
-    setValueBoxText(1, f.OmissionSum.text(range().last));
+    setValueBoxText(1, f.OmissionSum.text(atLoad().range().last));
 }
 
 void form4::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     // A row's numbers are read once, for its first column.
     DistributionGridSpec layout = frontNumberGridSpec(
         FrontHighest,
@@ -253,7 +253,7 @@ void form4::fbt()
         {});
     // Every hit is marked; a miss shows the draws since the number came.
     layout.countMisses = true;
-    fillDistributionGrid(*MSFlexGrid3, layout, history, range());
+    fillDistributionGrid(*MSFlexGrid3, layout, history, atLoad().range());
 }
 
 void form4::ms4()
@@ -287,7 +287,7 @@ QString form4::numbersOfClass(int c) const
 FollowUp form4::classFollowUp(int c) const
 {
     // A class outside 0 .. 10 has no counts to compare: nothing is counted.
-    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], range()) : FollowUp{};
+    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], atLoad().range()) : FollowUp{};
 }
 
 void form4::xb()
@@ -303,7 +303,7 @@ void form4::xb()
         break;
     case 5:
         SelectedClass = 0;
-        shown = followUp(m_figures.DistinctClasses, range());
+        shown = followUp(m_figures.DistinctClasses, atLoad().range());
         break;
     case MixedAnalysis: {
         // Each class is counted in turn; the table shows the second.
@@ -345,7 +345,7 @@ void form4::Zzq_tx()
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::OmissionSum;
-    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, range(), ChartSpan);
+    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, atLoad().range(), ChartSpan);
 }
 
 void form4::G_tx()
@@ -353,7 +353,7 @@ void form4::G_tx()
     placeOnTabArea(Picture1);
     LastChart = Chart::Class;
     OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::OneClass,
-                                  m_figures.classCounts(SelectedClass), range(), ChartSpan,
+                                  m_figures.classCounts(SelectedClass), atLoad().range(), ChartSpan,
                                   QStringLiteral("遗漏为%1线性走势图").arg(SelectedClass));
     Label18->setText(QString::number(SelectedClass));
 }
@@ -362,14 +362,14 @@ void form4::ZQxy_Tx()
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::DistinctClasses;
-    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, range(), ChartSpan);
+    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, atLoad().range(), ChartSpan);
 }
 
 void form4::G_tx_hh()
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::Mixed;
-    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, range(), ChartSpan,
+    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, atLoad().range(), ChartSpan,
                                   QStringLiteral("遗漏为") + mixFirstBox->text() + QStringLiteral("同遗漏为")
                                       + mixSecondBox->text() + QStringLiteral("总线性走势图"));
     Label18->setText(QString::number(SelectedClass));
@@ -379,7 +379,7 @@ void form4::Ylzj_Tx()
 {
     LastChart = Chart::Hit;
     placeOnTabArea(Picture1);
-    OmissionViews::drawHitChart(*Picture1, m_figures, table(), range(), HitChartSpan,
+    OmissionViews::drawHitChart(*Picture1, m_figures, atLoad().table(), atLoad().range(), HitChartSpan,
                                 intFromText(hitClassBox->text()));
 }
 
@@ -387,7 +387,7 @@ void form4::Zh_zs()
 {
     BandChartDrawn = true;
     placeOnTabArea(Picture2);
-    drawBandChart(*Picture2, OmissionViews::bandChartLayout(table()), range().last,
+    drawBandChart(*Picture2, OmissionViews::bandChartLayout(atLoad().table()), atLoad().range().last,
                   [this](int cls, int row) { return m_figures.classCounts(cls).number(row); });
 }
 

@@ -22,7 +22,7 @@ class form4 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit form4(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit form4(const HistorySource &source, QWidget *parent = nullptr);
 
     // The chart drawn last on Picture1, which left and right redraw.
     enum class Chart { None, OmissionSum, Class, DistinctClasses, Mixed, Hit };

@@ -77,7 +77,7 @@ QLabel *boundLabel(QWidget *picture, const char *name)
 
 }
 
-Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, primeFrame(), parent)
+Form10::Form10(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, primeFrame(), parent)
 {
     setObjectName(QStringLiteral("Form10"));
 
@@ -120,7 +120,7 @@ Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(QStringLiteral("Label23")).create(range().first, range().last);
+    Picture1->labels(QStringLiteral("Label23")).create(atLoad().range().first, atLoad().range().last);
     MSFlexGrid3->hide();
     MSFlexGrid4->hide();
     MSFlexGrid5->hide();
@@ -137,8 +137,8 @@ Form10::Form10(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form10::jsgc()
 {
-    m_figures = computePrimeFigures(table(), range());
-    setValueBoxText(1, m_figures.PrimeCounts.text(range().last));
+    m_figures = computePrimeFigures(atLoad().table(), atLoad().range());
+    setValueBoxText(1, m_figures.PrimeCounts.text(atLoad().range().last));
 }
 
 void Form10::sjlb()
@@ -152,8 +152,8 @@ void Form10::sjlb()
     };
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(atLoad().table()),
                       textsColumn(QStringLiteral("质数号码"), 1500, f.PrimeTexts),
                       seriesColumn(QStringLiteral("质数个数"), 1000, f.PrimeCounts),
                       textsColumn(QStringLiteral("合数号码"), 2000, f.CompositeTexts),
@@ -161,14 +161,14 @@ void Form10::sjlb()
                       sumColumn(QStringLiteral("质数和"), f.PrimeSums, f.PrimeCounts),
                       sumColumn(QStringLiteral("合数和"), f.CompositeSums, f.CompositeCounts),
                       textsColumn(QStringLiteral("数字质合特征"), 2000, f.PrimePatterns)};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form10::xb()
 {
     if (ViewMode == 2)
         showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
-                          followUp(m_figures.PrimeCounts, range()));
+                          followUp(m_figures.PrimeCounts, atLoad().range()));
 }
 
 void Form10::fbt()
@@ -177,13 +177,13 @@ void Form10::fbt()
     DistributionGridSpec layout = valueGridSpec(m_figures.PrimeCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
-    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
 }
 
 void Form10::fbt1()
 {
     placeOnTabArea(MSFlexGrid5, {.extraWidth = 100});
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     const DistributionGridSpec layout = frontNumberGridSpec(
         NumberAttributes::FrontHighest,
         [&history](int row, int n) {
@@ -193,7 +193,7 @@ void Form10::fbt1()
             return false;
         },
         [](int, int n) { return NumberAttributes::isPrime(n); });
-    fillDistributionGrid(*MSFlexGrid5, layout, history, range());
+    fillDistributionGrid(*MSFlexGrid5, layout, history, atLoad().range());
 }
 
 void Form10::zhfbt()
@@ -201,28 +201,28 @@ void Form10::zhfbt()
     placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
     // 1 is composite here as everywhere in the window, front and back.
     fillDistributionGrid(*MSFlexGrid4,
-                         positionPairGridSpec(table(), {QStringLiteral("质"), QStringLiteral("合"),
+                         positionPairGridSpec(atLoad().table(), {QStringLiteral("质"), QStringLiteral("合"),
                                                         NumberAttributes::isPrime, 700, QColor(255, 255, 255)}),
-                         table(), range());
+                         atLoad().table(), atLoad().range());
 }
 
 void Form10::TXxs()
 {
     placeOnTabArea(Picture2);
     const PrimeFigures &f = m_figures;
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("质合比"), QStringLiteral("质数个数"), QStringLiteral("合数个数"),
                                           QStringLiteral("质合特征"), [&f](int row) { return f.PrimeCounts.number(row); },
                                           [&f](int row) { return f.CompositeCounts.number(row); }, font(),
-                                          range().first}),
-                   range().last, TableRows, [&history](int row) { return history.issueText(row); });
+                                          atLoad().range().first}),
+                   atLoad().range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
 void Form10::sumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture1);
-    const LineChartResult result = drawLineChart(*Picture1, sums, range(), ChartSpan, primeSumStyle());
+    const LineChartResult result = drawLineChart(*Picture1, sums, atLoad().range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)

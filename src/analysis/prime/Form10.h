@@ -16,7 +16,7 @@ class Form10 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form10(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form10(const HistorySource &source, QWidget *parent = nullptr);
 
     const PrimeFigures &figures() const { return m_figures; }
 

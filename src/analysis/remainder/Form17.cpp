@@ -95,7 +95,7 @@ RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
 
 }
 
-Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, remainderFrame(), parent)
+Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, remainderFrame(), parent)
 {
     setObjectName(QStringLiteral("Form17"));
 
@@ -156,7 +156,7 @@ Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Displayrecord();
     classList();
     // The seven grids share one text per draw.
-    m_frontTexts = frontTexts(table(), range());
+    m_frontTexts = frontTexts(atLoad().table(), atLoad().range());
     for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
         fillRemainderGrid(d);
     MSFlexGrid1->show();
@@ -164,7 +164,7 @@ Form17::Form17(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form17::JxGc()
 {
-    m_series = computeRemainderSeries(table(), range(), m_divisor, m_remainder);
+    m_series = computeRemainderSeries(atLoad().table(), atLoad().range(), m_divisor, m_remainder);
 }
 
 void Form17::Displayrecord()
@@ -173,12 +173,12 @@ void Form17::Displayrecord()
     const RemainderSeries &s = m_series;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
                        [&s](int row) { return s.numbers.text(row); }},
                       {QStringLiteral("出现个数"), 2000, [&s](int row) { return s.counts.text(row); }}};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form17::classList()
@@ -191,7 +191,7 @@ void Form17::classList()
     writeCentredCell(side, 0, 1, QStringLiteral("号码"));
     for (int c = 0; c < m_divisor; ++c) {
         writeCentredCell(side, c + 1, 0, Remainders::className(m_divisor, c));
-        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, history().frontMax()),
+        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, atLoad().frontMax()),
                          Qt::AlignLeft | Qt::AlignTop);
     }
 }
@@ -199,7 +199,7 @@ void Form17::classList()
 void Form17::txzs()
 {
     placeOnTabArea(Picture1, {.top = 310, .heightLess = 0});
-    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, range(), ChartSpan, remainderCountStyle());
+    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, atLoad().range(), ChartSpan, remainderCountStyle());
     const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
     LabelSet &top = Picture1->labels(ChartMaxLabel);
     LabelSet &bottom = Picture1->labels(ChartMinLabel);
@@ -211,11 +211,11 @@ void Form17::txzs()
 
 void Form17::Zh_zs()
 {
-    const RemainderClassTable classes(table(), range().last, m_divisor); // ysjs
+    const RemainderClassTable classes(atLoad().table(), atLoad().range().last, m_divisor); // ysjs
     placeOnTabArea(Picture2);
     BandChartLayout layout;
     layout.classes = m_divisor;
-    m_countLabels = drawBandChart(*Picture2, layout, range().last,
+    m_countLabels = drawBandChart(*Picture2, layout, atLoad().range().last,
                                   [&classes](int cls, int row) { return classes.count(cls, row); });
     Picture2->labels(BandCounts).hide(0);
 }
@@ -226,7 +226,7 @@ void Form17::fillRemainderGrid(int divisor)
         return;
     FlexGrid &grid = *remainderGrids[size_t(divisor - Remainders::FirstDivisor)];
     placeOnTabArea(&grid, {.extraWidth = 100});
-    const HistoryTable &history = table();
+    const HistoryTable &history = atLoad().table();
     DistributionGridSpec layout;
     layout.headers << QStringLiteral("期数");
     for (int c = 0; c < divisor; ++c)
@@ -253,7 +253,7 @@ void Form17::fillRemainderGrid(int divisor)
     };
     layout.missBack = [](int, int) { return QColor(255, 255, 255); };
     layout.missBold = true;
-    fillDistributionGrid(grid, layout, history, range());
+    fillDistributionGrid(grid, layout, history, atLoad().range());
 }
 
 void Form17::divisorChosen()

@@ -18,7 +18,7 @@ class Form17 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form17(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form17(const HistorySource &source, QWidget *parent = nullptr);
 
     int divisor() const { return m_divisor; }
     int remainder() const { return m_remainder; }

@@ -72,7 +72,7 @@ LineChartStyle repeatChartStyle()
 }
 }
 
-Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, repeatFrame(), parent)
+Form15::Form15(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, repeatFrame(), parent)
 {
     setObjectName(QStringLiteral("Form15"));
 
@@ -93,7 +93,7 @@ Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     fillIssueLists();
     JxGc();
     sjlb();
-    Picture1->labels(RepeatValueLabels).create(range().first, range().last);
+    Picture1->labels(RepeatValueLabels).create(atLoad().range().first, atLoad().range().last);
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     MSFlexGrid4->hide();
@@ -101,21 +101,21 @@ Form15::Form15(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     WmZs();
     Picture1->hide();
     init();
-    if (!range().isEmpty())
-        setValueBoxText(1, table().text(range().last, 1));
+    if (!atLoad().range().isEmpty())
+        setValueBoxText(1, atLoad().table().text(atLoad().range().last, 1));
 }
 
 void Form15::JxGc()
 {
-    m_figures = computeRepeatFigures(table(), range(), history().frontCount(), history().frontMax());
+    m_figures = computeRepeatFigures(atLoad().table(), atLoad().range(), atLoad().frontCount(), atLoad().frontMax());
 }
 
 void Form15::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
     const RepeatFigures &f = m_figures;
-    const int first = range().first;
-    const int frontCount = history().frontCount();
+    const int first = atLoad().range().first;
+    const int frontCount = atLoad().frontCount();
     // The first draw of the range has no draw before it in the range: its
     // repeat columns stay empty.
     auto after = [first](auto text) {
@@ -123,22 +123,22 @@ void Form15::sjlb()
     };
     DataListSpec layout;
     layout.dataRowHeight = 280;
-    layout.columns = {issueColumn(table()), drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table()), drawTextColumn(atLoad().table()),
                       {QStringLiteral("重复号码"), 1500, after([&f](int row) { return f.textBefore(row); })},
                       {QStringLiteral("重复个数"), 1000, after([&f](int row) { return f.RepeatCounts.text(row - 1); })},
                       {QStringLiteral("新码个数"), std::nullopt, after([&f, frontCount](int row) {
                            return QString::number(frontCount - f.RepeatCounts.number(row - 1));
                        })}};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form15::txzs()
 {
     placeOnTabArea(MSFlexGrid2, {.extraWidth = 100});
-    const int frontCount = history().frontCount();
-    const int frontMax = history().frontMax();
-    const HistoryTable &history = table();
-    const AnalysisRange r = range();
+    const int frontCount = atLoad().frontCount();
+    const int frontMax = atLoad().frontMax();
+    const HistoryTable &history = atLoad().table();
+    const AnalysisRange r = atLoad().range();
     // A number drawn in two neighbouring draws of the range is red in both.
     const DistributionGridSpec layout = frontNumberGridSpec(
         frontMax, [&history, frontCount](int row, int n) { return drawHolds(history, row, n, frontCount); },
@@ -152,9 +152,9 @@ void Form15::txzs()
 void Form15::WmZs()
 {
     placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
-    const int frontCount = history().frontCount();
-    const HistoryTable &history = table();
-    const AnalysisRange r = range();
+    const int frontCount = atLoad().frontCount();
+    const HistoryTable &history = atLoad().table();
+    const AnalysisRange r = atLoad().range();
     DistributionGridSpec layout;
     layout.headers << QStringLiteral("期数");
     for (int k = 1; k <= frontCount; ++k)
@@ -176,7 +176,7 @@ void Form15::WmZs()
 void Form15::init()
 {
     FlexGrid &grid = sideTableGrid();
-    const int frontMax = history().frontMax();
+    const int frontMax = atLoad().frontMax();
     const int total = m_figures.repeatTotal();
     grid.setRows(frontMax + 1);
     grid.setCols(3);
@@ -196,13 +196,13 @@ void Form15::init()
 void Form15::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.RepeatCounts, range(), ChartSpan, repeatChartStyle());
+    drawLineChart(*Picture1, m_figures.RepeatCounts, atLoad().range(), ChartSpan, repeatChartStyle());
 }
 
 void Form15::query()
 {
     const double key = valueBoxNumber(1);
-    const int frontMax = history().frontMax();
+    const int frontMax = atLoad().frontMax();
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.
     const bool number = key >= 1 && key <= frontMax && key == std::floor(key);

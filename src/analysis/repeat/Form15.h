@@ -14,7 +14,7 @@ class Form15 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form15(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form15(const HistorySource &source, QWidget *parent = nullptr);
 
     const RepeatFigures &figures() const { return m_figures; }
 

@@ -102,7 +102,7 @@ QColor roadColor(int road)
 }
 }
 
-Form2::Form2(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, road201Frame(), parent)
+Form2::Form2(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, road201Frame(), parent)
 {
     setObjectName(QStringLiteral("Form2"));
 
@@ -130,7 +130,7 @@ Form2::Form2(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     JxGc();
     sjlb();
     xb1();
-    Picture1->labels(QStringLiteral("Label3")).create(range().first, range().last);
+    Picture1->labels(QStringLiteral("Label3")).create(atLoad().range().first, atLoad().range().last);
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     Picture1->hide();
@@ -139,8 +139,8 @@ Form2::Form2(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 
 void Form2::JxGc()
 {
-    m_figures = computeRoad201Figures(table(), range());
-    const int current = range().last;
+    m_figures = computeRoad201Figures(atLoad().table(), atLoad().range());
+    const int current = atLoad().range().last;
     setValueBoxText(1, m_figures.Road2Counts.text(current));
     setValueBoxText(2, m_figures.Road0Counts.text(current));
     setValueBoxText(3, m_figures.Road1Counts.text(current));
@@ -152,8 +152,8 @@ void Form2::sjlb()
     const Road201Figures &f = m_figures;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(table()),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table()),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("2路号码个数"), 1200, [&f](int row) { return f.Road2Counts.text(row); }},
                       {QStringLiteral("0路号码个数"), 1200, [&f](int row) { return f.Road0Counts.text(row); }},
                       {QStringLiteral("1路号码个数"), 1200, [&f](int row) { return f.Road1Counts.text(row); }}};
@@ -162,7 +162,7 @@ void Form2::sjlb()
     for (DataListColumn &column : omissionColumns(f.letterRuns, 450, letterColumnText, letterColumnText))
         layout.columns.push_back(std::move(column));
     FlexGrid &grid = *MSFlexGrid1;
-    fillDataList(grid, layout, range());
+    fillDataList(grid, layout, atLoad().range());
 
     // The totals row is an ordinary row: a sort moves it like the draws.
     appendTotalsRow(grid, f.letterRuns, RoadCountColumns);
@@ -194,7 +194,7 @@ void Form2::xb1()
 
 void Form2::xb(const DrawSeries &series)
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, atLoad().range()));
 }
 
 const DrawSeries &Form2::countOfView() const
@@ -212,7 +212,7 @@ const DrawSeries &Form2::countOfView() const
 void Form2::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, countOfView(), range(), ChartSpan, roadCountStyle());
+    drawLineChart(*Picture1, countOfView(), atLoad().range(), ChartSpan, roadCountStyle());
 }
 
 void Form2::fbt()
@@ -229,7 +229,7 @@ void Form2::fbt()
     layout.valueWidth = 370;
     layout.hit = [this, numbers](int row, int column) -> std::optional<QString> {
         const int n = numbers[size_t(column - 1)];
-        for (int drawn : table().draw(row).front)
+        for (int drawn : atLoad().table().draw(row).front)
             if (drawn == n)
                 return intText(n);
         return std::nullopt;
@@ -237,7 +237,7 @@ void Form2::fbt()
     layout.hitBack = [numbers](int, int column) { return roadColor(NumberAttributes::road201(numbers[size_t(column - 1)])); };
     layout.countMisses = false;
     layout.totalsRow = false;
-    fillDistributionGrid(*MSFlexGrid2, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid2, layout, atLoad().table(), atLoad().range());
 }
 
 void Form2::query()

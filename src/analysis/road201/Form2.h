@@ -14,7 +14,7 @@ class Form2 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form2(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form2(const HistorySource &source, QWidget *parent = nullptr);
 
     const Road201Figures &figures() const { return m_figures; }
 

@@ -85,7 +85,7 @@ LineChartStyle chartStyle(Form13::Series series, int frontMax)
 }
 }
 
-Form13::Form13(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, spanFrame(), parent)
+Form13::Form13(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, spanFrame(), parent)
 {
     setObjectName(QStringLiteral("Form13"));
 
@@ -104,7 +104,7 @@ Form13::Form13(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
     // Load.
     fillIssueLists();
-    Picture1->labels(SpanValueLabels).create(range().first, range().last);
+    Picture1->labels(SpanValueLabels).create(atLoad().range().first, atLoad().range().last);
     MSFlexGrid1->hide();
     fc();
     drawChart(Series::Span);
@@ -126,7 +126,7 @@ const DrawSeries &Form13::seriesOf(Series series) const
 
 void Form13::fc()
 {
-    m_figures = computeSpanFigures(table(), range());
+    m_figures = computeSpanFigures(atLoad().table(), atLoad().range());
 }
 
 void Form13::sjlb()
@@ -134,12 +134,12 @@ void Form13::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const SpanFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table()),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table()),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("最小值"), 1200, [&f](int row) { return f.Smallest.text(row); }},
                       {QStringLiteral("最大值"), 1200, [&f](int row) { return f.Largest.text(row); }},
                       {QStringLiteral("跨度"), 1200, [&f](int row) { return f.Spans.text(row); }}};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
     MSFlexGrid1->show();
     Picture1->hide();
 }
@@ -148,7 +148,7 @@ void Form13::chooseSeries(Series series)
 {
     m_series = series;
     checkQueryOption(int(series));
-    setValueBoxText(1, seriesOf(series).text(range().last));
+    setValueBoxText(1, seriesOf(series).text(atLoad().range().last));
     if (series != Series::Span)
         focusValueBox(1);
 }
@@ -157,7 +157,7 @@ void Form13::drawChart(Series series)
 {
     placeOnTabArea(Picture1);
     chooseSeries(series);
-    drawLineChart(*Picture1, seriesOf(series), range(), ChartSpan, chartStyle(series, history().frontMax()));
+    drawLineChart(*Picture1, seriesOf(series), atLoad().range(), ChartSpan, chartStyle(series, atLoad().frontMax()));
 }
 
 void Form13::query()

@@ -16,7 +16,7 @@ public:
     // In the order of the option buttons.
     enum class Series { Largest, Smallest, Span };
 
-    explicit Form13(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form13(const HistorySource &source, QWidget *parent = nullptr);
 
     const SpanFigures &figures() const { return m_figures; }
     Series querySeries() const { return m_series; }

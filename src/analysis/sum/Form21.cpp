@@ -41,7 +41,7 @@ const FrameConfig &sumFrame()
 }
 }
 
-Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, sumFrame(), parent)
+Form21::Form21(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, sumFrame(), parent)
 {
     setObjectName(QStringLiteral("Form21"));
 
@@ -63,7 +63,7 @@ Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     fillIssueLists();
     sideTableGrid().show();
     for (const QString &name : SumViews::chartLabelSets())
-        Picture1->labels(name).create(range().first, range().last);
+        Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);
 
     jsgc();
     sjlb();
@@ -74,8 +74,8 @@ Form21::Form21(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form21::jsgc()
 {
-    m_figures = computeSumFigures(table(), range());
-    setValueBoxText(1, m_figures.DrawSums.text(range().last));
+    m_figures = computeSumFigures(atLoad().table(), atLoad().range());
+    setValueBoxText(1, m_figures.DrawSums.text(atLoad().range().last));
 }
 
 void Form21::sjlb()
@@ -83,13 +83,13 @@ void Form21::sjlb()
     placeOnTabArea(MSFlexGrid1);
     const SumFigures &f = m_figures;
     DataListSpec layout;
-    layout.columns = {issueColumn(table()),
-                    drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table()),
+                    drawTextColumn(atLoad().table()),
                     {QStringLiteral("和值"), 1000, [&f](int row) { return f.DrawSums.text(row); }},
                     {QStringLiteral("出现次数"), 1000,
                      [&f](int row) { return QString::number(f.frequencyOf(f.DrawSums.number(row))); }},
                     {QStringLiteral("和值尾"), 1000, [&f](int row) { return f.SumTails.text(row); }}};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form21::xb()
@@ -101,7 +101,7 @@ void Form21::xb()
                        SumCountedFrom, SumCountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
         showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
-                          followUp(m_figures.SumTails, range()));
+                          followUp(m_figures.SumTails, atLoad().range()));
     }
 }
 
@@ -120,21 +120,21 @@ void Form21::fbt()
             return std::nullopt;
         return QString::number(sum);
     };
-    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
 }
 
 void Form21::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.DrawSums, range(), ChartSpan, SumViews::lineChartStyle(m_figures));
+    drawLineChart(*Picture1, m_figures.DrawSums, atLoad().range(), ChartSpan, SumViews::lineChartStyle(m_figures));
 }
 
 void Form21::hsw()
 {
     placeOnTabArea(Picture1, {.heightLess = 400});
-    setValueBoxText(1, m_figures.SumTails.text(range().last));
-    const HistoryTable &history = table();
-    drawTableChart(*Picture1, SumViews::tailChartLayout(history), range().last, TableRows,
+    setValueBoxText(1, m_figures.SumTails.text(atLoad().range().last));
+    const HistoryTable &history = atLoad().table();
+    drawTableChart(*Picture1, SumViews::tailChartLayout(history), atLoad().range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });
 }
 

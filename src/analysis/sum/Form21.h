@@ -12,7 +12,7 @@ class Form21 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form21(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form21(const HistorySource &source, QWidget *parent = nullptr);
 
     const SumFigures &figures() const { return m_figures; }
 

@@ -125,7 +125,7 @@ QString followUpHint(const QString &series)
 constexpr int RecentSpans[] = {30, 20, 10};
 }
 
-Form24::Form24(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, tailFrame(), parent)
+Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, tailFrame(), parent)
 {
     setObjectName(QStringLiteral("Form24"));
 
@@ -184,9 +184,9 @@ Form24::Form24(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
     Picture2->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    Picture1->labels(TailViews::ValueLabels).create(range().first, range().last);
+    Picture1->labels(TailViews::ValueLabels).create(atLoad().range().first, atLoad().range().last);
     jsgc();
-    tailList->setText(tailListText(m_figures, range().last));
+    tailList->setText(tailListText(m_figures, atLoad().range().last));
     sjlb();
     fbt();
     MSFlexGrid1->show();
@@ -194,7 +194,7 @@ Form24::Form24(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
 void Form24::jsgc()
 {
-    m_figures = computeTailFigures(table(), range());
+    m_figures = computeTailFigures(atLoad().table(), atLoad().range());
 }
 
 void Form24::sjlb()
@@ -205,40 +205,40 @@ void Form24::sjlb()
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // Grid row r holds draw row r.
     layout.rows = {.placement = DrawRows::Placement::ByDrawRow, .endAtRangeLast = true};
-    layout.columns = {issueColumn(table(), QStringLiteral("期数"), 1000),
-                      drawTextColumn(table()),
+    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
+                      drawTextColumn(atLoad().table()),
                       {QStringLiteral("同尾数"), 2000, [&f](int row) { return f.sameTailText(row); }},
                       seriesColumn(QStringLiteral("同尾组数"), std::nullopt, f.SameTailGroups),
                       {QStringLiteral("尾数分布"), 1500, [&f](int row) { return f.distinctTailText(row); }},
                       seriesColumn(QStringLiteral("相异个数"), std::nullopt, f.DistinctTailCount),
                       seriesColumn(QStringLiteral("尾数和"), std::nullopt, f.TailSum),
                       seriesColumn(QStringLiteral("重尾个数"), std::nullopt, f.RepeatedTails)};
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form24::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures), table(), range());
+    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures), atLoad().table(), atLoad().range());
 }
 
 void Form24::xb1()
 {
     switch (ViewMode) {
     case 2:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, atLoad().range()));
         break;
     case 3: {
         // The pairs of numbers of the tail above the follow-up rows.
         FollowUpTableStyle style{QStringLiteral("尾数"), 800, 1000};
         style.emptyColumnWidths = {600};
-        for (const TailPairRow &pair : tailPairRows(table(), range(), SelectedTail()))
+        for (const TailPairRow &pair : tailPairRows(atLoad().table(), atLoad().range(), SelectedTail()))
             style.leadingRows.emplace_back(pair.label, pair.count ? QString::number(pair.count) : QString());
-        showFollowUpTable(sideTableGrid(), style, followUp(m_figures.tailCounts(SelectedTail()), range()));
+        showFollowUpTable(sideTableGrid(), style, followUp(m_figures.tailCounts(SelectedTail()), atLoad().range()));
         break;
     }
     case 4:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, atLoad().range()));
         break;
     default:
         break;
@@ -248,7 +248,7 @@ void Form24::xb1()
 void Form24::drawLine(const DrawSeries &series, int chartSpan, const LineChartStyle &style)
 {
     placeOnTabArea(Picture1);
-    TailViews::showExtent(*Picture1, drawLineChart(*Picture1, series, range(), chartSpan, style).extent);
+    TailViews::showExtent(*Picture1, drawLineChart(*Picture1, series, atLoad().range(), chartSpan, style).extent);
 }
 
 void Form24::TXxs()
@@ -287,17 +287,17 @@ void Form24::CW_zs()
 
 void Form24::combinationChart()
 {
-    const DrawSeries counts = tailCombinationCounts(table(), range(), tailList->text());
+    const DrawSeries counts = tailCombinationCounts(atLoad().table(), atLoad().range(), tailList->text());
     // This chart has no stop at 40 draws: its span never reaches before the
     // range.
-    drawLine(counts, std::min(ChartSpan, range().span()), TailViews::combinationChartStyle());
+    drawLine(counts, std::min(ChartSpan, atLoad().range().span()), TailViews::combinationChartStyle());
     TailViews::showTitle(*Picture1, QStringLiteral("尾数为") + tailList->text() + QStringLiteral("走势图"));
 }
 
 void Form24::Zh_zs()
 {
     placeOnTabArea(Picture2);
-    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(table(), m_figures), range().last,
+    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(atLoad().table(), m_figures), atLoad().range().last,
                                     [this](int tail, int row) { return m_figures.tailCounts(tail).number(row); });
 }
 
@@ -319,7 +319,7 @@ void Form24::tailQuery()
     // Each query starts from no rows: the previous query's highlight comes
     // off and its rows are dropped, so pressing twice finds the same rows.
     // Its marks are its own: the tail-sum query's rows keep theirs.
-    runQuery([this, t, isTail](int row) { return isTail && tailRepeatsInDraw(table().draw(row), t); }, {},
+    runQuery([this, t, isTail](int row) { return isTail && tailRepeatsInDraw(atLoad().table().draw(row), t); }, {},
              {.endRow = EndRow::Included, .marks = &m_tailQueryMarks});
     LastQueryTail = isTail ? t : 10;
 }

@@ -24,7 +24,7 @@ class Form24 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form24(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form24(const HistorySource &source, QWidget *parent = nullptr);
 
     const TailFigures &figures() const { return m_figures; }
     // The tail 各尾数走势 charts; up and down step it.

@@ -155,7 +155,7 @@ QColor zoneBack(int zone)
 }
 }
 
-Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, zoneFrame(), parent)
+Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, zoneFrame(), parent)
 {
     setObjectName(QStringLiteral("Form9"));
 
@@ -217,7 +217,7 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     });
 
     // Load.
-    ZoneCount = DrawSeries(range().drawCount);
+    ZoneCount = DrawSeries(atLoad().range().drawCount);
     setRange(1, 1);
     Picture2->hide();
     MSFlexGrid3->hide();
@@ -225,7 +225,7 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
     Label5->hide();
     Picture1->hide();
     applyLook(Picture1->labels(ZoneValueLabels), zoneCountStyle(ChartStep, {}).labels->look);
-    Picture1->labels(ZoneValueLabels).create(range().first, range().last);
+    Picture1->labels(ZoneValueLabels).create(atLoad().range().first, atLoad().range().last);
     fillIssueLists();
     CountZones();
     Display();
@@ -235,9 +235,9 @@ Form9::Form9(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(his
 
 void Form9::CountZones()
 {
-    m_zones = ZoneFigures::CountZones(table(), range());
+    m_zones = ZoneFigures::CountZones(atLoad().table(), atLoad().range());
     for (int z = 1; z <= Zones; ++z)
-        setValueBoxText(z, QString::number(m_zones.at(z, range().last)));
+        setValueBoxText(z, QString::number(m_zones.at(z, atLoad().range().last)));
 }
 
 void Form9::Display()
@@ -246,16 +246,16 @@ void Form9::Display()
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.rows = {DrawRows::Placement::ByDrawRow};
-    layout.columns.push_back(issueColumn(table(), QStringLiteral("期数"), 1200));
+    layout.columns.push_back(issueColumn(atLoad().table(), QStringLiteral("期数"), 1200));
     const QStringList numberHeaders{"第1位号码", "第2位号码", "第3位号码", "第4位号码",
                                     "第5位号码", "生肖号码第1位", "生肖号码第2位"};
     for (int c = 1; c <= 7; ++c)
         layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? std::optional(1300) : std::nullopt,
-                                  [this, c](int row) { return table().text(row, c); }});
+                                  [this, c](int row) { return atLoad().table().text(row, c); }});
     const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
     for (int z = 1; z <= Zones; ++z)
         layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], std::nullopt, m_zones.zones[size_t(z)]));
-    fillDataList(*MSFlexGrid1, layout, range());
+    fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void Form9::fbt()
@@ -288,7 +288,7 @@ void Form9::fbt()
     layout.countMisses = false;
     layout.missBack = [zoneOf](int, int column) { return zoneBack(zoneOf(column)); };
     layout.totalsRow = false;
-    fillDistributionGrid(*MSFlexGrid3, layout, table(), range());
+    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
 }
 
 void Form9::setRange(int low, int high)
@@ -314,9 +314,9 @@ void Form9::txzs()
 {
     const int low = roundedToInt(numberFromText(Combo1->currentText()));
     const int high = roundedToInt(numberFromText(Combo2->currentText()));
-    ZoneCount = countInRange(table(), range(), low, high);
+    ZoneCount = countInRange(atLoad().table(), atLoad().range(), low, high);
     placeOnTabArea(Picture1);
-    const ChartBounds bounds = chartBounds(ZoneCount, range(), ChartSpan);
+    const ChartBounds bounds = chartBounds(ZoneCount, atLoad().range(), ChartSpan);
     Label4->setText(QString::number(bounds.max));
     Label4->adjustSize();
     Label4->move(0, 0);
@@ -325,21 +325,21 @@ void Form9::txzs()
     Label5->adjustSize();
     Label5->move(0, Picture1->height() - Label5->height());
     Label5->show();
-    drawLineChart(*Picture1, ZoneCount, range(), ChartSpan, zoneCountStyle(ChartStep, bounds));
+    drawLineChart(*Picture1, ZoneCount, atLoad().range(), ChartSpan, zoneCountStyle(ChartStep, bounds));
 }
 
 void Form9::xb()
 {
     if (ViewMode != 2)
         return;
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, atLoad().range()));
 }
 
 void Form9::txzs_Jh()
 {
     m_mapDrawn = true;
     placeOnTabArea(Picture2);
-    m_numberLabels = drawZoneMap(*Picture2, table(), range());
+    m_numberLabels = drawZoneMap(*Picture2, atLoad().table(), atLoad().range());
 }
 
 void Form9::showNumberLabels(bool shown)
@@ -370,7 +370,7 @@ void Form9::query()
         key[size_t(z)] = valueBoxNumber(z + 1);
     // Rows outside the range have no counts and never match.
     runQuery([this, &key](int row) {
-        if (!range().contains(row))
+        if (!atLoad().range().contains(row))
             return false;
         const auto counts = m_zones.ofRow(row);
         for (int z = 0; z < Zones; ++z)

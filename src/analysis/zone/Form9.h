@@ -18,7 +18,7 @@ class Form9 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form9(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form9(const HistorySource &source, QWidget *parent = nullptr);
 
     const ZoneFigures::FiveZoneCounts &zoneCounts() const { return m_zones; }
     const DrawSeries &zoneCount() const { return ZoneCount; }

@@ -61,7 +61,7 @@ const FrameConfig &animalFrame()
 
 } // namespace
 
-Form11::Form11(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(history, animalFrame(), parent)
+Form11::Form11(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, animalFrame(), parent)
 {
     setObjectName(QStringLiteral("Form11"));
 
@@ -97,7 +97,7 @@ Form11::Form11(const LoadedHistory &history, QWidget *parent) : AnalysisWindow(h
 
     // Load.
     calculate();
-    const ChartSizes sizes = chartSizesAtLoad(range().last);
+    const ChartSizes sizes = chartSizesAtLoad(atLoad().range().last);
     ChartSpan = sizes.chartSpan;
     TableRows = sizes.tableRows;
     Setgrid_head();
@@ -114,14 +114,14 @@ std::array<QWidget *, 6> Form11::views() const
 
 void Form11::calculate()
 {
-    m_pairs = computeBackPairTable(table(), range());
+    m_pairs = computeBackPairTable(atLoad().table(), atLoad().range());
     // The line chart of both numbers reads them from the history itself,
     // before the range too.
-    m_firstBack = DrawSeries(range().last);
-    m_secondBack = DrawSeries(range().last);
-    for (int r = 1; r <= range().last; ++r) {
-        m_firstBack.set(r, table().value(r, 6));
-        m_secondBack.set(r, table().value(r, 7));
+    m_firstBack = DrawSeries(atLoad().range().last);
+    m_secondBack = DrawSeries(atLoad().range().last);
+    for (int r = 1; r <= atLoad().range().last; ++r) {
+        m_firstBack.set(r, atLoad().table().value(r, 6));
+        m_secondBack.set(r, atLoad().table().value(r, 7));
     }
 }
 
@@ -130,7 +130,7 @@ void Form11::Setgrid_head()
     const QStringList headers = backGridHeaders();
     for (auto [grid, width] : {std::pair{MSFlexGrid1, AnimalFirstGridWidth}, std::pair{MSFlexGrid2, AnimalGridWidth}}) {
         grid->setCols(int(headers.size()));
-        grid->setRows(range().drawCount + 1);
+        grid->setRows(atLoad().range().drawCount + 1);
         grid->setColumnWidth(0, 1000);
         for (int c = 1; c < headers.size(); ++c)
             grid->setColumnWidth(c, qRound(width / 23.0));
@@ -141,7 +141,7 @@ void Form11::Setgrid_head()
 
 void Form11::backGrid(FlexGrid &grid, int position, int widthTwips)
 {
-    fillDistributionGrid(grid, AnimalViews::backGridSpec(table(), position, widthTwips), table(), range());
+    fillDistributionGrid(grid, AnimalViews::backGridSpec(atLoad().table(), position, widthTwips), atLoad().table(), atLoad().range());
 }
 
 void Form11::BackGrid1()
@@ -156,41 +156,41 @@ void Form11::BackGrid2()
 
 void Form11::sxl()
 {
-    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(table(), m_pairs), table(), range());
+    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(atLoad().table(), m_pairs), atLoad().table(), atLoad().range());
     MSFlexGrid3->setColumnWidth(22, 600);
 }
 
 void Form11::drawPairTable(PictureBox &picture, const TableChartLayout &layout)
 {
-    const HistoryTable &history = table();
-    drawTableChart(picture, layout, range().last, TableRows,
+    const HistoryTable &history = atLoad().table();
+    drawTableChart(picture, layout, atLoad().range().last, TableRows,
                    [&history](int row) { return AnimalViews::chartIssue(history, row); });
 }
 
 void Form11::ZS()
 {
     drawPairTable(*Picture2,
-                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::OddEven, range().first));
+                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::OddEven, atLoad().range().first));
 }
 
 void Form11::ZS_dx()
 {
     drawPairTable(*Picture2,
-                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::BigSmall, range().first));
+                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::BigSmall, atLoad().range().first));
 }
 
 void Form11::hsw()
 {
-    drawPairTable(*Picture3, AnimalViews::backTailChartLayout(table(), m_pairs, range().first));
+    drawPairTable(*Picture3, AnimalViews::backTailChartLayout(atLoad().table(), m_pairs, atLoad().range().first));
 }
 
 void Form11::TXxs()
 {
-    drawLineChart(*Picture1, m_firstBack, range(), ChartSpan, AnimalViews::backNumberChartStyle(1));
-    drawLineChart(*Picture1, m_secondBack, range(), ChartSpan, AnimalViews::backNumberChartStyle(2));
+    drawLineChart(*Picture1, m_firstBack, atLoad().range(), ChartSpan, AnimalViews::backNumberChartStyle(1));
+    drawLineChart(*Picture1, m_secondBack, atLoad().range(), ChartSpan, AnimalViews::backNumberChartStyle(2));
 }
 
 void Form11::hz()
 {
-    drawLineChart(*Picture1, m_pairs.BackSum, range(), ChartSpan, AnimalViews::backSumChartStyle());
+    drawLineChart(*Picture1, m_pairs.BackSum, atLoad().range(), ChartSpan, AnimalViews::backSumChartStyle());
 }

@@ -17,7 +17,7 @@ class Form11 : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit Form11(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form11(const HistorySource &source, QWidget *parent = nullptr);
 
     const BackPairFigures::BackPairTable &pairs() const { return m_pairs; }
 

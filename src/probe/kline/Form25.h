@@ -7,5 +7,5 @@ class Form25 : public KLineWindow
 {
     Q_OBJECT
 public:
-    explicit Form25(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form25(const HistorySource &source, QWidget *parent = nullptr);
 };

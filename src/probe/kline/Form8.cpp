@@ -1,7 +1,7 @@
 #include "probe/kline/Form8.h"
 
-Form8::Form8(const LoadedHistory &history, QWidget *parent)
-    : KLineWindow(history,
+Form8::Form8(const HistorySource &source, QWidget *parent)
+    : KLineWindow(source,
                   {.name = QStringLiteral("Form8"),
                    .text = QStringLiteral("生肖号码k线"),
                    .zone = &KLine::Zone::back(),

@@ -7,5 +7,5 @@ class Form8 : public KLineWindow
 {
     Q_OBJECT
 public:
-    explicit Form8(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form8(const HistorySource &source, QWidget *parent = nullptr);
 };

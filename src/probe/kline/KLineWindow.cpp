@@ -72,8 +72,8 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
 }
 }
 
-KLineWindow::KLineWindow(const LoadedHistory &history, const KLineConfig &config, QWidget *parent)
-    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_history(history)
+KLineWindow::KLineWindow(const HistorySource &source, const KLineConfig &config, QWidget *parent)
+    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_source(source), m_history(source.now())
 {
     setObjectName(config.name);
 

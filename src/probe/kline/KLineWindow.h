@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowkit/LoadedHistory.h"
+#include "windowkit/HistorySource.h"
 #include "probe/kline/KLineConfig.h"
 #include "probe/kline/KLineState.h"
 #include "probe/kline/compute/Screening.h"
@@ -77,7 +77,7 @@ public:
     void showHelp();
 
 protected:
-    KLineWindow(const LoadedHistory &history, const KLineConfig &config, QWidget *parent);
+    KLineWindow(const HistorySource &source, const KLineConfig &config, QWidget *parent);
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -103,6 +103,8 @@ private:
 
     KLineConfig m_config;
     const KLine::Zone &m_zone;
+    HistorySource m_source;
+    // The draw state at load.
     const LoadedHistory m_history;
     const HistoryTable &m_table = m_history.table();
     const AnalysisRange &m_range = m_history.range();

@@ -46,8 +46,8 @@ FlexGrid *matrixGrid(QWidget *parent, const QString &name)
 }
 }
 
-Form5::Form5(const LoadedHistory &history, QWidget *parent)
-    : ProbeGridWindow(history, QStringLiteral("Form5"), QStringLiteral("Plorix生克"), parent)
+Form5::Form5(const HistorySource &source, QWidget *parent)
+    : ProbeGridWindow(source, QStringLiteral("Form5"), QStringLiteral("Plorix生克"), parent)
 {
     buildQueryBar();
     MSFlexGrid1 = matrixGrid(this, QStringLiteral("MSFlexGrid1"));
@@ -57,10 +57,10 @@ Form5::Form5(const LoadedHistory &history, QWidget *parent)
     MSFlexGrid2->hide();
 
     // The start list shows the history's first issue.
-    fillIssueLists(*Combo1, *Combo2, table(), range(), 1);
+    fillIssueLists(*Combo1, *Combo2, atLoad().table(), atLoad().range(), 1);
 
-    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(table(), range().first, range().last));
-    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(table(), range().first, range().last));
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(atLoad().table(), atLoad().range().first, atLoad().range().last));
+    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(atLoad().table(), atLoad().range().first, atLoad().range().last));
     MarkLastDraw();
 }
 
@@ -133,7 +133,7 @@ void Form5::fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts)
 
 void Form5::MarkLastDraw()
 {
-    for (int n : NumberAttributes::sortedFront(table().draw(range().last).front))
+    for (int n : NumberAttributes::sortedFront(atLoad().table().draw(atLoad().range().last).front))
         for (int c = 0; c <= Relation::Numbers; ++c)
             MSFlexGrid1->setCellBackColor(n, c, RelationMarkColor);
 }
@@ -143,8 +143,8 @@ void Form5::query()
     // An unmatched start issue leaves no start row: the count then starts
     // before the range, whose rows hold nothing to count.
     const QueryRows rows =
-        findQueryRows(table(), range(), Combo1->currentText(), Combo2->currentText(), MissingStart::RowZero)
+        findQueryRows(atLoad().table(), atLoad().range(), Combo1->currentText(), Combo2->currentText(), MissingStart::RowZero)
             .value_or(QueryRows{});
-    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(table(), rows.start, rows.end));
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(atLoad().table(), rows.start, rows.end));
     MarkLastDraw();
 }

@@ -16,7 +16,7 @@ class Form5 : public ProbeGridWindow
 {
     Q_OBJECT
 public:
-    explicit Form5(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form5(const HistorySource &source, QWidget *parent = nullptr);
 
     // 查询: recounts the next-draw grid over the issues of the two lists.
     void query();

@@ -55,10 +55,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 }
 }
 
-Form7::Form7(const LoadedHistory &history, QWidget *parent)
-    : ProbeGridWindow(history, QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
+Form7::Form7(const HistorySource &source, QWidget *parent)
+    : ProbeGridWindow(source, QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
 {
-    m_ranks = Scoring::ScoreRankTable(table(), range());
+    m_ranks = Scoring::ScoreRankTable(atLoad().table(), atLoad().range());
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -121,7 +121,7 @@ void Form7::buildButtons()
     connect(button(this, QStringLiteral("保存本期评分数据"), QStringLiteral("保存本期评分数据"), left + 3240, 5280, 3015),
             &QPushButton::clicked, this, &Form7::saveReport);
 
-    const int current = range().last;
+    const int current = atLoad().range().last;
     for (int k = 0; k < 5; ++k) {
         QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
@@ -131,7 +131,7 @@ void Form7::buildButtons()
         list->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         for (int n = 1; n <= Scoring::Numbers; ++n)
             list->addItem(QString::number(n));
-        list->setEditText(table().text(current, k + 1));
+        list->setEditText(atLoad().table().text(current, k + 1));
         Twips::place(list, left + k * 735, 5820, 700, 375);
     }
     connect(button(this, QStringLiteral("查询分数情况"), QStringLiteral("查询号码的分数"), left + 3720, 5800, 2535),
@@ -144,8 +144,8 @@ void Form7::buildButtons()
 
 void Form7::rescore()
 {
-    m_omission = Scoring::Zqs_ps(table(), range());
-    const Scoring::ScoreInput input{table(), range(), m_ranks, m_omission};
+    m_omission = Scoring::Zqs_ps(atLoad().table(), atLoad().range());
+    const Scoring::ScoreInput input{atLoad().table(), atLoad().range(), m_ranks, m_omission};
     // The live weights, as the spinners and the defaults set them.
     m_scores = Scoring::GlFx(Scoring::ruleCounts(input), appState().ScoreWeights);
     ms4();
@@ -230,8 +230,8 @@ void Form7::saveReport()
     for (int r = 1; r <= Scoring::Numbers; ++r)
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
-    const QString &title = history().appTitle();
-    const QString issue = table().issueText(range().last);
+    const QString &title = atLoad().appTitle();
+    const QString issue = atLoad().table().issueText(atLoad().range().last);
     const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, issue)});
     TextReport::writeAndOpen(this, title, path, Scoring::reportText(issue, rows));
 }

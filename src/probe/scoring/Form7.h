@@ -19,7 +19,7 @@ class Form7 : public ProbeGridWindow
 {
     Q_OBJECT
 public:
-    explicit Form7(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form7(const HistorySource &source, QWidget *parent = nullptr);
 
     // Rescoring: Zqs_ps, GlFx with the weights in force, then ms4.
     void rescore();

@@ -90,8 +90,8 @@ void writeZoneLayout(FlexGrid &grid)
 
 }
 
-Form34::Form34(const LoadedHistory &history, QWidget *parent)
-    : ProbeGridWindow(history, QStringLiteral("Form34"), QStringLiteral("Plorix11区间"), parent)
+Form34::Form34(const HistorySource &source, QWidget *parent)
+    : ProbeGridWindow(source, QStringLiteral("Form34"), QStringLiteral("Plorix11区间"), parent)
 {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -124,7 +124,7 @@ Form34::Form34(const LoadedHistory &history, QWidget *parent)
     // The block would start at RangeLast - 6 and step down once onto the
     // last six draws; it never starts before row 1, so a short history
     // shows its draws from row 1.
-    BlockStart = std::max(1, range().last - 6);
+    BlockStart = std::max(1, atLoad().range().last - 6);
     fillZoneGrids();
     blockDown();
 }
@@ -273,7 +273,7 @@ void Form34::chooseTab(int tab)
         Display_Lzst();
         break;
     case 4:
-        m_kinds = zoneKinds(table(), range().drawCount);
+        m_kinds = zoneKinds(atLoad().table(), atLoad().range().drawCount);
         fillKindGrid();
         Display_lzlqx();
         break;
@@ -290,11 +290,11 @@ void Form34::fillZoneGrids()
         grid.clear();
         writeZoneLayout(grid);
         // Rows past the current draw hold no draw of this window.
-        if (row < 1 || row > range().last)
+        if (row < 1 || row > atLoad().range().last)
             continue;
-        grid.setText(0, 0, table().issueText(row));
+        grid.setText(0, 0, atLoad().table().issueText(row));
         grid.setCellAlignment(0, 0, ZoneCentred);
-        for (int v : table().draw(row).front) {
+        for (int v : atLoad().table().draw(row).front) {
             if (const auto cell = zoneGridCell(v)) {
                 grid.setCellBackColor(cell->row, cell->col, HitBack);
                 grid.setCellBackColor(cell->row, 0, ZoneNameBack);
@@ -312,7 +312,7 @@ void Form34::blockUp()
 
 void Form34::blockDown()
 {
-    if (BlockStart + 5 >= range().last)
+    if (BlockStart + 5 >= atLoad().range().last)
         return;
     ++BlockStart;
     fillZoneGrids();
@@ -326,15 +326,15 @@ void Form34::showZone()
 
 void Form34::Display_hzst()
 {
-    const int drawCount = range().drawCount;
-    const ZoneCounts counts = zoneCounts(table(), drawCount);
+    const int drawCount = atLoad().range().drawCount;
+    const ZoneCounts counts = zoneCounts(atLoad().table(), drawCount);
     Label2->setText(zoneTitle(CurrentZone));
     showIssues(m_zoneIssueLabels);
     ZoneCharts::drawZoneCounts(*Picture1, counts[size_t(CurrentZone)], drawCount, ChartSpan);
     // A span past the history leaves the bars as they were.
     if (ChartSpan > drawCount - 1)
         return;
-    const RecentZoneHits hits = recentZoneHits(table(), drawCount, range().last)[size_t(CurrentZone)];
+    const RecentZoneHits hits = recentZoneHits(atLoad().table(), drawCount, atLoad().range().last)[size_t(CurrentZone)];
     for (int i = 0; i < RateSpanCount; ++i) {
         const int span = NumberAttributes::RecentSpans[size_t(i)];
         m_rateBars[size_t(i)]->setPercent(100.0 * hits.hits[size_t(i)] / span);
@@ -344,8 +344,8 @@ void Form34::Display_hzst()
 
 void Form34::Display_ylz()
 {
-    const int drawCount = range().drawCount;
-    const RunningOmission omissions = zoneOmissions(table(), drawCount);
+    const int drawCount = atLoad().range().drawCount;
+    const RunningOmission omissions = zoneOmissions(atLoad().table(), drawCount);
     ZoneCharts::drawZoneOmissions(*Picture2, zoneOmissionSeries(omissions, CurrentZone),
                                   omissionChartTop(omissions, CurrentZone, drawCount, ChartSpan), drawCount,
                                   ChartSpan);
@@ -354,24 +354,24 @@ void Form34::Display_ylz()
 void Form34::Display_Lzst()
 {
     static const char *const titles[] = {"列1（1-11）", "列2（12-22）", "列3（23-35）"};
-    const int drawCount = range().drawCount;
+    const int drawCount = atLoad().range().drawCount;
     Label7->setText(QString::fromUtf8(titles[CurrentColumn - 1]));
     showIssues(m_columnIssueLabels);
-    ZoneCharts::drawColumnCounts(*Picture3, columnCounts(table(), drawCount)[size_t(CurrentColumn)], drawCount,
+    ZoneCharts::drawColumnCounts(*Picture3, columnCounts(atLoad().table(), drawCount)[size_t(CurrentColumn)], drawCount,
                                  ChartSpan);
 }
 
 void Form34::Display_lzlqx()
 {
-    m_kindIssueLabels[0]->setText(issueLabel(range().last - 40));
-    m_kindIssueLabels[1]->setText(issueLabel(range().last));
-    ZoneCharts::drawZoneKinds(*Picture4, kindsAboveThree(m_kinds), range().drawCount, ChartSpan);
+    m_kindIssueLabels[0]->setText(issueLabel(atLoad().range().last - 40));
+    m_kindIssueLabels[1]->setText(issueLabel(atLoad().range().last));
+    ZoneCharts::drawZoneKinds(*Picture4, kindsAboveThree(m_kinds), atLoad().range().drawCount, ChartSpan);
 }
 
 void Form34::fillKindGrid()
 {
     FlexGrid &grid = *MSFlexGrid2;
-    const int drawCount = range().drawCount;
+    const int drawCount = atLoad().range().drawCount;
     grid.clear();
     grid.setRows(drawCount + 1);
     const char *const heads[] = {"期数", "区间分布情况", "种类为3", "种类为4", "种类为5", "种类为6"};
@@ -380,7 +380,7 @@ void Form34::fillKindGrid()
         grid.setCellAlignment(0, c, ZoneCentred);
     }
     for (int r = 1; r <= drawCount; ++r) {
-        grid.setText(r, 0, table().issueText(r));
+        grid.setText(r, 0, atLoad().table().issueText(r));
         grid.setText(r, 1, m_kinds.text(r));
         grid.setCellAlignment(r, 0, ZoneCentred);
         grid.setCellAlignment(r, 1, ZoneCentred);
@@ -416,20 +416,20 @@ void Form34::spanLess()
 void Form34::spanMore()
 {
     ++ChartSpan;
-    if (ChartSpan > range().last || ViewMode != 4)
+    if (ChartSpan > atLoad().range().last || ViewMode != 4)
         return;
     Display_lzlqx();
 }
 
 void Form34::killZones()
 {
-    m_boxes.kill(recentZoneHits(table(), range().drawCount, range().drawCount));
+    m_boxes.kill(recentZoneHits(atLoad().table(), atLoad().range().drawCount, atLoad().range().drawCount));
     showZoneBoxes();
 }
 
 void Form34::recommendZones()
 {
-    m_boxes.recommend(recentZoneHits(table(), range().drawCount, range().drawCount));
+    m_boxes.recommend(recentZoneHits(atLoad().table(), atLoad().range().drawCount, atLoad().range().drawCount));
     showZoneBoxes();
 }
 
@@ -449,12 +449,12 @@ void Form34::showZoneBoxes()
 
 QString Form34::issueLabel(int row) const
 {
-    return QStringLiteral("第") + table().issueText(row) + QStringLiteral("期");
+    return QStringLiteral("第") + atLoad().table().issueText(row) + QStringLiteral("期");
 }
 
 void Form34::showIssues(const std::array<QLabel *, 3> &labels) const
 {
-    labels[0]->setText(issueLabel(range().last - 40));
+    labels[0]->setText(issueLabel(atLoad().range().last - 40));
     labels[1]->setText(QStringLiteral("----"));
-    labels[2]->setText(issueLabel(range().last));
+    labels[2]->setText(issueLabel(atLoad().range().last));
 }

@@ -22,7 +22,7 @@ class Form34 : public ProbeGridWindow
 {
     Q_OBJECT
 public:
-    explicit Form34(const LoadedHistory &history, QWidget *parent = nullptr);
+    explicit Form34(const HistorySource &source, QWidget *parent = nullptr);
 
     // Working values.
     int ChartSpan = 40;    // W: draws the charts show

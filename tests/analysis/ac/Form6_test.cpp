@@ -292,11 +292,11 @@ private slots:
             return;
         }
         QCOMPARE(list.rows(), 381);
-        QCOMPARE(list.text(1, 0), window.table().issueText(101));
+        QCOMPARE(list.text(1, 0), window.atLoad().table().issueText(101));
         const FlexGrid &dist = gridNamed(window, "MSFlexGrid3");
         QCOMPARE(dist.rows(), 501);
         QCOMPARE(gridRow(dist, 100), QStringList(12, QString()));
-        QCOMPARE(dist.text(101, 0), window.table().issueText(101));
+        QCOMPARE(dist.text(101, 0), window.atLoad().table().issueText(101));
         QCOMPARE(dist.text(481, 0), QString());
     }
 

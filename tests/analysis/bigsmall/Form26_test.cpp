@@ -242,10 +242,10 @@ private slots:
         Form26 narrowed(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(narrowed, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
-        QCOMPARE(list.text(1, 0), narrowed.table().issueText(101));
+        QCOMPARE(list.text(1, 0), narrowed.atLoad().table().issueText(101));
         const FlexGrid &counts = *child<FlexGrid>(narrowed, "MSFlexGrid3");
         QCOMPARE(counts.text(100, 0), QString());
-        QCOMPARE(counts.text(101, 0), narrowed.table().issueText(101));
+        QCOMPARE(counts.text(101, 0), narrowed.atLoad().table().issueText(101));
         narrowed.chooseTab(4);
         QVERIFY(!drawnItems(pictureNamed(narrowed, "Picture3"), "point").empty());
     }

@@ -345,7 +345,7 @@ private slots:
         useShippedHistory();
         Form16 window(openedHistory());
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("连号分析--第2020003期(总第499期)")));
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QCOMPARE(list.rows(), 500);

@@ -204,7 +204,7 @@ private slots:
             tallied += list.text(500, patternColumn(k)).toInt();
         QCOMPARE(tallied, lettered);
         // Hits of a number among the front numbers of rows from .. to.
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         const auto hitsIn = [&table](int n, int from, int to) {
             int hits = 0;
             for (int r = from; r <= to; ++r)

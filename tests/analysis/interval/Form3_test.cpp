@@ -150,7 +150,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         Form3 window(openedHistory());
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         int with5And7Only = 0;

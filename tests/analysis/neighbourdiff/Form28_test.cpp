@@ -347,7 +347,7 @@ private slots:
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(gridRow(list, 499),
                  (QStringList{"2020003", "23 25 26 30 34  + 03 07 ", "2", "1", "4", "4", "11", "4"}));
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         std::vector<int> sums(500);
         for (int r = 1; r <= 499; ++r) {
             for (int p = 1; p <= 4; ++p)
@@ -418,7 +418,7 @@ private slots:
         TestProgramFolder folder;
         useHistoryOfSize(draws, rangeFirst, rangeLast);
         Form28 window(openedHistory());
-        const int rows = std::max(window.range().size(), 0);
+        const int rows = std::max(window.atLoad().range().size(), 0);
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->rows(), rows + 1);
         window.chooseTab(2);
         QTEST(int(circles(window)), "points");

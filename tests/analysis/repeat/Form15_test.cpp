@@ -133,7 +133,7 @@ private slots:
         const int row = int(draws.size());
         QCOMPARE(numbers.text(row, last[0]), QString::number(last[0]));
         QCOMPARE(numbers.text(row, 33), QString());
-        QCOMPARE(numbers.text(row, 0), window.table().issueText(row));
+        QCOMPARE(numbers.text(row, 0), window.atLoad().table().issueText(row));
 
         const FlexGrid &positions = *child<FlexGrid>(window, "MSFlexGrid4");
         QCOMPARE(gridRow(positions, 0), (QStringList{"期数", "第1位", "第2位", "第3位", "第4位", "第5位"}));
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("重号分析--第2020003期(总第499期)")));
         // The newest draw 23 25 26 30 34 + 03 07.
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("23"));
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         auto repeatsOf = [&table](int row) {
             QList<int> found;
             for (int a = 1; a <= 5; ++a)
@@ -319,8 +319,8 @@ private slots:
         useHistoryOfSize(draws, rangeFirst, rangeLast);
         Form15 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
-        QCOMPARE(list.rows(), window.range().size() + 1);
-        if (!window.range().isEmpty())
+        QCOMPARE(list.rows(), window.atLoad().range().size() + 1);
+        if (!window.atLoad().range().isEmpty())
             QCOMPARE(gridRow(list, 1).mid(2), (QStringList{"", "", ""}));
         window.chooseTab(2);
         QTEST(int(circles(window)), "points");
@@ -328,7 +328,7 @@ private slots:
         // Right moves the span on the chart's tab only, up to RangeLast - 1.
         window.chooseTab(2);
         pressArrows(window, QStringLiteral("RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR"));
-        QVERIFY(window.ChartSpan <= std::max(window.range().last - 1, 40));
+        QVERIFY(window.ChartSpan <= std::max(window.atLoad().range().last - 1, 40));
     }
 
     void opensFromItsButtonsAndClosesToTheMainWindow()

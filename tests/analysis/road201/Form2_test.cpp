@@ -280,11 +280,11 @@ private slots:
         Form2 narrowed(openedHistory());
         const FlexGrid &part = *child<FlexGrid>(narrowed, "MSFlexGrid1");
         QCOMPARE(part.rows(), 382);
-        QCOMPARE(part.text(1, 0), narrowed.table().issueText(101));
+        QCOMPARE(part.text(1, 0), narrowed.atLoad().table().issueText(101));
         QCOMPARE(part.text(381, 0), QStringLiteral("统计"));
         const FlexGrid &grid = *child<FlexGrid>(narrowed, "MSFlexGrid2");
         QCOMPARE(grid.text(101, 0), QString());
-        QCOMPARE(grid.text(102, 0), narrowed.table().issueText(101));
+        QCOMPARE(grid.text(102, 0), narrowed.atLoad().table().issueText(101));
     }
 
     void opensOnAnyHistory_data() { addHistoryShapes(21, 5, 12); }

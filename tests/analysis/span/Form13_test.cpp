@@ -270,7 +270,7 @@ private slots:
         Form13 window(openedHistory());
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
-        QCOMPARE(list.text(1, 0), window.table().issueText(101));
+        QCOMPARE(list.text(1, 0), window.atLoad().table().issueText(101));
 
         // Rows 90 .. 480: the rows before 101 hold no draw of the range.
         window.ChartSpan = 390;

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8"));
         QVERIFY(!child<QWidget>(window, "Picture1")->isHidden());
         QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), QStringLiteral("2020003"));
-        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.table().issueText(478));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.atLoad().table().issueText(478));
         QCOMPARE(shownLabel(pictureNamed(window), "Label12", 22), QStringLiteral("138"));
         QCOMPARE(shownLabel(pictureNamed(window), "Label15", 21), QStringLiteral("8")); // the disc of row 22
         // The top row's disc texts (element 0 of their sets) are white and
@@ -288,8 +288,8 @@ private slots:
         }
         click(window, "down");
         QCOMPARE(window.TableRows, 22);
-        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.table().issueText(477));
-        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.table().issueText(498));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 1), window.atLoad().table().issueText(477));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.atLoad().table().issueText(498));
         click(window, "up");
         click(window, "up");
         QCOMPARE(window.TableRows, 21);
@@ -311,19 +311,19 @@ private slots:
         useShippedHistory(101, 480);
         Form21 window(openedHistory());
         QCOMPARE(window.RangeSpan, 379);
-        QVERIFY(window.windowTitle().contains(QStringLiteral("第") + window.table().issueText(480) + u'期'));
+        QVERIFY(window.windowTitle().contains(QStringLiteral("第") + window.atLoad().table().issueText(480) + u'期'));
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.rows(), 381);
-        QCOMPARE(list.text(1, 0), window.table().issueText(101));
-        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), window.table().issueText(1));
+        QCOMPARE(list.text(1, 0), window.atLoad().table().issueText(101));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), window.atLoad().table().issueText(1));
         const FlexGrid &grid = *child<FlexGrid>(window, "MSFlexGrid3");
         QCOMPARE(gridRow(grid, 100), QStringList(11, QString()));
-        QCOMPARE(grid.text(101, 0), window.table().issueText(101));
+        QCOMPARE(grid.text(101, 0), window.atLoad().table().issueText(101));
         QCOMPARE(grid.text(481, 0), QString());
         // A window already open keeps its figures when the range changes.
         appState().RangeLast = 499;
         window.chooseTab(3);
-        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.table().issueText(480));
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.atLoad().table().issueText(480));
     }
 
     void opensOnEmptyAndOneDrawHistories_data()

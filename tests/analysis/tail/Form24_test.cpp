@@ -342,7 +342,7 @@ private slots:
         Form24 window(openedHistory());
         QCOMPARE(window.ChartSpan, 40);
         PictureBox &picture = pictureNamed(window);
-        const int last = window.range().last;
+        const int last = window.atLoad().range().last;
         const TailFigures &f = window.figures();
         // 40 points at x = 0 .. 117, the last segment ending on the current
         // draw at x = 120.

@@ -362,9 +362,9 @@ private slots:
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         QCOMPARE(list.text(5, 0), QString());
-        QCOMPARE(list.text(6, 0), window.table().issueText(6));
+        QCOMPARE(list.text(6, 0), window.atLoad().table().issueText(6));
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->text(6, 0), QString());
-        QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->text(7, 0), window.table().issueText(6));
+        QCOMPARE(child<FlexGrid>(window, "MSFlexGrid3")->text(7, 0), window.atLoad().table().issueText(6));
     }
 
     void shippedHistory()

@@ -518,7 +518,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory(0, 0, QStringLiteral("100000"));
         Form11 window(openedHistory());
-        const HistoryTable &table = window.table();
+        const HistoryTable &table = window.atLoad().table();
         const int draws = appState().DrawCount;
         QCOMPARE(draws, 1935);
         QCOMPARE(window.ChartSpan, 30);
