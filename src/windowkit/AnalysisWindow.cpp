@@ -491,17 +491,19 @@ void AnalysisWindow::arrowLeft()
 
 void AnalysisWindow::arrowRight()
 {
+    // The bounds are the current draw's as the range stands now.
+    const AnalysisRange range = nowOverLoadedSeries().range();
     if (m_actions.steppedSpan) {
         if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
-            afterStep(ArrowSteps::right(*choice.span, *choice.policy, atLoad().range().last, atLoad().range().drawCount), RedrawOnSpan,
+            afterStep(ArrowSteps::right(*choice.span, *choice.policy, range.last, range.drawCount), RedrawOnSpan,
                       m_actions.chartSpanChanged);
         return;
     }
     if (leftRightStepRows())
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, atLoad().range().last), RedrawOnRows,
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, range.last), RedrawOnRows,
                   m_actions.tableRowsChanged);
     else if (const SpanPolicy *policy = spanPolicy(false))
-        afterStep(ArrowSteps::right(ChartSpan, *policy, atLoad().range().last, atLoad().range().drawCount), RedrawOnSpan,
+        afterStep(ArrowSteps::right(ChartSpan, *policy, range.last, range.drawCount), RedrawOnSpan,
                   m_actions.chartSpanChanged);
 }
 
@@ -519,7 +521,7 @@ void AnalysisWindow::arrowUp()
 void AnalysisWindow::arrowDown()
 {
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, atLoad().range().last), RedrawOnRows,
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, nowOverLoadedSeries().range().last), RedrawOnRows,
                   m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
@@ -535,11 +537,14 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
     if (!startIssues || !endIssues)
         return std::nullopt;
     const QueryPolicy &policy = m_config.query;
-    const std::optional<QueryRows> rows =
-        findQueryRows(atLoad().table(), atLoad().range(), startIssues->currentText(), endIssues->currentText(), policy.missingStart);
+    // The issue lists stay as built at load; their issues are looked up in
+    // the range as it stands.
+    const LoadedHistory state = nowOverLoadedSeries();
+    const std::optional<QueryRows> rows = findQueryRows(state.table(), state.range(), startIssues->currentText(),
+                                                        endIssues->currentText(), policy.missingStart);
     if (!rows)
         return std::nullopt;
-    const QueryResult result = queryResult(*rows, atLoad().range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
+    const QueryResult result = queryResult(*rows, state.range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
     if (m_dataList)
         (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
     if (Digital1)
@@ -555,7 +560,7 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
 
 std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
 {
-    return runQuery(valueOf(atLoad().range().last), valueOf);
+    return runQuery(valueOf(nowOverLoadedSeries().range().last), valueOf);
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)

@@ -34,7 +34,8 @@ public:
     using AnalysisWindow::setActions;
     using AnalysisWindow::SpanChoice;
 
-    explicit ProbeWindow(const FrameConfig &config) : AnalysisWindow(openedHistory(), config)
+    explicit ProbeWindow(const FrameConfig &config, const HistorySource &source = openedHistory())
+        : AnalysisWindow(source, config)
     {
         sums = DrawSeries(atLoad().range().drawCount);
         for (int r = atLoad().range().first; r <= atLoad().range().last; ++r)
@@ -498,6 +499,45 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->hitRows, (std::vector<int>{1, 3}));
         QCOMPARE(result->nextValues, (std::vector<QueryValue>{70.0, 50.0}));
+    }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        // Sums 60 70 60 80 60 90 60 70, the whole history the range.
+        AppState state;
+        state.DrawTable = tableWithSums({60, 70, 60, 80, 60, 90, 60, 70});
+        state.DrawCount = 8;
+        state.RangeFirst = 1;
+        state.RangeLast = 8;
+        ProbeWindow window(probeConfig(), HistorySource(state));
+        const auto valueOf = [&window](int row) { return QueryValue(window.sums.value(row)); };
+
+        // Narrowed to rows 1 .. 5: the query looks up the issue lists, as
+        // built at load, in the new range, and the current draw is row 5.
+        state.RangeLast = 5;
+        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("60"));
+        click(window, "查询"); // 2005008 is no issue of the range now: no end row
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
+        child<QComboBox>(window, "Combo2")->setEditText(QStringLiteral("2005005"));
+        auto latest = window.runLatestQuery(valueOf); // the key: row 5's 60
+        QVERIFY(latest);
+        QCOMPARE(latest->hitRows, (std::vector<int>{1, 3}));
+        // The span stops at the current draw as the range stands.
+        window.chooseTab(2);
+        window.ChartSpan = 4;
+        press(window, "RR");
+        QCOMPARE(window.ChartSpan, 5);
+
+        // A new load puts other draws on the rows: steps over the series
+        // computed at load keep to the history of the load (the key: row 8's
+        // 70).
+        state.DrawTable = tableWithSums({90, 90, 90});
+        state.DrawCount = state.RangeLast = 3;
+        latest = window.runLatestQuery(valueOf);
+        QVERIFY(latest);
+        QCOMPARE(latest->hitRows, (std::vector<int>{2}));
+        press(window, "RRRR");
+        QCOMPARE(window.ChartSpan, 8);
     }
 
     void sortTriggersAsConfigured()
