@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 

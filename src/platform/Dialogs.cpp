@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTreeView>
+#include <algorithm>
 
 namespace Dialogs {
 
