@@ -3,23 +3,30 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 
 // The compact controls the windows are laid out for: a 13-pixel box or
 // circle a small gap from its text, a combo box with a one-pixel frame and a
-// drop-down button as wide as a scroll bar's, tabs a few pixels wider and
-// six taller than their caption.
+// drop-down button as wide as a scroll bar's, tabs six pixels taller than
+// their caption.
 constexpr int Indicator = 13;
 constexpr int IndicatorGap = 3;
 constexpr int ComboFrame = 1;
 constexpr int ComboButton = 16;
-constexpr int TabHSpace = 2;
 constexpr int TabVSpace = 6;
+// A tab is a few pixels wider than its caption where its strip is short of
+// room; where the strip has room, up to twelve, which sets the captions apart.
+constexpr int TabHSpaceCompact = 2;
+constexpr int TabHSpaceRoomy = 12;
 // A line edit keeps two pixels on each side of its text itself; its frame
 // and a one-pixel margin take as much.
 constexpr int EditFrame = 1;
@@ -82,6 +89,33 @@ void wrapParagraph(QStringList &lines, const QFontMetrics &metrics, const QStrin
     }
     lines << line;
 }
+
+// The width a strip of tabs may take: for the strip of a tab widget, which
+// gives its strip no more than the strip asks for, the tab widget's; else
+// the strip's own.
+int tabRoom(const QTabBar &strip)
+{
+    if (const auto *owner = qobject_cast<const QTabWidget *>(strip.parentWidget()); owner && owner->tabBar() == &strip)
+        return owner->contentsRect().width();
+    return strip.width();
+}
+
+// The room beyond the captions shared out among the tabs, between the
+// compact and the roomy padding.
+int tabHSpace(const QTabBar &strip)
+{
+    if (strip.count() == 0)
+        return TabHSpaceCompact;
+    int captions = 0;
+    for (int tab = 0; tab < strip.count(); ++tab)
+        captions += strip.fontMetrics().size(Qt::TextShowMnemonic, strip.tabText(tab)).width();
+    return std::clamp((tabRoom(strip) - captions) / strip.count(), TabHSpaceCompact, TabHSpaceRoomy);
+}
+
+// The padding a tab widget's strip last measured its tabs with: the strip
+// measures them anew when the tab widget's width changes it.
+const char *const MeasuredHSpace = "designTabHSpace";
+
 }
 
 QStringList wrappedLines(const QFontMetrics &metrics, const QString &text, int width)
@@ -106,12 +140,46 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     case PM_RadioButtonLabelSpacing:
         return IndicatorGap;
     case PM_TabBarTabHSpace:
-        return TabHSpace;
+        if (const auto *strip = qobject_cast<const QTabBar *>(widget))
+            return tabHSpace(*strip);
+        return TabHSpaceCompact;
     case PM_TabBarTabVSpace:
         return TabVSpace;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void DesignStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QTabWidget *>(widget))
+        widget->installEventFilter(this);
+}
+
+void DesignStyle::unpolish(QWidget *widget)
+{
+    if (qobject_cast<QTabWidget *>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool DesignStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    // A strip measures its tabs when it changes size itself; the strip of a
+    // tab widget keeps its size while the tab widget's width sets its room.
+    if (event->type() == QEvent::Resize) {
+        if (auto *owner = qobject_cast<QTabWidget *>(watched)) {
+            QTabBar *strip = owner->tabBar();
+            const int space = tabHSpace(*strip);
+            if (strip->property(MeasuredHSpace) != space) {
+                strip->setProperty(MeasuredHSpace, space);
+                QEvent remeasure(QEvent::FontChange);
+                QCoreApplication::sendEvent(strip, &remeasure);
+            }
+        }
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 QRect DesignStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const

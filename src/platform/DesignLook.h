@@ -6,8 +6,9 @@
 class QFontMetrics;
 
 // The controls' look the windows' sizes were designed for: compact check
-// boxes, option buttons, combo boxes, line edits and tabs over the
-// platform's own style, and wrapped texts that break at their blanks.
+// boxes, option buttons, combo boxes and line edits over the platform's own
+// style, tabs set apart where their strip has room and compact where it has
+// not, and wrapped texts that break at their blanks.
 class DesignStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -16,6 +17,11 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+    void polish(QWidget *widget) override;
+    void unpolish(QWidget *widget) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override;

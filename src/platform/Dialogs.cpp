@@ -4,9 +4,12 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace Dialogs {
 
@@ -39,6 +42,8 @@ public:
     }
 };
 
+constexpr int FileDialogWidth = 720;
+
 QString chosenFile(QWidget *parent, const FileRequest &request, bool save)
 {
     const WindowBusy busy(parent);
@@ -55,6 +60,17 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget *parent, const FileRequest &requ
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setProxyModel(new FileListTexts(dialog.get()));
+    // Qt's list gives the size, kind and date a fixed width that cuts
+    // Chinese kinds and dates: they take their texts' width, the name the
+    // rest of the list, which at this width holds the names the program
+    // gives its files ("Quenvar超级大乐透2020003投注结果.txt") whole.
+    if (auto *list = dialog->findChild<QTreeView *>()) {
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        for (int column = 0; column < header->count(); ++column)
+            header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        dialog->resize(std::max(dialog->width(), FileDialogWidth), dialog->height());
+    }
     return dialog;
 }
 

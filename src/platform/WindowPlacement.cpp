@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -59,12 +60,28 @@ void scrollContent(QWidget *window, QSize designed, QSize available)
     }
 }
 
+// The size a window opens at: the size its code gave it, else its size
+// hint; a window laid out by a layout is never smaller than the layout
+// needs, as its content's scroll area would show scroll bars for the rest
+// (a size set before the layout last changed may be).
+QSize designedSize(QWidget *window)
+{
+    QSize designed = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    if (QLayout *layout = window->layout()) {
+        layout->activate();
+        designed = designed.expandedTo(layout->totalMinimumSize());
+        if (layout->hasHeightForWidth())
+            designed.setHeight(std::max(designed.height(), layout->totalHeightForWidth(designed.width())));
+    }
+    return designed;
+}
+
 }
 
 void placeOnScreen(QWidget *window)
 {
     QScreen *screen = screenOf(window);
-    const QSize designed = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    const QSize designed = designedSize(window);
     // Made now, the platform window tells the frame it adds (where it knows).
     window->winId();
     const QSize frame = window->frameGeometry().size() - window->size();

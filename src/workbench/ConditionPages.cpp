@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -284,13 +285,23 @@ void ConditionPages::buildRemainders()
     QWidget *frame = newFrame(QString::fromUtf16(PageFrames[6]));
     m_pages << frame;
     QGridLayout *grid = pageGrid(frame, make(testSwitch(FrontTest::Remainders)));
-    // Divisors 3..6 side by side above, 7..9 below; a column per divisor.
+    // The divisors in ascending order down three columns (3 to 5, 6 and 7,
+    // 8 and 9), a small gap between two divisors, so that the page is about
+    // as tall as the page "常用过滤" and no wider than it needs.
     const auto &remainders = conditionRows().remainders;
-    for (int d = 3; d <= 9; ++d) {
-        const int top = d <= 6 ? 0 : 7;
-        const int column = (d <= 6 ? d - 3 : d - 7) * 5;
-        for (int r = 0; r < d; ++r)
-            addRange(grid, top + r, column, remainders[size_t(d)][r]);
+    const int firstOfColumn[] = {3, 6, 8, 10};
+    for (int column = 0; column < 3; ++column) {
+        auto *divisors = new QGridLayout;
+        divisors->setHorizontalSpacing(grid->horizontalSpacing());
+        divisors->setVerticalSpacing(grid->verticalSpacing());
+        int row = 0;
+        for (int d = firstOfColumn[column]; d < firstOfColumn[column + 1]; ++d) {
+            if (row > 0)
+                divisors->setRowMinimumHeight(row++, 6);
+            for (int r = 0; r < d; ++r)
+                addRange(divisors, row++, 0, remainders[size_t(d)][r]);
+        }
+        grid->addLayout(divisors, 0, column, Qt::AlignTop);
     }
 }
 
@@ -326,22 +337,23 @@ void ConditionPages::buildPositions()
 {
     QWidget *frame = newFrame(QString::fromUtf16(PageFrames[8]));
     m_pages << frame;
-    auto *layout = new QHBoxLayout(frame);
+    auto *layout = new QGridLayout(frame);
     const ConditionRows &rows = conditionRows();
 
+    // The ranges above, the parity and prime choices side by side below.
     auto *ranges = new QVBoxLayout;
     ranges->addWidget(make(testSwitch(FrontTest::PositionRanges)));
     auto *grid = new QGridLayout;
     for (int p = 0; p < rows.positions.size(); ++p)
         addRange(grid, p, 0, rows.positions[p]);
+    grid->setColumnStretch(4, 1);
     ranges->addLayout(grid);
-    ranges->addStretch(1);
-    layout->addLayout(ranges);
+    layout->addLayout(ranges, 0, 0, 1, 2);
 
     // Each position's check box beside a frame of its own with the two options.
-    const auto choices = [&](FrontTest test, const QList<PositionChoice> &positions) {
-        auto *column = new QVBoxLayout;
-        column->addWidget(make(testSwitch(test)));
+    const auto choices = [&](FrontTest test, const QList<PositionChoice> &positions, int column) {
+        auto *choiceColumn = new QVBoxLayout;
+        choiceColumn->addWidget(make(testSwitch(test)));
         for (const PositionChoice &choice : positions) {
             auto *row = new QHBoxLayout;
             row->addWidget(make(choice.switchName));
@@ -352,13 +364,13 @@ void ConditionPages::buildPositions()
             options->addWidget(make(choice.firstOption));
             options->addWidget(make(choice.secondOption));
             row->addWidget(pair);
-            column->addLayout(row);
+            choiceColumn->addLayout(row);
         }
-        column->addStretch(1);
-        layout->addLayout(column);
+        layout->addLayout(choiceColumn, 1, column);
     };
-    choices(FrontTest::PositionParity, rows.parity);
-    choices(FrontTest::PositionPrime, rows.prime);
+    choices(FrontTest::PositionParity, rows.parity, 0);
+    choices(FrontTest::PositionPrime, rows.prime, 1);
+    layout->setRowStretch(2, 1);
 }
 
 void ConditionPages::buildHeat()
@@ -376,7 +388,10 @@ void ConditionPages::buildHeat()
 
     m_heatGrid = new FlexGrid;
     add(m_heatGrid, QStringLiteral("MSFlexGrid2"));
-    m_heatGrid->setMinimumSize(2400 / Twips::PerPixel, 240);
+    // As wide as its four columns (500 and three times 600 twips) with its
+    // frame and grid lines (2400 in all), and the scroll bar its 36 rows need.
+    m_heatGrid->setFixedWidth(2400 / Twips::PerPixel + m_heatGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_heatGrid->setMinimumHeight(240);
     layout->addWidget(m_heatGrid);
 }
 

@@ -8,7 +8,36 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+
+namespace {
+// The captions of the workbench's condition pages.
+const QStringList PageCaptions{"常用过滤", "高级过滤", "尾数", "遗漏", "区间", "位差", "余数", "201", "按位", "冷温热"};
+
+int captionsWidth(const QTabBar &strip)
+{
+    int width = 0;
+    for (int tab = 0; tab < strip.count(); ++tab)
+        width += strip.fontMetrics().horizontalAdvance(strip.tabText(tab));
+    return width;
+}
+
+// The pixels each tab of the strip has beyond its caption, or -1 where
+// they differ from tab to tab.
+int padding(const QTabBar &strip)
+{
+    int found = -1;
+    for (int tab = 0; tab < strip.count(); ++tab) {
+        const int beyond = strip.tabRect(tab).width() - strip.fontMetrics().horizontalAdvance(strip.tabText(tab));
+        if (tab > 0 && beyond != found)
+            return -1;
+        found = beyond;
+    }
+    return found;
+}
+}
 
 class DesignLookTest : public QObject
 {
@@ -60,6 +89,46 @@ private slots:
         const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &comboOption,
                                                          QStyle::SC_ComboBoxEditField, &list);
         QCOMPARE(field, QRect(1, 1, 79, 18));
+    }
+
+    // A strip shares the room beyond its captions out among its tabs, up to
+    // twelve pixels a tab; short of room, its tabs keep two.
+    void tabsTakeTheRoomOfTheirStrip_data()
+    {
+        QTest::addColumn<int>("roomPerTab");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("room to spare") << 40 << 12;
+        QTest::newRow("some room") << 5 << 5;
+        QTest::newRow("as much as compact tabs take") << 2 << 2;
+        QTest::newRow("short of room") << -3 << 2;
+    }
+    void tabsTakeTheRoomOfTheirStrip()
+    {
+        QFETCH(int, roomPerTab);
+        QFETCH(int, expected);
+        QTabBar strip;
+        strip.setExpanding(false);
+        for (const QString &caption : PageCaptions)
+            strip.addTab(caption);
+        strip.resize(captionsWidth(strip) + roomPerTab * strip.count(), 20);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QCOMPARE(padding(strip), expected);
+    }
+
+    // A tab widget gives its strip no more than the strip asks for: the
+    // strip takes the tab widget's room, and measures it again as it changes.
+    void theStripOfATabWidgetTakesTheTabWidgetsRoom()
+    {
+        QTabWidget tabs;
+        tabs.addTab(new QWidget, QStringLiteral("基本选号"));
+        tabs.addTab(new QWidget, QStringLiteral("按位选号"));
+        tabs.resize(400, 200);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QTRY_COMPARE(padding(*tabs.tabBar()), 12);
+        tabs.resize(captionsWidth(*tabs.tabBar()) + 2 * 5, 200);
+        QTRY_COMPARE(padding(*tabs.tabBar()), 5);
     }
 
     void wrappedTextBreaksAtItsBlanks_data()

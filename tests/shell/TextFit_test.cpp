@@ -1,23 +1,35 @@
 // Every window of the catalogue, on the shipped history, on each tab and
-// each view its option buttons choose: every text a control shows fits the
-// room the control's style leaves for it, and no control runs past the
-// window's edge.
+// each view its option buttons choose, on a 1920 x 1080 screen: every text a
+// control shows fits the room the control's style leaves for it, no control
+// runs past the window's edge and no window shows a scroll bar it does not
+// need. The workbench opens whole on a 1366 x 768 screen too, and the file
+// dialogs' lists show their columns whole.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
+#include "platform/Dialogs.h"
+#include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ParameterRows.h"
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/Controls.h"
+#include "support/OffscreenScreens.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 #include "support/TextFit.h"
+#include "workbench/Form33.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -36,11 +48,10 @@ const Exception Exceptions[] = {
     // Three lines of the AC definition in 10.5 pt need 42 px; the box is
     // 41 high, so the last line loses a pixel of its descent.
     {"Form6", "Label4 "},
-    // In the explanation's 12-pt bold the composite list (608 px) is wider
-    // than its 569-px box, so "34 35" wraps to a third line the box cuts.
-    // Box, font and text are all the design's: the cut is in the design.
-    {"Form10", "Label4 "},
 };
+
+// Beside the primary screen, one of 1366 x 768 less a task bar of 40 pixels.
+const QSize SmallScreen(1366, 768 - 40);
 
 bool excepted(const QString &window, const QString &cut)
 {
@@ -90,6 +101,19 @@ QStringList cutOnEveryView(QWidget &window)
     return cut;
 }
 
+// A folder of the files the program's file dialogs list: schemes, condition
+// lists, ticket lists, workbooks, a history, and a folder.
+bool writeProgramFiles(const QTemporaryDir &folder)
+{
+    bool written = QDir(folder.path()).mkdir(QStringLiteral("tzh"));
+    for (const char *name : {"2020004.flt", "分组过滤条件.fzl", "相生相克过滤条件.fsk", "Quenvar超级大乐透2020003投注结果.txt",
+                             "投注结果.xlsx", "history_dlt.xml", "1.bmp"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        written = written && file.open(QIODevice::WriteOnly) && file.write("1") == 1;
+    }
+    return written;
+}
+
 }
 
 class TextFitTest : public QObject
@@ -99,11 +123,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY(qobject_cast<DesignStyle *>(QApplication::style()));
+        // As the program speaks: dates and Qt's own texts in Chinese.
+        runInChinese();
         m_folder = std::make_unique<TestProgramFolder>();
         WindowCatalog::registerWindows();
         ParameterRows::readDatabase(appState());
     }
-    void cleanup() { unloadAllWindows(); }
+    void cleanup()
+    {
+        unloadAllWindows();
+        WindowCatalog::registerWindows();
+    }
     void cleanupTestCase()
     {
         unloadAllWindows();
@@ -133,6 +163,57 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("cut in %1:\n  %2").arg(window, cut.join(QStringLiteral("\n  ")))));
     }
 
+    void workbenchOpensWholeOnASmallScreen()
+    {
+        QScreen *small = QGuiApplication::screens().value(1);
+        if (!small || small->availableGeometry().size() != SmallScreen)
+            QSKIP("the headless platform's screens are not laid out");
+        WindowRegistry::instance().registerWindow(QStringLiteral("Form33"), [small] {
+            auto *workbench = new Form33;
+            workbench->setScreen(small);
+            // The headless platform puts a window on the screen its place lies on.
+            workbench->move(small->geometry().topLeft());
+            return workbench;
+        });
+        useShippedHistory();
+        RecordingMessageBoxes boxes;
+        const QPointer<QWidget> shown = WindowRegistry::instance().show(QStringLiteral("Form33"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(shown->screen(), small);
+        QVERIFY2(small->availableGeometry().contains(shown->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 px").arg(shown->frameGeometry().width()).arg(shown->frameGeometry().height())));
+        // With no scroll bar every control within the window is on the screen.
+        const QStringList cut = cutOnEveryView(*shown);
+        if (!cut.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("cut on the small screen:\n  %1").arg(cut.join(QStringLiteral("\n  ")))));
+        for (const QScrollBar *bar : shown->findChild<QWidget *>(QStringLiteral("windowScrollArea"))->findChildren<QScrollBar *>())
+            QVERIFY(!bar->isVisible());
+    }
+
+    void fileListsShowTheirColumnsWhole_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+    void fileListsShowTheirColumnsWhole()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir folder;
+        QVERIFY(writeProgramFiles(folder));
+        const auto dialog = Dialogs::fileDialog(
+            nullptr, {QStringLiteral("保存方案"), QStringLiteral("All Files|*.*"), folder.filePath(QStringLiteral("2020004.flt"))},
+            save);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // The list fills in the background, the kinds last.
+        const auto *files = qobject_cast<const QFileSystemModel *>(dialog->proxyModel()->sourceModel());
+        QTRY_COMPARE(files->rowCount(files->index(folder.path())), 8);
+        QTRY_VERIFY(!files->type(files->index(folder.filePath(QStringLiteral("投注结果.xlsx")))).isEmpty());
+        QTRY_VERIFY2(cutControls(*dialog).isEmpty(), qPrintable(cutControls(*dialog).join(u'\n')));
+    }
+
     // The odd/even explanation pads its odd list with blanks so that the
     // even list stands whole on the second line.
     void paddedExplanationPutsTheEvenListOnLineTwo()
@@ -151,5 +232,13 @@ private:
     std::unique_ptr<TestProgramFolder> m_folder;
 };
 
-QTEST_MAIN(TextFitTest)
+int main(int argc, char *argv[])
+{
+    useOffscreenScreens({QRect(QPoint(0, 0), QSize(1920, 1080)), QRect(QPoint(1920, 0), SmallScreen)});
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TextFitTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TextFit_test.moc"

@@ -12,11 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -184,7 +188,8 @@ void checkEdit(QStringList &cut, QLineEdit &edit)
 
 void checkLabel(QStringList &cut, QLabel &label)
 {
-    const QString text = label.text();
+    // A label with a buddy underlines the letter after "&".
+    const QString text = label.buddy() ? shownCaption(label.text()) : label.text();
     if (text.trimmed().isEmpty() || label.pixmap().cacheKey() != 0 || label.movie())
         return;
     QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
@@ -244,11 +249,53 @@ void checkTabs(QStringList &cut, QTabBar &strip)
     }
 }
 
+// Cells of a list with columns (the file dialogs' list): each text with its
+// icon and margins as the list's item view lays it out, in its column.
+void checkCells(QStringList &cut, const QTreeView &list)
+{
+    const QAbstractItemModel *model = list.model();
+    if (!model)
+        return;
+    const QModelIndex root = list.rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row)
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            const QModelIndex cell = model->index(row, column, root);
+            const QString text = cell.data().toString();
+            const QRect shown = list.visualRect(cell);
+            if (list.isColumnHidden(column) || text.isEmpty() || shown.isEmpty())
+                continue;
+            const int needs = list.sizeHintForIndex(cell).width();
+            if (needs > shown.width())
+                cut << tooWide(list, text, needs, shown.width());
+        }
+}
+
+// The scroll bars of the scroll area the window shows its content in, where
+// the window's screen had room to open the window whole that way.
+void checkScrollBars(QStringList &cut, const QWidget &window)
+{
+    const auto *area = window.findChild<QScrollArea *>(QStringLiteral("windowScrollArea"));
+    const QScreen *screen = window.screen();
+    if (!area || !screen)
+        return;
+    const QSize room = screen->availableGeometry().size();
+    const QSize taken = window.frameGeometry().size();
+    const auto needless = [&](const QScrollBar *bar, bool hasRoom, const char *way) {
+        if (bar->isVisible() && hasRoom)
+            cut << QStringLiteral("%1: a scroll bar %2 (%3 px to scroll) though the screen has room for the window")
+                       .arg(name(window), QLatin1String(way))
+                       .arg(bar->maximum());
+    };
+    needless(area->horizontalScrollBar(), taken.width() < room.width(), "across");
+    needless(area->verticalScrollBar(), taken.height() < room.height(), "down");
+}
+
 }
 
 QStringList cutControls(const QWidget &window)
 {
     QStringList cut;
+    checkScrollBars(cut, window);
     for (QWidget *control : window.findChildren<QWidget *>()) {
         if (!control->isVisible() || control->window() != &window)
             continue;
@@ -262,6 +309,8 @@ QStringList cutControls(const QWidget &window)
             checkLabel(cut, *label);
         else if (auto *strip = qobject_cast<QTabBar *>(control))
             checkTabs(cut, *strip);
+        else if (auto *list = qobject_cast<QTreeView *>(control))
+            checkCells(cut, *list);
         else if (auto *grid = qobject_cast<FlexGrid *>(control))
             for (const QString &head : headsCutOff(*grid, visibleRoom(*grid, grid->rect())))
                 cut << QStringLiteral("%1 head \"%2\"").arg(name(*grid), head);

@@ -41,7 +41,10 @@ const FrameConfig &primeFrame()
         .sideTable = {"MSFlexGrid2", {8760, 1080, 3015, 3855}},
         .hint = {"Label9", {8760, 5040, 3015, 855}},
         .hintText = "",
-        .explanation = {"Label4", {120, 7320, 8535, 615}},
+        // Down to the window's bottom edge, 150 twips below the designed 615:
+        // in 12-pt bold the composite list is wider than the box and takes
+        // a third line.
+        .explanation = {"Label4", {120, 7320, 8535, 765}},
         // The blanks push the composites onto the second line.
         .explanationText = "说明：质数号码：2 3 5 7 11 13 17 19 23 29 31 ;" + QString(50, u' ')
                            + "合数号码：1 4 6 8 9 10 12 14 15 16 18 20 21 22 24 25 26 27 28 30 32 33 34 35 ",
