@@ -12,7 +12,8 @@
 // written row by row, top to bottom. The file is written by save(), first
 // beside its place, read back whole and only then moved there, so a failed
 // or incomplete save leaves an earlier file of that name as it was; a
-// workbook destroyed unsaved leaves no file.
+// workbook destroyed unsaved leaves no file. A save ended by a kill leaves
+// its unfinished file for removeUnfinished().
 class Spreadsheet
 {
 public:
