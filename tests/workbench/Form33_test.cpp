@@ -670,6 +670,9 @@ private slots:
     {
         Form33 *w = WorkbenchWindows::open();
         WindowRegistry &registry = WindowRegistry::instance();
+        // Plain windows stand for the trend windows of this program's tests.
+        for (const char *name : {"Form21", "Form10"})
+            registry.registerWindow(QString::fromLatin1(name), [] { return new QWidget; });
         press(w, QStringLiteral("走势_0"));
         QVERIFY(registry.loaded(QStringLiteral("Form21")));
         press(w, QStringLiteral("走势_15"));
