@@ -125,14 +125,21 @@ Spreadsheet::Spreadsheet(const QString &path, const QString &sheetName, Rows row
     m_book->tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
     options.tmpdir = m_book->tmpdir.data();
     m_book->book = workbook_new_opt(file.constData(), &options);
-    if (!m_book->book) {
-        m_error = QStringLiteral("cannot start a workbook");
+    if (!m_book->book) { // it only allocates here
+        fail(Failure::Memory);
         return;
     }
     const QByteArray name = sheetName.toUtf8();
     m_book->sheet = workbook_add_worksheet(m_book->book, name.isEmpty() ? nullptr : name.constData());
     if (!m_book->sheet) // a name the format does not allow: the default name
         m_book->sheet = workbook_add_worksheet(m_book->book, nullptr);
+    if (!m_book->sheet) // not the name: a streamed sheet's temporary file could not be made
+        fail(Failure::Disk);
+}
+
+void Spreadsheet::removeUnfinished(const QString &path)
+{
+    QFile::remove(partialPath(path));
 }
 
 Spreadsheet::~Spreadsheet()
@@ -143,10 +150,52 @@ Spreadsheet::~Spreadsheet()
     }
 }
 
+void Spreadsheet::fail(Failure failure)
+{
+    if (m_failure == Failure::None)
+        m_failure = failure;
+}
+
 void Spreadsheet::check(int error)
 {
-    if (error != LXW_NO_ERROR && m_error.isEmpty())
-        m_error = QString::fromUtf8(lxw_strerror(lxw_error(error)));
+    switch (lxw_error(error)) {
+    case LXW_NO_ERROR:
+        return;
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        fail(Failure::Memory);
+        return;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        fail(Failure::Disk);
+        return;
+    default: // a cell, a text or a name beyond what the format holds
+        fail(Failure::Content);
+        return;
+    }
+}
+
+QString Spreadsheet::errorText() const
+{
+    switch (m_failure) {
+    case Failure::None:
+        return {};
+    case Failure::Memory:
+        return QStringLiteral("内存不足，工作簿没有写入。");
+    case Failure::Disk:
+        return QStringLiteral("磁盘空间不足或文件无法写入，工作簿没有完整写入。");
+    case Failure::Replace:
+        return QStringLiteral("写好的工作簿无法替换原有的同名文件。");
+    case Failure::Content:
+        return QStringLiteral("内容超出了工作簿的限制，工作簿没有写入。");
+    }
+    return {};
 }
 
 void Spreadsheet::alignLeft(int lastColumn)
@@ -196,17 +245,19 @@ bool Spreadsheet::save()
     m_book->book = nullptr;
     m_book->sheet = nullptr;
     const QString partial = partialPath(m_path);
-    if (m_error.isEmpty() && !WorkbookCheck(m_lastRow).read(partial))
-        m_error = QStringLiteral("the written workbook is incomplete");
-    if (m_error.isEmpty()) {
+    // A cut workbook is a disk that filled (or a file that stopped taking
+    // writes) under the library, which did not notice.
+    if (m_failure == Failure::None && !WorkbookCheck(m_lastRow).read(partial))
+        fail(Failure::Disk);
+    if (m_failure == Failure::None) {
         // Replaces the earlier workbook in one step, so a failed move keeps it.
         std::error_code error;
         std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(m_path).toStdString(),
                                 error);
         if (error)
-            m_error = QStringLiteral("cannot move the workbook to %1").arg(m_path);
+            fail(Failure::Replace);
     }
-    if (!m_error.isEmpty())
+    if (m_failure != Failure::None)
         QFile::remove(partial);
-    return m_error.isEmpty();
+    return m_failure == Failure::None;
 }

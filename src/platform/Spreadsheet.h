@@ -12,7 +12,8 @@
 // written row by row, top to bottom. The file is written by save(), first
 // beside its place, read back whole and only then moved there, so a failed
 // or incomplete save leaves an earlier file of that name as it was; a
-// workbook destroyed unsaved leaves no file.
+// workbook destroyed unsaved leaves no file. A save ended by a kill leaves
+// its unfinished file for removeUnfinished().
 class Spreadsheet
 {
 public:
@@ -38,15 +39,23 @@ public:
     // Writes the file; false when it could not be written (or an earlier
     // step failed). The workbook is finished afterwards.
     bool save();
-    // Why the last failing step failed, in the library's words.
-    QString errorText() const { return m_error; }
+    // Why the first failing step failed, in words for the user (the
+    // library's own are English and name its internals); empty when none
+    // failed.
+    QString errorText() const;
+
+    // Removes the file that a save ended by a kill or a crash left beside
+    // the workbook's place.
+    static void removeUnfinished(const QString &path);
 
 private:
     struct Workbook;
+    enum class Failure { None, Memory, Disk, Replace, Content };
     void check(int error);
+    void fail(Failure failure);
 
     std::unique_ptr<Workbook> m_book;
     QString m_path;
-    QString m_error;
+    Failure m_failure = Failure::None;
     int m_lastRow = -1; // the last row given a cell
 };

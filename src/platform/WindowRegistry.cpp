@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
 
 WindowRegistry &WindowRegistry::instance()
 {
@@ -13,20 +11,22 @@ WindowRegistry &WindowRegistry::instance()
     return registry;
 }
 
+namespace {
+#ifdef QT_DEBUG
+bool unknownNamesFatal = true;
+#else
+bool unknownNamesFatal = false;
+#endif
+}
+
+void WindowRegistry::setUnknownNamesFatal(bool fatal)
+{
+    unknownNamesFatal = fatal;
+}
+
 void WindowRegistry::registerWindow(const QString &name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));
-}
-
-
-static QWidget *placeholderWindow(const QString &name)
-{
-    auto *window = new QWidget;
-    window->setWindowTitle(name);
-    auto *layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(name));
-    window->resize(400, 200);
-    return window;
 }
 
 QWidget *WindowRegistry::load(const QString &name)
@@ -34,7 +34,13 @@ QWidget *WindowRegistry::load(const QString &name)
     if (QWidget *window = loaded(name))
         return window;
     const auto factory = m_factories.value(name);
-    QWidget *window = factory ? factory() : placeholderWindow(name);
+    if (!factory) {
+        if (unknownNamesFatal)
+            qFatal("No window is registered as \"%s\"", qUtf8Printable(name));
+        qWarning("No window is registered as \"%s\": nothing opens", qUtf8Printable(name));
+        return nullptr;
+    }
+    QWidget *window = factory();
     window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_windows.insert(name, window);
@@ -47,6 +53,8 @@ QWidget *WindowRegistry::load(const QString &name)
 QWidget *WindowRegistry::show(const QString &name)
 {
     QWidget *window = load(name);
+    if (!window)
+        return nullptr;
     window->show();
     window->raise();
     window->activateWindow();

@@ -42,21 +42,27 @@ void closeToMainWindow(QWidget &window);
 // Every window exists at most once, under its name ("Form21", "xzdm").
 // The first show creates ("loads") it, later shows bring the same instance
 // forward; closing a window deletes it ("unloads"), so the next show loads
-// it afresh. Names without a registered factory get a plain placeholder
-// window, so that callers can show windows that are not built yet.
+// it afresh.
+//
+// A name that no window registered is a programming error. Where unknown
+// names are fatal (debug builds, and the test programs switch it on) it
+// stops the program; elsewhere it is logged and nothing opens.
 class WindowRegistry
 {
 public:
     using Factory = std::function<QWidget *()>;
 
     static WindowRegistry &instance();
+    static void setUnknownNamesFatal(bool fatal);
 
     void registerWindow(const QString &name, Factory factory);
 
     // Creates the window hidden when it is not loaded (a first reference),
     // registers it and then runs its load when it is a LoadableWindow.
+    // nullptr for an unknown name.
     QWidget *load(const QString &name);
     // Loads when needed, shows without blocking and brings it forward.
+    // nullptr for an unknown name.
     QWidget *show(const QString &name);
     // The loaded instance, or nullptr.
     QWidget *loaded(const QString &name) const;

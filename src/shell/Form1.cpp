@@ -15,6 +15,7 @@
 #include "shell/StartupDownloads.h"
 #include "shell/TickerFeed.h"
 #include "shell/VersionCheck.h"
+#include "workbench/TicketSheets.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -235,6 +236,10 @@ void Form1::load()
     SettingsStore::save(app, section, QStringLiteral("path"), ProgramFolder::root());
     SettingsStore::save(app, section, QStringLiteral("ver"), state.VersionText);
     state.WorkPath = SettingsStore::get(app, section, QStringLiteral("path"));
+    // Cleared at the start rather than when the workbench opens: only a run
+    // that ended mid-export leaves such a file, the next run is the first to
+    // see it, and no export of this run can be under way yet.
+    TicketSheets::removeUnfinishedWorkbooks();
 
     TickerFeed::startTicker(*m_ticker);
     if (ConnectionCheck::isOnline())

@@ -35,6 +35,21 @@ public:
     RunCursor &operator=(const RunCursor &) = delete;
 };
 
+// One message for all the lines of an import that did not fit a record: a
+// binary file may have thousands, and a box for each would hold the user
+// for as long.
+QString tooLongLinesMessage(const TicketListImport &result)
+{
+    if (result.tooLong == 1)
+        return QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(result.firstTooLong.value(0));
+    QStringList lines;
+    for (qint64 line : result.firstTooLong)
+        lines << QString::number(line);
+    return QStringLiteral("共%1行超过28个字节，不能存入记录，这些记录留空：第%2行%3")
+        .arg(result.tooLong)
+        .arg(lines.join(u'、'), result.tooLong > result.firstTooLong.size() ? QStringLiteral("等") : QString());
+}
+
 }
 
 void Form33::connectRuns()
@@ -237,12 +252,12 @@ void Form33::importTickets()
         MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件无法建立：") + WorkbenchState::workFile(WorkFiles::Generated));
         return;
     }
-    for (qint64 line : std::as_const(result.tooLongLines))
-        MessageBoxes::current().inform(this, QString(), QStringLiteral("第%1行超过28个字节，不能存入记录，该记录留空").arg(line));
     if (!result.written) {
         MessageBoxes::current().inform(this, QString(), QStringLiteral("号码文件写入失败：") + WorkbenchState::workFile(WorkFiles::Generated));
         return;
     }
+    if (result.tooLong > 0)
+        MessageBoxes::current().inform(this, QString(), tooLongLinesMessage(result));
     showNewSet();
 }
 

@@ -87,4 +87,10 @@ bool writeHistorySheet(const QString &path, const WorkbenchState &state, const A
     return finish(sheet, error);
 }
 
+void removeUnfinishedWorkbooks()
+{
+    Spreadsheet::removeUnfinished(ReportTexts::ticketSheetPath());
+    Spreadsheet::removeUnfinished(ReportTexts::historySheetPath());
+}
+
 }

@@ -27,4 +27,8 @@ bool writeTicketSheet(const QString &path, WorkbenchState &state, const AppState
 bool writeHistorySheet(const QString &path, const WorkbenchState &state, const AppState &app, const QDateTime &now,
                        const Progress &progress = {}, QString *error = nullptr);
 
+// Removes what an export of either workbook ended by a kill or a crash left
+// beside it in the program folder.
+void removeUnfinishedWorkbooks();
+
 }

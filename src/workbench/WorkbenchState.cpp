@@ -180,8 +180,9 @@ TicketListImport WorkbenchState::importTicketList(const QString &path)
         return result;
     result.created = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!file->write(i + 1, lines[i]) && lines[i].size() > file->capacity())
-            result.tooLongLines.append(i + 1);
+        if (!file->write(i + 1, lines[i]) && lines[i].size() > file->capacity()
+            && ++result.tooLong <= TicketListImport::FirstTooLongKept)
+            result.firstTooLong.append(i + 1);
     }
     result.lines = lines.size();
     result.written = commitWorkFile(std::move(file), target, result.lines);

@@ -25,7 +25,9 @@ struct TicketListImport
     bool created = false;       // false: TEMP.RND could not be made; nothing changed
     bool written = false;       // false: its records did not all reach the disk; nothing changed
     qint64 lines = 0;           // records of the new set
-    QList<qint64> tooLongLines; // lines left as empty records
+    qint64 tooLong = 0;         // lines left as empty records
+    QList<qint64> firstTooLong; // the first of them, at most FirstTooLongKept
+    static constexpr qsizetype FirstTooLongKept = 5;
 };
 
 enum class TicketListSave { Written, EmptySet, CannotWrite };

@@ -90,6 +90,8 @@ private slots:
     void initTestCase()
     {
         registry().registerWindow(QStringLiteral("Form19"), [] { return new Form19; });
+        // A plain window stands for the main window.
+        registry().registerWindow(QStringLiteral("Form1"), [] { return new QWidget; });
         appState().VersionText = QStringLiteral("1.2.0");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,6 +80,40 @@ private slots:
         QCOMPARE(window->size(), size);
         QVERIFY(area->horizontalScrollBar()->maximum() > 0);
         registry.unload(QStringLiteral("Sized"));
+    }
+
+    // A name that no window registered is a programming error: the test
+    // programs stop there (run in a child, which it ends); where it is not
+    // fatal it is logged and no window opens.
+    void unknownNameStopsTheTests()
+    {
+        if (qEnvironmentVariableIsSet("OPEN_UNKNOWN_WINDOW")) {
+            WindowRegistry::instance().show(QStringLiteral("NoSuchWindow"));
+            QFAIL("went on past an unknown window name");
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OPEN_UNKNOWN_WINDOW"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("platform_WindowRegistry_test"), QStringLiteral("unknownNameStopsTheTests")});
+        QVERIFY(child.waitForFinished(30'000));
+        const QByteArray output = child.readAll();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(output.contains("No window is registered as \"NoSuchWindow\""), output.constData());
+    }
+    void unknownNameOpensNothingInARelease()
+    {
+        WindowRegistry &registry = WindowRegistry::instance();
+        const QWidgetList before = QApplication::topLevelWidgets();
+        WindowRegistry::setUnknownNamesFatal(false);
+        QTest::ignoreMessage(QtWarningMsg, "No window is registered as \"NoSuchWindow\": nothing opens");
+        QWidget *shown = registry.show(QStringLiteral("NoSuchWindow"));
+        WindowRegistry::setUnknownNamesFatal(true);
+        QVERIFY(!shown);
+        QVERIFY(!registry.loadedNames().contains(QStringLiteral("NoSuchWindow")));
+        QCOMPARE(QApplication::topLevelWidgets(), before);
     }
 
     // The dialog lies on the stack of the code that waits for it: the

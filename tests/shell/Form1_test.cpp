@@ -140,6 +140,20 @@ private slots:
         QCOMPARE(QFile::exists(folder.file("data/fnc.db")), option != TestProgramFolder::WithoutDatabase);
     }
 
+    // A workbook export killed while packing left its unfinished file;
+    // the next start removes it and nothing else.
+    void startRemovesUnfinishedWorkbooks()
+    {
+        TestProgramFolder folder;
+        for (const char *name : {"投注结果.xlsx.part", "历史开奖号码.xlsx.part", "投注结果.xlsx", "other.xlsx.part"})
+            folder.write(QString::fromUtf8(name), "x");
+        start();
+        QVERIFY(!QFile::exists(folder.file("投注结果.xlsx.part")));
+        QVERIFY(!QFile::exists(folder.file("历史开奖号码.xlsx.part")));
+        QVERIFY(QFile::exists(folder.file("投注结果.xlsx")));
+        QVERIFY(QFile::exists(folder.file("other.xlsx.part")));
+    }
+
     void startUpWithoutLogo()
     {
         TestProgramFolder folder;

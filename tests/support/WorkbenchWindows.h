@@ -9,6 +9,8 @@
 #include "support/TestProgramFolder.h"
 #include "workbench/Form33.h"
 #include "workbench/Form_xh.h"
+#include "workbench/Form_zjcx.h"
+#include "workbench/frmDocPreview.h"
 #include "workbench/fzgl.h"
 #include "workbench/wsgl.h"
 #include "workbench/xsgl.h"
@@ -35,6 +37,8 @@ struct WorkbenchWindows : MessageBoxes
         registry.registerWindow(QStringLiteral("fzgl"), [] { return new fzgl; });
         registry.registerWindow(QStringLiteral("wsgl"), [] { return new wsgl; });
         registry.registerWindow(QStringLiteral("xsgl"), [] { return new xsgl; });
+        registry.registerWindow(QStringLiteral("Form_zjcx"), [] { return new Form_zjcx; });
+        registry.registerWindow(QStringLiteral("frmDocPreview"), [] { return new frmDocPreview; });
         SettingsStore::save(QStringLiteral("qvnr_dlt"), QStringLiteral("Startup"), QStringLiteral("path"), folder);
         loadShippedHistory();
         Dialogs::setFileHook([this](const Dialogs::FileRequest &request, bool) {

@@ -232,6 +232,8 @@ private slots:
         // 替换 stays disabled and has no action in this dialog.
         QVERIFY(!child(d, QStringLiteral("替换"))->isEnabled());
 
+        // A plain window stands for the tail window.
+        WindowRegistry::instance().registerWindow(QStringLiteral("Form24"), [] { return new QWidget; });
         press(d, QStringLiteral("走势"));
         QVERIFY(WindowRegistry::instance().loaded(QStringLiteral("Form24")));
         press(d, QStringLiteral("取消"));

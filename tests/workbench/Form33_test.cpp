@@ -559,11 +559,45 @@ private slots:
         m_folder.write(QStringLiteral("long.txt"), "01 02 03 04 05 + 01 02\r\n" + QByteArray(30, '1') + "\r\nx\r\n");
         m_windows.nextFile = m_folder.file(QStringLiteral("long.txt"));
         press(w, QStringLiteral("结果处理"));
-        QCOMPARE(m_windows.messages.size(), 1);
+        QCOMPARE(m_windows.messages, QStringList{QStringLiteral("|第2行超过28个字节，不能存入记录，该记录留空")});
         QCOMPARE(gridColumn(w, 1), (QStringList{"01 02 03 04 05 + 01 02", "", "x"}));
         // The mode and the pools stay.
         QVERIFY(child(w, QStringLiteral("后缩号"))->isEnabled());
         QCOMPARE(ticked(w, QStringLiteral("Check1"), 1, 35), range(1, 6));
+    }
+
+    // Many lines too long for a record (a binary file chosen by mistake):
+    // one message for the import, with their count and the first of them;
+    // each such record stays empty.
+    void importOfManyOverlongLines_data()
+    {
+        QTest::addColumn<int>("longLines");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three") << 3 << "|共3行超过28个字节，不能存入记录，这些记录留空：第2、4、6行";
+        QTest::newRow("binary file")
+            << 64 << "|共64行超过28个字节，不能存入记录，这些记录留空：第2、4、6、8、10行等";
+    }
+    void importOfManyOverlongLines()
+    {
+        QFETCH(int, longLines);
+        QFETCH(QString, message);
+        Form33 *w = WorkbenchWindows::open();
+        QByteArray list;
+        for (int k = 0; k < longLines; ++k) {
+            list += "01 02 03 04 05 + 01 02\r\n";
+            for (int i = 0; i < 300; ++i) // every byte but the line end
+                list += char(i * 7 + k) == '\r' ? '\x01' : char(i * 7 + k);
+            list += "\r\n";
+        }
+        m_folder.write(QStringLiteral("binary.txt"), list);
+        m_windows.nextFile = m_folder.file(QStringLiteral("binary.txt"));
+        m_windows.messages.clear();
+        press(w, QStringLiteral("结果处理"));
+        QCOMPARE(m_windows.messages, QStringList{message});
+        QCOMPARE(textOf(w, QStringLiteral("Label7")), QString::number(2 * longLines));
+        const QStringList records = gridColumn(w, 1);
+        QCOMPARE(records.mid(0, 4), (QStringList{"01 02 03 04 05 + 01 02", "", "01 02 03 04 05 + 01 02", ""}));
+        QCOMPARE(records.count(QString()), longLines);
     }
 
     // A history reload while the workbench is open: the reference row of
@@ -636,6 +670,9 @@ private slots:
     {
         Form33 *w = WorkbenchWindows::open();
         WindowRegistry &registry = WindowRegistry::instance();
+        // Plain windows stand for the trend windows of this program's tests.
+        for (const char *name : {"Form21", "Form10"})
+            registry.registerWindow(QString::fromLatin1(name), [] { return new QWidget; });
         press(w, QStringLiteral("走势_0"));
         QVERIFY(registry.loaded(QStringLiteral("Form21")));
         press(w, QStringLiteral("走势_15"));

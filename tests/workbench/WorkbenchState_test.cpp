@@ -139,7 +139,8 @@ private slots:
         m_folder.write("long.txt", "01 02 03 04 05 + 01 02\r\n06 07 08 09 10 + 01 02\r\n"
                                    "123456789012345678901234567890\r\n11 12 13 14 15 + 01 02");
         const TicketListImport imported = state.importTicketList(m_folder.file("long.txt"));
-        QCOMPARE(imported.tooLongLines, QList<qint64>{3});
+        QCOMPARE(imported.tooLong, 1);
+        QCOMPARE(imported.firstTooLong, QList<qint64>{3});
         QCOMPARE(setRecords(state), (QStringList{"01 02 03 04 05 + 01 02", "06 07 08 09 10 + 01 02", "",
                                               "11 12 13 14 15 + 01 02"}));
     }

@@ -3,6 +3,7 @@
 #include "platform/DefaultPrinter.h"
 #include "platform/TextFile.h"
 #include "support/DesktopRecorder.h"
+#include "support/FileSizeLimit.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/XlsxReader.h"
@@ -114,6 +115,47 @@ private slots:
         child<QPushButton>(window, "输出到Excel")->click();
         QCOMPARE(m_desktop->messages().size(), 1);
         QVERIFY(m_desktop->messages()[0].contains(QDir::toNativeSeparators(tickets)));
+    }
+
+    // A disk that fills while a workbook is written: the user reads why in
+    // Chinese, with the workbook's path, and the earlier workbook stays.
+    // The ticket set's sheet is cut under a library that does not notice;
+    // the small history workbook fails in the library's own packing.
+    void workbookOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tickets");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("输出到Excel") << "输出到Excel" << "投注结果.xlsx" << 3000 << 200'000;
+        QTest::newRow("输出历史开奖号码") << "输出到彩票机" << "历史开奖号码.xlsx" << 1 << 2000;
+    }
+    void workbookOnAFullDisk()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(int, tickets);
+        QFETCH(int, limit);
+        QStringList records;
+        for (int k = 0; k < tickets; ++k)
+            records << QStringLiteral("%1 11 18 25 31 + 04 %2").arg(k % 9 + 1, 2, 10, QChar(u'0')).arg(k % 12 + 1, 2, 10, QChar(u'0'));
+        QVERIFY(makeSet(workbenchState(), m_folder.file("set.rnd"), records));
+        const QString path = m_folder.file(name);
+        frmDocPreview window;
+        child<QPushButton>(window, button)->click();
+        const QByteArray before = fileBytes(path);
+        QVERIFY(!before.isEmpty());
+        m_desktop.emplace();
+        {
+            const FileSizeLimit full(limit);
+            child<QPushButton>(window, button)->click();
+        }
+        QCOMPARE(m_desktop->messages(),
+                 QStringList{QStringLiteral("无法写入文件 %1。\n磁盘空间不足或文件无法写入，工作簿没有完整写入。")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QVERIFY(m_desktop->opened().isEmpty());
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFileInfo::exists(path + ".part"));
     }
 
     // While a large set's workbook is written the program goes on (its

@@ -3,7 +3,6 @@
 #include "windowkit/DistributionGrid.h"
 #include "windowkit/LineChart.h"
 #include "windowkit/SideTables.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 

@@ -4,7 +4,6 @@
 #include "windowkit/DistributionGrid.h"
 #include "windowkit/compute/Query.h"
 #include "windowkit/SideTables.h"
-#include "history/AppState.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"

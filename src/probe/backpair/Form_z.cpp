@@ -641,7 +641,7 @@ FrmInfo *Form_z::infoWindow(bool show)
 {
     WindowRegistry &registry = WindowRegistry::instance();
     QWidget *window = registry.load(QStringLiteral("FrmInfo"));
-    if (show && !window->isVisible())
+    if (show && window && !window->isVisible())
         registry.show(QStringLiteral("FrmInfo"));
     return qobject_cast<FrmInfo *>(window);
 }

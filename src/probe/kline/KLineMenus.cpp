@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 
 using namespace KLine;
@@ -115,13 +116,21 @@ void KLineWindow::save_Click()
 {
     const QString &title = m_history.appTitle();
     const QString name = pickFileName(title, m_table.cell(m_range.last, HistoryTable::IssueColumn));
-    const QString folder = QDir::toNativeSeparators(ProgramFolder::file({QStringLiteral("ycsz")}) + u'/');
+    const QString folderPath = ProgramFolder::file({QStringLiteral("ycsz")});
+    const QString folder = QDir::toNativeSeparators(folderPath + u'/');
     // Written through a temporary file: a file saved earlier stays whole
     // when this one cannot be written.
     const PickFileContents file = pickFile(title, m_state.PickFlags);
-    if (!TextFile::write(ProgramFolder::file({QStringLiteral("ycsz"), name}), file.text)) {
-        MessageBoxes::current().warn(this, title,
-                                     QStringLiteral("无法写入文件夹 ") + folder + QStringLiteral("，选号结果没有保存。"));
+    const QString path = ProgramFolder::file({QStringLiteral("ycsz"), name});
+    if (!TextFile::write(path, file.text)) {
+        // The folder is blamed only where it is missing or closed to
+        // writing; in a folder that takes files, it is the disk.
+        const QFileInfo where(folderPath);
+        const QString text = where.isDir() && where.isWritable()
+                                 ? QStringLiteral("无法写入文件 ") + QDir::toNativeSeparators(path)
+                                       + QStringLiteral("，磁盘空间可能不足，选号结果没有保存。")
+                                 : QStringLiteral("无法写入文件夹 ") + folder + QStringLiteral("，选号结果没有保存。");
+        MessageBoxes::current().warn(this, title, text);
         return;
     }
     MessageBoxes::current().inform(this, title,

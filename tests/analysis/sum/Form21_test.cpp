@@ -367,6 +367,7 @@ private slots:
         useTenDraws();
         WindowRegistry &registry = WindowRegistry::instance();
         registry.registerWindow(QStringLiteral("Form21"), [] { return new Form21(openedHistory()); });
+        registry.registerWindow(QStringLiteral("Form1"), [] { return new QWidget; }); // stands for the main window
         QWidget *main = registry.load(QStringLiteral("Form1"));
         QPointer<QWidget> window = registry.show(QStringLiteral("Form21"));
         click(*window, "left");

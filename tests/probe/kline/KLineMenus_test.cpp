@@ -197,14 +197,16 @@ private slots:
         Form25 form(openedHistory());
         click(form, QStringLiteral("Option1"));
 
-        // An earlier file stays whole when the new one cannot be written.
+        // An earlier file stays whole when the new one cannot be written;
+        // on a full disk the file is named, not the folder that is there.
         folder.write(PickFile, "earlier");
         {
             RecordingMessageBoxes boxes;
             FileSizeLimit limit(10);
             choose(form, "save");
-            QCOMPARE(boxes.texts().size(), 1);
-            QVERIFY(boxes.texts().constFirst().contains(QStringLiteral("没有保存")));
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("无法写入文件 ")
+                                                     + QDir::toNativeSeparators(folder.file(PickFile))
+                                                     + QStringLiteral("，磁盘空间可能不足，选号结果没有保存。")});
         }
         QCOMPARE(fileBytes(folder.file(PickFile)), QByteArray("earlier"));
 
