@@ -113,8 +113,11 @@ void KLineWindow::RebuildPickList()
 
 void KLineWindow::save_Click()
 {
-    const QString &title = m_history.appTitle();
-    const QString name = pickFileName(title, m_table.cell(m_range.last, HistoryTable::IssueColumn));
+    // The picks are saved for the draw after the current draw as the range
+    // stands now, which may have moved since the window opened.
+    const LoadedHistory state = m_source.now();
+    const QString &title = state.appTitle();
+    const QString name = pickFileName(title, state.table().cell(state.range().last, HistoryTable::IssueColumn));
     const QString folder = QDir::toNativeSeparators(ProgramFolder::file({QStringLiteral("ycsz")}) + u'/');
     // Written through a temporary file: a file saved earlier stays whole
     // when this one cannot be written.
