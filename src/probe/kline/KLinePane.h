@@ -49,6 +49,8 @@ struct Variant
 struct Context
 {
     const HistoryTable &table;
+    // The range analysed; the window takes its last draw as the newest
+    // (drawCount = RangeLast).
     AnalysisRange range;
     const Zone &zone;
     const WindowState &state;

@@ -57,6 +57,15 @@ struct LabelDesign
     bool legend = false;
 };
 
+// The range with its last draw as the newest, so that on a narrowed range
+// every pane, series, legend and label ends at RangeLast and shows the
+// range's last draws as it shows the newest draws on the whole history.
+AnalysisRange endingAtRangeLast(AnalysisRange range)
+{
+    range.drawCount = std::max(range.last, 0);
+    return range;
+}
+
 void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
 {
     for (const LabelDesign &design : designs) {
@@ -73,7 +82,8 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
 }
 
 KLineWindow::KLineWindow(const HistorySource &source, const KLineConfig &config, QWidget *parent)
-    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_source(source), m_history(source.now())
+    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_source(source), m_history(source.now()),
+      m_range(endingAtRangeLast(m_history.range()))
 {
     setObjectName(config.name);
 

@@ -21,7 +21,7 @@ class StarStrip;
 // A K-line window: one number's strength rank per draw charted like a
 // share price, with moving averages, the strength pane and a bottom pane of
 // KDJ, BIAS, omission or feature marks, for the front or the back zone.
-// The ranks are built once at load from the history it was handed;
+// The ranks are built once at load from the draw state of that moment;
 // every later action redraws from them for the current number.
 class KLineWindow : public QMainWindow
 {
@@ -104,10 +104,15 @@ private:
     KLineConfig m_config;
     const KLine::Zone &m_zone;
     HistorySource m_source;
-    // The draw state at load.
+    // The draw state at load. The ranks hold only for its range, scored with
+    // the recent passes ending at its RangeLast: every chart, pane, report
+    // and list menu keeps to it, as a range or history changed later would
+    // give other ranks (the change shows in a window opened afterwards).
     const LoadedHistory m_history;
     const HistoryTable &m_table = m_history.table();
-    const AnalysisRange &m_range = m_history.range();
+    // The range analysed, its last draw taken as the newest: the draws after
+    // RangeLast play no part.
+    const AnalysisRange m_range;
     KLine::WindowState m_state;
 
     ControlResizer *m_resizer = nullptr;
