@@ -605,20 +605,20 @@ private slots:
         QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, QStringLiteral("5 20 25 30 35 "));
 
         // A new load of 25 other draws under the same issues: a period picked
-        // now shows them (row 11 holds 18 23 28 33 3).
+        // now shows them (row 11 holds 18 23 28 33 3). An issue the range no
+        // longer holds leaves its bound where it was, here past the history.
         useHistory(state, steppedDraws(25, 7));
-        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020025"));
+        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
         QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 30);
-        QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("15期"));
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 30}));
         QList<int> drawn;
         for (int n = 1; n <= 35; ++n)
             if (grid(window).cellBackColor(1, n) == QColor(255, 0, 0))
                 drawn << n;
         QCOMPARE(drawn, (QList<int>{3, 18, 23, 28, 33}));
-        // An issue the range no longer holds leaves the end where it was.
-        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
-        QCOMPARE(window.PeriodLast, 25);
+        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020025"));
         QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("15期"));
+        QCOMPARE(grid(window).text(15, 0), QStringLiteral("2020025"));
     }
 
     void opensOnceFromItsButton()
