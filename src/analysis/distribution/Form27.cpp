@@ -458,8 +458,8 @@ void Form27::periodChanged()
     // The lists' issues are looked up in the range as it stands, and the
     // frequencies and the grid count the draws the table now holds.
     const LoadedHistory state = now();
-    const Period period =
-        choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(), {PeriodFirst, PeriodLast});
+    const Period period = choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
+                                       {PeriodFirst, PeriodLast});
     PeriodFirst = period.first;
     PeriodLast = period.last;
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
