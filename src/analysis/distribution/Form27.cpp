@@ -143,9 +143,7 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     for (const QString &name : perDrawLabelSets())
         Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);
     Picture1->labels(ScaleLabelSet).create(1, 2 * NumberAttributes::FrontHighest);
-    for (int c = 1; c <= Positions; ++c)
-        m_positions[size_t(c)] = positionSeries(atLoad().table(), atLoad().range(), c);
-    Displayrecord();
+    Displayrecord(atLoad());
     Picture1->hide();
     MSFlexGrid1->show();
     zq_zs();
@@ -175,12 +173,12 @@ void Form27::buildControls()
         connect(extraControl<QPushButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, action);
 }
 
-void Form27::Displayrecord()
+void Form27::Displayrecord(const LoadedHistory &state)
 {
     FlexGrid &grid = *MSFlexGrid1;
     grid.clear();
     grid.hide();
-    m_grid = computeGridStats(atLoad().table(), atLoad().range(), PeriodFirst, PeriodLast);
+    m_grid = computeGridStats(state.table(), state.range(), PeriodFirst, PeriodLast);
     const int draws = m_grid.drawRows();
 
     DistributionGridSpec numbers;
@@ -197,7 +195,7 @@ void Form27::Displayrecord()
     numbers.hitBold = false;
     numbers.missBack = [](int, int n) { return zoneTint(n); };
     numbers.totalsRow = false;
-    fillDistributionGrid(grid, numbers, atLoad().table(), {PeriodFirst, PeriodFirst + draws - 1, atLoad().range().drawCount});
+    fillDistributionGrid(grid, numbers, state.table(), {PeriodFirst, PeriodFirst + draws - 1, state.range().drawCount});
 
     grid.setCols(StatsColumn + int(StatsHeaders.size()));
     grid.setRows(1 + draws + RowsAfterDraws);
@@ -237,14 +235,16 @@ void Form27::showPicture()
 
 void Form27::TXxs()
 {
+    const LoadedHistory state = now();
+    const AnalysisRange &range = state.range();
     // From 40 draws on, a span reaching past RangeLast shows the grid lines
     // alone.
-    const bool linesOnly = atLoad().range().drawCount >= 40 && ChartSpan > atLoad().range().last;
+    const bool linesOnly = range.drawCount >= 40 && ChartSpan > range.last;
     for (int c = 1; c <= 5; ++c) {
         LineChartStyle style = overallStyle(c);
         if (linesOnly)
             style.rows.beforeRow1 = LineChartStyle::Rows::BeforeRow1::GuidesOnly;
-        drawLineChart(*Picture1, m_positions[size_t(c)], atLoad().range(), ChartSpan, style);
+        drawLineChart(*Picture1, positionSeries(state.table(), range, c), range, ChartSpan, style);
     }
     Picture1->hide();
 }
@@ -256,12 +256,13 @@ void Form27::PositionChart(int column)
     ChosenPosition = column;
     ViewMode = 1;
     MSFlexGrid1->hide();
+    const LoadedHistory state = now();
     const bool front = column <= 5;
-    const BandLimits bands = ForecastBand(atLoad().table(), atLoad().range().last);
+    const BandLimits bands = ForecastBand(state.table(), state.range().last);
     LineChartStyle style = lineStyle({front ? 35.0 : 12.0, 1}, {1, 1}, positionColor(column),
                                      positionLabelSet(column), front ? 0.4 : 0.2);
     style.extras = linesAcross({double(bands.meanLine(column))}, 1, Blue);
-    drawLineChart(*Picture1, m_positions[size_t(column)], atLoad().range(), ChartSpan, style);
+    drawLineChart(*Picture1, positionSeries(state.table(), state.range(), column), state.range(), ChartSpan, style);
 
     // Under each draw from the second on: how many draws it lies before the
     // current one.
@@ -298,14 +299,16 @@ void Form27::MeanDiffChart()
         startPositionView(2, QStringLiteral("说明：对位差为每一位本期开奖号码减去上一期开奖号码所得的差值。"));
     if (!column)
         return;
+    const LoadedHistory state = now();
     // The scale comes from the differences between draws, while the points
     // are the differences from the mean.
-    const DifferenceExtent bounds = positionDifferenceExtent(atLoad().table(), atLoad().range(), ChartSpan, column);
-    const int mean = ForecastBand(atLoad().table(), atLoad().range().last).meanLine(column);
+    const DifferenceExtent bounds = positionDifferenceExtent(state.table(), state.range(), ChartSpan, column);
+    const int mean = ForecastBand(state.table(), state.range().last).meanLine(column);
     LineChartStyle style = lineStyle({double(bounds.maximum), double(bounds.minimum)}, {1, 1},
                                      PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({0}, 2, Red);
-    drawLineChart(*Picture1, positionSeries(atLoad().table(), atLoad().range(), column, mean), atLoad().range(), ChartSpan, style);
+    drawLineChart(*Picture1, positionSeries(state.table(), state.range(), column, mean), state.range(), ChartSpan,
+                  style);
 
     // Each level's number (mean + level) at the right; element 35 - level.
     LabelSet &levels = Picture1->labels(ScaleLabelSet);
@@ -331,16 +334,19 @@ void Form27::OmissionChart()
                                             "最下面的数字为遗漏值为0的号码"));
     if (!column)
         return;
+    // PositionGap is computed at load: the chart ends at the current draw
+    // as the range stands, over the draws of the load.
+    const LoadedHistory state = nowOverLoadedSeries();
     LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({10}, 1, Red);
     // The back numbers have no gaps: their points lie at 0.
-    const DrawSeries noGaps(atLoad().range().drawCount);
+    const DrawSeries noGaps(state.range().drawCount);
     const DrawSeries &gaps = column <= 5 ? m_gaps.columns[size_t(column)] : noGaps;
-    drawLineChart(*Picture1, gaps, atLoad().range(), ChartSpan, style);
+    drawLineChart(*Picture1, gaps, state.range(), ChartSpan, style);
 
     PictureBox &picture = *Picture1;
     picture.setItemRole(QStringLiteral("omissions"));
-    const OmissionLists lists = omissionLists(m_grid.GridOmission, atLoad().table().draw(atLoad().range().last).front);
+    const OmissionLists lists = omissionLists(m_grid.GridOmission, state.table().draw(state.range().last).front);
     const double x = 5.0 * ChartSpan;
     for (int k = 0; k < int(lists.size()); ++k) {
         if (!lists[size_t(k)].isEmpty())
@@ -352,11 +358,16 @@ void Form27::OmissionChart()
 
 void Form27::FrequencyChart()
 {
+    FrequencyChart(now());
+}
+
+void Form27::FrequencyChart(const LoadedHistory &state)
+{
     setExplanation(QStringLiteral("说明：可改变左侧分析的期数来统计不同的期数的号码出现个数"));
     showPicture();
     PictureBox &picture = *Picture1;
     resetChartPicture(picture, false);
-    const NumberValues hits = numberHits(atLoad().table(), atLoad().range(), PeriodFirst, PeriodLast);
+    const NumberValues hits = numberHits(state.table(), state.range(), PeriodFirst, PeriodLast);
     const int top = *std::max_element(hits.begin(), hits.end());
     picture.setScale(0, top + 10, 140, -1);
     for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n) {
@@ -374,7 +385,7 @@ void Form27::FrequencyChart()
         picture.print(double(count));
     }
     picture.setItemRole(QStringLiteral("title"));
-    picture.text({70, top + 8.0}, atLoad().appTitle(), PictureBox::palette(0), songtiFont(12, true));
+    picture.text({70, top + 8.0}, state.appTitle(), PictureBox::palette(0), songtiFont(12, true));
     picture.setItemRole(QString());
 }
 
@@ -385,8 +396,9 @@ void Form27::TailChart()
                                             "余数为1的尾数是1 4 7,余数为2的尾数是2 5 8。"));
     if (!column)
         return;
-    const HistoryTable &history = atLoad().table();
-    drawTableChart(*Picture1, tailChartLayout(history, column), atLoad().range().last, TableRows,
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
+    drawTableChart(*Picture1, tailChartLayout(history, column), state.range().last, TableRows,
                    [&history](int row) { return history.issueText(row); });
     showPicture();
 }
@@ -443,13 +455,16 @@ void Form27::chooseOmission()
 
 void Form27::periodChanged()
 {
-    const Period period =
-        choosePeriod(atLoad().table(), atLoad().range(), Combo1->currentText(), Combo2->currentText(), {PeriodFirst, PeriodLast});
+    // The lists' issues are looked up in the range as it stands, and the
+    // frequencies and the grid count the draws the table now holds.
+    const LoadedHistory state = now();
+    const Period period = choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
+                                       {PeriodFirst, PeriodLast});
     PeriodFirst = period.first;
     PeriodLast = period.last;
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     MSFlexGrid1->hide();
     checkViewOption(1); // 频率统计图
-    FrequencyChart();
-    Displayrecord();
+    FrequencyChart(state);
+    Displayrecord(state);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
-#include "windowkit/compute/DrawSeries.h"
 #include "analysis/distribution/compute/GridStats.h"
 #include "analysis/distribution/compute/PositionGap.h"
-
-#include <array>
 
 class FlexGrid;
 class PictureBox;
@@ -30,9 +27,11 @@ public:
     const GridStats &gridStats() const { return m_grid; }
     const PositionGap &positionGap() const { return m_gaps; }
 
-    void Displayrecord(); // the grid of the period
-    void zq_zs();         // PositionGap
-    void TXxs();          // the overall trend, left hidden
+    // The load builds the grid and PositionGap from the state at load; a
+    // new period and every chart read the draw state as it stands.
+    void Displayrecord(const LoadedHistory &state); // the grid of the period
+    void zq_zs();                                   // PositionGap, at load
+    void TXxs();                                    // the overall trend, left hidden
     void PositionChart(int column);
     void MeanDiffChart();
     void OmissionChart();
@@ -51,6 +50,7 @@ public:
 
 private:
     void buildControls();
+    void FrequencyChart(const LoadedHistory &state);
     void showPicture();
     // The start of a view of the chosen position: its mode, its explanation
     // and the grid hidden; the column, or 0 when no position is chosen.
@@ -65,5 +65,4 @@ private:
 
     GridStats m_grid;
     PositionGap m_gaps;
-    std::array<DrawSeries, 8> m_positions; // columns 1..7 of the table
 };

@@ -218,6 +218,7 @@ Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
 
     // Load.
     ZoneCount = DrawSeries(atLoad().range().drawCount);
+    m_zoneCountRange = atLoad().range();
     setRange(1, 1);
     Picture2->hide();
     MSFlexGrid3->hide();
@@ -312,11 +313,13 @@ void Form9::stepRange(Step step)
 
 void Form9::txzs()
 {
+    const LoadedHistory state = now();
     const int low = roundedToInt(numberFromText(Combo1->currentText()));
     const int high = roundedToInt(numberFromText(Combo2->currentText()));
-    ZoneCount = countInRange(atLoad().table(), atLoad().range(), low, high);
+    ZoneCount = countInRange(state.table(), state.range(), low, high);
+    m_zoneCountRange = state.range();
     placeOnTabArea(Picture1);
-    const ChartBounds bounds = chartBounds(ZoneCount, atLoad().range(), ChartSpan);
+    const ChartBounds bounds = chartBounds(ZoneCount, m_zoneCountRange, ChartSpan);
     Label4->setText(QString::number(bounds.max));
     Label4->adjustSize();
     Label4->move(0, 0);
@@ -325,21 +328,23 @@ void Form9::txzs()
     Label5->adjustSize();
     Label5->move(0, Picture1->height() - Label5->height());
     Label5->show();
-    drawLineChart(*Picture1, ZoneCount, atLoad().range(), ChartSpan, zoneCountStyle(ChartStep, bounds));
+    drawLineChart(*Picture1, ZoneCount, m_zoneCountRange, ChartSpan, zoneCountStyle(ChartStep, bounds));
 }
 
 void Form9::xb()
 {
     if (ViewMode != 2)
         return;
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000}, followUp(ZoneCount, atLoad().range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("下期区间出现种类"), 1600, 1000},
+                      followUp(ZoneCount, m_zoneCountRange));
 }
 
 void Form9::txzs_Jh()
 {
     m_mapDrawn = true;
     placeOnTabArea(Picture2);
-    m_numberLabels = drawZoneMap(*Picture2, atLoad().table(), atLoad().range());
+    const LoadedHistory state = now();
+    m_numberLabels = drawZoneMap(*Picture2, state.table(), state.range());
 }
 
 void Form9::showNumberLabels(bool shown)
@@ -368,7 +373,8 @@ void Form9::query()
     std::array<double, Zones> key{};
     for (int z = 0; z < Zones; ++z)
         key[size_t(z)] = valueBoxNumber(z + 1);
-    // Rows outside the range have no counts and never match.
+    // The five zone counts are the load's: rows outside its range have none
+    // and never match.
     runQuery([this, &key](int row) {
         if (!atLoad().range().contains(row))
             return false;

@@ -26,6 +26,9 @@ public:
     // Working values of the line chart besides ChartSpan.
     int ChartStep = 2;
 
+    // The load builds the list, the zone counts and the grid from the
+    // state at load; the charts read the draw state as it stands when they
+    // are drawn.
     void Display();        // the data list
     void CountZones();     // the five zone counts into the data list and Text1 .. Text5
     void fbt();            // the distribution grid of the zone counts
@@ -54,7 +57,10 @@ private:
     QCheckBox *showNumbers = nullptr;     // 显示号码
 
     ZoneFigures::FiveZoneCounts m_zones;
+    // Counted by each drawing of the line chart over the range as it stood
+    // then; its follow-up table reads the same rows.
     DrawSeries ZoneCount;
+    AnalysisRange m_zoneCountRange;
     bool m_mapDrawn = false;
     int m_numberLabels = 0;
 };

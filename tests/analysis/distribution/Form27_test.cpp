@@ -26,11 +26,12 @@ QList<int> steppedDraw(int r)
     return numbers << r % 12 + 1 << (r + 5) % 12 + 1;
 }
 
-HistoryTable steppedDraws(int count)
+// Row r holds steppedDraw(r + shift).
+HistoryTable steppedDraws(int count, int shift = 0)
 {
     QList<QList<int>> rows;
     for (int r = 1; r <= count; ++r)
-        rows << steppedDraw(r);
+        rows << steppedDraw(r + shift);
     return tableOfRows(rows);
 }
 
@@ -579,6 +580,45 @@ private slots:
         QVERIFY(chartOnView(window));
         QCOMPARE(pictureNamed(window).scaleRect().bottom(), 36.0);
         QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).size(), size_t(24));
+    }
+
+    // The issue lists stay as built at load; every chart and every period
+    // picked later reads the draw state as it stands.
+    void laterStepsReadTheStateAsItStands()
+    {
+        AppState state;
+        useHistory(state, steppedDraws(30));
+        Form27 window{HistorySource(state)};
+        const PictureBox &box = pictureNamed(window);
+
+        // Narrowed to draw 20, which holds 20 25 30 35 5: position 1 (the row
+        // number) ends there, its mean line at 15 and its band 16 .. 20 from
+        // draws 11 .. 20.
+        state.RangeLast = 20;
+        click(window, "第1位");
+        QCOMPARE(drawnItems(box, QStringLiteral("segment")).back().to, QPointF(120, 20));
+        QVERIFY(lineAt(box, QStringLiteral("extra"), {1, 15}, {149, 15}));
+        const DrawItem band = drawnItems(box, QStringLiteral("forecast")).front();
+        QCOMPARE((std::pair{band.from, band.to}), (std::pair{QPointF(125, 16), QPointF(125, 20)}));
+        // The omission lists put the numbers of draw 20 at 0.
+        click(window, "遗漏");
+        QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, QStringLiteral("5 20 25 30 35 "));
+
+        // A new load of 25 other draws under the same issues: a period picked
+        // now shows them (row 11 holds 18 23 28 33 3). An issue the range no
+        // longer holds leaves its bound where it was, here past the history.
+        useHistory(state, steppedDraws(25, 7));
+        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
+        QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 30);
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 30}));
+        QList<int> drawn;
+        for (int n = 1; n <= 35; ++n)
+            if (grid(window).cellBackColor(1, n) == QColor(255, 0, 0))
+                drawn << n;
+        QCOMPARE(drawn, (QList<int>{3, 18, 23, 28, 33}));
+        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020025"));
+        QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("15期"));
+        QCOMPARE(grid(window).text(15, 0), QStringLiteral("2020025"));
     }
 
     void opensOnceFromItsButton()

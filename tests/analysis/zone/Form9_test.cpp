@@ -21,16 +21,21 @@ const QColor Marked{0, 200, 200}, Blue{0, 0, 255}, Red{255, 0, 0};
 
 // Eight draws, zone patterns 11111 50000 02111 11012 11111 11111 11111
 // 11111; the number 1 is drawn in rows 2, 4 and 7.
+HistoryTable eightDraws()
+{
+    return tableOfRows({{3, 9, 17, 25, 33, 1, 2},
+                        {1, 2, 3, 4, 5, 6, 7},
+                        {8, 14, 15, 28, 29},
+                        {1, 12, 23, 34, 35},
+                        {3, 9, 17, 25, 33},
+                        {2, 10, 16, 26, 30},
+                        {1, 8, 20, 22, 35},
+                        {6, 11, 19, 24, 31}});
+}
+
 void useEightDraws()
 {
-    useHistory(tableOfRows({{3, 9, 17, 25, 33, 1, 2},
-                            {1, 2, 3, 4, 5, 6, 7},
-                            {8, 14, 15, 28, 29},
-                            {1, 12, 23, 34, 35},
-                            {3, 9, 17, 25, 33},
-                            {2, 10, 16, 26, 30},
-                            {1, 8, 20, 22, 35},
-                            {6, 11, 19, 24, 31}}));
+    useHistory(eightDraws());
 }
 
 QStringList zoneBoxes(const Form9 &window)
@@ -306,6 +311,40 @@ private slots:
         const size_t items = map.items().size();
         window.chooseTab(3);
         QCOMPARE(map.items().size(), items);
+    }
+
+    // The list, the zone counts and the grid stay as built at load; the
+    // charts drawn later end at the current draw as the range stands.
+    void chartsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, eightDraws());
+        Form9 window{HistorySource(state)};
+        state.RangeLast = 7;
+
+        // The number 1 over draws 1 .. 7 (0 1 0 1 0 0 1): draw 7's count is
+        // the last label, and the follow-up table is that of (0, 1), which
+        // was followed twice by 0.
+        window.chooseTab(2);
+        const PictureBox &chart = *child<PictureBox>(window, "Picture1");
+        QCOMPARE(points(window).size(), size_t(6));
+        QCOMPARE(shownLabel(chart, "Label9", 6), QStringLiteral("1"));
+        QCOMPARE(shownLabel(chart, "Label9", 7), QStringLiteral("<hidden>"));
+        const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid2");
+        QCOMPARE(gridColumn(side, 0), (QStringList{"下期区间出现种类", " 0 1 0"}));
+        QCOMPARE(gridColumn(side, 1), (QStringList{"出现个数", "2"}));
+
+        // The map's last column is draw 7, the ten before it draws up to 6.
+        window.chooseTab(3);
+        const PictureBox &map = *child<PictureBox>(window, "Picture2");
+        QCOMPARE(shownLabel(map, "Label12", 10), QStringLiteral("2020006"));
+        QCOMPARE(shownLabel(map, "Label18", 4), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(map, "Label18", 5), QStringLiteral("11111"));
+        QCOMPARE(shownLabel(map, "Label18", 6), QStringLiteral("50000"));
+
+        // Built at load: the list and the counts in the query boxes.
+        QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->text(8, 0), QStringLiteral("2020008"));
+        QCOMPARE(zoneBoxes(window), (QStringList{"1", "1", "1", "1", "1"}));
     }
 
     void queryOnTheFiveZoneCounts()
