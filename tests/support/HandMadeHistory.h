@@ -17,6 +17,10 @@ HistoryTable tableOf(std::initializer_list<DrawLine> draws);
 // for tests about sums.
 HistoryTable tableWithSums(std::initializer_list<int> sums);
 
-// Makes the table the shared history with the whole table as the range, as
-// a load does.
+// Makes the table the history of the state with the whole table as the
+// range and the game definition set, as a load does; the state's other
+// values stay. A window handed HistorySource(state) reads it.
+void loadInto(AppState &state, HistoryTable table);
+
+// The same into the shared state.
 void useHistory(HistoryTable table);
