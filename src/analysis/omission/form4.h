@@ -47,6 +47,7 @@ public:
     void zzq_xb();   // the data list
     void fbt();      // the distribution grid
     void ms4();      // the number list and the numbers of each class
+
     void query();    // 查询, then Cx_Gl
 
     // The later steps read the range as it stands over the figures of the
