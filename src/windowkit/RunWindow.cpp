@@ -111,8 +111,9 @@ void RunWindow::lhgszs()
 
 void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1, {.top = m_spec.viewTop});
-    const LineChartResult chart = drawLineChart(*Picture1, series, atLoad().range(), ChartSpan, runChartStyle(flatMargin));
+    const LineChartResult chart = drawLineChart(*Picture1, series, state.range(), ChartSpan, runChartStyle(flatMargin));
     const LabelLook look{.font = songtiFont(12, true), .color = {128, 64, 0}};
     LabelSet &top = Picture1->labels(MaximumLabel);
     LabelSet &bottom = Picture1->labels(MinimumLabel);
@@ -125,13 +126,16 @@ void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
 
 void RunWindow::xb(const DrawSeries &series)
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, atLoad().range()));
+    const LoadedHistory state = nowOverLoadedSeries();
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, state.range()));
 }
 
 void RunWindow::query()
 {
     const double first = valueBoxNumber(1);
     const double second = valueBoxNumber(2);
+    // The frame's rows are those of the load's table (the range may have
+    // changed since, a new load keeps the query on the load's draws).
     const HistoryTable &history = atLoad().table();
     runQuery([&](int row) { return Runs::standSideBySide(history.draw(row).front, first, second); });
 }

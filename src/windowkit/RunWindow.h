@@ -30,8 +30,11 @@ class RunWindow : public AnalysisWindow
 public:
     const RunFigures &figures() const { return m_figures; }
 
+    // Built at load from the state at load and kept.
     void sjlb();   // the run analysis and the data list
     void fbt();    // the distribution grid
+    // The charts and the follow-up table end on the current draw of the
+    // range as it stands, over the runs of the load.
     void TXxs();   // the chart of RunTotals
     void lhgszs(); // the chart of RunPairCounts
     void xb(const DrawSeries &series); // the follow-up table

@@ -176,10 +176,11 @@ void Form23::Rh_zs()
 
 void Form23::drawCountChart(const DrawSeries &counts, const QString &title)
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
     Label14->setText(title);
     Label14->adjustSize();
-    drawLineChart(*Picture1, counts, atLoad().range(), ChartSpan, heatCountStyle());
+    drawLineChart(*Picture1, counts, state.range(), ChartSpan, heatCountStyle());
     LabelSet &levels = Picture1->labels(LevelLabels);
     for (int k = 5; k >= 0; --k)
         levels.show(k, QPointF(98, k + 0.11), QString::number(k));

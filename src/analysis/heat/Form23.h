@@ -20,12 +20,16 @@ public:
 
     const HeatFigures &figures() const { return m_figures; }
 
+    // Built at load from the state at load and kept.
     void calculate(); // the classes of every draw and of the coming one
     void sjlb();      // the data list with its pattern columns and 统计 row
     void xb();        // the class of each number for the coming draw
-    void lh_zs();     // the chart of the cold counts
-    void Wh_zs();     // of the warm counts
-    void Rh_zs();     // of the hot counts
+
+    // The charts end on the current draw of the range as it stands, over the
+    // counts of the load (nowOverLoadedSeries).
+    void lh_zs(); // the chart of the cold counts
+    void Wh_zs(); // of the warm counts
+    void Rh_zs(); // of the hot counts
 
 private:
     void drawCountChart(const DrawSeries &counts, const QString &title);

@@ -119,31 +119,35 @@ void Form28::sjlb()
 
 void Form28::Wczs()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
     const DrawSeries &series = m_figures.pair(SubSeries);
-    if (!atLoad().range().isEmpty())
-        setValueBoxText(1, series.text(atLoad().range().last));
-    drawLineChart(*Picture1, series, atLoad().range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
+    if (!state.range().isEmpty())
+        setValueBoxText(1, series.text(state.range().last));
+    drawLineChart(*Picture1, series, state.range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
 }
 
 void Form28::Wchzs()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1, {.heightLess = 400});
-    drawLineChart(*Picture1, m_figures.NeighbourDiffSums, atLoad().range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.NeighbourDiffSums, state.range(), ChartSpan,
                   NeighbourDiffViews::sumChartStyle(m_figures, MostFrequentSum));
 }
 
 void Form28::maximumChart()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, atLoad().range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, state.range(), ChartSpan,
                   NeighbourDiffViews::maximumChartStyle());
 }
 
 void Form28::xb()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("邻位差种类"), 1000, 2000},
-                      followUp(m_figures.pair(SubSeries), atLoad().range()));
+                      followUp(m_figures.pair(SubSeries), state.range()));
 }
 
 void Form28::query()

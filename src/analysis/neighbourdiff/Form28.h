@@ -20,8 +20,12 @@ public:
     // The sum the sum chart lines out; kept from one drawing to the next.
     int MostFrequentSum = 0;
 
+    // Built at load from the state at load and kept (tab 1 refills the data
+    // list with the same draws).
     void JxGc();   // the per-draw computation
     void sjlb();   // the data list
+    // The charts and the follow-up table end on the current draw of the
+    // range as it stands, over the differences of the load.
     void Wczs();   // the chart of the chosen pair
     void Wchzs();  // the chart of the sums
     void maximumChart(); // 最大邻位差走势

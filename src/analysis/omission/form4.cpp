@@ -146,11 +146,11 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     Picture2 = addView<PictureBox>(QStringLiteral("Picture2"));
 
     // The chart tabs but the omission sum's disable the query.
-    auto chartTab = [this](bool title, void (form4::*chart)()) {
+    auto chartTab = [this](bool title, void (form4::*chart)(const LoadedHistory &)) {
         return [this, title, chart] {
             showChartLabels(title, false);
             setQueryEnabled(false);
-            (this->*chart)();
+            (this->*chart)(nowOverLoadedSeries());
         };
     };
     setTabs({
@@ -164,17 +164,18 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
         {.view = Picture1,
          .draw = [this] {
              showChartLabels(false, true);
-             Zzq_tx();
+             Zzq_tx(nowOverLoadedSeries());
          },
          .then = [this] { ms4(); }},
-        {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(); }},
-        {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(); }},
+        {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(nowOverLoadedSeries()); }},
+        {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(nowOverLoadedSeries()); }},
         {.view = Picture2,
          .draw = [this] {
              Picture1->labels(OmissionViews::GoldenLabel).hide(0);
-             // Its draws do not change while the window is open.
+             // Drawn on the first visit, from the range as it stands then;
+             // its draws do not change while the window is open.
              if (!BandChartDrawn)
-                 Zh_zs();
+                 Zh_zs(nowOverLoadedSeries());
          },
          .then = [this] { ms4(); }},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx_hh)},
@@ -192,7 +193,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     fillIssueLists();
     HitChartSpan = std::min(25, atLoad().range().last);
     m_figures = computeOmissionFigures(atLoad().table(), atLoad().range()); // Zqs_ps, zq_zs, ZQxy
-    zq_zs_hh();
+    zq_zs_hh(atLoad());
     zzq_xb();
     fbt();
     ms4();
@@ -214,10 +215,10 @@ void form4::buildSideControls()
     Twips::place(RichTextBox1, 8760, 5160, 3015, 735);
 }
 
-void form4::zq_zs_hh()
+void form4::zq_zs_hh(const LoadedHistory &state)
 {
     MixedCounts =
-        ::mixedCounts(m_figures, atLoad().range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
+        ::mixedCounts(m_figures, state.range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
 }
 
 void form4::zzq_xb()
@@ -284,26 +285,27 @@ QString form4::numbersOfClass(int c) const
     return OmissionFigures::isClass(c) ? ClassNumbers[size_t(c)] : QString();
 }
 
-FollowUp form4::classFollowUp(int c) const
+FollowUp form4::classFollowUp(int c, const AnalysisRange &range) const
 {
     // A class outside 0 .. 10 has no counts to compare: nothing is counted.
-    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], atLoad().range()) : FollowUp{};
+    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], range) : FollowUp{};
 }
 
-void form4::xb()
+void form4::xb(const LoadedHistory &state)
 {
+    const AnalysisRange &range = state.range();
     // Outside the views that count, the table has its header and the row of
     // the follow-up value 0 alone.
     FollowUp shown;
     switch (ViewMode) {
     case 4:
     case 8:
-        shown = classFollowUp(SelectedClass);
+        shown = classFollowUp(SelectedClass, range);
         RichTextBox1->setPlainText(numbersOfClass(SelectedClass));
         break;
     case 5:
         SelectedClass = 0;
-        shown = followUp(m_figures.DistinctClasses, atLoad().range());
+        shown = followUp(m_figures.DistinctClasses, range);
         break;
     case MixedAnalysis: {
         // Each class is counted in turn; the table shows the second.
@@ -311,7 +313,7 @@ void form4::xb()
         const int second = intFromText(mixSecondBox->text());
         Label18->setText(mixFirstBox->text() + QLatin1Char(' ') + mixSecondBox->text());
         SelectedClass = second;
-        shown = classFollowUp(second);
+        shown = classFollowUp(second, range);
         RichTextBox1->setPlainText(numbersOfClass(first) + QLatin1Char(' ') + numbersOfClass(second));
         break;
     }
@@ -341,82 +343,86 @@ void form4::showChartLabels(bool title, bool golden)
     golden ? goldenLabel.show(0) : goldenLabel.hide(0);
 }
 
-void form4::Zzq_tx()
+void form4::Zzq_tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::OmissionSum;
-    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, atLoad().range(), ChartSpan);
+    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, state.range(), ChartSpan);
 }
 
-void form4::G_tx()
+void form4::G_tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::Class;
     OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::OneClass,
-                                  m_figures.classCounts(SelectedClass), atLoad().range(), ChartSpan,
+                                  m_figures.classCounts(SelectedClass), state.range(), ChartSpan,
                                   QStringLiteral("遗漏为%1线性走势图").arg(SelectedClass));
     Label18->setText(QString::number(SelectedClass));
 }
 
-void form4::ZQxy_Tx()
+void form4::ZQxy_Tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::DistinctClasses;
-    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, atLoad().range(), ChartSpan);
+    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, state.range(), ChartSpan);
 }
 
-void form4::G_tx_hh()
+void form4::G_tx_hh(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::Mixed;
-    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, atLoad().range(), ChartSpan,
+    OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, state.range(), ChartSpan,
                                   QStringLiteral("遗漏为") + mixFirstBox->text() + QStringLiteral("同遗漏为")
                                       + mixSecondBox->text() + QStringLiteral("总线性走势图"));
     Label18->setText(QString::number(SelectedClass));
 }
 
-void form4::Ylzj_Tx()
+void form4::Ylzj_Tx(const LoadedHistory &state)
 {
     LastChart = Chart::Hit;
     placeOnTabArea(Picture1);
-    OmissionViews::drawHitChart(*Picture1, m_figures, atLoad().table(), atLoad().range(), HitChartSpan,
+    OmissionViews::drawHitChart(*Picture1, m_figures, state.table(), state.range(), HitChartSpan,
                                 intFromText(hitClassBox->text()));
 }
 
-void form4::Zh_zs()
+void form4::Zh_zs(const LoadedHistory &state)
 {
     BandChartDrawn = true;
     placeOnTabArea(Picture2);
-    drawBandChart(*Picture2, OmissionViews::bandChartLayout(atLoad().table()), atLoad().range().last,
+    drawBandChart(*Picture2, OmissionViews::bandChartLayout(state.table()), state.range().last,
                   [this](int cls, int row) { return m_figures.classCounts(cls).number(row); });
 }
 
 void form4::hitAnalysis()
 {
-    Ylzj_Tx();
+    const LoadedHistory state = nowOverLoadedSeries();
+    Ylzj_Tx(state);
     SelectedClass = intFromText(hitClassBox->text());
     Label18->setText(QString::number(SelectedClass));
-    xb();
+    xb(state);
 }
 
 void form4::mixedAnalysis()
 {
-    zq_zs_hh();
-    G_tx_hh();
+    // The mixed counts of the classes over the range as it stands.
+    const LoadedHistory state = nowOverLoadedSeries();
+    zq_zs_hh(state);
+    G_tx_hh(state);
     ViewMode = MixedAnalysis;
-    xb();
+    xb(state);
 }
 
 void form4::classStepped()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     if (ViewMode == 8) {
         hitClassBox->setText(QString::number(SelectedClass));
         Label18->setText(QString::number(SelectedClass));
-        Ylzj_Tx();
+        Ylzj_Tx(state);
     } else {
-        G_tx();
+        G_tx(state);
     }
-    xb();
+    xb(state);
 }
 
 AnalysisWindow::SpanChoice form4::steppedSpan()
@@ -438,23 +444,24 @@ AnalysisWindow::SpanChoice form4::steppedSpan()
 
 void form4::redrawLastChart()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
     switch (LastChart) {
     case Chart::None:
         break;
     case Chart::OmissionSum:
-        Zzq_tx();
+        Zzq_tx(state);
         break;
     case Chart::Class:
-        G_tx();
+        G_tx(state);
         break;
     case Chart::DistinctClasses:
-        ZQxy_Tx();
+        ZQxy_Tx(state);
         break;
     case Chart::Mixed:
-        G_tx_hh();
+        G_tx_hh(state);
         break;
     case Chart::Hit:
-        Ylzj_Tx();
+        Ylzj_Tx(state);
         break;
     }
 }

@@ -41,19 +41,26 @@ public:
     const OmissionFigures &figures() const { return m_figures; }
     const DrawSeries &mixedCounts() const { return MixedCounts; }
 
-    void zq_zs_hh(); // the mixed counts of the classes in Text4 and Text5
+    // What the load builds, from the state at load, and keeps: the figures,
+    // the data list, the distribution grid and the number list (which tabs
+    // 1, 3 and 6 rebuild from the current omissions of the load).
     void zzq_xb();   // the data list
     void fbt();      // the distribution grid
     void ms4();      // the number list and the numbers of each class
-    void xb();       // the follow-up table and the class's numbers
+
     void query();    // 查询, then Cx_Gl
 
-    void Zzq_tx();   // the omission-sum chart
-    void G_tx();     // the class chart
-    void ZQxy_Tx();  // the distinct-classes chart
-    void G_tx_hh();  // the mixed chart
-    void Ylzj_Tx();  // the hit chart of the class in Text2
-    void Zh_zs();    // the band chart
+    // The later steps read the range as it stands over the figures of the
+    // load (nowOverLoadedSeries): each action takes that state once and
+    // hands it to every step it runs.
+    void zq_zs_hh(const LoadedHistory &state); // the mixed counts of the classes in Text4 and Text5
+    void xb(const LoadedHistory &state);       // the follow-up table and the class's numbers
+    void Zzq_tx(const LoadedHistory &state);   // the omission-sum chart
+    void G_tx(const LoadedHistory &state);     // the class chart
+    void ZQxy_Tx(const LoadedHistory &state);  // the distinct-classes chart
+    void G_tx_hh(const LoadedHistory &state);  // the mixed chart
+    void Ylzj_Tx(const LoadedHistory &state);  // the hit chart of the class in Text2
+    void Zh_zs(const LoadedHistory &state);    // the band chart
 
     void hitAnalysis();   // "中奖"
     void mixedAnalysis(); // "分析"
@@ -67,7 +74,7 @@ private:
     // or hides them.
     void showChartLabels(bool title, bool golden);
     QString numbersOfClass(int c) const;
-    FollowUp classFollowUp(int c) const;
+    FollowUp classFollowUp(int c, const AnalysisRange &range) const;
 
     FlexGrid *MSFlexGrid2 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

@@ -195,8 +195,11 @@ void Form15::init()
 
 void Form15::TXxs()
 {
+    // The counts of the load up to the current draw of the range as it
+    // stands; the scale's last row, RangeLast, holds none.
+    const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.RepeatCounts, atLoad().range(), ChartSpan, repeatChartStyle());
+    drawLineChart(*Picture1, m_figures.countsWithin(state.range()), state.range(), ChartSpan, repeatChartStyle());
 }
 
 void Form15::query()

@@ -18,12 +18,15 @@ public:
 
     const RepeatFigures &figures() const { return m_figures; }
 
+    // Built at load from the state at load and kept.
     void JxGc();  // the per-draw computation
     void sjlb();  // the data list
     void txzs();  // the distribution grid of the numbers
     void WmZs();  // the grid of the positions
     void init();  // the repeat-frequency table
-    void TXxs();  // the line chart of the repeat counts
+    // The line chart of the repeat counts, ending on the current draw of the
+    // range as it stands.
+    void TXxs();
     void query(); // 查询
 
 private:

@@ -153,25 +153,28 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1,
-         .draw = [this] { TXxs(); },
+         .draw = [this] { TXxs(nowOverLoadedSeries()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan,
          .hint = followUpHint(QStringLiteral("同尾组数"))},
         {.view = Picture1,
-         .draw = [this] { Wszs(); },
+         .draw = [this] { Wszs(nowOverLoadedSeries()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan | RedrawOnStep,
          .hint = followUpHint(QStringLiteral("各尾数"))},
         {.view = Picture1,
-         .draw = [this] { TXxs_yw(); },
+         .draw = [this] { TXxs_yw(nowOverLoadedSeries()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan,
          .hint = followUpHint(QStringLiteral("异尾个数"))},
-        {.view = Picture1, .draw = [this] { Wsh_zx(); }, .then = [this] { QueryLatest(); }, .redrawOn = RedrawOnSpan},
-        {.view = Picture2, .draw = [this] { Zh_zs(); }},
+        {.view = Picture1,
+         .draw = [this] { Wsh_zx(nowOverLoadedSeries()); },
+         .then = [this] { QueryLatest(); },
+         .redrawOn = RedrawOnSpan},
+        {.view = Picture2, .draw = [this] { Zh_zs(nowOverLoadedSeries()); }},
         {.view = MSFlexGrid3},
         {.view = Picture1, .draw = [this] { combinationChart(); }, .redrawOn = RedrawOnSpan},
-        {.view = Picture1, .draw = [this] { CW_zs(); }, .redrawOn = RedrawOnSpan},
+        {.view = Picture1, .draw = [this] { CW_zs(nowOverLoadedSeries()); }, .redrawOn = RedrawOnSpan},
     });
     setActions({.query = [this] { tailQuery(); },
                 .subSeriesChanged = [this] {
@@ -245,59 +248,62 @@ void Form24::xb1()
     }
 }
 
-void Form24::drawLine(const DrawSeries &series, int chartSpan, const LineChartStyle &style)
+void Form24::drawLine(const DrawSeries &series, const AnalysisRange &range, int chartSpan,
+                      const LineChartStyle &style)
 {
     placeOnTabArea(Picture1);
-    TailViews::showExtent(*Picture1, drawLineChart(*Picture1, series, atLoad().range(), chartSpan, style).extent);
+    TailViews::showExtent(*Picture1, drawLineChart(*Picture1, series, range, chartSpan, style).extent);
 }
 
-void Form24::TXxs()
+void Form24::TXxs(const LoadedHistory &state)
 {
-    drawLine(m_figures.SameTailGroups, ChartSpan, TailViews::groupChartStyle());
+    drawLine(m_figures.SameTailGroups, state.range(), ChartSpan, TailViews::groupChartStyle());
 }
 
-void Form24::Wszs()
+void Form24::Wszs(const LoadedHistory &state)
 {
     const int t = SelectedTail();
-    drawLine(m_figures.tailCounts(t), ChartSpan, TailViews::tailChartStyle());
+    drawLine(m_figures.tailCounts(t), state.range(), ChartSpan, TailViews::tailChartStyle());
     TailViews::showTitle(*Picture1, QStringLiteral("尾数为%1走势图").arg(t));
-    // RecentRate: front numbers of the tail per draw, in percent.
+    // RecentRate: front numbers of the tail per draw, in percent, over the
+    // newest draws of the range, which the chart ends on.
     for (size_t i = 0; i < rateBars.size(); ++i) {
         const int span = RecentSpans[i];
-        const double rate = m_figures.tailHits(t, span) * 100.0 / span;
+        const double rate = recentTailHits(m_figures, state.range(), t, span) * 100.0 / span;
         rateLabels[i]->setText(u' ' + QString::number(int(std::floor(rate))) + u'%');
         rateBars[i]->setPercent(rate);
     }
 }
 
-void Form24::TXxs_yw()
+void Form24::TXxs_yw(const LoadedHistory &state)
 {
-    drawLine(m_figures.DistinctTailCount, ChartSpan, TailViews::distinctChartStyle());
+    drawLine(m_figures.DistinctTailCount, state.range(), ChartSpan, TailViews::distinctChartStyle());
 }
 
-void Form24::Wsh_zx()
+void Form24::Wsh_zx(const LoadedHistory &state)
 {
-    drawLine(m_figures.TailSum, ChartSpan, TailViews::sumChartStyle());
+    drawLine(m_figures.TailSum, state.range(), ChartSpan, TailViews::sumChartStyle());
 }
 
-void Form24::CW_zs()
+void Form24::CW_zs(const LoadedHistory &state)
 {
-    drawLine(m_figures.RepeatedTails, ChartSpan, TailViews::repeatChartStyle());
+    drawLine(m_figures.RepeatedTails, state.range(), ChartSpan, TailViews::repeatChartStyle());
 }
 
 void Form24::combinationChart()
 {
-    const DrawSeries counts = tailCombinationCounts(atLoad().table(), atLoad().range(), tailList->text());
+    const LoadedHistory state = now();
+    const DrawSeries counts = tailCombinationCounts(state.table(), state.range(), tailList->text());
     // This chart has no stop at 40 draws: its span never reaches before the
     // range.
-    drawLine(counts, std::min(ChartSpan, atLoad().range().span()), TailViews::combinationChartStyle());
+    drawLine(counts, state.range(), std::min(ChartSpan, state.range().span()), TailViews::combinationChartStyle());
     TailViews::showTitle(*Picture1, QStringLiteral("尾数为") + tailList->text() + QStringLiteral("走势图"));
 }
 
-void Form24::Zh_zs()
+void Form24::Zh_zs(const LoadedHistory &state)
 {
     placeOnTabArea(Picture2);
-    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(atLoad().table(), m_figures), atLoad().range().last,
+    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(state.table(), m_figures), state.range().last,
                                     [this](int tail, int row) { return m_figures.tailCounts(tail).number(row); });
 }
 

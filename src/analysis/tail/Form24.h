@@ -34,18 +34,25 @@ public:
     // The count boxes the last band chart placed.
     int ValueLabelCount = 0;
 
+    // Built at load from the state at load and kept.
     void jsgc(); // the per-draw tail statistics
     void sjlb(); // the data list
     void fbt();  // the distribution grid
-    void xb1();  // the follow-up table of the view shown
+    // The follow-up table of the view shown: it counts over the range of the
+    // load, whatever the range is now.
+    void xb1();
 
-    void TXxs();      // 同尾组数
-    void Wszs();      // 各尾数走势 with the three recent-rate bars
-    void TXxs_yw();   // 异尾个数
-    void Wsh_zx();    // 尾数和
-    void CW_zs();     // 重尾走势
-    void Zh_zs();     // 综合走势
-    void combinationChart(); // 尾数组合分析 of the tails in Text2
+    // The charts read the range as it stands over the statistics of the
+    // load (nowOverLoadedSeries).
+    void TXxs(const LoadedHistory &state);    // 同尾组数
+    void Wszs(const LoadedHistory &state);    // 各尾数走势 with the three recent-rate bars
+    void TXxs_yw(const LoadedHistory &state); // 异尾个数
+    void Wsh_zx(const LoadedHistory &state);  // 尾数和
+    void CW_zs(const LoadedHistory &state);   // 重尾走势
+    void Zh_zs(const LoadedHistory &state);   // 综合走势
+    // 尾数组合分析 of the tails in Text2: counted afresh from the draws and
+    // the range as they stand (now()).
+    void combinationChart();
 
     void tailQuery();   // 查询
     void QueryLatest(); // the current draw's tail sum, then Cx_Gl1
@@ -53,7 +60,7 @@ public:
 
 private:
     void Cx_Gl1(const QueryResult &result);
-    void drawLine(const DrawSeries &series, int chartSpan, const LineChartStyle &style);
+    void drawLine(const DrawSeries &series, const AnalysisRange &range, int chartSpan, const LineChartStyle &style);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

@@ -268,6 +268,21 @@ private slots:
         QCOMPARE(child<QLabel>(window, "Label11")->text(), QStringLiteral("上表为连号组数在最后两期在历史上下期的分布情况"));
     }
 
+    // The charts and the follow-up tables end on the current draw of the
+    // range as it stands.
+    void chartsAndFollowUpTablesOfTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows(FollowUpDraws));
+        Form16 window{HistorySource(state)};
+        state.RangeLast = 5;
+        window.chooseTab(2);
+        // Totals 2 0 3 2 0: rows 1 .. 4 have points; 2 0 came once before, followed by 3.
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("point")).size(), size_t(4));
+        QCOMPARE(rowsOf(*child<FlexGrid>(window, "MSFlexGrid2")),
+                 (QStringList{"种类|出现个数", " 2 0 0|", " 2 0 1|", " 2 0 2|", " 2 0 3|1"}));
+    }
+
     // Two draws of one pair each at span 1: equal bounds on the pair chart.
     void equalBoundsOfThePairChart()
     {

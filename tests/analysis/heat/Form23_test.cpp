@@ -18,7 +18,7 @@ const QColor Blue{0, 0, 255}, White{255, 255, 255}, Grey{200, 200, 200};
 // row (1 in rows 2, 5, 9; 2 in rows 3, 12; 3 in row 7; 5 in row 1). Rows 16
 // and 17 draw 1..5 (311 B, then 212 D); row 18 draws 31..35, all hot (005,
 // no letter).
-void useHeatHistory()
+HistoryTable heatHistory()
 {
     QList<QList<int>> rows;
     const QMap<int, int> placed{{1, 5}, {2, 1}, {3, 2}, {5, 1}, {7, 3}, {9, 1}, {12, 2}};
@@ -27,7 +27,12 @@ void useHeatHistory()
     rows.append({1, 2, 3, 4, 5, 6, 12});
     rows.append({1, 2, 3, 4, 5});
     rows.append({31, 32, 33, 34, 35});
-    useHistory(tableOfRows(rows));
+    return tableOfRows(rows);
+}
+
+void useHeatHistory()
+{
+    useHistory(heatHistory());
 }
 
 // The column of pattern k (1 = A).
@@ -182,6 +187,27 @@ private slots:
         window.chooseTab(1);
         QVERIFY(chart.isHidden());
         QVERIFY(!child<QWidget>(window, "MSFlexGrid1")->isHidden());
+    }
+
+    // The charts end on the current draw of the range as it stands; after a
+    // new load they keep to the load's history.
+    void chartsEndOnTheCurrentDrawAsTheRangeStands()
+    {
+        AppState state;
+        useHistory(state, heatHistory());
+        Form23 window{HistorySource(state)};
+        const PictureBox &chart = *child<PictureBox>(window, "Picture1");
+        window.chooseTab(4);
+        state.RangeLast = 17;
+        click(window, "left");
+        // Span 17 up to row 17 (hot 2): rows 1 .. 16 have points.
+        QCOMPARE(drawnItems(chart, "point").size(), size_t(16));
+        QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(34, 2));
+
+        useHistory(state, tableOfVariedDraws(20));
+        window.chooseTab(4);
+        QCOMPARE(drawnItems(chart, "point").size(), size_t(17));
+        QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(34, 5));
     }
 
     void shippedHistory()

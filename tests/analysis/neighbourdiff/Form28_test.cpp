@@ -23,12 +23,17 @@ const QColor Mark = QueryMarks::MarkColor;
 
 // One draw per difference of the first position pair: 01, 01 + d, 20, 25, 30
 // on issues 2020001 ...
-void useFirstPairDiffs(const QList<int> &diffs, int rangeFirst = 1)
+HistoryTable firstPairDiffs(const QList<int> &diffs)
 {
     QList<QList<int>> rows;
     for (int d : diffs)
         rows << QList<int>{1, 1 + d, 20, 25, 30, 1, 2};
-    useHistory(tableOfRows(rows));
+    return tableOfRows(rows);
+}
+
+void useFirstPairDiffs(const QList<int> &diffs, int rangeFirst = 1)
+{
+    useHistory(firstPairDiffs(diffs));
     appState().RangeFirst = rangeFirst;
 }
 
@@ -304,6 +309,24 @@ private slots:
         // The query counts the chosen pair's differences.
         queryFor(window, "2020001", "2020009", "5");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 8);
+    }
+
+    // The pair chart, its query value and the follow-up table end on the
+    // current draw of the range as it stands; the data list stays as loaded.
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, firstPairDiffs({5, 7, 2, 5, 7, 4, 9, 5, 7}));
+        Form28 window{HistorySource(state)};
+        state.RangeLast = 6;
+        window.chooseTab(2);
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("4"));
+        // (7, 4) never came before row 6.
+        QCOMPARE(rowsOf(*child<FlexGrid>(window, "MSFlexGrid2")), (QStringList{"邻位差种类|出现个数", " 7 4 0|"}));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label3"), 5), QStringLiteral("4"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label3"), 8), QStringLiteral("<hidden>"));
+        window.chooseTab(1);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), 10);
     }
 
     void headerClickSortsAndTabOneRestoresTheOrder()

@@ -24,13 +24,18 @@ using namespace OmissionViews;
 // row 3 with the gap 2). At row 5: 06, 10, 15, 16 and 17 missed 0 draws;
 // 01, 03, 13 and 14 one; 02, 11 and 12 two; 07, 08 and 09 three; 04, 05
 // and the numbers never drawn have no current omission.
+HistoryTable fiveDraws()
+{
+    return tableOfRows({{1, 2, 3, 4, 5, 1, 2},
+                        {1, 6, 7, 8, 9, 3, 4},
+                        {2, 6, 10, 11, 12, 5, 6},
+                        {1, 3, 10, 13, 14, 7, 8},
+                        {6, 10, 15, 16, 17, 9, 10}});
+}
+
 void useFiveDraws()
 {
-    useHistory(tableOfRows({{1, 2, 3, 4, 5, 1, 2},
-                            {1, 6, 7, 8, 9, 3, 4},
-                            {2, 6, 10, 11, 12, 5, 6},
-                            {1, 3, 10, 13, 14, 7, 8},
-                            {6, 10, 15, 16, 17, 9, 10}}));
+    useHistory(fiveDraws());
 }
 
 // Rows holding 01 02 03 04 and one more number: from row 3 on, the omission
@@ -299,6 +304,37 @@ private slots:
         click(window, "right");
         click(window, "right");
         QCOMPARE(window.HitChartSpan, 5);
+    }
+
+    // What the load built stays; the charts, the follow-up tables and "分析"
+    // read the range as it stands, and after a new load keep to the load's.
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, fiveDraws());
+        form4 window{HistorySource(state)};
+        PictureBox &chart = pictureNamed(window);
+        const FlexGrid &side = gridNamed(window, "MSFlexGrid1");
+
+        state.RangeLast = 4;
+        // The hit chart of class 0 ends on the draw 2020004: 06 in row 3, 10 in row 4.
+        window.chooseTab(8);
+        QCOMPARE(written(chart, "number"), (QStringList{"6@20.3,6.5", "10@25.8,10.5"}));
+        QCOMPARE(written(chart, "issue").last(), QStringLiteral("004@25.8,0.5"));
+        // Class 0 counts 1 on rows 3 and 4, a pair that never came before.
+        window.chooseTab(4);
+        QCOMPARE(rowsOf(side), (QStringList{"遗漏种类|出现个数", " 1 1 0|"}));
+        click(window, "遗漏层次混合分析");
+        QCOMPARE(window.mixedCounts().text(4), QStringLiteral("2"));
+        QVERIFY(window.mixedCounts().at(5).isEmpty());
+        // The data list and the number list stay as loaded.
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").rows(), 6);
+        window.chooseTab(1);
+        QCOMPARE(side.text(6, 2), QStringLiteral("0"));
+
+        useHistory(state, tableOfVariedDraws(8));
+        window.chooseTab(8);
+        QCOMPARE(written(chart, "number"), (QStringList{"6@14.8,6.5", "10@20.3,10.5", "10@25.8,10.5"}));
     }
 
     void arrowsRedrawTheChartDrawnLast()

@@ -22,14 +22,19 @@ const QColor Mark = QueryMarks::MarkColor;
 
 // Six draws in which 8 repeats into rows 2, 3 and 6, 15 into row 2, 12 into
 // row 4 and 1 into row 5.
+HistoryTable sixDraws()
+{
+    return tableOfRows({{3, 8, 15, 22, 30, 1, 2},
+                        {8, 11, 15, 29, 33, 3, 4},
+                        {8, 12, 16, 21, 31, 5, 6},
+                        {1, 12, 17, 25, 35, 7, 8},
+                        {1, 8, 18, 26, 34, 9, 10},
+                        {2, 8, 19, 27, 30, 11, 12}});
+}
+
 void useSixDraws()
 {
-    useHistory(tableOfRows({{3, 8, 15, 22, 30, 1, 2},
-                            {8, 11, 15, 29, 33, 3, 4},
-                            {8, 12, 16, 21, 31, 5, 6},
-                            {1, 12, 17, 25, 35, 7, 8},
-                            {1, 8, 18, 26, 34, 9, 10},
-                            {2, 8, 19, 27, 30, 11, 12}}));
+    useHistory(sixDraws());
 }
 
 // The cells of a grid's draw rows that are white bold on red, as "row:column".
@@ -216,6 +221,23 @@ private slots:
         QCOMPARE(window.ChartSpan, 0);
         QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, 0.9), QPointF(149, 100.1)));
         QVERIFY(drawnItems(chart, QStringLiteral("point")).empty());
+    }
+
+    // The chart ends on the current draw of the range as it stands, and its
+    // scale reads no count of a draw after the range.
+    void lineChartEndsOnTheCurrentDrawAsTheRangeStands()
+    {
+        AppState state;
+        useHistory(state, sixDraws());
+        Form15 window{HistorySource(state)};
+        state.RangeLast = 4;
+        window.chooseTab(2);
+        PictureBox &chart = pictureNamed(window);
+        // Counts 2 1 1 on rows 1 .. 3; row 4 holds that of row 5, outside the range.
+        QCOMPARE(chart.scaleRect(), QRectF(QPointF(1, -0.1), QPointF(149, 2.1)));
+        QCOMPARE(drawnItems(chart, QStringLiteral("point")).size(), size_t(2));
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 2), QStringLiteral("1"));
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 3), QStringLiteral("<hidden>"));
     }
 
     void arrowsAndKeys_data()

@@ -46,6 +46,15 @@ void usePairDraws()
                             {3, 5, 7, 9, 12, 7, 8}}));
 }
 
+// Tail 1 twice in each of the last 10 of 12 draws; tail 9 nowhere.
+HistoryTable tailOneDraws()
+{
+    QList<QList<int>> rows{{2, 3, 4, 5, 6, 1, 2}, {2, 3, 4, 5, 16, 1, 2}};
+    for (int i = 0; i < 10; ++i)
+        rows << QList<int>{1, 11, 2, 3, 4, 1, 2};
+    return tableOfRows(rows);
+}
+
 // The views a tab may show, in the order shownViews lists them.
 const QStringList Views{"MSFlexGrid1", "Picture1", "Picture2", "MSFlexGrid3"};
 
@@ -291,11 +300,7 @@ private slots:
 
     void chosenTailChartAndItsRecentRates()
     {
-        // Tail 1 twice in each of the last 10 of 12 draws; tail 9 nowhere.
-        QList<QList<int>> rows{{2, 3, 4, 5, 6, 1, 2}, {2, 3, 4, 5, 16, 1, 2}};
-        for (int i = 0; i < 10; ++i)
-            rows << QList<int>{1, 11, 2, 3, 4, 1, 2};
-        useHistory(tableOfRows(rows));
+        useHistory(tailOneDraws());
         Form24 window(openedHistory());
         window.chooseTab(3);
         click(window, "down");
@@ -333,6 +338,39 @@ private slots:
         click(window, "right");
         QCOMPARE(window.ChartSpan, 1);
         QCOMPARE(int(circles(window)), 1);
+    }
+
+    // The charts and the rates end on the current draw of the range as it
+    // stands; 尾数组合分析 counts the draws as they stand, also after a new
+    // load, while the other charts keep to the load's.
+    void chartsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tailOneDraws());
+        Form24 window{HistorySource(state)};
+        PictureBox &picture = pictureNamed(window);
+        state.RangeLast = 6;
+        window.chooseTab(3);
+        click(window, "down");
+        // The current draw's count of tail 1 beside the last segment's end.
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 6), QStringLiteral("2"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 12), QStringLiteral("<hidden>"));
+        QCOMPARE(int(circles(window)), 5);
+        // 8 numbers of tail 1 in the range's newest 30, 20 and 10 draws.
+        QCOMPARE(shownText(window, "Label10_1"), QStringLiteral(" 26%"));
+        QCOMPARE(shownText(window, "Label10_3"), QStringLiteral(" 40%"));
+        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 80%"));
+        QCOMPARE(child<ImageBar>(window, "Image1_0")->heightTwips(), 1600);
+
+        useHistory(state, tableOfRows({{1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}, {21, 22, 23, 24, 25}}));
+        child<QLineEdit>(window, "Text2")->setText(QStringLiteral("1,"));
+        click(window, "尾数组合分析");
+        // The three new draws each have tail 1: two points at 1, the last 1 printed.
+        QCOMPARE(int(circles(window)), 2);
+        QCOMPARE(written(picture, QStringLiteral("value")), (QStringList{" 1@-1.5,1", " 1@1.5,1", " 1@4.5,1"}));
+        window.chooseTab(3);
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 12), QStringLiteral("2"));
+        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 200%"));
     }
 
     void lineChartsOnTheShippedHistory()

@@ -65,18 +65,6 @@ NumberList TailFigures::distinctTails(int row) const
     return rowOf(DistinctTails, row);
 }
 
-int TailFigures::tailHits(int tail, int span) const
-{
-    if (tail < 0 || tail >= Tails)
-        return 0;
-    switch (span) {
-    case 30: return TailHits30[size_t(tail)];
-    case 20: return TailHits20[size_t(tail)];
-    case 10: return TailHits10[size_t(tail)];
-    default: return 0;
-    }
-}
-
 const DrawSeries &TailFigures::tailCounts(int tail) const
 {
     static const DrawSeries none;
@@ -122,17 +110,16 @@ TailFigures computeTailFigures(const HistoryTable &table, const AnalysisRange &r
         if (repeated > 0)
             figures.RepeatedTails.set(r, repeated);
     }
-
-    // The newest draws of the whole history, counted only inside the range.
-    const auto countHits = [&](int span, std::array<int, TailFigures::Tails> &hits) {
-        const int first = std::max(range.drawCount - span + 1, range.first);
-        for (int t = 0; t < TailFigures::Tails; ++t)
-            hits[size_t(t)] = frontOccurrences(table, first, range.last, [t](int n) { return tail(n) == t; });
-    };
-    countHits(30, figures.TailHits30);
-    countHits(20, figures.TailHits20);
-    countHits(10, figures.TailHits10);
     return figures;
+}
+
+int recentTailHits(const TailFigures &figures, const AnalysisRange &range, int tail, int span)
+{
+    const DrawSeries &counts = figures.tailCounts(tail);
+    int hits = 0;
+    for (int r = std::max({range.last - span + 1, range.first, 1}); r <= range.last; ++r)
+        hits += counts.number(r);
+    return hits;
 }
 
 QString tailListText(const TailFigures &figures, int row)

@@ -40,23 +40,21 @@ struct TailFigures
     std::vector<QString> DistinctTailText; // 尾数分布, " 1 3 7"
     DrawSeries TailSum;                    // 尾数和: the sum of the distinct tails
     DrawSeries RepeatedTails;              // 重尾个数: distinct tails shared with the row before
-    // Per tail the front numbers carrying it in the last 30, 20 and 10 draws
-    // of the whole history (rows DrawCount - s + 1 .. DrawCount) that lie in
-    // the range.
-    std::array<int, Tails> TailHits30{};
-    std::array<int, Tails> TailHits20{};
-    std::array<int, Tails> TailHits10{};
 
     QString sameTailText(int row) const;
     QString distinctTailText(int row) const;
     NumberAttributes::NumberList distinctTails(int row) const;
-    // TailHits30/20/10 by span; 0 for another span or a tail outside 0..9.
-    int tailHits(int tail, int span) const;
     // The series of a tail; an empty series for a tail outside 0..9.
     const DrawSeries &tailCounts(int tail) const;
 };
 
 TailFigures computeTailFigures(const HistoryTable &table, const AnalysisRange &range);
+
+// The hits of RecentRate: the front numbers of the tail in the newest `span`
+// draws of the range (rows RangeLast - span + 1 .. RangeLast, from RangeFirst
+// on), so that the rates end on the draw the tail's chart ends on. Counted
+// from the figures' TailCounts; 0 for a tail outside 0..9.
+int recentTailHits(const TailFigures &figures, const AnalysisRange &range, int tail, int span);
 
 // The distinct tails of a row, ascending, each followed by ",": "1,3,5,"
 // (the tail list the combination box starts with).

@@ -120,8 +120,10 @@ private slots:
         // Twelve draws, each with two numbers of tail 1 and none of tail 9.
         QTest::newRow("fewer draws than the span") << 1 << 12 << QList<int>{24, 24, 20} << QList<int>{0, 0, 0};
         QTest::newRow("rows before the range add nothing") << 6 << 12 << QList<int>{14, 14, 14} << QList<int>{0, 0, 0};
-        QTest::newRow("nor rows after it") << 1 << 6 << QList<int>{12, 12, 8} << QList<int>{0, 0, 0};
-        QTest::newRow("range ending before the last ten") << 1 << 2 << QList<int>{4, 4, 0} << QList<int>{0, 0, 0};
+        // A range ending early counts its own newest draws, not the
+        // history's, and none after it.
+        QTest::newRow("range ending at row 8") << 1 << 8 << QList<int>{16, 16, 16} << QList<int>{0, 0, 0};
+        QTest::newRow("range ending before the last ten") << 1 << 2 << QList<int>{4, 4, 4} << QList<int>{0, 0, 0};
     }
     void recentHits()
     {
@@ -133,10 +135,17 @@ private slots:
         for (int r = 1; r <= 12; ++r)
             fronts << QList<int>{1, 11, 2, 3, 4};
         const HistoryTable table = tableOfFronts(fronts);
-        const TailFigures f = computeTailFigures(table, AnalysisRange::of(table, 12, first, last));
-        QCOMPARE((QList<int>{f.TailHits30[1], f.TailHits20[1], f.TailHits10[1]}), tail1);
-        QCOMPARE((QList<int>{f.tailHits(9, 30), f.tailHits(9, 20), f.tailHits(9, 10)}), tail9);
-        QCOMPARE(f.tailHits(1, 15), 0);
+        const AnalysisRange range = AnalysisRange::of(table, 12, first, last);
+        const TailFigures f = computeTailFigures(table, range);
+        const auto hits = [&](int tail) {
+            QList<int> spans;
+            for (int span : {30, 20, 10})
+                spans << recentTailHits(f, range, tail, span);
+            return spans;
+        };
+        QCOMPARE(hits(1), tail1);
+        QCOMPARE(hits(9), tail9);
+        QCOMPARE(recentTailHits(f, range, 10, 30), 0);
     }
 
     void pairRows_data()
@@ -230,14 +239,21 @@ private slots:
     void shippedHistory()
     {
         const HistoryTable table = ::shippedHistory().table;
-        const TailFigures f = computeTailFigures(table, rangeOf(table));
+        const AnalysisRange range = rangeOf(table);
+        const TailFigures f = computeTailFigures(table, range);
         // Counted by hand over the newest 30, 20 and 10 draws.
         const QList<int> hits30{15, 12, 13, 20, 17, 19, 17, 17, 9, 11};
         const QList<int> hits20{9, 8, 12, 14, 10, 13, 11, 11, 4, 8};
         const QList<int> hits10{5, 5, 8, 7, 4, 6, 4, 5, 2, 4};
-        QCOMPARE(listOf(f.TailHits30), hits30);
-        QCOMPARE(listOf(f.TailHits20), hits20);
-        QCOMPARE(listOf(f.TailHits10), hits10);
+        const auto hits = [&](int span) {
+            QList<int> tails;
+            for (int t = 0; t < TailFigures::Tails; ++t)
+                tails << recentTailHits(f, range, t, span);
+            return tails;
+        };
+        QCOMPARE(hits(30), hits30);
+        QCOMPARE(hits(20), hits20);
+        QCOMPARE(hits(10), hits10);
         // 2020002 03 07 18 25 30, then 2020003 23 25 26 30 34.
         QCOMPARE(f.distinctTailText(1935), QStringLiteral(" 0 3 4 5 6"));
         QCOMPARE(f.TailSum.number(1935), 18);
