@@ -19,10 +19,10 @@ WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWi
     openAtDesignSize(*this, look.size);
 }
 
-LoadedHistory WindowShell::nowOverLoadedSeries() const
+LoadedHistory WindowShell::nowOverSeriesFrom(const LoadedHistory &computedFrom) const
 {
     LoadedHistory state = now();
-    return state.sameDrawsAs(m_atLoad) ? state : m_atLoad;
+    return state.sameDrawsAs(computedFrom) ? state : computedFrom;
 }
 
 void WindowShell::closeToMainWindow()

@@ -36,7 +36,9 @@ public:
     // load: the state as it stands while its table is the one loaded (a
     // narrowed range takes effect at once); after a load or import its rows
     // name other draws than the series', so the step keeps to the load's.
-    LoadedHistory nowOverLoadedSeries() const;
+    LoadedHistory nowOverLoadedSeries() const { return nowOverSeriesFrom(m_atLoad); }
+    // The same for series computed later, from the state `computedFrom`.
+    LoadedHistory nowOverSeriesFrom(const LoadedHistory &computedFrom) const;
 
 protected:
     WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent);

@@ -121,7 +121,8 @@ void Form6::xb()
         showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, AcCountedTo,
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000}, followUp(m_figures.AcValues, atLoad().range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000},
+                          followUp(m_figures.AcValues, nowOverLoadedSeries().range()));
     }
 }
 
@@ -135,7 +136,7 @@ void Form6::fbt()
 void Form6::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.AcValues, atLoad().range(), ChartSpan, acChartStyle());
+    drawLineChart(*Picture1, m_figures.AcValues, nowOverLoadedSeries().range(), ChartSpan, acChartStyle());
 }
 
 void Form6::query()

@@ -165,7 +165,8 @@ void Form26::fbt()
 void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
-    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, atLoad().range(), ChartSpan, bigSmallCountStyle());
+    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, nowOverLoadedSeries().range(), ChartSpan,
+                                                bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
@@ -177,7 +178,7 @@ void Form26::xxzs_Dh()
 void Form26::drawSumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture3);
-    drawLineChart(*Picture3, sums, atLoad().range(), ChartSpan, bigSmallSumStyle());
+    drawLineChart(*Picture3, sums, nowOverLoadedSeries().range(), ChartSpan, bigSmallSumStyle());
 }
 
 void Form26::TXxs_dsh()
@@ -192,7 +193,8 @@ void Form26::TXxs_xsh()
 
 void Form26::xb()
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000}, followUp(m_figures.BigCounts, atLoad().range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000},
+                      followUp(m_figures.BigCounts, nowOverLoadedSeries().range()));
 }
 
 void Form26::query()

@@ -191,13 +191,15 @@ void Form18::xxzs_jx()
     Picture2->hide();
     placeOnTabArea(Picture2);
     const OddEvenFigures &f = m_figures;
-    const HistoryTable &history = atLoad().table();
+    // The counts of the load, over the range as it stands.
+    const LoadedHistory state = nowOverLoadedSeries();
+    const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("奇偶比"), QStringLiteral("奇数个数"), QStringLiteral("偶数个数"),
                                           QStringLiteral("奇偶特征"), [&f](int row) { return f.OddCounts.number(row); },
                                           [&f](int row) { return f.EvenCounts.number(row); }, songtiFont(10.5),
-                                          atLoad().range().first}),
-                   atLoad().range().last, TableRows, [&history](int row) { return history.issueText(row); });
+                                          state.range().first}),
+                   state.range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
 void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo100)
@@ -205,7 +207,8 @@ void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo1
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, atLoad().range(), ChartSpan, oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
+    drawLineChart(*Picture1, sums, nowOverLoadedSeries().range(), ChartSpan,
+                  oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
 void Form18::Js_sum()
@@ -221,7 +224,8 @@ void Form18::Os_sum()
 void Form18::xb()
 {
     if (ViewMode == 2)
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000}, followUp(m_figures.OddCounts, atLoad().range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000},
+                          followUp(m_figures.OddCounts, nowOverLoadedSeries().range()));
 }
 
 void Form18::query()

@@ -171,7 +171,7 @@ void Form10::xb()
 {
     if (ViewMode == 2)
         showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
-                          followUp(m_figures.PrimeCounts, atLoad().range()));
+                          followUp(m_figures.PrimeCounts, nowOverLoadedSeries().range()));
 }
 
 void Form10::fbt()
@@ -213,19 +213,22 @@ void Form10::TXxs()
 {
     placeOnTabArea(Picture2);
     const PrimeFigures &f = m_figures;
-    const HistoryTable &history = atLoad().table();
+    // The counts of the load, over the range as it stands.
+    const LoadedHistory state = nowOverLoadedSeries();
+    const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("质合比"), QStringLiteral("质数个数"), QStringLiteral("合数个数"),
                                           QStringLiteral("质合特征"), [&f](int row) { return f.PrimeCounts.number(row); },
                                           [&f](int row) { return f.CompositeCounts.number(row); }, font(),
-                                          atLoad().range().first}),
-                   atLoad().range().last, TableRows, [&history](int row) { return history.issueText(row); });
+                                          state.range().first}),
+                   state.range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
 void Form10::sumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture1);
-    const LineChartResult result = drawLineChart(*Picture1, sums, atLoad().range(), ChartSpan, primeSumStyle());
+    const LineChartResult result =
+        drawLineChart(*Picture1, sums, nowOverLoadedSeries().range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)

@@ -95,7 +95,8 @@ RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
 
 }
 
-Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, remainderFrame(), parent)
+Form17::Form17(const HistorySource &source, QWidget *parent)
+    : AnalysisWindow(source, remainderFrame(), parent), m_seriesState(atLoad())
 {
     setObjectName(QStringLiteral("Form17"));
 
@@ -152,9 +153,9 @@ Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     Combo2->setCurrentIndex(0);
     m_remainder = 0;
 
-    JxGc();
+    JxGc(atLoad());
     Displayrecord();
-    classList();
+    classList(atLoad().frontMax());
     // The seven grids share one text per draw.
     m_frontTexts = frontTexts(atLoad().table(), atLoad().range());
     for (int d = Remainders::FirstDivisor; d <= Remainders::LastDivisor; ++d)
@@ -162,26 +163,30 @@ Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     MSFlexGrid1->show();
 }
 
-void Form17::JxGc()
+void Form17::JxGc(const LoadedHistory &state)
 {
-    m_series = computeRemainderSeries(atLoad().table(), atLoad().range(), m_divisor, m_remainder);
+    m_seriesState = state;
+    m_series = computeRemainderSeries(state.table(), state.range(), m_divisor, m_remainder);
 }
 
 void Form17::Displayrecord()
 {
     placeOnTabArea(MSFlexGrid1);
+    // A recount after the range changed or the history was reloaded shows
+    // its draws in every column, the issues included.
+    const LoadedHistory &state = m_seriesState;
     const RemainderSeries &s = m_series;
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
-                      drawTextColumn(atLoad().table()),
+    layout.columns = {issueColumn(state.table(), QStringLiteral("期号"), std::nullopt),
+                      drawTextColumn(state.table()),
                       {QStringLiteral("除%1余%2号码分布").arg(Combo1->currentText(), Combo2->currentText()), 2000,
                        [&s](int row) { return s.numbers.text(row); }},
                       {QStringLiteral("出现个数"), 2000, [&s](int row) { return s.counts.text(row); }}};
-    fillDataList(*MSFlexGrid1, layout, atLoad().range());
+    fillDataList(*MSFlexGrid1, layout, state.range());
 }
 
-void Form17::classList()
+void Form17::classList(int frontMax)
 {
     FlexGrid &side = sideTableGrid();
     side.setCols(2);
@@ -191,15 +196,21 @@ void Form17::classList()
     writeCentredCell(side, 0, 1, QStringLiteral("号码"));
     for (int c = 0; c < m_divisor; ++c) {
         writeCentredCell(side, c + 1, 0, Remainders::className(m_divisor, c));
-        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, atLoad().frontMax()),
+        writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, frontMax),
                          Qt::AlignLeft | Qt::AlignTop);
     }
 }
 
 void Form17::txzs()
 {
+    txzs(nowOverSeriesFrom(m_seriesState));
+}
+
+void Form17::txzs(const LoadedHistory &state)
+{
     placeOnTabArea(Picture1, {.top = 310, .heightLess = 0});
-    const LineChartResult chart = drawLineChart(*Picture1, m_series.counts, atLoad().range(), ChartSpan, remainderCountStyle());
+    const LineChartResult chart =
+        drawLineChart(*Picture1, m_series.counts, state.range(), ChartSpan, remainderCountStyle());
     const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
     LabelSet &top = Picture1->labels(ChartMaxLabel);
     LabelSet &bottom = Picture1->labels(ChartMinLabel);
@@ -211,11 +222,16 @@ void Form17::txzs()
 
 void Form17::Zh_zs()
 {
-    const RemainderClassTable classes(atLoad().table(), atLoad().range().last, m_divisor); // ysjs
+    Zh_zs(now());
+}
+
+void Form17::Zh_zs(const LoadedHistory &state)
+{
+    const RemainderClassTable classes(state.table(), state.range().last, m_divisor); // ysjs
     placeOnTabArea(Picture2);
     BandChartLayout layout;
     layout.classes = m_divisor;
-    m_countLabels = drawBandChart(*Picture2, layout, atLoad().range().last,
+    m_countLabels = drawBandChart(*Picture2, layout, state.range().last,
                                   [&classes](int cls, int row) { return classes.count(cls, row); });
     Picture2->labels(BandCounts).hide(0);
 }
@@ -269,23 +285,25 @@ void Form17::divisorChosen()
     m_remainder = 0;
     SubSeries = 0;
     setSubSeriesBounds(0, d - 1);
+    // The recount and the views read the draw state as it stands.
+    const LoadedHistory state = now();
     switch (ViewMode) {
     case 1:
-        JxGc();
+        JxGc(state);
         Displayrecord();
         break;
     case 2:
-        JxGc();
-        txzs();
+        JxGc(state);
+        txzs(state);
         break;
     case 3:
-        JxGc();
-        Zh_zs();
+        JxGc(state);
+        Zh_zs(state);
         break;
     default:
         break;
     }
-    classList();
+    classList(state.frontMax());
 }
 
 void Form17::remainderChosen()
@@ -297,9 +315,10 @@ void Form17::remainderChosen()
     m_divisor = d;
     m_remainder = r;
     SubSeries = r;
-    JxGc();
+    const LoadedHistory state = now();
+    JxGc(state);
     Displayrecord();
-    txzs();
+    txzs(state);
 }
 
 void Form17::countsToggled()

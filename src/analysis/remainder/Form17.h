@@ -26,11 +26,17 @@ public:
     // How many count labels the last band chart placed.
     int countLabelTotal() const { return m_countLabels; }
 
-    void JxGc();          // the per-draw counts of the chosen class
-    void Displayrecord(); // the data list
-    void classList();     // the side table: the classes of the divisor
-    void txzs();          // the line chart of the counts
-    void Zh_zs();         // the band chart of every class
+    // The per-draw counts of the chosen class over the range of `state`.
+    void JxGc(const LoadedHistory &state);
+    // The data list of the counts, every column over the draws they were
+    // computed from.
+    void Displayrecord();
+    void classList(int frontMax); // the side table: the classes of the divisor
+    // The line chart of the counts, ending at the current draw as the range
+    // stands (over the draws the counts were computed from).
+    void txzs();
+    // The band chart of every class, from the draw state as it stands.
+    void Zh_zs();
     void fillRemainderGrid(int divisor); // y3fbt .. y9fbt
 
     // The user's choices in the two lists and the check box.
@@ -39,6 +45,9 @@ public:
     void countsToggled();
 
 private:
+    void txzs(const LoadedHistory &state);
+    void Zh_zs(const LoadedHistory &state);
+
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
     QCheckBox *showCountsBox = nullptr;
@@ -50,6 +59,7 @@ private:
     int m_divisor = Remainders::FirstDivisor;
     int m_remainder = 0;
     RemainderSeries m_series;
+    LoadedHistory m_seriesState; // the state the series was computed from
     int m_countLabels = 0;
     RowTexts m_frontTexts; // the grids' draw texts
 };

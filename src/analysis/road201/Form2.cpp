@@ -194,7 +194,8 @@ void Form2::xb1()
 
 void Form2::xb(const DrawSeries &series)
 {
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, atLoad().range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000},
+                      followUp(series, nowOverLoadedSeries().range()));
 }
 
 const DrawSeries &Form2::countOfView() const
@@ -212,7 +213,7 @@ const DrawSeries &Form2::countOfView() const
 void Form2::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, countOfView(), atLoad().range(), ChartSpan, roadCountStyle());
+    drawLineChart(*Picture1, countOfView(), nowOverLoadedSeries().range(), ChartSpan, roadCountStyle());
 }
 
 void Form2::fbt()

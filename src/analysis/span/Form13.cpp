@@ -146,9 +146,14 @@ void Form13::sjlb()
 
 void Form13::chooseSeries(Series series)
 {
+    chooseSeries(series, nowOverLoadedSeries());
+}
+
+void Form13::chooseSeries(Series series, const LoadedHistory &state)
+{
     m_series = series;
     checkQueryOption(int(series));
-    setValueBoxText(1, seriesOf(series).text(atLoad().range().last));
+    setValueBoxText(1, seriesOf(series).text(state.range().last));
     if (series != Series::Span)
         focusValueBox(1);
 }
@@ -156,8 +161,10 @@ void Form13::chooseSeries(Series series)
 void Form13::drawChart(Series series)
 {
     placeOnTabArea(Picture1);
-    chooseSeries(series);
-    drawLineChart(*Picture1, seriesOf(series), atLoad().range(), ChartSpan, chartStyle(series, atLoad().frontMax()));
+    // The values of the load, ending at the current draw as the range stands.
+    const LoadedHistory state = nowOverLoadedSeries();
+    chooseSeries(series, state);
+    drawLineChart(*Picture1, seriesOf(series), state.range(), ChartSpan, chartStyle(series, state.frontMax()));
 }
 
 void Form13::query()

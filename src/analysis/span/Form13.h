@@ -32,6 +32,8 @@ public:
 
 private:
     const DrawSeries &seriesOf(Series series) const;
+    // The current draw is the one of `state`.
+    void chooseSeries(Series series, const LoadedHistory &state);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;

@@ -99,8 +99,9 @@ void Form21::xb()
         showCountTable(sideTableGrid(), {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
                        SumCountedFrom, SumCountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
     } else if (ViewMode == 3) {
+        // The tails of the two latest draws of the range as it stands.
         showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
-                          followUp(m_figures.SumTails, atLoad().range()));
+                          followUp(m_figures.SumTails, nowOverLoadedSeries().range()));
     }
 }
 
@@ -125,15 +126,21 @@ void Form21::fbt()
 void Form21::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.DrawSums, atLoad().range(), ChartSpan, SumViews::lineChartStyle(m_figures));
+    // The sums of the load, ending at the current draw as the range stands.
+    drawLineChart(*Picture1, m_figures.DrawSums, nowOverLoadedSeries().range(), ChartSpan,
+                  SumViews::lineChartStyle(m_figures));
 }
 
 void Form21::hsw()
 {
     placeOnTabArea(Picture1, {.heightLess = 400});
-    setValueBoxText(1, m_figures.SumTails.text(atLoad().range().last));
-    const HistoryTable &history = atLoad().table();
-    drawTableChart(*Picture1, SumViews::tailChartLayout(history), atLoad().range().last, TableRows,
+    // The rows end at the current draw as the range stands; the value box
+    // gets its tail.
+    const LoadedHistory state = nowOverLoadedSeries();
+    const HistoryTable &history = state.table();
+    const int current = state.range().last;
+    setValueBoxText(1, m_figures.SumTails.text(current));
+    drawTableChart(*Picture1, SumViews::tailChartLayout(history), current, TableRows,
                    [&history](int row) { return history.issueText(row); });
 }
 

@@ -310,6 +310,22 @@ private slots:
         QCOMPARE(showThroughButton(QStringLiteral("Form33"), QStringLiteral("走势_10"), QStringLiteral("Form6")), shown);
         QCOMPARE(WindowRegistry::instance().loadedNames().count(QStringLiteral("Form6")), 1);
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows({Ac0, Ac6, Ac4, Ac6, Ac0, Ac2, FiveFives, Ac0, Ac6}));
+        Form6 window{HistorySource(state)};
+        // Narrowed to rows 1 .. 6, the AC values 0 6 4 6 0 2: the chart ends
+        // at row 6, and the pair 0, 2 never came before.
+        state.RangeLast = 6;
+        window.ChartSpan = 3;
+        window.chooseTab(2);
+        const PictureBox &chart = pictureNamed(window);
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 5), QStringLiteral("2"));
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 6), QStringLiteral("<hidden>"));
+        QCOMPARE(gridColumn(gridNamed(window, "MSFlexGrid2"), 0), (QStringList{"AC值种类", " 0 2 0"}));
+    }
 };
 
 QTEST_MAIN(Form6Test)

@@ -278,6 +278,27 @@ private slots:
             showThroughButton(QStringLiteral("Form33"), QStringLiteral("走势_8"), QStringLiteral("Form26"))));
         unloadAllWindows();
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows({{2, 8, 14, 26, 34}, {1, 2, 3, 4, 5}, {1, 16, 17, 30, 35}, {2, 8, 14, 26, 34},
+                                       {17, 18, 19, 20, 21}, {3, 5, 20, 22, 30}, {1, 2, 3, 4, 5},
+                                       {10, 11, 25, 27, 33}, {2, 8, 14, 26, 34}}));
+        Form26 window{HistorySource(state)};
+        // Narrowed to rows 1 .. 6, the big counts 2 0 3 2 5 3: the chart of
+        // rows 4 .. 6 ends at 3 and spans 2 .. 5; the pair 5, 3 never came
+        // before.
+        state.RangeLast = 6;
+        window.ChartSpan = 2;
+        window.chooseTab(2);
+        const PictureBox &chart = pictureNamed(window, "Picture1");
+        QCOMPARE(shownLabel(chart, "Label3", 5), QStringLiteral("3"));
+        QCOMPARE(shownLabel(chart, "Label3", 6), QStringLiteral("<hidden>"));
+        QCOMPARE(shownLabel(chart, "Label7", 0), QStringLiteral("5"));
+        QCOMPARE(shownLabel(chart, "Label8", 0), QStringLiteral("2"));
+        QCOMPARE(gridColumn(gridNamed(window, "MSFlexGrid2"), 0), (QStringList{"大数种类", " 5 3 0"}));
+    }
 };
 
 QTEST_MAIN(Form26Test)

@@ -282,6 +282,26 @@ private slots:
         const QStringList shown = windowsShownByOpeners(QStringLiteral("Form18"), QStringLiteral("奇偶分析"), {4, 5, 6});
         QCOMPARE(shown, QStringList(8, QStringLiteral("Form18 visible modeless #1")));
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOf({{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 2, 8, 14, 26, 34, 1, 12},
+                                   {2020003, 1, 9, 14, 26, 34, 11, 12}, {2020004, 17, 18, 19, 20, 21, 3, 4},
+                                   {2020005, 2, 3, 4, 5, 7, 5, 8}, {2020006, 1, 3, 5, 7, 9, 2, 9},
+                                   {2020007, 2, 8, 11, 20, 31, 10, 12}, {2020008, 1, 4, 6, 8, 9, 1, 11}}));
+        Form18 window{HistorySource(state)};
+        // Narrowed to end at 2020006: the odd counts 3, 5 close the range.
+        state.RangeLast = 6;
+        window.chooseTab(2);
+        QCOMPARE(shownLabel(pictureNamed(window, "Picture2"), QStringLiteral("Label18"), 9), QStringLiteral("2020006"));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{" 3 5 0", ""}));
+        // The odd-sum chart ends at 2020006 (25).
+        window.ChartSpan = 2;
+        window.chooseTab(4);
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label23"), 5), QStringLiteral("25"));
+        QCOMPARE(shownLabel(pictureNamed(window), QStringLiteral("Label23"), 6), QStringLiteral("<hidden>"));
+    }
 };
 
 QTEST_MAIN(Form18Test)

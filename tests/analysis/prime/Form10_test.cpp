@@ -260,6 +260,28 @@ private slots:
         const QStringList shown = windowsShownByOpeners(QStringLiteral("Form10"), QStringLiteral("质数"), {13, 14, 15});
         QCOMPARE(shown, QStringList(8, QStringLiteral("Form10 visible modeless #1")));
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOf({{2020001, 2, 8, 11, 20, 31, 1, 11}, {2020002, 1, 4, 6, 8, 9, 2, 12},
+                                   {2020003, 1, 2, 3, 5, 7, 3, 5}, {2020004, 2, 3, 5, 17, 20, 7, 8},
+                                   {2020005, 2, 8, 11, 20, 31, 4, 6}, {2020006, 4, 6, 8, 9, 10, 1, 2},
+                                   {2020007, 2, 8, 11, 20, 31, 9, 10}}));
+        Form10 window{HistorySource(state)};
+        // Narrowed to end at 2020005: its prime counts 4, 3 close the range.
+        state.RangeLast = 5;
+        window.chooseTab(2);
+        const PictureBox &table = pictureNamed(window, "Picture2");
+        QCOMPARE(shownLabel(table, QStringLiteral("Label18"), 8), QStringLiteral("2020005"));
+        QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{" 4 3 0", ""}));
+        // The prime-sum chart ends at 2020005 (44) too.
+        window.ChartSpan = 2;
+        window.chooseTab(5);
+        const PictureBox &sums = pictureNamed(window);
+        QCOMPARE(shownLabel(sums, QStringLiteral("Label23"), 5), QStringLiteral("44"));
+        QCOMPARE(shownLabel(sums, QStringLiteral("Label23"), 6), QStringLiteral("<hidden>"));
+    }
 };
 
 QTEST_MAIN(Form10Test)

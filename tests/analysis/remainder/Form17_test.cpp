@@ -421,6 +421,32 @@ private slots:
         const QStringList shown = windowsShownByOpeners(QStringLiteral("Form17"), QStringLiteral("余数分析"), {});
         QCOMPARE(shown, QStringList(2, QStringLiteral("Form17 visible modeless #1")));
     }
+
+    void recountsAndChartsReadTheDrawStateAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows({{1, 4, 10, 22, 35, 3, 11}, {3, 6, 9, 12, 15, 1, 2}, {1, 5, 12, 23, 35, 3, 11}}));
+        Form17 window{HistorySource(state)};
+        const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
+
+        // Narrowed to rows 1 .. 2: a new remainder counts over them, and the
+        // band chart's newest column is 03 06 09 12 15, all of class 0.
+        state.RangeLast = 2;
+        choose(window, "Combo2", "1");
+        QCOMPARE(list.rows(), 3);
+        QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "03 06 09 12 15  + 01 02 ", "", "0"}));
+        chooseTab(window, 3);
+        QCOMPARE(newestPoints(pictureNamed(window, "Picture2"), 3), (std::vector<double>{6, 6, 11}));
+
+        // After a new load the recount lists the draws loaded, the issues
+        // included.
+        useHistory(state, tableOfRows({{2, 4, 6, 8, 10, 1, 2}, {7, 14, 21, 28, 35, 1, 2}}));
+        chooseTab(window, 1);
+        choose(window, "Combo2", "2");
+        QCOMPARE(list.rows(), 3);
+        QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "02 04 06 08 10  + 01 02 ", " 2 8", "2"}));
+        QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "07 14 21 28 35  + 01 02 ", " 14 35", "2"}));
+    }
 };
 
 QTEST_MAIN(Form17Test)

@@ -314,6 +314,23 @@ private slots:
         const QStringList shown = windowsShownByOpeners(QStringLiteral("Form2"), QStringLiteral("e201"), {});
         QCOMPARE(shown, QStringList(2, QStringLiteral("Form2 visible modeless #1")));
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows({{1, 3, 5, 7, 9}, {2, 5, 8, 12, 15}, {10, 20, 30, 12, 1, 5, 8}, {1, 3, 5, 7, 9},
+                                       {2, 5, 1, 4, 7}, {1, 3, 5, 7, 9}, {10, 20, 30, 12, 1}, {1, 3, 5, 7, 9}}));
+        Form2 window{HistorySource(state)};
+        // Narrowed to rows 1 .. 5, the 2路 counts 1 5 1 1 2: the chart ends
+        // at 2, and the pair 1, 2 never came before.
+        state.RangeLast = 5;
+        window.ChartSpan = 2;
+        window.chooseTab(2);
+        const PictureBox &chart = pictureNamed(window);
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 4), QStringLiteral("2"));
+        QCOMPARE(shownLabel(chart, QStringLiteral("Label3"), 5), QStringLiteral("<hidden>"));
+        QCOMPARE(gridColumn(gridNamed(window, "MSFlexGrid3"), 0), (QStringList{"种类", " 1 2 0"}));
+    }
 };
 
 QTEST_MAIN(Form2Test)

@@ -328,6 +328,25 @@ private slots:
         QCOMPARE(showThroughButton(QStringLiteral("Form33"), QStringLiteral("走势_12"), QStringLiteral("Form13")), shown);
         QCOMPARE(WindowRegistry::instance().loadedNames().count(QStringLiteral("Form13")), 1);
     }
+
+    void laterStepsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows({{33, 5, 12, 28, 19, 3, 11}, {4, 5, 6, 7, 8, 3, 11}, {35, 20, 18, 9, 6, 3, 11},
+                                       {3, 10, 20, 30, 33, 3, 11}, {1, 7, 14, 21, 28, 3, 11},
+                                       {4, 5, 12, 28, 33, 3, 11}}));
+        Form13 window{HistorySource(state)};
+        // Narrowed to rows 1 .. 4: the current draw's smallest number is 3.
+        state.RangeLast = 4;
+        click(window, QStringLiteral("最小值_1"));
+        QCOMPARE(text1(window), QStringLiteral("3"));
+        window.ChartSpan = 2;
+        window.chooseTab(3);
+        QCOMPARE(text1(window), QStringLiteral("3"));
+        const PictureBox &chart = pictureNamed(window);
+        QCOMPARE(shownLabel(chart, QStringLiteral("values"), 3), QStringLiteral("3"));
+        QCOMPARE(shownLabel(chart, QStringLiteral("values"), 4), QStringLiteral("<hidden>"));
+    }
 };
 
 QTEST_MAIN(Form13Test)

@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/DrawRows.h"
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
@@ -320,10 +321,37 @@ private slots:
         QCOMPARE(gridRow(grid, 100), QStringList(11, QString()));
         QCOMPARE(grid.text(101, 0), window.atLoad().table().issueText(101));
         QCOMPARE(grid.text(481, 0), QString());
-        // A window already open keeps its figures when the range changes.
+        // What the load built stays; the next drawing reads the range as it
+        // stands: widened to the newest draw, the tail chart ends there.
         appState().RangeLast = 499;
         window.chooseTab(3);
-        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.atLoad().table().issueText(480));
+        QCOMPARE(list.rows(), 381);
+        QCOMPARE(shownLabel(pictureNamed(window), "Label16", 22), window.atLoad().table().issueText(499));
+    }
+
+    void laterDrawingsEndAtTheCurrentDrawAsTheRangeStands()
+    {
+        AppState state;
+        useHistory(state, tableOfVariedDraws(30));
+        Form21 window{HistorySource(state)};
+        const PictureBox &picture = pictureNamed(window);
+
+        // Narrowed to end at 2020025 (sum 84, tail 4; the draw before: tail 4).
+        state.RangeLast = 25;
+        window.ChartSpan = 5;
+        window.chooseTab(2);
+        QCOMPARE(shownLabel(picture, "Label16", 24), QStringLiteral("84"));
+        QCOMPARE(shownLabel(picture, "Label16", 25), QStringLiteral("<hidden>"));
+        window.chooseTab(3);
+        QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2020025"));
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("4"));
+        QVERIFY(gridNamed(window, "MSFlexGrid2").text(1, 0).startsWith(QStringLiteral(" 4 4 ")));
+
+        // After a new load the figures of the load no longer name the draws
+        // on their rows: the charts keep to the history they were made from.
+        useHistory(state, tableOfVariedDraws(31));
+        window.chooseTab(3);
+        QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2020030"));
     }
 
     void opensOnEmptyAndOneDrawHistories_data()
