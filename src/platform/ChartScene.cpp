@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "platform/TextFile.h"
+#include "platform/TextPlacer.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
@@ -389,6 +390,14 @@ const LabelSet *ChartScene::findLabels(const QString &name) const
     return it == m_labelSets.end() ? nullptr : it->second.get();
 }
 
+QStringList ChartScene::labelSetNames() const
+{
+    QStringList names;
+    for (const auto &[name, set] : m_labelSets)
+        names << name;
+    return names;
+}
+
 void ChartScene::hideAllLabels()
 {
     for (auto &[name, set] : m_labelSets)
@@ -475,6 +484,11 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
     // A scale without width or height maps nowhere: only what is placed in
     // twips can show.
     const QRectF area = scaleRect();
+    const std::vector<PlacedText> texts = placedTexts(painter.device());
+    std::map<const DrawItem *, QPointF> textPlaces;
+    for (const PlacedText &placed : texts)
+        if (placed.item)
+            textPlaces.emplace(placed.item, placed.at);
     if (finitePoint(toPixel(area.topLeft()))) {
         RepeatedLines repeated;
         ItemPens pens;
@@ -489,20 +503,20 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
                 if (const auto key = repeatable(item, linePixels(item, area)))
                     if (repeated.lay(*canvas, *key, QPen(item.color, item.width, penStyle(item.style))))
                         continue;
-            paintItem(painter, item, area, pens);
+            paintItem(painter, item, area, pens, textPlaces);
         }
     }
-    for (const auto &[name, set] : m_labelSets)
-        for (const ChartLabel &label : set->elements())
-            if (label.visible)
-                paintLabel(painter, label);
+    for (const PlacedText &placed : texts)
+        if (placed.label)
+            paintLabel(painter, *placed.label, placed.at);
     if (withMarks)
         for (const auto &[name, mark] : m_marks)
             if (mark.visible)
                 paintMark(painter, mark);
 }
 
-void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens) const
+void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens,
+                           const std::map<const DrawItem *, QPointF> &textPlaces) const
 {
     const QSizeF pixels = size();
     pens.usePen(painter, item);
@@ -553,13 +567,12 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
         break;
     }
     case DrawItem::Text: {
-        // A text whose origin lies off the scale still shows the part of it
-        // that reaches the surface.
-        const QPointF at = toPixel(item.from);
-        if (!withinReach(at, pixels))
+        const auto placed = textPlaces.find(&item);
+        if (placed == textPlaces.end())
             break;
         pens.useFont(painter, item.font);
-        painter.drawText(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
+        painter.drawText(QRectF(placed->second, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         item.text);
         break;
     }
     }
@@ -584,9 +597,8 @@ QPointF ChartScene::labelPixel(const ChartLabel &label) const
             label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y()};
 }
 
-std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontMetricsF &metrics) const
+std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontMetricsF &metrics, QPointF at) const
 {
-    const QPointF at = labelPixel(label);
     const bool fixedBox = !label.boxTwips.isEmpty();
     if (!withinReach(at, size()) || (label.text.isEmpty() && !fixedBox))
         return std::nullopt;
@@ -594,22 +606,106 @@ std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontM
                     : metrics.boundingRect(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop, label.text);
 }
 
+// Where the letters of a text with its top-left corner at a pixel stand,
+// line by line as the painter lays them out, with the pixel round them that
+// their smoothed edges may darken; empty for a blank text.
+static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF at)
+{
+    QRectF ink;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            ink |= metrics.tightBoundingRect(lines[i])
+                       .translated(at.x(), at.y() + double(i) * metrics.lineSpacing() + metrics.ascent());
+    return ink.isEmpty() ? ink : ink.adjusted(-1, -1, 1, 1);
+}
+
+std::vector<PlacedText> ChartScene::placedTexts(const QPaintDevice *device) const
+{
+    const auto metricsOf = [device](const QFont &font) {
+        return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    };
+    const QSizeF pixels = size();
+    const QRectF surface(QPointF(0, 0), pixels);
+    TextPlacer placer(surface);
+    std::vector<PlacedText> placed;
+    // Lays a text that paints `painted` with its corner at `at`; one that
+    // misses the surface stays where it is.
+    const auto lay = [&](PlacedText text, const QRectF &painted, bool keeps) {
+        if (!painted.intersects(surface)) {
+            placed.push_back(text);
+            return;
+        }
+        const std::optional<QPointF> move = keeps ? placer.keep(painted) : placer.fit(painted);
+        if (!move)
+            return;
+        text.at += *move;
+        placed.push_back(text);
+    };
+
+    enum Tier { Twips, PartlyTwips, Scale };
+    const auto layLabels = [&](Tier tier) {
+        for (const auto &[name, set] : m_labelSets)
+            for (const ChartLabel &label : set->elements()) {
+                const int inTwips = int(label.xUnit == LabelPlace::Unit::Twips)
+                    + int(label.yUnit == LabelPlace::Unit::Twips);
+                if (!label.visible || inTwips != 2 - int(tier))
+                    continue;
+                const QPointF at = labelPixel(label);
+                const QFontMetricsF metrics = metricsOf(label.font);
+                const auto box = labelBox(label, metrics, at);
+                if (!box)
+                    continue;
+                // What the label paints: its box where it fills one, else
+                // its letters.
+                const bool fixedBox = !label.boxTwips.isEmpty();
+                const QRectF ink = fixedBox ? QRectF() : textInk(metrics, label.text, at);
+                const QRectF painted = label.bordered && !fixedBox ? box->adjusted(-1, -1, 1, 1) | ink
+                    : label.bordered || fixedBox                   ? *box
+                    : label.opaque                                 ? *box | ink
+                                                                   : ink;
+                if (painted.isEmpty())
+                    placed.push_back({nullptr, &label, at});
+                else
+                    lay({nullptr, &label, at}, painted, tier == Twips);
+            }
+    };
+    layLabels(Twips);
+    layLabels(PartlyTwips);
+    if (finitePoint(toPixel(scaleRect().topLeft())))
+        for (const DrawItem &item : m_items) {
+            if (item.kind != DrawItem::Text)
+                continue;
+            // A text whose corner lies off the scale still shows the part
+            // of it that reaches the surface.
+            const QPointF at = toPixel(item.from);
+            if (!withinReach(at, pixels))
+                continue;
+            const QRectF ink = textInk(metricsOf(item.font), item.text, at);
+            if (ink.isEmpty())
+                placed.push_back({&item, nullptr, at});
+            else
+                lay({&item, nullptr, at}, ink, false);
+        }
+    layLabels(Scale);
+    return placed;
+}
+
 QString ChartScene::toolTipAt(QPointF pixel) const
 {
-    for (const auto &[name, set] : m_labelSets)
-        for (const ChartLabel &label : set->elements()) {
-            if (!label.visible || label.toolTip.isEmpty())
-                continue;
-            const auto box = labelBox(label, QFontMetricsF(label.font));
-            if (box && box->contains(pixel))
-                return label.toolTip;
-        }
+    for (const PlacedText &placed : placedTexts()) {
+        if (!placed.label || placed.label->toolTip.isEmpty())
+            continue;
+        const auto box = labelBox(*placed.label, QFontMetricsF(placed.label->font), placed.at);
+        if (box && box->contains(pixel))
+            return placed.label->toolTip;
+    }
     return QString();
 }
 
-void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label) const
+void ChartScene::paintLabel(QPainter &painter, const ChartLabel &label, QPointF at) const
 {
-    const auto found = labelBox(label, QFontMetricsF(label.font, painter.device()));
+    const auto found = labelBox(label, QFontMetricsF(label.font, painter.device()), at);
     if (!found)
         return;
     const QRectF box = *found;

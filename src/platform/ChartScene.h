@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QPainter;
+class QPaintDevice;
 
 // The 16 basic colours, 0 black .. 15 white; other numbers give black.
 QColor basicColor(int index);
@@ -62,6 +64,15 @@ struct OverlayMark
     int width = 2;     // line pen in pixels
     double radius = 4; // dot radius in pixels
     bool visible = false;
+};
+
+// A text of a picture where it is painted: a text written into the
+// drawing, or a shown label.
+struct PlacedText
+{
+    const DrawItem *item = nullptr;    // the written text, or
+    const ChartLabel *label = nullptr; // the label
+    QPointF at;                        // its top-left corner on the surface, in pixels
 };
 
 // Clips a line to a rectangle (both in scale units); nothing when it misses.
@@ -164,10 +175,21 @@ public:
     // font as their look's font.
     LabelSet &labels(const QString &name);
     const LabelSet *findLabels(const QString &name) const;
+    // The names of the label sets created so far, in name order.
+    QStringList labelSetNames() const;
     void setLabelFont(const QFont &font) { m_labelFont = font; }
     void hideAllLabels();
     // Where a label's top-left corner stands on the surface, in pixels.
     QPointF labelPixel(const ChartLabel &label) const;
+    // Where the texts are painted, so that each shows whole and none runs
+    // into another. A text that shows at least in part is moved whole inside
+    // the surface. Labels placed in twips (the design's places) stay there;
+    // the others are laid after them, each moved the least way off the
+    // texts laid before it: labels with one coordinate in twips, then the
+    // texts written into the drawing in their order, then the labels placed
+    // by the scale, set by set. A text that finds no free place is left out.
+    // Measured in the device's fonts (none: the screen's).
+    std::vector<PlacedText> placedTexts(const QPaintDevice *device = nullptr) const;
     // The tool tip of the shown label under a pixel of the surface; empty
     // where no such label stands.
     QString toolTipAt(QPointF pixel) const;
@@ -198,12 +220,14 @@ private:
     void paintAll(QPainter &painter, bool withMarks, QImage *canvas) const;
     // The pen and font last given to the painter while items are painted.
     struct ItemPens;
-    void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens) const;
+    void paintItem(QPainter &painter, const DrawItem &item, const QRectF &area, ItemPens &pens,
+                   const std::map<const DrawItem *, QPointF> &textPlaces) const;
     // Where a line item paints, in pixels; nothing when it misses the area.
     std::optional<QLineF> linePixels(const DrawItem &item, const QRectF &area) const;
-    void paintLabel(QPainter &painter, const ChartLabel &label) const;
-    // Where a label paints, in pixels; nothing when it shows nothing.
-    std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics) const;
+    void paintLabel(QPainter &painter, const ChartLabel &label, QPointF at) const;
+    // Where a label with its top-left corner at a pixel paints; nothing
+    // when it shows nothing.
+    std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics, QPointF at) const;
     void paintMark(QPainter &painter, const OverlayMark &mark) const;
 
     QSizeF m_size;

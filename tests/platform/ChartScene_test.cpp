@@ -222,9 +222,9 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(scene.currentPoint().x()).arg(scene.currentPoint().y())));
     }
 
-    // A text whose origin lies left of the scale's edge shows the part of it
-    // that reaches into the picture.
-    void textFromOutsideTheScaleIsClipped()
+    // A text whose origin lies left of the scale's edge, reaching into the
+    // picture, shows there.
+    void textFromOutsideTheScaleShows()
     {
         ChartScene scene;
         sized(scene, 300, 100);
@@ -450,11 +450,14 @@ private slots:
             scene.line(from, to, colors[look]);
             painter.setPen(QPen(colors[look], 1 + look / 2, look == 1 ? Qt::DashLine : Qt::SolidLine));
             painter.drawLine(scene.toPixel(from), scene.toPixel(to));
+            // The texts stand apart, in eight columns, so that each is
+            // painted where it was written.
             const QString pair = QString::number(k % 12) + u' ' + QString::number(k % 9);
-            scene.text(from, pair, colors[(look + 1) % 3], fonts[look]);
+            const QPointF at(4 + k % 8 * 52, 2 + k / 8 * 19);
+            scene.text(at, pair, colors[(look + 1) % 3], fonts[look]);
             painter.setPen(QPen(colors[(look + 1) % 3], 1 + look / 2));
             painter.setFont(fonts[look]);
-            painter.drawText(QRectF(scene.toPixel(from), QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+            painter.drawText(QRectF(scene.toPixel(at), QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                              pair);
         }
         painter.end();

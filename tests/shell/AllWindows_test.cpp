@@ -11,6 +11,7 @@
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowViews.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-// The windows of the catalogue that are not analysis or probe windows: the
-// main window, the history manager, the about box and the workbench's.
-const QStringList OtherWindows{"Form1", "Form19", "frmAbout", "Form33", "Form_xh", "xzdm",
-                               "Form_zjcx", "frmDocPreview", "fzgl", "wsgl", "xsgl"};
 
 enum class Shape { Made, ShippedNarrowed, ShippedWhole, Malformed };
 
@@ -90,7 +86,7 @@ private slots:
         WindowCatalog::registerWindows();
         // The parameters the start reads from the program's database.
         ParameterRows::readDatabase(appState());
-        QVERIFY(!sweptWindows().isEmpty());
+        QVERIFY(!analysisAndProbeWindows().isEmpty());
     }
     void cleanup() { unloadAllWindows(); }
     void cleanupTestCase()
@@ -118,7 +114,7 @@ private slots:
             {"malformed", Shape::Malformed, 0},  {"shipped 101..480", Shape::ShippedNarrowed, 0},
             {"shipped whole", Shape::ShippedWhole, 0},
         };
-        for (const QString &window : sweptWindows())
+        for (const QString &window : analysisAndProbeWindows())
             for (const History &history : histories) {
                 // The arrows pass every bound of the short histories; on the
                 // long ones a few presses each way do.
@@ -153,15 +149,6 @@ private slots:
     }
 
 private:
-    static QStringList sweptWindows()
-    {
-        QStringList swept;
-        for (const QString &name : WindowRegistry::instance().registeredNames())
-            if (!OtherWindows.contains(name))
-                swept << name;
-        return swept;
-    }
-
     std::unique_ptr<TestProgramFolder> m_folder;
 };
 

@@ -17,6 +17,7 @@
 #include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 #include "support/TextFit.h"
+#include "support/WindowViews.h"
 #include "workbench/Form33.h"
 
 #include <QAbstractProxyModel>
@@ -69,35 +70,11 @@ void collect(const QWidget &window, QStringList &cut)
             cut << found;
 }
 
-// The views of the window shown in turn: each tab of each strip, and on
-// each tab each option button chosen.
+// The controls cut on any view of the window.
 QStringList cutOnEveryView(QWidget &window)
 {
     QStringList cut;
-    const QPointer<QWidget> guard(&window);
-    auto eachOption = [&] {
-        collect(window, cut);
-        for (QRadioButton *option : window.findChildren<QRadioButton *>()) {
-            if (!guard || !option->isVisible() || !option->isEnabled() || option->window() != &window)
-                continue;
-            option->click();
-            collect(window, cut);
-        }
-    };
-    QList<QPointer<QTabBar>> strips;
-    for (QTabBar *strip : window.findChildren<QTabBar *>())
-        if (strip->window() == &window)
-            strips << strip;
-    eachOption();
-    for (const QPointer<QTabBar> &strip : strips)
-        for (int tab = 0; guard && strip && tab < strip->count(); ++tab) {
-            if (!strip->isVisible())
-                break;
-            emit strip->tabBarClicked(tab);
-            if (strip)
-                strip->setCurrentIndex(tab);
-            eachOption();
-        }
+    visitEveryView(window, [&] { collect(window, cut); });
     return cut;
 }
 

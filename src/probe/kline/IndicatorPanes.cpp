@@ -132,9 +132,12 @@ void drawBiasPane(PictureBox &pane, const Context &context)
     gridAt(pane, {range.min + 10, range.max - 10});
     gridLine(pane, 0, Red, QStringLiteral("zero"));
     // The level labels keep the place and the visibility the pane drawn
-    // before gave them.
-    pane.labels(QStringLiteral("Label7")).setText(0, numberToText(range.min + 10));
-    pane.labels(QStringLiteral("Label8")).setText(0, numberToText(range.max - 10));
+    // before gave them. Their box at the pane's right edge holds about four
+    // characters: written with one decimal, like the BIAS legends, a level
+    // reads whole and right (-14.6, not the first characters of
+    // -14.6376811594203).
+    pane.labels(QStringLiteral("Label7")).setText(0, fixedText(range.min + 10, 1));
+    pane.labels(QStringLiteral("Label8")).setText(0, fixedText(range.max - 10, 1));
     hideLabels(pane, {"Label9", "Label10", "Label11"});
     hideValueLabels(pane, context);
 

@@ -20,9 +20,11 @@ QString percentText(int count, int total);
 
 // A number in the pattern "##.##": the integer digits without a leading
 // zero (none below 1), always the decimal point, then at most two decimals
-// rounded half up, without trailing zeros: "50.", "12.5", ".5", ".".
+// rounded half up, without trailing zeros: "50.", "12.5", ".5". A value that
+// rounds to zero is written "0": the pattern's lone point reads as no
+// figure at all.
 QString hashPointText(double value);
 
 // A share of count in total in that pattern followed by "%" ("5.88%",
-// "10.%"); a total of 0 gives ".%".
+// "10.%", "0%"); a total of 0 gives "0%".
 QString hashPercentText(int count, int total);

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(gridRow(side, 0), (QStringList{"号码", "重复次数", "百分比"}));
         QCOMPARE(gridRow(side, 8), (QStringList{"8", "3", "50.%"}));
         QCOMPARE(gridRow(side, 15), (QStringList{"15", "1", "16.67%"}));
-        QCOMPARE(gridRow(side, 2), (QStringList{"2", "0", ".%"}));
+        QCOMPARE(gridRow(side, 2), (QStringList{"2", "0", "0%"}));
         QCOMPARE(side.columnWidth(0), 400);
     }
 
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(gridRow(list, 2).mid(2), (QStringList{"", "0", "5"}));
         const FlexGrid &side = *child<FlexGrid>(window, "MSFlexGrid3");
         for (int n = 1; n <= 35; ++n)
-            QCOMPARE(side.text(n, 2), QStringLiteral(".%"));
+            QCOMPARE(side.text(n, 2), QStringLiteral("0%"));
     }
 
     void gridsMarkTheRepeats_data()

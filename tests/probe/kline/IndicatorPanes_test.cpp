@@ -109,14 +109,22 @@ private slots:
         QCOMPARE(drawnItems(pane, "zero").front().color, QColor(255, 0, 0));
         QVERIFY(drawnItems(pane, "zero").front().dotted);
         // The level labels take the new texts where the KDJ pane left them.
-        QCOMPARE(shownLabel(pane, "Label7", 0), QStringLiteral("5"));
-        QCOMPARE(shownLabel(pane, "Label8", 0), QStringLiteral("-9"));
+        QCOMPARE(shownLabel(pane, "Label7", 0), QStringLiteral("5.0"));
+        QCOMPARE(shownLabel(pane, "Label8", 0), QStringLiteral("-9.0"));
         QCOMPARE(label(pane, "Label7").position, QPointF(143, 110));
         QCOMPARE(shownLabel(pane, "Label9", 0), QStringLiteral("<hidden>"));
         QCOMPARE(text(pane, "Label2"), QStringLiteral("BIAS1: 2.3"));
         QCOMPARE(text(pane, "Label6"), QStringLiteral("BIAS3: -2.0"));
         QCOMPARE(xs(drawnItems(pane, "hit")), (QList<double>{24}));
         QCOMPARE(drawnItems(pane, "hit").front().color, QColor(0, 255, 255));
+
+        // Levels of ratios read with one decimal in their narrow box.
+        f.state.Bias.lines[2].set(55, -24.6376811594203);
+        f.state.Bias.lines[2].set(56, 7.99999999999999);
+        f.state.BiasRange = MAXMIN(f.state.Bias.lines[2], f.range, f.state.ChartSpan);
+        Chart::drawBiasPane(pane, f.context());
+        QCOMPARE(shownLabel(pane, "Label7", 0), QStringLiteral("-14.6"));
+        QCOMPARE(shownLabel(pane, "Label8", 0), QStringLiteral("-2.0"));
     }
 
     void biasRowsEndAtTheRangeInTheFrontWindowOnly()

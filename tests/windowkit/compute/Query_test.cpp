@@ -172,8 +172,9 @@ private slots:
         QTest::newRow("one decimal") << 1 << 8 << "12.5%";
         QTest::newRow("whole: the point stays") << 1 << 10 << "10.%";
         QTest::newRow("below 1: no leading zero") << 1 << 200 << ".5%";
-        QTest::newRow("nothing") << 0 << 7 << ".%";
-        QTest::newRow("no total") << 0 << 0 << ".%";
+        QTest::newRow("nothing: a zero, not a lone point") << 0 << 7 << "0%";
+        QTest::newRow("below half a hundredth") << 1 << 300000 << "0%";
+        QTest::newRow("no total") << 0 << 0 << "0%";
         QTest::newRow("all") << 3 << 3 << "100.%";
     }
     void hashPointPattern()

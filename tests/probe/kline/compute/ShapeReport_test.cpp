@@ -89,8 +89,8 @@ private slots:
                                     "最大遗漏数为：39",
                                     "当前遗漏数与最大遗漏数相差：-19",
                                     "出现最多遗漏数为39,共出现了1次",
-                                    // No repeat of the current omission: 0 of 1 in "##.##".
-                                    "占最大出现次数百分比为: .%",
+                                    // No repeat of the current omission: 0 of 1.
+                                    "占最大出现次数百分比为: 0%",
                                 }));
         // The span's successful occurrence at its own row, and the newest draw.
         QCOMPARE(figures.markRows, (std::vector<int>{90, 120}));

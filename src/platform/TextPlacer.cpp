@@ -1,0 +1,139 @@
+#include "platform/TextPlacer.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The side of a grid cell, in pixels: about two lines of chart text.
+constexpr double CellSide = 32;
+// What passes for nothing in pixels: the rounding error of edges met.
+constexpr double Slack = 1e-6;
+
+// Along one axis: the least move that puts [low, high] inside [from, to].
+double into(double low, double high, double from, double to)
+{
+    if (high - low >= to - from || low < from)
+        return from - low;
+    return high > to ? to - high : 0;
+}
+
+// Ranges that share more than a rounding error.
+bool overlapping(double low1, double high1, double low2, double high2)
+{
+    return low1 < high2 - Slack && low2 < high1 - Slack;
+}
+
+bool overlapping(const QRectF &a, const QRectF &b)
+{
+    return overlapping(a.left(), a.right(), b.left(), b.right()) && overlapping(a.top(), a.bottom(), b.top(), b.bottom());
+}
+}
+
+TextPlacer::TextPlacer(const QRectF &surface) : m_surface(surface)
+{
+    m_columns = std::max(1, int(std::ceil(surface.width() / CellSide)));
+    m_rows = std::max(1, int(std::ceil(surface.height() / CellSide)));
+    m_cells.resize(size_t(m_columns) * size_t(m_rows));
+}
+
+std::pair<int, int> TextPlacer::cellRange(double from, double to, double origin, int count) const
+{
+    // A text wider than the surface reaches past its last cell.
+    const auto cell = [&](double at) { return std::clamp(int(std::floor((at - origin) / CellSide)), 0, count - 1); };
+    return {cell(from), cell(to)};
+}
+
+std::vector<const QRectF *> TextPlacer::inTheWay(const QRectF &rect) const
+{
+    std::vector<const QRectF *> found;
+    const auto [left, right] = cellRange(rect.left(), rect.right(), m_surface.left(), m_columns);
+    const auto [top, bottom] = cellRange(rect.top(), rect.bottom(), m_surface.top(), m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            for (int index : m_cells[size_t(row) * size_t(m_columns) + size_t(column)]) {
+                const QRectF *taken = &m_taken[size_t(index)];
+                if (overlapping(rect, *taken) && std::find(found.begin(), found.end(), taken) == found.end())
+                    found.push_back(taken);
+            }
+    return found;
+}
+
+void TextPlacer::take(const QRectF &rect)
+{
+    const int index = int(m_taken.size());
+    m_taken.push_back(rect);
+    const auto [left, right] = cellRange(rect.left(), rect.right(), m_surface.left(), m_columns);
+    const auto [top, bottom] = cellRange(rect.top(), rect.bottom(), m_surface.top(), m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            m_cells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(index);
+}
+
+QPointF TextPlacer::inside(const QRectF &rect) const
+{
+    return {into(rect.left(), rect.right(), m_surface.left(), m_surface.right()),
+            into(rect.top(), rect.bottom(), m_surface.top(), m_surface.bottom())};
+}
+
+std::optional<QRectF> TextPlacer::pastTheWay(QRectF rect, Way way) const
+{
+    // Each step passes every text in the way, so the walk ends within the
+    // surface's extent.
+    for (std::vector<const QRectF *> blocking = inTheWay(rect); !blocking.empty(); blocking = inTheWay(rect)) {
+        const auto edge = [&blocking](auto side, auto better) {
+            double found = side(*blocking.front());
+            for (const QRectF *taken : blocking)
+                found = better(side(*taken), found) ? side(*taken) : found;
+            return found;
+        };
+        switch (way) {
+        case Way::Up:
+            rect.moveBottom(edge([](const QRectF &r) { return r.top(); }, std::less<>()));
+            break;
+        case Way::Down:
+            rect.moveTop(edge([](const QRectF &r) { return r.bottom(); }, std::greater<>()));
+            break;
+        case Way::Left:
+            rect.moveRight(edge([](const QRectF &r) { return r.left(); }, std::less<>()));
+            break;
+        case Way::Right:
+            rect.moveLeft(edge([](const QRectF &r) { return r.right(); }, std::greater<>()));
+            break;
+        }
+        const QPointF back = inside(rect);
+        if (std::abs(back.x()) > Slack || std::abs(back.y()) > Slack)
+            return std::nullopt;
+    }
+    return rect;
+}
+
+QPointF TextPlacer::keep(const QRectF &painted)
+{
+    const QPointF move = inside(painted);
+    take(painted.translated(move));
+    return move;
+}
+
+std::optional<QPointF> TextPlacer::fit(const QRectF &painted)
+{
+    const QRectF at = painted.translated(inside(painted));
+    std::optional<QRectF> best;
+    double shortest = 0;
+    for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
+        const std::optional<QRectF> rest = pastTheWay(at, way);
+        if (!rest)
+            continue;
+        const double length = QLineF(at.topLeft(), rest->topLeft()).length();
+        if (!best || length < shortest) {
+            best = rest;
+            shortest = length;
+        }
+        if (length == 0)
+            break;
+    }
+    if (!best)
+        return std::nullopt;
+    take(*best);
+    return best->topLeft() - painted.topLeft();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <optional>
+#include <vector>
+
+// Lays the texts of a picture out so that each shows whole and none runs
+// into another: texts are laid one after the other, each given as the
+// rectangle it paints (in pixels), and each is moved the least way that
+// keeps it inside the surface and, where it may move, off the texts laid
+// before it.
+class TextPlacer
+{
+public:
+    explicit TextPlacer(const QRectF &surface);
+
+    // A text that keeps its place, only moved inside the surface; returns
+    // the move.
+    QPointF keep(const QRectF &painted);
+    // A text that may move off the texts laid before: it goes up, down, left
+    // or right past what stands in its way, whichever is the shortest way to
+    // a free place inside the surface. Returns the move, or nothing when no
+    // way leads to one (the text is then not laid).
+    std::optional<QPointF> fit(const QRectF &painted);
+
+private:
+    enum class Way { Up, Down, Left, Right };
+    // The least move that puts a rectangle inside the surface (its top-left
+    // corner, when it is the larger).
+    QPointF inside(const QRectF &rect) const;
+    // The texts laid that the rectangle runs into.
+    std::vector<const QRectF *> inTheWay(const QRectF &rect) const;
+    // Where the rectangle comes to rest going one way past what stands in
+    // its way; nothing when it leaves the surface first.
+    std::optional<QRectF> pastTheWay(QRectF rect, Way way) const;
+    void take(const QRectF &rect);
+
+    // The texts laid, filed by the cells of a grid over the surface that
+    // each covers, so that a text is compared with its neighbours only.
+    QRectF m_surface;
+    int m_columns = 1;
+    int m_rows = 1;
+    std::vector<QRectF> m_taken;
+    std::vector<std::vector<int>> m_cells;
+    std::pair<int, int> cellRange(double from, double to, double origin, int count) const;
+};

@@ -1,0 +1,123 @@
+#include "platform/ChartScene.h"
+#include "platform/TextPlacer.h"
+
+#include <QTest>
+
+namespace {
+const QRectF Surface(0, 0, 100, 50);
+
+bool apart(const QRectF &a, const QRectF &b)
+{
+    return !(a & b).isValid() || (a & b).isEmpty();
+}
+}
+
+class TextPlacerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A text kept in its place moves only as far as the surface's edge asks.
+    void keptTextsMoveInsideOnly_data()
+    {
+        QTest::addColumn<QRectF>("painted");
+        QTest::addColumn<QPointF>("move");
+        QTest::newRow("inside") << QRectF(10, 10, 20, 8) << QPointF(0, 0);
+        QTest::newRow("past the right edge") << QRectF(90, 10, 20, 8) << QPointF(-10, 0);
+        QTest::newRow("above the top") << QRectF(10, -3, 20, 8) << QPointF(0, 3);
+        QTest::newRow("past the bottom-left corner") << QRectF(-4, 45, 20, 8) << QPointF(4, -3);
+        QTest::newRow("wider than the surface: from its left") << QRectF(-5, 10, 120, 8) << QPointF(5, 0);
+    }
+    void keptTextsMoveInsideOnly()
+    {
+        QFETCH(QRectF, painted);
+        QFETCH(QPointF, move);
+        TextPlacer placer(Surface);
+        placer.keep(QRectF(10, 10, 20, 8)); // a kept text does not move for another
+        QCOMPARE(placer.keep(painted), move);
+    }
+
+    // A text that may move takes the nearest free place: above or below what
+    // is in its way, or beside it, and never out of the surface.
+    void movableTextsTakeTheNearestFreePlace_data()
+    {
+        QTest::addColumn<QRectF>("painted");
+        QTest::addColumn<QPointF>("move");
+        // In the way: a text at 40, 20 .. 60, 28.
+        QTest::newRow("free") << QRectF(10, 20, 20, 8) << QPointF(0, 0);
+        QTest::newRow("touching is free") << QRectF(60, 20, 20, 8) << QPointF(0, 0);
+        QTest::newRow("lower half over it: below") << QRectF(45, 25, 10, 8) << QPointF(0, 3);
+        QTest::newRow("upper half over it: above") << QRectF(45, 15, 10, 8) << QPointF(0, -3);
+        QTest::newRow("mostly beside it: beside") << QRectF(58, 20, 10, 8) << QPointF(2, 0);
+    }
+    void movableTextsTakeTheNearestFreePlace()
+    {
+        QFETCH(QRectF, painted);
+        QFETCH(QPointF, move);
+        TextPlacer placer(Surface);
+        placer.keep(QRectF(40, 20, 20, 8));
+        const std::optional<QPointF> found = placer.fit(painted);
+        QVERIFY(found);
+        QCOMPARE(*found, move);
+    }
+
+    // Equal texts at one place stack up clear of each other; when the
+    // surface has no room left, a text is left out.
+    void crowdedTextsStackThenAreLeftOut()
+    {
+        const QRectF small(0, 0, 30, 30);
+        TextPlacer placer(small);
+        std::vector<QRectF> laid;
+        for (int k = 0; k < 4; ++k) {
+            const QRectF text(5, 12, 20, 8);
+            const std::optional<QPointF> move = placer.fit(text);
+            if (k == 3) {
+                QVERIFY(!move);
+                break;
+            }
+            QVERIFY(move);
+            const QRectF at = text.translated(*move);
+            QVERIFY(small.contains(at));
+            for (const QRectF &other : laid)
+                QVERIFY(apart(at, other));
+            laid.push_back(at);
+        }
+    }
+
+    // In a scene the labels placed in twips keep their place; a label placed
+    // by the scale moves off them, and a text written into the drawing off
+    // both; their recorded places stay as given.
+    void sceneLaysDesignPlacesFirst()
+    {
+        ChartScene scene;
+        scene.setSize(QSizeF(300, 100));
+        scene.setScale(0, 100, 300, 0);
+        QFont font;
+        font.setPixelSize(14);
+        scene.setLabelFont(font);
+        LabelSet &title = scene.labels(QStringLiteral("title"));
+        title.show(0, LabelPlace::inTwips({1500, 600}), QStringLiteral("title"));
+        LabelSet &values = scene.labels(QStringLiteral("a values"));
+        values.show(0, QPointF(100, 90), QStringLiteral("1234"));
+        scene.text({100, 90}, QStringLiteral("5678"), Qt::black, font);
+
+        const std::vector<PlacedText> placed = scene.placedTexts();
+        QCOMPARE(placed.size(), size_t(3));
+        QCOMPARE(placed[0].label, title.at(0));
+        QCOMPARE(placed[0].at, QPointF(100, 40));
+        QCOMPARE(placed[1].item, &scene.items().front());
+        QCOMPARE(placed[2].label, values.at(0));
+        QCOMPARE(values.at(0)->position, QPointF(100, 90));
+        // Each moved up or down only, each clear of the others.
+        const QFontMetricsF metrics(font);
+        QList<QRectF> boxes;
+        for (const PlacedText &text : placed) {
+            QCOMPARE(text.at.x(), 100.0);
+            boxes << metrics.tightBoundingRect(text.label ? text.label->text : text.item->text)
+                         .translated(text.at + QPointF(0, metrics.ascent()));
+        }
+        QVERIFY(apart(boxes[0], boxes[1]) && apart(boxes[0], boxes[2]) && apart(boxes[1], boxes[2]));
+    }
+};
+
+QTEST_MAIN(TextPlacerTest)
+#include "TextPlacer_test.moc"
