@@ -34,7 +34,11 @@ HistoryTable tableWithSums(std::initializer_list<int> sums)
 
 void useHistory(HistoryTable table)
 {
-    AppState &state = appState();
+    useHistory(appState(), std::move(table));
+}
+
+void useHistory(AppState &state, HistoryTable table)
+{
     state.DrawCount = table.lastRow();
     state.DrawTable = std::move(table);
     state.RangeFirst = 1;

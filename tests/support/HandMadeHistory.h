@@ -20,3 +20,6 @@ HistoryTable tableWithSums(std::initializer_list<int> sums);
 // Makes the table the shared history with the whole table as the range, as
 // a load does.
 void useHistory(HistoryTable table);
+// The same for a state of the test's own, which a window is handed through
+// HistorySource(state).
+void useHistory(AppState &state, HistoryTable table);
