@@ -21,5 +21,5 @@ HistoryTable tableWithSums(std::initializer_list<int> sums);
 // a load does.
 void useHistory(HistoryTable table);
 // The same for a state of the test's own, which a window is handed through
-// HistorySource(state).
+// HistorySource(state); the state's other values stay.
 void useHistory(AppState &state, HistoryTable table);

@@ -88,7 +88,7 @@ bool drawZoneOmissions(PictureBox &picture, const DrawSeries &omissions, int top
     labels.show(7, LabelPlace::inTwips({60, 30}), QStringLiteral("遗漏值:"));
     labels.show(4, LabelPlace{{132, 30}, LabelPlace::Unit::Scale, LabelPlace::Unit::Twips}, QString::number(top));
     if (points) {
-        // The last segment starts at the draw before the newest.
+        // The last segment starts at the draw before the current one.
         const double x = 3.0 * (span - 1);
         labels.show(6, QPointF(x + 3.5, omissions.value(lastRow) + 0.5), omissions.text(lastRow));
     }
