@@ -1,15 +1,17 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
-#include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
-#include "probe/kline/KLineWindow.h"
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/TestProgramFolder.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -17,58 +19,77 @@ namespace {
 
 constexpr int Draws = 60;
 
+WindowRegistry &registry()
+{
+    return WindowRegistry::instance();
+}
+
 QWidget &open(const QString &name)
 {
     WindowCatalog::registerWindows();
-    QWidget *window = WindowRegistry::instance().show(name);
+    QWidget *window = registry().show(name);
     if (!window)
         qFatal("no window %s", qPrintable(name));
     return *window;
 }
 
-// A history of that many draws with the K-line periods and a title, as the
-// start leaves it.
-void useStartState(int draws)
+// The history manager, which loads the history file of the program folder.
+QWidget &manager()
 {
-    useHistory(tableOfVariedDraws(draws));
-    AppState &state = appState();
-    state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
-    state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
-    state.AppTitle = QStringLiteral("大乐透");
-    state.VersionText = QStringLiteral("1.2.0");
+    WindowCatalog::registerWindows();
+    return *registry().load(QStringLiteral("Form19"));
 }
 
-// What changes the shared state while windows are open: a new draw loaded,
-// the range narrowed, other parameters and another title.
-void changeTheSharedState()
+// Picks an issue in one of the manager's range lists, as a click does.
+void pickIssue(const char *list, const QString &issue)
 {
-    useHistory(tableOfVariedDraws(Draws + 1));
-    AppState &state = appState();
-    state.RangeFirst = 5;
-    state.RangeLast = Draws - 10;
-    state.RsiPeriods = {Cell(), Cell(5), Cell(10), Cell(20)};
-    state.KdjParams = {Cell(), Cell(8), Cell(2), Cell(2)};
-    state.AppTitle = QStringLiteral("改过的标题");
+    auto *combo = child<QComboBox>(manager(), QString::fromLatin1(list));
+    const int index = combo->findText(issue);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
-// Every tab of the window chosen in turn; then what the window shows: its
-// caption, the cells of its grids and the texts and number of the items
-// its pictures drew.
-QStringList afterEveryTab(QWidget &window)
+// What a window built at load and keeps: its caption and its issue lists
+// (the lists of seven-digit issues).
+QStringList builtAtLoad(const QWidget &window)
+{
+    static const QRegularExpression issue(QStringLiteral("^\\d{7}$"));
+    QStringList built{window.windowTitle()};
+    for (const QComboBox *list : window.findChildren<QComboBox *>()) {
+        if (list->count() == 0 || !issue.match(list->itemText(0)).hasMatch())
+            continue;
+        built << list->objectName();
+        for (int i = 0; i < list->count(); ++i)
+            built << list->itemText(i);
+    }
+    return built;
+}
+
+void chooseEveryTab(QWidget &window)
 {
     if (auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabStrip1")))
         for (int t = 0; t < tabs->count(); ++t)
             tabs->setCurrentIndex(t);
-    QStringList shown{window.windowTitle()};
-    for (const FlexGrid *grid : window.findChildren<FlexGrid *>())
-        shown << grid->objectName() << rowsOf(*grid);
-    for (const PictureBox *picture : window.findChildren<PictureBox *>()) {
-        shown << picture->objectName() + QStringLiteral(": %1 items").arg(picture->items().size());
-        for (const DrawItem &item : picture->items())
-            if (item.kind == DrawItem::Text)
-                shown << item.text;
-    }
-    return shown;
+}
+
+void chooseTab(QWidget &window, int index)
+{
+    auto *tabs = child<QTabBar>(window, QStringLiteral("TabStrip1"));
+    if (tabs->currentIndex() == index)
+        emit tabs->tabBarClicked(index);
+    else
+        tabs->setCurrentIndex(index);
+}
+
+// The front numbers whose rows a relation grid marks.
+QList<int> markedRows(const FlexGrid &grid)
+{
+    QList<int> rows;
+    for (int r = 1; r < grid.rows(); ++r)
+        if (grid.cellBackColor(r, 0) == QColor(255, 100, 100))
+            rows << r;
+    return rows;
 }
 
 QStringList listLines(const QWidget &window)
@@ -88,55 +109,59 @@ class WindowCatalogTest : public QObject
 private slots:
     void cleanup() { unloadAllWindows(); }
 
-    // A window opened through the catalogue shows the history it was handed:
-    // a load, a new range or new parameters after it reach only windows
-    // opened later.
-    void openWindowsKeepTheHistoryTheyOpenedOn_data()
+    // Windows opened through the catalogue read the shared draw state: what
+    // a window built at load (caption, issue lists) stays as built, and its
+    // next computation uses the state as it stands. The manager narrows the
+    // range of the shipped history (499 draws, newest 2020003) to end at
+    // 2019104 (02 07 19 22 28), then reloads with 100 lines.
+    void openWindowsComputeFromTheStateAsItStands()
     {
-        QTest::addColumn<QString>("window");
-        for (const char *name : {"Form21", "Form6", "Form13", "Form28", "Form15", "Form16", "Form3", "Form26", "Form2",
-                                 "Form23", "Form9", "Form27", "Form18", "Form10", "Form17", "Form24", "form4", "Form11",
-                                 "Form5", "Form7", "Form34"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
-    void openWindowsKeepTheHistoryTheyOpenedOn()
-    {
-        QFETCH(QString, window);
         TestProgramFolder folder;
-        useStartState(Draws);
-        QWidget &opened = open(window);
-        // A first round leaves the views as every later round finds them.
-        afterEveryTab(opened);
-        const QStringList loaded = afterEveryTab(opened);
-        QVERIFY(opened.windowTitle().contains(QStringLiteral("(总第%1期)").arg(Draws))
-                || window == QStringLiteral("Form11"));
+        manager();
+        QCOMPARE(appState().DrawCount, 499);
+        const QStringList names{"Form21", "Form6", "Form13", "Form28", "Form15", "Form16", "Form3",  "Form26",
+                                "Form2",  "Form23", "Form9", "Form27", "Form18", "Form10", "Form17", "Form24",
+                                "form4",  "Form11", "Form5", "Form7",  "Form34", "Form25", "Form8"};
+        QList<QStringList> built;
+        for (const QString &name : names) {
+            QWidget &window = open(name);
+            built << builtAtLoad(window);
+            QVERIFY2(window.windowTitle().contains(QStringLiteral("第2020003期(总第499期)"))
+                         || name == QStringLiteral("Form11"),
+                     qPrintable(name));
+        }
+        QWidget &scoring = open(QStringLiteral("Form7"));
+        QWidget &relation = open(QStringLiteral("Form5"));
+        QWidget &zones = open(QStringLiteral("Form34"));
+        const FlexGrid &scores = gridNamed(scoring, QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(scores.text(1, 3), QStringLiteral("4"));
 
-        changeTheSharedState();
-        QCOMPARE(afterEveryTab(opened), loaded);
-    }
+        pickIssue("Combo2", QStringLiteral("2019104"));
+        // The rescore scores the new current draw: 01 was last drawn ten draws before it.
+        click(scoring, QStringLiteral("调整参数后重新评分"));
+        QCOMPARE(scores.text(1, 3), QStringLiteral("10"));
+        // The zone chart ends at the new current issue.
+        chooseTab(zones, 1);
+        QCOMPARE(shownText(zones, QStringLiteral("Label4")), QStringLiteral("第2019104期"));
+        // The query marks the rows of the new current draw beside those of the load.
+        click(relation, QStringLiteral("查询"));
+        QCOMPARE(markedRows(gridNamed(relation, QStringLiteral("MSFlexGrid1"))),
+                 (QList<int>{2, 7, 19, 22, 23, 25, 26, 28, 30, 34}));
 
-    void kLineWindowsKeepTheirPeriods_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("Form25") << "Form25";
-        QTest::newRow("Form8") << "Form8";
-    }
-    void kLineWindowsKeepTheirPeriods()
-    {
-        QFETCH(QString, window);
-        useStartState(Draws);
-        QWidget &opened = open(window);
-        auto &form = static_cast<KLineWindow &>(opened);
-        changeTheSharedState();
-        // The next number computes its strength lines and KDJ afresh.
-        click(form, QStringLiteral("up"));
-        click(form, QStringLiteral("Option4"));
-        QCOMPARE(form.state().CurrentNumber, 2);
-        QCOMPARE(shownLabel(pictureNamed(form, QStringLiteral("Picture3")), QStringLiteral("Label19"), 0),
-                 QStringLiteral("强弱(6,12,24)"));
-        QCOMPARE(shownLabel(pictureNamed(form, QStringLiteral("Picture2")), QStringLiteral("Label21"), 0),
-                 QStringLiteral("KDJ(9,3,3)"));
-        QVERIFY(form.windowTitle().endsWith(QStringLiteral("大乐透1.2.0")));
+        // 刷新 with 100 lines: 99 draws, and the zone-kind grid lists them.
+        child<QLineEdit>(manager(), QStringLiteral("Text1"))->setText(QStringLiteral("100"));
+        click(manager(), QStringLiteral("刷新"));
+        QCOMPARE(appState().DrawCount, 99);
+        chooseTab(zones, 3);
+        QCOMPARE(gridNamed(zones, QStringLiteral("MSFlexGrid2")).rows(), 100);
+
+        // Every tab of every window computes on the new state; what the
+        // loads built stays.
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QWidget &window = open(names[i]);
+            chooseEveryTab(window);
+            QCOMPARE(builtAtLoad(window), built[i]);
+        }
     }
 
     // The back-pair chart reads the shared state at each action: the draws
@@ -144,7 +169,7 @@ private slots:
     void backPairChartReadsTheSharedStateAtEachAction()
     {
         TestProgramFolder folder;
-        useStartState(Draws);
+        useHistory(tableOfVariedDraws(Draws));
         QWidget &chart = open(QStringLiteral("Form_z"));
         click(chart, QStringLiteral("Command2"));
         QVERIFY(listLines(chart).last().startsWith(QStringLiteral("%1 ").arg(2020000 + Draws)));

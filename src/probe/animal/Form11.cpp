@@ -115,14 +115,6 @@ std::array<QWidget *, 6> Form11::views() const
 void Form11::calculate()
 {
     m_pairs = computeBackPairTable(atLoad().table(), atLoad().range());
-    // The line chart of both numbers reads them from the history itself,
-    // before the range too.
-    m_firstBack = DrawSeries(atLoad().range().last);
-    m_secondBack = DrawSeries(atLoad().range().last);
-    for (int r = 1; r <= atLoad().range().last; ++r) {
-        m_firstBack.set(r, atLoad().table().value(r, 6));
-        m_secondBack.set(r, atLoad().table().value(r, 7));
-    }
 }
 
 void Form11::Setgrid_head()
@@ -139,9 +131,16 @@ void Form11::Setgrid_head()
     }
 }
 
+// Every fill and every chart after the load reads the draw state as it
+// stands: the range of the moment and its draws. The charts compute the
+// pair's figures afresh for that range rather than read the table of the
+// load, which holds no rows past the load's current draw.
+
 void Form11::backGrid(FlexGrid &grid, int position, int widthTwips)
 {
-    fillDistributionGrid(grid, AnimalViews::backGridSpec(atLoad().table(), position, widthTwips), atLoad().table(), atLoad().range());
+    const LoadedHistory state = now();
+    fillDistributionGrid(grid, AnimalViews::backGridSpec(state.table(), position, widthTwips), state.table(),
+                         state.range());
 }
 
 void Form11::BackGrid1()
@@ -156,41 +155,58 @@ void Form11::BackGrid2()
 
 void Form11::sxl()
 {
-    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(atLoad().table(), m_pairs), atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(atLoad().table(), m_pairs), atLoad().table(),
+                         atLoad().range());
     MSFlexGrid3->setColumnWidth(22, 600);
 }
 
-void Form11::drawPairTable(PictureBox &picture, const TableChartLayout &layout)
+void Form11::drawPairTable(PictureBox &picture, const LoadedHistory &state, const TableChartLayout &layout)
 {
-    const HistoryTable &history = atLoad().table();
-    drawTableChart(picture, layout, atLoad().range().last, TableRows,
+    const HistoryTable &history = state.table();
+    drawTableChart(picture, layout, state.range().last, TableRows,
                    [&history](int row) { return AnimalViews::chartIssue(history, row); });
+}
+
+void Form11::pairSplitChart(AnimalViews::PairSplit split)
+{
+    const LoadedHistory state = now();
+    const BackPairTable pairs = computeBackPairTable(state.table(), state.range());
+    drawPairTable(*Picture2, state, AnimalViews::pairSplitChartLayout(pairs, split, state.range().first));
 }
 
 void Form11::ZS()
 {
-    drawPairTable(*Picture2,
-                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::OddEven, atLoad().range().first));
+    pairSplitChart(AnimalViews::PairSplit::OddEven);
 }
 
 void Form11::ZS_dx()
 {
-    drawPairTable(*Picture2,
-                  AnimalViews::pairSplitChartLayout(m_pairs, AnimalViews::PairSplit::BigSmall, atLoad().range().first));
+    pairSplitChart(AnimalViews::PairSplit::BigSmall);
 }
 
 void Form11::hsw()
 {
-    drawPairTable(*Picture3, AnimalViews::backTailChartLayout(atLoad().table(), m_pairs, atLoad().range().first));
+    const LoadedHistory state = now();
+    const BackPairTable pairs = computeBackPairTable(state.table(), state.range());
+    drawPairTable(*Picture3, state, AnimalViews::backTailChartLayout(state.table(), pairs, state.range().first));
 }
 
 void Form11::TXxs()
 {
-    drawLineChart(*Picture1, m_firstBack, atLoad().range(), ChartSpan, AnimalViews::backNumberChartStyle(1));
-    drawLineChart(*Picture1, m_secondBack, atLoad().range(), ChartSpan, AnimalViews::backNumberChartStyle(2));
+    // The numbers are read from the history itself, before the range too.
+    const LoadedHistory state = now();
+    const AnalysisRange &range = state.range();
+    for (int position : {1, 2}) {
+        DrawSeries back(range.last);
+        for (int r = 1; r <= range.last; ++r)
+            back.set(r, state.table().value(r, position == 1 ? 6 : 7));
+        drawLineChart(*Picture1, back, range, ChartSpan, AnimalViews::backNumberChartStyle(position));
+    }
 }
 
 void Form11::hz()
 {
-    drawLineChart(*Picture1, m_pairs.BackSum, atLoad().range(), ChartSpan, AnimalViews::backSumChartStyle());
+    const LoadedHistory state = now();
+    drawLineChart(*Picture1, computeBackPairTable(state.table(), state.range()).BackSum, state.range(), ChartSpan,
+                  AnimalViews::backSumChartStyle());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "probe/animal/AnimalViews.h"
 #include "probe/animal/compute/BackPairFigures.h"
 
 #include <array>
 
 class FlexGrid;
 class PictureBox;
-struct TableChartLayout;
 
 // The back-zone animal window: the two back numbers of the analysed draws in
 // eight views, the animal trend grid, a distribution grid per back number,
@@ -35,8 +35,10 @@ public:
 private:
     std::array<QWidget *, 6> views() const;
     void backGrid(FlexGrid &grid, int position, int widthTwips);
-    // A table chart of the pair over TableRows rows, each row headed by its issue.
-    void drawPairTable(PictureBox &picture, const TableChartLayout &layout);
+    // A table chart of the pair over TableRows rows up to the state's current
+    // draw, each row headed by its issue.
+    void drawPairTable(PictureBox &picture, const LoadedHistory &state, const TableChartLayout &layout);
+    void pairSplitChart(AnimalViews::PairSplit split);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid2 = nullptr;
@@ -44,7 +46,6 @@ private:
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     PictureBox *Picture3 = nullptr;
+    // The per-draw table of the load, which the animal grid shows.
     BackPairFigures::BackPairTable m_pairs;
-    DrawSeries m_firstBack;
-    DrawSeries m_secondBack;
 };

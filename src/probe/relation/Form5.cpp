@@ -59,9 +59,10 @@ Form5::Form5(const HistorySource &source, QWidget *parent)
     // The start list shows the history's first issue.
     fillIssueLists(*Combo1, *Combo2, atLoad().table(), atLoad().range(), 1);
 
-    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(atLoad().table(), atLoad().range().first, atLoad().range().last));
-    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(atLoad().table(), atLoad().range().first, atLoad().range().last));
-    MarkLastDraw();
+    const LoadedHistory &loaded = atLoad();
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(loaded.table(), loaded.range().first, loaded.range().last));
+    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(loaded.table(), loaded.range().first, loaded.range().last));
+    MarkLastDraw(loaded);
 }
 
 void Form5::buildQueryBar()
@@ -131,20 +132,25 @@ void Form5::fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts)
     }
 }
 
-void Form5::MarkLastDraw()
+void Form5::MarkLastDraw(const LoadedHistory &state)
 {
-    for (int n : NumberAttributes::sortedFront(atLoad().table().draw(atLoad().range().last).front))
-        for (int c = 0; c <= Relation::Numbers; ++c)
-            MSFlexGrid1->setCellBackColor(n, c, RelationMarkColor);
+    for (int n : NumberAttributes::sortedFront(state.table().draw(state.range().last).front))
+        if (n >= 1 && n <= Relation::Numbers)
+            for (int c = 0; c <= Relation::Numbers; ++c)
+                MSFlexGrid1->setCellBackColor(n, c, RelationMarkColor);
 }
 
 void Form5::query()
 {
+    // The query counts over the draw state as it stands: the issues of the
+    // lists (as built at load) are found in the range of the moment, and the
+    // current draw of the moment is marked; earlier marks stay.
+    const LoadedHistory state = now();
     // An unmatched start issue leaves no start row: the count then starts
     // before the range, whose rows hold nothing to count.
-    const QueryRows rows =
-        findQueryRows(atLoad().table(), atLoad().range(), Combo1->currentText(), Combo2->currentText(), MissingStart::RowZero)
-            .value_or(QueryRows{});
-    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(atLoad().table(), rows.start, rows.end));
-    MarkLastDraw();
+    const QueryRows rows = findQueryRows(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
+                                         MissingStart::RowZero)
+                               .value_or(QueryRows{});
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(state.table(), rows.start, rows.end));
+    MarkLastDraw(state);
 }

@@ -18,7 +18,8 @@ class Form5 : public ProbeGridWindow
 public:
     explicit Form5(const HistorySource &source, QWidget *parent = nullptr);
 
-    // 查询: recounts the next-draw grid over the issues of the two lists.
+    // 查询: recounts the next-draw grid over the issues of the two lists, in
+    // the draw state as it stands.
     void query();
 
 private:
@@ -26,7 +27,8 @@ private:
     // sjlb, sjlb1: a grid from its matrix; cell (n, m) holds the count of m
     // under n, blank for 0.
     void fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts);
-    void MarkLastDraw();
+    // Paints the rows of the state's current draw; nothing clears them.
+    void MarkLastDraw(const LoadedHistory &state);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid2 = nullptr;

@@ -1,7 +1,6 @@
 #include "probe/scoring/Form7.h"
 
 #include "common/NumberText.h"
-#include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
@@ -58,8 +57,6 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 Form7::Form7(const HistorySource &source, QWidget *parent)
     : ProbeGridWindow(source, QStringLiteral("Form7"), QStringLiteral("Plorix评分"), parent)
 {
-    m_ranks = Scoring::ScoreRankTable(atLoad().table(), atLoad().range());
-
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     Twips::place(MSFlexGrid1, 360, 120, ScoringGridWidth, 7815);
@@ -71,7 +68,7 @@ Form7::Form7(const HistorySource &source, QWidget *parent)
     Label1 = helpLabel(QStringLiteral("Label1"), ScoringHelpText);
     Twips::place(Label1, 5520, 6360, 6255, 1575);
 
-    rescore();
+    rescoreOver(atLoad());
 }
 
 void Form7::buildWeightRows()
@@ -81,7 +78,7 @@ void Form7::buildWeightRows()
     frame->setFrameShape(QFrame::StyledPanel);
     Twips::place(frame, 5520, 600, 6255, 4095);
     // The live weights: what this window set when it was last open still holds.
-    const Scoring::Weights &weights = appState().ScoreWeights;
+    const Scoring::Weights &weights = source().scoreWeights();
     for (int k = 1; k <= Scoring::Rules; ++k) {
         const RuleRow &row = RuleRows[k - 1];
         const double top = 120 + (k - 1) * 435;
@@ -144,10 +141,19 @@ void Form7::buildButtons()
 
 void Form7::rescore()
 {
-    m_omission = Scoring::Zqs_ps(atLoad().table(), atLoad().range());
-    const Scoring::ScoreInput input{atLoad().table(), atLoad().range(), m_ranks, m_omission};
+    // A rescore scores the current draw of the draw state as it stands.
+    rescoreOver(now());
+}
+
+void Form7::rescoreOver(const LoadedHistory &state)
+{
+    // The ranks are held for the draws up to the current one, so they are
+    // ranked again with it.
+    const KLine::NumberTable ranks = Scoring::ScoreRankTable(state.table(), state.range());
+    m_omission = Scoring::Zqs_ps(state.table(), state.range());
+    const Scoring::ScoreInput input{state.table(), state.range(), ranks, m_omission};
     // The live weights, as the spinners and the defaults set them.
-    m_scores = Scoring::GlFx(Scoring::ruleCounts(input), appState().ScoreWeights);
+    m_scores = Scoring::GlFx(Scoring::ruleCounts(input), source().scoreWeights());
     ms4();
 }
 
@@ -194,13 +200,13 @@ void Form7::spinnerChanged(int rule, int value)
     QLineEdit *box = m_boxes[size_t(rule)];
     box->setText(QString::number(value));
     // Written into the live weights: they stay in force for the rest of the run.
-    appState().ScoreWeights[size_t(rule)] = Cell(numberFromText(box->text()));
+    source().scoreWeights()[size_t(rule)] = Cell(numberFromText(box->text()));
 }
 
 void Form7::restoreDefaults()
 {
     // Written into the live weights: they stay in force for the rest of the run.
-    Scoring::Weights &weights = appState().ScoreWeights;
+    Scoring::Weights &weights = source().scoreWeights();
     weights = Scoring::DefaultWeights;
     for (int k = 1; k <= Scoring::Rules; ++k)
         m_boxes[size_t(k)]->setText(weights[size_t(k)].text());
@@ -230,8 +236,10 @@ void Form7::saveReport()
     for (int r = 1; r <= Scoring::Numbers; ++r)
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
-    const QString &title = atLoad().appTitle();
-    const QString issue = atLoad().table().issueText(atLoad().range().last);
+    // Named after the current draw as it stands at the save.
+    const LoadedHistory state = now();
+    const QString &title = state.appTitle();
+    const QString issue = state.table().issueText(state.range().last);
     const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, issue)});
     TextReport::writeAndOpen(this, title, path, Scoring::reportText(issue, rows));
 }

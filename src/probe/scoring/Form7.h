@@ -1,7 +1,6 @@
 #pragma once
 
 #include "probe/ProbeGridWindow.h"
-#include "probe/kline/compute/NumberTable.h"
 #include "probe/scoring/compute/NumberScoring.h"
 
 #include <array>
@@ -21,7 +20,8 @@ class Form7 : public ProbeGridWindow
 public:
     explicit Form7(const HistorySource &source, QWidget *parent = nullptr);
 
-    // Rescoring: Zqs_ps, GlFx with the weights in force, then ms4.
+    // Rescoring: Zqs_ps, GlFx with the weights in force, then ms4, over the
+    // draw state as it stands.
     void rescore();
     // 恢复默认参数: the default weights into the weights and the boxes.
     void restoreDefaults();
@@ -38,6 +38,7 @@ public:
 private:
     void buildWeightRows();
     void buildButtons();
+    void rescoreOver(const LoadedHistory &state);
     void ms4();
     void renumber();
     void spinnerChanged(int rule, int value);
@@ -48,7 +49,6 @@ private:
     std::array<QComboBox *, 5> Combo1{};
     QLabel *Label1 = nullptr;
 
-    KLine::NumberTable m_ranks;
     Scoring::NumberCells m_omission;
     Scoring::NumberValues m_scores{};
 };

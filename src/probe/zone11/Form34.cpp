@@ -125,8 +125,8 @@ Form34::Form34(const HistorySource &source, QWidget *parent)
     // last six draws; it never starts before row 1, so a short history
     // shows its draws from row 1.
     BlockStart = std::max(1, atLoad().range().last - 6);
-    fillZoneGrids();
-    blockDown();
+    fillZoneGrids(atLoad());
+    blockDownOver(atLoad());
 }
 
 void Form34::buildGridTab()
@@ -270,19 +270,21 @@ void Form34::chooseTab(int tab)
         showZone();
         break;
     case 3:
-        Display_Lzst();
+        showColumn();
         break;
-    case 4:
-        m_kinds = zoneKinds(atLoad().table(), atLoad().range().drawCount);
-        fillKindGrid();
-        Display_lzlqx();
+    case 4: {
+        const LoadedHistory state = now();
+        const ZoneKinds kinds = zoneKinds(state.table(), state.range().drawCount);
+        fillKindGrid(state, kinds);
+        Display_lzlqx(state, kinds);
         break;
+    }
     default:
         break;
     }
 }
 
-void Form34::fillZoneGrids()
+void Form34::fillZoneGrids(const LoadedHistory &state)
 {
     for (int i = 0; i < 6; ++i) {
         FlexGrid &grid = *MSFlexGrid3[size_t(i)];
@@ -290,11 +292,11 @@ void Form34::fillZoneGrids()
         grid.clear();
         writeZoneLayout(grid);
         // Rows past the current draw hold no draw of this window.
-        if (row < 1 || row > atLoad().range().last)
+        if (row < 1 || row > state.range().last)
             continue;
-        grid.setText(0, 0, atLoad().table().issueText(row));
+        grid.setText(0, 0, state.table().issueText(row));
         grid.setCellAlignment(0, 0, ZoneCentred);
-        for (int v : atLoad().table().draw(row).front) {
+        for (int v : state.table().draw(row).front) {
             if (const auto cell = zoneGridCell(v)) {
                 grid.setCellBackColor(cell->row, cell->col, HitBack);
                 grid.setCellBackColor(cell->row, 0, ZoneNameBack);
@@ -307,34 +309,49 @@ void Form34::blockUp()
 {
     if (BlockStart > 1)
         --BlockStart;
-    fillZoneGrids();
+    fillZoneGrids(now());
 }
 
 void Form34::blockDown()
 {
-    if (BlockStart + 5 >= atLoad().range().last)
+    blockDownOver(now());
+}
+
+void Form34::blockDownOver(const LoadedHistory &state)
+{
+    if (BlockStart + 5 >= state.range().last)
         return;
     ++BlockStart;
-    fillZoneGrids();
+    fillZoneGrids(state);
 }
 
 void Form34::showZone()
 {
-    Display_hzst();
-    Display_ylz();
+    const LoadedHistory state = now();
+    Display_hzst(state);
+    Display_ylz(state);
 }
 
-void Form34::Display_hzst()
+void Form34::showColumn()
 {
-    const int drawCount = atLoad().range().drawCount;
-    const ZoneCounts counts = zoneCounts(atLoad().table(), drawCount);
+    Display_Lzst(now());
+}
+
+// The charts end at the current draw, the draw their issue labels name;
+// the series are the whole history's, so a row reads the same whatever the
+// range.
+void Form34::Display_hzst(const LoadedHistory &state)
+{
+    const int last = state.range().last;
+    const ZoneCounts counts = zoneCounts(state.table(), state.range().drawCount);
     Label2->setText(zoneTitle(CurrentZone));
-    showIssues(m_zoneIssueLabels);
-    ZoneCharts::drawZoneCounts(*Picture1, counts[size_t(CurrentZone)], drawCount, ChartSpan);
-    // A span past the history leaves the bars as they were.
-    if (ChartSpan > drawCount - 1)
+    showIssues(state, m_zoneIssueLabels);
+    ZoneCharts::drawZoneCounts(*Picture1, counts[size_t(CurrentZone)], last, ChartSpan);
+    // A span reaching before the history leaves the bars as they were.
+    if (ChartSpan > last - 1)
         return;
-    const RecentZoneHits hits = recentZoneHits(atLoad().table(), drawCount, atLoad().range().last)[size_t(CurrentZone)];
+    // The bars count the range's last 30, 20 and 10 draws.
+    const RecentZoneHits hits = recentZoneHits(state.table(), last)[size_t(CurrentZone)];
     for (int i = 0; i < RateSpanCount; ++i) {
         const int span = NumberAttributes::RecentSpans[size_t(i)];
         m_rateBars[size_t(i)]->setPercent(100.0 * hits.hits[size_t(i)] / span);
@@ -342,36 +359,35 @@ void Form34::Display_hzst()
     }
 }
 
-void Form34::Display_ylz()
+void Form34::Display_ylz(const LoadedHistory &state)
 {
-    const int drawCount = atLoad().range().drawCount;
-    const RunningOmission omissions = zoneOmissions(atLoad().table(), drawCount);
+    const int last = state.range().last;
+    const RunningOmission omissions = zoneOmissions(state.table(), state.range().drawCount);
     ZoneCharts::drawZoneOmissions(*Picture2, zoneOmissionSeries(omissions, CurrentZone),
-                                  omissionChartTop(omissions, CurrentZone, drawCount, ChartSpan), drawCount,
-                                  ChartSpan);
+                                  omissionChartTop(omissions, CurrentZone, last, ChartSpan), last, ChartSpan);
 }
 
-void Form34::Display_Lzst()
+void Form34::Display_Lzst(const LoadedHistory &state)
 {
     static const char *const titles[] = {"列1（1-11）", "列2（12-22）", "列3（23-35）"};
-    const int drawCount = atLoad().range().drawCount;
     Label7->setText(QString::fromUtf8(titles[CurrentColumn - 1]));
-    showIssues(m_columnIssueLabels);
-    ZoneCharts::drawColumnCounts(*Picture3, columnCounts(atLoad().table(), drawCount)[size_t(CurrentColumn)], drawCount,
-                                 ChartSpan);
+    showIssues(state, m_columnIssueLabels);
+    ZoneCharts::drawColumnCounts(*Picture3,
+                                 columnCounts(state.table(), state.range().drawCount)[size_t(CurrentColumn)],
+                                 state.range().last, ChartSpan);
 }
 
-void Form34::Display_lzlqx()
+void Form34::Display_lzlqx(const LoadedHistory &state, const ZoneKinds &kinds)
 {
-    m_kindIssueLabels[0]->setText(issueLabel(atLoad().range().last - 40));
-    m_kindIssueLabels[1]->setText(issueLabel(atLoad().range().last));
-    ZoneCharts::drawZoneKinds(*Picture4, kindsAboveThree(m_kinds), atLoad().range().drawCount, ChartSpan);
+    m_kindIssueLabels[0]->setText(issueLabel(state, state.range().last - 40));
+    m_kindIssueLabels[1]->setText(issueLabel(state, state.range().last));
+    ZoneCharts::drawZoneKinds(*Picture4, kindsAboveThree(kinds), state.range().last, ChartSpan);
 }
 
-void Form34::fillKindGrid()
+void Form34::fillKindGrid(const LoadedHistory &state, const ZoneKinds &kinds)
 {
     FlexGrid &grid = *MSFlexGrid2;
-    const int drawCount = atLoad().range().drawCount;
+    const int drawCount = state.range().drawCount;
     grid.clear();
     grid.setRows(drawCount + 1);
     const char *const heads[] = {"期数", "区间分布情况", "种类为3", "种类为4", "种类为5", "种类为6"};
@@ -380,14 +396,14 @@ void Form34::fillKindGrid()
         grid.setCellAlignment(0, c, ZoneCentred);
     }
     for (int r = 1; r <= drawCount; ++r) {
-        grid.setText(r, 0, atLoad().table().issueText(r));
-        grid.setText(r, 1, m_kinds.text(r));
+        grid.setText(r, 0, state.table().issueText(r));
+        grid.setText(r, 1, kinds.text(r));
         grid.setCellAlignment(r, 0, ZoneCentred);
         grid.setCellAlignment(r, 1, ZoneCentred);
-        const int kinds = m_kinds.count(r);
-        if (kinds >= 3 && kinds <= 6) {
-            grid.setText(r, kinds - 1, QString::number(kinds));
-            grid.setCellAlignment(r, kinds - 1, ZoneCentred);
+        const int count = kinds.count(r);
+        if (count >= 3 && count <= 6) {
+            grid.setText(r, count - 1, QString::number(count));
+            grid.setCellAlignment(r, count - 1, ZoneCentred);
         }
     }
 }
@@ -402,34 +418,43 @@ void Form34::stepOnTab(int tab, int &value, int last, int delta, void (Form34::*
 
 void Form34::zoneUp() { stepOnTab(2, CurrentZone, Zones, -1, &Form34::showZone); }
 void Form34::zoneDown() { stepOnTab(2, CurrentZone, Zones, +1, &Form34::showZone); }
-void Form34::columnUp() { stepOnTab(3, CurrentColumn, Columns, -1, &Form34::Display_Lzst); }
-void Form34::columnDown() { stepOnTab(3, CurrentColumn, Columns, +1, &Form34::Display_Lzst); }
+void Form34::columnUp() { stepOnTab(3, CurrentColumn, Columns, -1, &Form34::showColumn); }
+void Form34::columnDown() { stepOnTab(3, CurrentColumn, Columns, +1, &Form34::showColumn); }
 
 void Form34::spanLess()
 {
     --ChartSpan;
     if (ChartSpan < 0 || ViewMode != 4)
         return;
-    Display_lzlqx();
+    redrawKinds(now());
 }
 
 void Form34::spanMore()
 {
     ++ChartSpan;
-    if (ChartSpan > atLoad().range().last || ViewMode != 4)
+    const LoadedHistory state = now();
+    if (ChartSpan > state.range().last || ViewMode != 4)
         return;
-    Display_lzlqx();
+    redrawKinds(state);
 }
 
+void Form34::redrawKinds(const LoadedHistory &state)
+{
+    Display_lzlqx(state, zoneKinds(state.table(), state.range().drawCount));
+}
+
+// The zone rules judge the whole history as it stands, whatever the range.
 void Form34::killZones()
 {
-    m_boxes.kill(recentZoneHits(atLoad().table(), atLoad().range().drawCount, atLoad().range().drawCount));
+    const LoadedHistory state = now();
+    m_boxes.kill(recentZoneHits(state.table(), state.range().drawCount));
     showZoneBoxes();
 }
 
 void Form34::recommendZones()
 {
-    m_boxes.recommend(recentZoneHits(atLoad().table(), atLoad().range().drawCount, atLoad().range().drawCount));
+    const LoadedHistory state = now();
+    m_boxes.recommend(recentZoneHits(state.table(), state.range().drawCount));
     showZoneBoxes();
 }
 
@@ -447,14 +472,14 @@ void Form34::showZoneBoxes()
         Check2[size_t(n)]->setChecked(m_boxes.numberTicked(n));
 }
 
-QString Form34::issueLabel(int row) const
+QString Form34::issueLabel(const LoadedHistory &state, int row)
 {
-    return QStringLiteral("第") + atLoad().table().issueText(row) + QStringLiteral("期");
+    return QStringLiteral("第") + state.table().issueText(row) + QStringLiteral("期");
 }
 
-void Form34::showIssues(const std::array<QLabel *, 3> &labels) const
+void Form34::showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels)
 {
-    labels[0]->setText(issueLabel(atLoad().range().last - 40));
+    labels[0]->setText(issueLabel(state, state.range().last - 40));
     labels[1]->setText(QStringLiteral("----"));
-    labels[2]->setText(issueLabel(atLoad().range().last));
+    labels[2]->setText(issueLabel(state, state.range().last));
 }

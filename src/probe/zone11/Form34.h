@@ -53,25 +53,30 @@ private:
     void buildColumnTab();
     void buildKindTab();
 
-    // fbt: the six zone grids on rows B .. B + 5.
-    void fillZoneGrids();
-    // The zone count chart with the rate bars, then the omission chart.
+    // fbt: the six zone grids on rows B .. B + 5 of the state's table.
+    void fillZoneGrids(const LoadedHistory &state);
+    void blockDownOver(const LoadedHistory &state);
+    // Every later step reads the draw state as it stands, once: the zone
+    // count chart with the rate bars, then the omission chart; the column
+    // chart; the zone-kind chart (its grid with it on a tab click).
     void showZone();
-    void Display_hzst();
-    void Display_ylz();
-    void Display_Lzst();
-    void Display_lzlqx();
-    void fillKindGrid();
+    void showColumn();
+    void redrawKinds(const LoadedHistory &state);
+    void Display_hzst(const LoadedHistory &state);
+    void Display_ylz(const LoadedHistory &state);
+    void Display_Lzst(const LoadedHistory &state);
+    void Display_lzlqx(const LoadedHistory &state, const ZoneStatistics::ZoneKinds &kinds);
+    void fillKindGrid(const LoadedHistory &state, const ZoneStatistics::ZoneKinds &kinds);
     // The arrows of tabs 2 and 3: the zone or column one lower or higher,
     // wrapping round, then redrawn; only while their tab is shown.
     void stepOnTab(int tab, int &value, int last, int delta, void (Form34::*redraw)());
     // The number boxes follow the zone boxes.
     void showZoneBoxes();
     // "第" + the issue of a row + "期".
-    QString issueLabel(int row) const;
+    static QString issueLabel(const LoadedHistory &state, int row);
     // The labels under a chart: the issues of rows RangeLast - 40 (whatever
     // the span) and RangeLast, "----" between them.
-    void showIssues(const std::array<QLabel *, 3> &labels) const;
+    static void showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels);
 
     QTabBar *TabStrip1 = nullptr;
     std::array<QFrame *, 4> m_frames{};
@@ -92,5 +97,4 @@ private:
     std::array<QCheckBox *, 36> Check2{};
 
     ZoneStatistics::ZoneBoxes m_boxes;
-    ZoneStatistics::ZoneKinds m_kinds;
 };

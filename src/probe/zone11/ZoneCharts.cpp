@@ -41,11 +41,11 @@ LineChartStyle styleOf(const ChartLook &look)
     return style;
 }
 
-bool draw(PictureBox &picture, const DrawSeries &series, int drawCount, int span, const ChartLook &look)
+bool draw(PictureBox &picture, const DrawSeries &series, int lastRow, int span, const ChartLook &look)
 {
-    const AnalysisRange history{1, drawCount, drawCount};
+    const AnalysisRange history{1, lastRow, lastRow};
     drawLineChart(picture, series, history, span, styleOf(look));
-    return span > 0 && drawCount - span >= 1;
+    return span > 0 && lastRow - span >= 1;
 }
 
 LabelSet &labelsOf(PictureBox &picture, const QString &name)
@@ -71,16 +71,16 @@ void edgeLabels(PictureBox &picture, const QString &set, const QList<int> &eleme
 
 namespace ZoneCharts {
 
-bool drawZoneCounts(PictureBox &picture, const DrawSeries &counts, int drawCount, int span)
+bool drawZoneCounts(PictureBox &picture, const DrawSeries &counts, int lastRow, int span)
 {
-    const bool points = draw(picture, counts, drawCount, span, {.margin = 0.3});
+    const bool points = draw(picture, counts, lastRow, span, {.margin = 0.3});
     edgeLabels(picture, QStringLiteral("Label1"), {3, 1, 2, 0}, 3, 3, 0.15);
     return points;
 }
 
-bool drawZoneOmissions(PictureBox &picture, const DrawSeries &omissions, int top, int drawCount, int span)
+bool drawZoneOmissions(PictureBox &picture, const DrawSeries &omissions, int top, int lastRow, int span)
 {
-    const bool points = draw(picture, omissions, drawCount, span,
+    const bool points = draw(picture, omissions, lastRow, span,
                              {.top = double(top), .point = Red, .segment = Qt::black, .guideLeft = 1,
                               .guideColor = DarkGreen});
     LabelSet &labels = labelsOf(picture, QStringLiteral("Label1"));
@@ -88,23 +88,23 @@ bool drawZoneOmissions(PictureBox &picture, const DrawSeries &omissions, int top
     labels.show(7, LabelPlace::inTwips({60, 30}), QStringLiteral("遗漏值:"));
     labels.show(4, LabelPlace{{132, 30}, LabelPlace::Unit::Scale, LabelPlace::Unit::Twips}, QString::number(top));
     if (points) {
-        // The last segment starts at the draw before the newest.
+        // The last segment starts at the draw before the current one.
         const double x = 3.0 * (span - 1);
-        labels.show(6, QPointF(x + 3.5, omissions.value(drawCount) + 0.5), omissions.text(drawCount));
+        labels.show(6, QPointF(x + 3.5, omissions.value(lastRow) + 0.5), omissions.text(lastRow));
     }
     return points;
 }
 
-bool drawColumnCounts(PictureBox &picture, const DrawSeries &counts, int drawCount, int span)
+bool drawColumnCounts(PictureBox &picture, const DrawSeries &counts, int lastRow, int span)
 {
-    const bool points = draw(picture, counts, drawCount, span, {.top = 6});
+    const bool points = draw(picture, counts, lastRow, span, {.top = 6});
     edgeLabels(picture, QStringLiteral("axisLabels"), {0, 1, 2, 3, 4, 5, 6}, 6, 6, 0.12);
     return points;
 }
 
-bool drawZoneKinds(PictureBox &picture, const DrawSeries &kindsLessThree, int drawCount, int span)
+bool drawZoneKinds(PictureBox &picture, const DrawSeries &kindsLessThree, int lastRow, int span)
 {
-    const bool points = draw(picture, kindsLessThree, drawCount, span, {.radius = 0.5});
+    const bool points = draw(picture, kindsLessThree, lastRow, span, {.radius = 0.5});
     picture.setBackColor(QApplication::palette().color(QPalette::Window));
     edgeLabels(picture, QStringLiteral("Label18"), {0, 1, 2, 3}, 3, 6, 0.15);
     return points;

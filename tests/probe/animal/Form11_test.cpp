@@ -486,6 +486,44 @@ private slots:
         QCOMPARE(int(circles(pictureNamed(window, "Picture1"))), 48);
     }
 
+    // The grids and charts after the load read the draw state as it stands:
+    // a range widened past the load's current draw shows its draws with
+    // their figures, a narrowed one ends at its own current draw. The
+    // animal grid stays as the load filled it.
+    void laterViewsReadTheRangeAsItStands()
+    {
+        AppState state;
+        useHistory(state, twentyFiveDraws());
+        state.RangeLast = 22;
+        Form11 window{HistorySource(state)};
+        const FlexGrid &animals = gridNamed(window, "MSFlexGrid3");
+        QCOMPARE(animals.rows(), 24);
+
+        state.RangeLast = 25;
+        choose(window, "Option1_5");
+        PictureBox &pairs = pictureNamed(window, "Picture2");
+        QCOMPARE(shownLabel(pairs, "Label16", 21), QStringLiteral(" 2020025"));
+        QCOMPARE(shownLabel(pairs, "Label12", 21), QStringLiteral("2:0")); // 07 12
+        QCOMPARE(shownLabel(pairs, "Label5", 20), QStringLiteral("C"));
+
+        state.RangeLast = 23;
+        choose(window, "Option1_6");
+        PictureBox &tails = pictureNamed(window, "Picture3");
+        QCOMPARE(shownLabel(tails, "Label16", 21), QStringLiteral(" 2020023"));
+        QCOMPARE(discsOfRow(tails, 21), (QStringList{"5.6 blue", "11.6 red", "18.6 blue", "21.6 red"})); // sum 23
+        choose(window, "Option1_7");
+        QCOMPARE(drawnItems(pictureNamed(window, "Picture1"), QStringLiteral("value")).back().text, QStringLiteral(" 23"));
+        choose(window, "Option1_1");
+        const auto values = drawnItems(pictureNamed(window, "Picture1"), QStringLiteral("value"));
+        QCOMPARE(values.back().text, QStringLiteral(" 12")); // 11 12
+        choose(window, "Option1_0");
+        const FlexGrid &first = gridNamed(window, "MSFlexGrid1");
+        QCOMPARE(first.text(23, 0), QStringLiteral("2020023"));
+        QCOMPARE(first.text(23, 11), QStringLiteral("11"));
+        QCOMPARE(first.text(24, 0), QString());
+        QCOMPARE(animals.rows(), 24);
+    }
+
     void rightArrowBounds_data()
     {
         QTest::addColumn<int>("draws");

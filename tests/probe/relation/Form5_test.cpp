@@ -142,6 +142,35 @@ private slots:
         QCOMPARE(counts(next).size(), 10);
     }
 
+    // A query reads the draw state as it stands: the issues of the lists,
+    // as the load filled them, are found in the range of the moment, and the
+    // rows of its current draw are marked beside the earlier marks.
+    void aQueryReadsTheStateAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOf({{2005001, 3, 11, 24, 26, 34, 1, 2},
+                                   {2005002, 11, 12, 17, 18, 19, 3, 4},
+                                   {2005003, 1, 2, 3, 4, 5, 5, 6}}));
+        Form5 form{HistorySource(state)};
+        const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
+
+        // Narrowed to rows 1 .. 2: 2005003 is no issue of the range now.
+        state.RangeLast = 2;
+        query(form, QStringLiteral("2005001"), QStringLiteral("2005003"));
+        QVERIFY(counts(next).isEmpty());
+        QCOMPARE(markedRows(next), (QStringList{"1", "2", "3", "4", "5", "11", "12", "17", "18", "19"}));
+        query(form, QStringLiteral("2005001"), QStringLiteral("2005002"));
+        QCOMPARE(counts(next), (QStringList{"3,11=1", "11,12=1", "24,17=1", "26,18=1", "34,19=1"}));
+
+        // A reload: the same issues now carry other draws.
+        useHistory(state, tableOf({{2005001, 1, 2, 3, 4, 5, 1, 2}, {2005002, 2, 3, 4, 5, 6, 3, 4}}));
+        query(form, QStringLiteral("2005001"), QStringLiteral("2005002"));
+        QCOMPARE(counts(next), (QStringList{"1,2=1", "2,3=1", "3,4=1", "4,5=1", "5,6=1"}));
+        QVERIFY(markedRows(next).contains(QStringLiteral("6")));
+        // The same-draw grid keeps the counts of the load.
+        QCOMPARE(counts(*child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"))).size(), 60);
+    }
+
     void aQueryWhileTheSameDrawGridShowsLeavesItAsItWas()
     {
         useThreeDraws();

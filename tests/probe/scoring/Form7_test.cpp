@@ -7,6 +7,7 @@
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DesktopRecorder.h"
+#include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
@@ -44,10 +45,9 @@ QStringList boxTexts(const Form7 &form)
     return texts;
 }
 
-// The scores as the library gives them for the shared state.
-NumberValues expectedScores()
+// The scores as the library gives them for a state (the shared one unless given).
+NumberValues expectedScores(const AppState &state = appState())
 {
-    const AppState &state = appState();
     const AnalysisRange range = AnalysisRange::of(state.DrawTable, state.DrawCount, state.RangeFirst, state.RangeLast);
     const KLine::NumberTable ranks = ScoreRankTable(state.DrawTable, range);
     const NumberCells omission = Zqs_ps(state.DrawTable, range);
@@ -157,6 +157,54 @@ private slots:
         // 设为默认参数 changes nothing.
         child<QPushButton>(form, QStringLiteral("设为默认参数"))->click();
         QCOMPARE(appState().ScoreWeights[1].value(), -9.0);
+    }
+
+    // A rescore and the report read the draw state as it stands; the lists
+    // of the current draw stay as the load filled them. The weights are the
+    // ones of the state the window was handed.
+    void laterStepsReadTheStateAsItStands()
+    {
+        TestProgramFolder folder;
+        DesktopRecorder desktop;
+        // Ten draws; 01 is drawn in rows 2 and 8, 15 only in the newest.
+        QList<QList<int>> rows(10, QList<int>{10, 11, 12, 13, 14});
+        rows[1] = rows[7] = {1, 20, 21, 22, 23};
+        rows[9] = {15, 16, 17, 18, 19};
+        AppState state;
+        useHistory(state, tableOfRows(rows));
+        state.ScoreWeights = DefaultWeights;
+        state.AppTitle = QStringLiteral("大乐透");
+        Form7 form{HistorySource(state)};
+        const FlexGrid &g = grid(form);
+        QCOMPARE(g.text(1, 3), QStringLiteral("2"));
+
+        // The range narrowed to rows 1 .. 6: 01 was last drawn 4 draws ago.
+        state.RangeLast = 6;
+        QCOMPARE(g.text(1, 3), QStringLiteral("2")); // nothing rescored until asked
+        click(form, QStringLiteral("调整参数后重新评分"));
+        QCOMPARE(g.text(1, 3), QStringLiteral("4"));
+        QCOMPARE(g.text(20, 3), QStringLiteral("4"));
+        QCOMPARE(g.text(10, 3), QStringLiteral("0"));
+        const NumberValues expected = expectedScores(state);
+        for (int n = 1; n <= 35; ++n)
+            QCOMPARE(g.text(n, 2), QString::number(expected[size_t(n)]));
+        QCOMPARE(g.text(15, 3), QString());
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QStringLiteral("15"));
+        form.saveReport();
+        QCOMPARE(desktop.opened(), QStringList{folder.file(QStringLiteral("pf/大乐透第 2020006 期评分.txt"))});
+
+        // A spinner sets the weight of the window's state, not the shared one.
+        const Cell shared = appState().ScoreWeights[1];
+        child<UpDown>(form, QStringLiteral("UpDown1"))->stepUp();
+        QCOMPARE(state.ScoreWeights[1].value(), 6.0);
+        QCOMPARE(appState().ScoreWeights[1], shared);
+
+        // A reload of four other draws: the defaults rescore over them.
+        useHistory(state, tableOfRows({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 12, 13, 14, 15}, {16, 17, 18, 19, 20}}));
+        click(form, QStringLiteral("恢复默认参数"));
+        QCOMPARE(g.text(1, 3), QStringLiteral("1"));
+        QCOMPARE(g.text(20, 3), QStringLiteral("0"));
+        QCOMPARE(g.text(2, 3), QString()); // drawn only in the range's first row, which is not counted
     }
 
     void weightsLastBeyondTheWindow()

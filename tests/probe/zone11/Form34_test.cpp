@@ -381,17 +381,99 @@ private slots:
         QVERIFY(shownText(form, "rateExplanation").startsWith(QStringLiteral("说明：上面柱状图从左向右")));
     }
 
-    void rateBarsEndAtTheCurrentDraw()
+    // A range ending before the newest draw: the charts plot the draws their
+    // labels name, up to the current draw, and the bars count the range's
+    // last 30, 20 and 10 draws; the zone rules keep to the whole history.
+    void aNarrowedRangeChartsItsOwnLastDraws()
     {
         useDraws(fiftyDraws(), 1, 45);
         Form34 form(openedHistory());
         form.chooseTab(2);
-        // Rows 41 .. 45 of the last ten: 10 numbers of zone 1.
-        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("100%"));
-        QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020045期"));
+        click(form, "down");
         QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020005期"));
-        // The chart still ends at the newest draw of the history.
-        QCOMPARE(drawnItems(pictureNamed(form, "Picture1"), QStringLiteral("segment")).back().to, QPointF(120, 2));
+        QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020045期"));
+        // Zone 2 (the 2 of rows 1 .. 40): rows 5 .. 44, row 40 the last hit
+        // at x 105, then none; at row 45 it has missed 5 draws.
+        const PictureBox &counts = pictureNamed(form, "Picture1");
+        const auto points = drawnItems(counts, QStringLiteral("point"));
+        QCOMPARE(points.size(), size_t(40));
+        QCOMPARE(points[35].from, QPointF(105, 1));
+        QCOMPARE(points[36].from, QPointF(108, 0));
+        QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("5"));
+        QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 4), QStringLiteral("4")); // rows 5 .. 44
+        // Rows 16 .. 45, 26 .. 45 and 36 .. 45 hold 25, 15 and 5 twos.
+        QCOMPARE(shownText(form, "Label3_0"), QStringLiteral("83%"));
+        QCOMPARE(shownText(form, "Label3_1"), QStringLiteral("75%"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("50%"));
+        QCOMPARE(child<ImageBar>(form, QStringLiteral("Image1_0"))->heightTwips(), 1000);
+        // Over the whole history zone 2 has nothing in its last ten draws.
+        click(form, "智能推荐");
+        QVERIFY(!child<QCheckBox>(form, QStringLiteral("Check1_1"))->isChecked());
+        QVERIFY(child<QCheckBox>(form, QStringLiteral("Check1_0"))->isChecked());
+
+        // Column 1 holds the 2 of rows 1 .. 40 and the 1 of rows 41 .. 50.
+        form.chooseTab(3);
+        QCOMPARE(shownText(form, "Label8"), QStringLiteral("第2020045期"));
+        const auto columns = drawnItems(pictureNamed(form, "Picture3"), QStringLiteral("point"));
+        QCOMPARE(columns[35].from, QPointF(105, 5));
+        QCOMPARE(columns[36].from, QPointF(108, 4));
+        // Five zones a draw up to row 40, four after it.
+        form.chooseTab(4);
+        QCOMPARE(shownText(form, "Label17"), QStringLiteral("第2020045期"));
+        const auto kinds = drawnItems(pictureNamed(form, "Picture4"), QStringLiteral("point"));
+        QCOMPARE(kinds[35].from, QPointF(105, 2));
+        QCOMPARE(kinds[36].from, QPointF(108, 1));
+        QCOMPARE(gridNamed(form, "MSFlexGrid2").rows(), 51);
+    }
+
+    // Every step after the load reads the draw state as it stands; the
+    // grids of the load stay until a block arrow refills them.
+    void laterStepsReadTheStateAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableOfRows(fiftyDraws()));
+        Form34 form{HistorySource(state)};
+        QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020050"));
+
+        // Narrowed to rows 1 .. 45 after the load.
+        state.RangeLast = 45;
+        QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020050"));
+        form.chooseTab(2);
+        QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020045期"));
+        click(form, "down");
+        QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("5"));
+        QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("50%"));
+        form.chooseTab(1);
+        click(form, "Command_down"); // the block already reaches past the current draw
+        QCOMPARE(form.BlockStart, 45);
+        click(form, "Command_up");
+        QCOMPARE(zoneGrid(form, 0).text(0, 0), QStringLiteral("2020044"));
+        QCOMPARE(zoneGrid(form, 1).text(0, 0), QStringLiteral("2020045"));
+        QCOMPARE(zoneGrid(form, 2).text(0, 0), QString());
+        QVERIFY(hitCells(zoneGrid(form, 2)).isEmpty());
+
+        // A reload of twenty other draws (the range back to the whole table).
+        QList<QList<int>> rows(20, QList<int>{11, 22, 33, 1, 2});
+        useHistory(state, tableOfRows(rows));
+        form.chooseTab(4);
+        QCOMPARE(gridNamed(form, "MSFlexGrid2").rows(), 21);
+        QCOMPARE(gridRow(gridNamed(form, "MSFlexGrid2"), 20), (QStringList{"2020020", "1 2 11 ", "3", "", "", ""}));
+        QCOMPARE(shownText(form, "Label17"), QStringLiteral("第2020020期"));
+        form.chooseTab(2);
+        click(form, "qjxm");
+        QCOMPARE(tickedNumbers(form), (QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27,
+                                                  28, 29, 30, 31, 32}));
+
+        // Nothing left: every step still works, drawing no point.
+        useHistory(state, HistoryTable());
+        for (int tab = 1; tab <= 4; ++tab) {
+            form.chooseTab(tab);
+            for (const char *name : {"Command_up", "Command_down", "up", "down", "l_up", "l_down", "left", "right",
+                                     "智能推荐", "qjxm", "重置"})
+                click(form, name);
+        }
+        QCOMPARE(gridNamed(form, "MSFlexGrid2").rows(), 1);
+        QVERIFY(pointXs(pictureNamed(form, "Picture4")).isEmpty());
     }
 
     void zoneBoxesDriveTheNumberBoxes()

@@ -123,14 +123,13 @@ std::optional<ZoneGridCell> zoneGridCell(int number)
     return ZoneGridCell{(number - 1) % 11 + 1, (number - 1) / 11 + 1};
 }
 
-std::array<RecentZoneHits, Zones + 1> recentZoneHits(const HistoryTable &table, int drawCount, int endRow)
+std::array<RecentZoneHits, Zones + 1> recentZoneHits(const HistoryTable &table, int lastRow)
 {
     std::array<RecentZoneHits, Zones + 1> zones{};
-    const int last = std::min(endRow, drawCount);
     for (int z = 1; z <= Zones; ++z) {
         for (size_t k = 0; k < RecentSpans.size(); ++k) {
             const int span = RecentSpans[k];
-            const int hits = frontOccurrences(table, drawCount - span + 1, last,
+            const int hits = frontOccurrences(table, lastRow - span + 1, lastRow,
                                               [z](int n) { return elevenZone(n) == z; });
             zones[size_t(z)].hits[k] = hits;
             zones[size_t(z)].rates[k] = recentRate(hits, span);
@@ -157,10 +156,10 @@ void ZoneBoxes::recommend(const std::array<RecentZoneHits, Zones + 1> &hits)
         m_ticked[size_t(z)] = recommendsZone(hits[size_t(z)]);
 }
 
-int omissionChartTop(const RunningOmission &omissions, int zone, int drawCount, int span)
+int omissionChartTop(const RunningOmission &omissions, int zone, int lastRow, int span)
 {
     int top = 1;
-    for (int t = drawCount - span; t <= drawCount - 1; t += 2)
+    for (int t = lastRow - span; t <= lastRow - 1; t += 2)
         top = std::max({top, omissions.count(t, zone), omissions.count(t + 1, zone)});
     return top;
 }

@@ -67,9 +67,10 @@ struct ZoneGridCell
 std::optional<ZoneGridCell> zoneGridCell(int number);
 
 // The recent hits of a zone: its numbers drawn in the last 30, 20 and 10
-// draws, rows DrawCount - 29 .. E (and - 19, - 9), and their percentages:
-// the whole part of 100 x hits / span. They count numbers, not draws, so
-// they may exceed 100; the spans divide even when the history is shorter.
+// draws up to lastRow (rows lastRow - 29 .. lastRow, and - 19, - 9), and
+// their percentages: the whole part of 100 x hits / span. They count
+// numbers, not draws, so they may exceed 100; the spans divide even when
+// the history is shorter.
 struct RecentZoneHits
 {
     std::array<int, 3> hits{};  // 30, 20, 10 draws
@@ -79,8 +80,8 @@ struct RecentZoneHits
     constexpr int p20() const { return rates[1]; }
     constexpr int p10() const { return rates[2]; }
 };
-// E is RangeLast for the rate bars and DrawCount for the two rules.
-std::array<RecentZoneHits, Zones + 1> recentZoneHits(const HistoryTable &table, int drawCount, int endRow);
+// lastRow is RangeLast for the rate bars and DrawCount for the two rules.
+std::array<RecentZoneHits, Zones + 1> recentZoneHits(const HistoryTable &table, int lastRow);
 
 // 11区间智能杀码: too rare lately, or fading (both bounds inclusive).
 constexpr bool killsZone(const RecentZoneHits &z)
@@ -113,8 +114,8 @@ private:
 };
 
 // The top of the zone omission chart (M): from 1, the largest omission of
-// the zone over the pairs of rows t, t + 1 for t = DrawCount - span,
-// DrawCount - span + 2, ... up to DrawCount - 1; rows before 1 count 0.
-int omissionChartTop(const RunningOmission &omissions, int zone, int drawCount, int span);
+// the zone over the pairs of rows t, t + 1 for t = lastRow - span,
+// lastRow - span + 2, ... up to lastRow - 1; rows before 1 count 0.
+int omissionChartTop(const RunningOmission &omissions, int zone, int lastRow, int span);
 
 } // namespace ZoneStatistics

@@ -70,7 +70,7 @@ private slots:
         for (int r = 21; r <= 30; ++r)
             rows.append({1, 12, r <= 25 ? 5 : 6, 7, 8});
         const HistoryTable table = tableOfRows(rows);
-        auto hits = recentZoneHits(table, 30, 30);
+        auto hits = recentZoneHits(table, 30);
         QCOMPARE(hits[1].hits, (std::array<int, 3>{20, 20, 20}));
         QCOMPARE(hits[1].p10(), 200);
         QCOMPARE(hits[1].p30(), 66);
@@ -81,11 +81,13 @@ private slots:
         QCOMPARE(hits[9].rates, (std::array<int, 3>{0, 0, 0}));
         QVERIFY(killsZone(hits[9]));
 
-        // The rate bars end at RangeLast, the windows still start from DrawCount.
-        hits = recentZoneHits(table, 30, 25);
+        // Ending at an earlier row (the rate bars on a narrowed range), the
+        // spans reach back from it: zone 2 lies in rows 1 .. 20.
+        hits = recentZoneHits(table, 25);
+        QCOMPARE(hits[2].hits, (std::array<int, 3>{20, 15, 5}));
         QCOMPARE(hits[1].hits, (std::array<int, 3>{10, 10, 10}));
         // A history shorter than the spans still divides by them.
-        hits = recentZoneHits(table, 5, 5);
+        hits = recentZoneHits(table, 5);
         QCOMPARE(hits[2].hits, (std::array<int, 3>{5, 5, 5}));
         QCOMPARE(hits[2].p30(), 16);
     }
@@ -187,7 +189,7 @@ private slots:
             }
             QCOMPARE(kinds.count(r), hitZones);
         }
-        const auto hits = recentZoneHits(history.table, draws, draws);
+        const auto hits = recentZoneHits(history.table, draws);
         for (int z = 1; z <= Zones; ++z)
             QCOMPARE(hits[z].p10(), 10 * recent10[z]);
     }
