@@ -1,6 +1,7 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowRegistry.h"
+#include "probe/kline/KLineWindow.h"
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
@@ -162,6 +163,33 @@ private slots:
             chooseEveryTab(window);
             QCOMPARE(builtAtLoad(window), built[i]);
         }
+    }
+
+    // The K-line windows keep the RSI and KDJ periods of their load: the
+    // next number computes its strength lines and KDJ with them.
+    void kLineWindowsKeepTheirPeriods_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form25") << "Form25";
+        QTest::newRow("Form8") << "Form8";
+    }
+    void kLineWindowsKeepTheirPeriods()
+    {
+        QFETCH(QString, window);
+        useHistory(tableOfVariedDraws(Draws));
+        AppState &state = appState();
+        state.RsiPeriods = {Cell(), Cell(6), Cell(12), Cell(24)};
+        state.KdjParams = {Cell(), Cell(9), Cell(3), Cell(3)};
+        auto &form = static_cast<KLineWindow &>(open(window));
+        state.RsiPeriods = {Cell(), Cell(5), Cell(10), Cell(20)};
+        state.KdjParams = {Cell(), Cell(8), Cell(2), Cell(2)};
+        click(form, QStringLiteral("up"));
+        click(form, QStringLiteral("Option4"));
+        QCOMPARE(form.state().CurrentNumber, 2);
+        QCOMPARE(shownLabel(pictureNamed(form, QStringLiteral("Picture3")), QStringLiteral("Label19"), 0),
+                 QStringLiteral("强弱(6,12,24)"));
+        QCOMPARE(shownLabel(pictureNamed(form, QStringLiteral("Picture2")), QStringLiteral("Label21"), 0),
+                 QStringLiteral("KDJ(9,3,3)"));
     }
 
     // The back-pair chart reads the shared state at each action: the draws
