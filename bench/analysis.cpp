@@ -207,7 +207,7 @@ const WindowRow Windows[] = {
       {"form4 band chart",
        [](QWidget *w) {
            static_cast<form4 *>(w)->chooseTab(6);
-           static_cast<form4 *>(w)->Zh_zs();
+           static_cast<form4 *>(w)->Zh_zs(static_cast<form4 *>(w)->nowOverLoadedSeries());
        }},
       {"form4 mixed chart", omissionTab(7)},
       {"form4 hit chart", omissionTab(8)}}},
