@@ -44,25 +44,29 @@ std::pair<int, int> TextPlacer::cellRange(double from, double to, double origin,
     return {cell(from), cell(to)};
 }
 
-std::vector<const QRectF *> TextPlacer::inTheWay(const QRectF &rect) const
+const std::vector<int> &TextPlacer::inTheWay(const QRectF &rect) const
 {
-    std::vector<const QRectF *> found;
+    m_found.clear();
+    ++m_search;
     const auto [left, right] = cellRange(rect.left(), rect.right(), m_surface.left(), m_columns);
     const auto [top, bottom] = cellRange(rect.top(), rect.bottom(), m_surface.top(), m_rows);
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
             for (int index : m_cells[size_t(row) * size_t(m_columns) + size_t(column)]) {
-                const QRectF *taken = &m_taken[size_t(index)];
-                if (overlapping(rect, *taken) && std::find(found.begin(), found.end(), taken) == found.end())
-                    found.push_back(taken);
+                unsigned &seen = m_foundIn[size_t(index)];
+                if (seen != m_search && overlapping(rect, m_taken[size_t(index)])) {
+                    seen = m_search;
+                    m_found.push_back(index);
+                }
             }
-    return found;
+    return m_found;
 }
 
 void TextPlacer::take(const QRectF &rect)
 {
     const int index = int(m_taken.size());
     m_taken.push_back(rect);
+    m_foundIn.push_back(0);
     const auto [left, right] = cellRange(rect.left(), rect.right(), m_surface.left(), m_columns);
     const auto [top, bottom] = cellRange(rect.top(), rect.bottom(), m_surface.top(), m_rows);
     for (int row = top; row <= bottom; ++row)
@@ -76,15 +80,17 @@ QPointF TextPlacer::inside(const QRectF &rect) const
             into(rect.top(), rect.bottom(), m_surface.top(), m_surface.bottom())};
 }
 
-std::optional<QRectF> TextPlacer::pastTheWay(QRectF rect, Way way) const
+std::optional<QRectF> TextPlacer::pastTheWay(QRectF rect, Way way, std::optional<double> limit) const
 {
+    const QPointF start = rect.topLeft();
     // Each step passes every text in the way, so the walk ends within the
     // surface's extent.
-    for (std::vector<const QRectF *> blocking = inTheWay(rect); !blocking.empty(); blocking = inTheWay(rect)) {
-        const auto edge = [&blocking](auto side, auto better) {
-            double found = side(*blocking.front());
-            for (const QRectF *taken : blocking)
-                found = better(side(*taken), found) ? side(*taken) : found;
+    for (const std::vector<int> *blocking = &inTheWay(rect); !blocking->empty(); blocking = &inTheWay(rect)) {
+        const auto edge = [this, blocking](auto side, auto better) {
+            double found = side(m_taken[size_t(blocking->front())]);
+            for (int index : *blocking)
+                if (const double at = side(m_taken[size_t(index)]); better(at, found))
+                    found = at;
             return found;
         };
         switch (way) {
@@ -104,6 +110,10 @@ std::optional<QRectF> TextPlacer::pastTheWay(QRectF rect, Way way) const
         const QPointF back = inside(rect);
         if (std::abs(back.x()) > Slack || std::abs(back.y()) > Slack)
             return std::nullopt;
+        // The walk goes one way only, so it never comes back under a limit
+        // it has passed.
+        if (limit && (rect.topLeft() - start).manhattanLength() >= *limit)
+            return std::nullopt;
     }
     return rect;
 }
@@ -121,7 +131,7 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted)
     std::optional<QRectF> best;
     double shortest = 0;
     for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
-        const std::optional<QRectF> rest = pastTheWay(at, way);
+        const std::optional<QRectF> rest = pastTheWay(at, way, best ? std::optional(shortest) : std::nullopt);
         if (!rest)
             continue;
         const double length = QLineF(at.topLeft(), rest->topLeft()).length();

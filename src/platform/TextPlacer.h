@@ -29,11 +29,13 @@ private:
     // The least move that puts a rectangle inside the surface (its top-left
     // corner, when it is the larger).
     QPointF inside(const QRectF &rect) const;
-    // The texts laid that the rectangle runs into.
-    std::vector<const QRectF *> inTheWay(const QRectF &rect) const;
+    // The texts laid that the rectangle runs into, each once; valid until
+    // the next call.
+    const std::vector<int> &inTheWay(const QRectF &rect) const;
     // Where the rectangle comes to rest going one way past what stands in
-    // its way; nothing when it leaves the surface first.
-    std::optional<QRectF> pastTheWay(QRectF rect, Way way) const;
+    // its way; nothing when it leaves the surface first or goes further than
+    // `limit`.
+    std::optional<QRectF> pastTheWay(QRectF rect, Way way, std::optional<double> limit) const;
     void take(const QRectF &rect);
 
     // The texts laid, filed by the cells of a grid over the surface that
@@ -43,5 +45,10 @@ private:
     int m_rows = 1;
     std::vector<QRectF> m_taken;
     std::vector<std::vector<int>> m_cells;
+    // inTheWay's answer and, per text laid, the call that last found it:
+    // kept between calls, as a dense chart asks thousands of times.
+    mutable std::vector<int> m_found;
+    mutable std::vector<unsigned> m_foundIn;
+    mutable unsigned m_search = 0;
     std::pair<int, int> cellRange(double from, double to, double origin, int count) const;
 };
