@@ -26,7 +26,8 @@ bool overlapping(double low1, double high1, double low2, double high2)
 
 bool overlapping(const QRectF &a, const QRectF &b)
 {
-    return overlapping(a.left(), a.right(), b.left(), b.right()) && overlapping(a.top(), a.bottom(), b.top(), b.bottom());
+    return overlapping(a.left(), a.right(), b.left(), b.right())
+        && overlapping(a.top(), a.bottom(), b.top(), b.bottom());
 }
 }
 

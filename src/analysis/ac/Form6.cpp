@@ -130,7 +130,8 @@ void Form6::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
     // A value outside 0 .. 10 (a malformed row) hits no column.
-    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), atLoad().table(),
+                         atLoad().range());
 }
 
 void Form6::TXxs()

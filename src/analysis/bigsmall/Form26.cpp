@@ -165,8 +165,8 @@ void Form26::fbt()
 void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
-    const LineChartResult chart = drawLineChart(*Picture1, m_figures.BigCounts, nowOverLoadedSeries().range(), ChartSpan,
-                                                bigSmallCountStyle());
+    const LineChartResult chart =
+        drawLineChart(*Picture1, m_figures.BigCounts, nowOverLoadedSeries().range(), ChartSpan, bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));

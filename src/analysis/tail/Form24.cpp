@@ -229,7 +229,8 @@ void Form24::xb1()
 {
     switch (ViewMode) {
     case 2:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(m_figures.SameTailGroups, atLoad().range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")},
+                          followUp(m_figures.SameTailGroups, atLoad().range()));
         break;
     case 3: {
         // The pairs of numbers of the tail above the follow-up rows.
@@ -241,7 +242,8 @@ void Form24::xb1()
         break;
     }
     case 4:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(m_figures.DistinctTailCount, atLoad().range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")},
+                          followUp(m_figures.DistinctTailCount, atLoad().range()));
         break;
     default:
         break;

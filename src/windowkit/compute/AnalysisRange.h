@@ -2,9 +2,8 @@
 
 #include "common/HistoryTable.h"
 
-// The analysed range as a window saw it when it loaded: the rows it
-// computes over and the history size. Later changes of the shared state do
-// not reach a loaded window.
+// The analysed range at one moment: the rows a window computes over and
+// the history size.
 struct AnalysisRange
 {
     int first = 1;     // RangeFirst
