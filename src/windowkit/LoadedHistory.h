@@ -22,6 +22,13 @@ public:
     const HistoryTable &table() const { return m_table; }
     // The range held to the rows the table has.
     const AnalysisRange &range() const { return m_range; }
+    // The same state over another range of its table.
+    LoadedHistory withRange(const AnalysisRange &range) const
+    {
+        LoadedHistory history = *this;
+        history.m_range = range;
+        return history;
+    }
 
     // Game definition.
     int frontCount() const { return m_frontCount; }

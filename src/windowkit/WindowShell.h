@@ -33,9 +33,12 @@ public:
     // value while using it: `const LoadedHistory state = now();`.
     LoadedHistory now() const { return m_source.now(); }
     // The state a later step reads where it works over series computed at
-    // load: the state as it stands while its table is the one loaded (a
-    // narrowed range takes effect at once); after a load or import its rows
-    // name other draws than the series', so the step keeps to the load's.
+    // load: the state as it stands while its table is the one loaded; after
+    // a load or import, whose rows name other draws than the series', the
+    // load's table over the draws the range as it stands begins and ends
+    // with, found by their issues (so every step shows one current draw).
+    // The series hold every row of their table, so that a wider range reads
+    // the draws' own values.
     LoadedHistory nowOverLoadedSeries() const { return nowOverSeriesFrom(m_atLoad); }
     // The same for series computed later, from the state `computedFrom`.
     LoadedHistory nowOverSeriesFrom(const LoadedHistory &computedFrom) const;

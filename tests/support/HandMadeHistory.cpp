@@ -32,6 +32,17 @@ HistoryTable tableWithSums(std::initializer_list<int> sums)
     return table;
 }
 
+HistoryTable newestDraws(const HistoryTable &table, int count)
+{
+    const int skipped = std::max(table.lastRow() - count, 0);
+    HistoryTable newest(table.lastRow() - skipped);
+    for (int row = 1; row <= newest.lastRow(); ++row)
+        for (int column = 0; column < HistoryTable::Columns; ++column)
+            if (const Cell cell = table.cell(row + skipped, column); !cell.isEmpty())
+                newest.set(row, column, cell.value());
+    return newest;
+}
+
 void useHistory(HistoryTable table)
 {
     useHistory(appState(), std::move(table));

@@ -17,6 +17,11 @@ HistoryTable tableOf(std::initializer_list<DrawLine> draws);
 // for tests about sums.
 HistoryTable tableWithSums(std::initializer_list<int> sums);
 
+// The newest `count` draws of a table as a history of their own, as a
+// reload of fewer lines of the history file gives: the same draws on other
+// rows.
+HistoryTable newestDraws(const HistoryTable &table, int count);
+
 // Makes the table the shared history with the whole table as the range, as
 // a load does.
 void useHistory(HistoryTable table);

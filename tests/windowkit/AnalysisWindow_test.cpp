@@ -528,16 +528,20 @@ private slots:
         press(window, "RR");
         QCOMPARE(window.ChartSpan, 5);
 
-        // A new load puts other draws on the rows: steps over the series
-        // computed at load keep to the history of the load (the key: row 8's
-        // 70).
-        state.DrawTable = tableWithSums({90, 90, 90});
-        state.DrawCount = state.RangeLast = 3;
+        // A new load of the newest five draws (2005004 .. 2005008 on rows
+        // 1 .. 5), narrowed to its row 4 (2005007): steps over the series
+        // computed at load keep to the load's history, over the draws the
+        // range as it stands begins and ends with (rows 4 .. 7 of the load;
+        // the key: 2005007's 60).
+        useHistory(state, newestDraws(tableWithSums({60, 70, 60, 80, 60, 90, 60, 70}), 5));
+        state.RangeLast = 4;
+        child<QComboBox>(window, "Combo1")->setEditText(QStringLiteral("2005004"));
+        child<QComboBox>(window, "Combo2")->setEditText(QStringLiteral("2005007"));
         latest = window.runLatestQuery(valueOf);
         QVERIFY(latest);
-        QCOMPARE(latest->hitRows, (std::vector<int>{2}));
+        QCOMPARE(latest->hitRows, (std::vector<int>{5}));
         press(window, "RRRR");
-        QCOMPARE(window.ChartSpan, 8);
+        QCOMPARE(window.ChartSpan, 7);
     }
 
     void sortTriggersAsConfigured()

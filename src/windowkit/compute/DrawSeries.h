@@ -6,7 +6,10 @@
 
 // One value per draw row (0 .. the last row), the way a window keeps a
 // computed attribute: rows never written, and rows outside the series, read
-// as empty (0 in arithmetic).
+// as empty (0 in arithmetic). A window computes its per-draw values for
+// every draw of the history, not only those of the range, so that a range
+// widened later still reads each draw's own value; its counts and totals
+// cover the range.
 class DrawSeries
 {
 public:

@@ -6,7 +6,7 @@ SplitSeries computeSplitSeries(const HistoryTable &table, const AnalysisRange &r
 {
     SplitSeries series{DrawSeries(range.drawCount), DrawSeries(range.drawCount), DrawSeries(range.drawCount),
                        DrawSeries(range.drawCount), RowTexts(range.drawCount),  RowTexts(range.drawCount)};
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         const NumberAttributes::Split s = split(table.draw(r).front);
         series.counts.set(r, s.count);
         series.otherCounts.set(r, s.otherCount);

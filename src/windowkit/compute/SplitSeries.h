@@ -8,11 +8,11 @@
 
 #include <functional>
 
-// The front numbers of every draw of the range split into a first kind
-// (prime, odd, big) and the rest: per draw the two counts (0 when the draw
-// has none of a kind), the two sums (empty when it has none), and the two
-// number lists in the order of the draw's columns, each number after one
-// blank (" 3 17 29"; empty when none). Other rows hold nothing.
+// The front numbers of every draw split into a first kind (prime, odd, big)
+// and the rest: per draw the two counts (0 when the draw has none of a
+// kind), the two sums (empty when it has none), and the two number lists in
+// the order of the draw's columns, each number after one blank (" 3 17 29";
+// empty when none).
 struct SplitSeries
 {
     DrawSeries counts;

@@ -7,7 +7,7 @@ AcFigures computeAcFigures(const HistoryTable &table, const AnalysisRange &range
 {
     AcFigures figures;
     figures.AcValues = DrawSeries(range.drawCount);
-    for (int r = range.first; r <= range.last; ++r)
+    for (int r = 1; r <= range.drawCount; ++r)
         figures.AcValues.set(r, NumberAttributes::acValue(table.draw(r).front));
     figures.counts = valueCounts(figures.AcValues, range, AcFigures::LargestCounted);
     return figures;

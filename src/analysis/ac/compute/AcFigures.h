@@ -7,7 +7,7 @@
 #include <vector>
 
 // What the AC value window computes once at load (acvalue): the AC value of
-// every draw of the range and how many draws of the range have each value.
+// every draw and how many draws of the range have each value.
 struct AcFigures
 {
     // The values counted: 0 .. LargestCounted.

@@ -16,7 +16,7 @@ BigSmallFigures computeBigSmallFigures(const HistoryTable &table, const Analysis
     BigSmallFigures f{std::move(split.counts),    std::move(split.otherCounts), std::move(split.sums),
                       std::move(split.otherSums), std::move(split.texts),       std::move(split.otherTexts),
                       RowTexts(range.drawCount)};
-    for (int r = range.first; r <= range.last; ++r)
+    for (int r = 1; r <= range.drawCount; ++r)
         f.BigSmallTexts.set(r, countText({f.BigCounts.number(r), f.SmallCounts.number(r)}));
     return f;
 }

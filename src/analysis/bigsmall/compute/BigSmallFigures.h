@@ -7,8 +7,8 @@
 
 #include <QString>
 
-// What the big and small window computes once at load (JxGc): per draw of
-// the range, its big front numbers (17 .. 35) and its small ones (1 .. 16):
+// What the big and small window computes once at load (JxGc): per draw,
+// its big front numbers (17 .. 35) and its small ones (1 .. 16):
 // how many, their sums, their lists and the split as the query reads it.
 struct BigSmallFigures
 {

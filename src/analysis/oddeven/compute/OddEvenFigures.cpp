@@ -27,7 +27,7 @@ OddEvenFigures computeOddEvenFigures(const HistoryTable &table, const AnalysisRa
                      RowTexts(range.drawCount),
                      {},
                      {}};
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         f.OddEvenPatterns.set(r, oddEvenPattern(table.draw(r)));
         f.OddEvenRatios.set(r, countText({f.OddCounts.number(r), f.EvenCounts.number(r)}, u" : "));
     }

@@ -6,7 +6,7 @@
 #include "common/HistoryTable.h"
 
 // What the odd and even window computes once at load (JxGc and the data
-// list's ratio texts and frequencies) for every draw of the range: the odd
+// list's ratio texts and frequencies) for every draw: the odd
 // and even front numbers, their counts (0 when none), sums (empty when
 // none) and lists, the pattern by position (" 1 0 1 1 0", odd " 1", even
 // " 0"), the ratio "3 : 2", and how many draws of the range share the

@@ -11,7 +11,7 @@ PrimeFigures computePrimeFigures(const HistoryTable &table, const AnalysisRange 
     PrimeFigures f{std::move(split.counts),    std::move(split.otherCounts), std::move(split.sums),
                    std::move(split.otherSums), std::move(split.texts),       std::move(split.otherTexts),
                    RowTexts(range.drawCount)};
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         // The charts and the query read a sum of none as 0.
         f.PrimeSums.set(r, f.PrimeSums.value(r));
         f.CompositeSums.set(r, f.CompositeSums.value(r));

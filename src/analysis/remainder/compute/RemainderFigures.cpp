@@ -39,7 +39,7 @@ RemainderSeries computeRemainderSeries(const HistoryTable &table, const Analysis
     series.numbers = RowTexts(range.drawCount);
     if (!Remainders::isDivisor(divisor))
         return series;
-    for (int row = range.first; row <= range.last; ++row) {
+    for (int row = 1; row <= range.drawCount; ++row) {
         int count = 0;
         QString numbers;
         for (int n : table.draw(row).front) {

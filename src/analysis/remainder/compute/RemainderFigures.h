@@ -35,10 +35,9 @@ constexpr bool hitIsBlue(int divisor, int cls) { return cls % 2 == 1 || (divisor
 
 }
 
-// The chosen class (d, r) per draw of the range (JxGc): how many front
-// numbers lie in it and which, in the draw's column order, each written with
-// a leading blank (" 1 4 10 22"; empty when none). Rows outside the range
-// count 0.
+// The chosen class (d, r) per draw (JxGc): how many front numbers lie in it
+// and which, in the draw's column order, each written with a leading blank
+// (" 1 4 10 22"; empty when none).
 struct RemainderSeries
 {
     int divisor = 3;

@@ -35,12 +35,12 @@ Road201Figures computeRoad201Figures(const HistoryTable &table, const AnalysisRa
     f.Road0Counts = DrawSeries(range.drawCount);
     f.Road1Counts = DrawSeries(range.drawCount);
     f.PatternLetters = DrawSeries(range.drawCount);
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         const NumberAttributes::Road201Counts counts = NumberAttributes::road201Counts(table.draw(r).front);
         f.Road2Counts.set(r, counts.two);
         f.Road0Counts.set(r, counts.zero);
         f.Road1Counts.set(r, counts.one);
-        if (inTable(counts.two) && inTable(counts.zero) && inTable(counts.one))
+        if (range.contains(r) && inTable(counts.two) && inTable(counts.zero) && inTable(counts.one))
             ++f.TripleFrequency[size_t(counts.two)][size_t(counts.zero)][size_t(counts.one)];
         if (const int letter = NumberAttributes::pattern201Index(counts))
             f.PatternLetters.set(r, letter);

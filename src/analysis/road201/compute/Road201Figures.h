@@ -8,10 +8,10 @@
 #include <QString>
 #include <array>
 
-// What the 201 window computes once at load (JxGc): per draw of the range,
-// how many front numbers fall into each class of the last digit (2路, 0路,
-// 1路, in that order), the letter of that split, how often each split
-// occurred, and the letter columns' running omissions.
+// What the 201 window computes once at load (JxGc): per draw, how many front
+// numbers fall into each class of the last digit (2路, 0路, 1路, in that
+// order) and the letter of that split; how often each split occurred in the
+// range, and the letter columns' running omissions over it.
 struct Road201Figures
 {
     // The data list has a column per letter A .. R; Q and R belong to no

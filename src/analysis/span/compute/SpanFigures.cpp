@@ -5,7 +5,7 @@
 SpanFigures computeSpanFigures(const HistoryTable &table, const AnalysisRange &range)
 {
     SpanFigures figures{DrawSeries(range.drawCount), DrawSeries(range.drawCount), DrawSeries(range.drawCount)};
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         const NumberAttributes::FrontNumbers front = table.draw(r).front;
         figures.Largest.set(r, NumberAttributes::largest(front));
         figures.Smallest.set(r, NumberAttributes::smallest(front));

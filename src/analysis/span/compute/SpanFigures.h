@@ -5,7 +5,7 @@
 #include "common/HistoryTable.h"
 
 // What the largest, smallest and span window computes once at load (fc):
-// per draw of the range the largest and the smallest front number and
+// per draw the largest and the smallest front number and
 // their difference. The front numbers stand in the order of the source
 // line, so both are found by comparing all of them, never by position; a
 // cell outside the game (an empty one) takes no part, and a row without a

@@ -11,11 +11,12 @@ SumFigures computeSumFigures(const HistoryTable &table, const AnalysisRange &ran
     SumFigures figures;
     figures.DrawSums = DrawSeries(range.drawCount);
     figures.SumTails = DrawSeries(range.drawCount);
-    for (int r = range.first; r <= range.last; ++r) {
+    for (int r = 1; r <= range.drawCount; ++r) {
         const int sum = NumberAttributes::frontSum(table.draw(r).front);
         figures.DrawSums.set(r, sum);
         figures.SumTails.set(r, NumberAttributes::sumTail(sum));
-        figures.total += sum;
+        if (range.contains(r))
+            figures.total += sum;
     }
     figures.SumFrequency = valueCounts(figures.DrawSums, range, SumFigures::LargestSum);
     if (range.size() >= 2)

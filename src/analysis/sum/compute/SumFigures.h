@@ -8,8 +8,8 @@
 #include <vector>
 
 // What the sum window computes once at load (jsgc): the sum of the front
-// numbers of every draw of the range, its tail, how many draws have each
-// sum, and the reference value its line chart marks.
+// numbers of every draw and its tail, how many draws of the range have each
+// sum, and the reference value its line chart marks (from the range's total).
 struct SumFigures
 {
     static constexpr int LargestSum = 200;

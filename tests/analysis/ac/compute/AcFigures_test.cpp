@@ -36,7 +36,7 @@ private slots:
         const HistoryTable table = tableOfRows(
             {{1, 2, 3, 4, 5}, {1, 2, 4, 8, 16}, {33, 5, 12, 28, 19}, {1, 2, 3, 4, 5}, {5, 5, 5, 5, 5}, {1, 2, 4, 8, 16}});
         const AcFigures f = computeAcFigures(table, rangeOf(table, 2, 6));
-        QCOMPARE(f.AcValues.text(1), QString()); // outside the range
+        QCOMPARE(f.AcValues.number(1), 0); // outside the range: the draw's value, not counted
         QCOMPARE(f.AcValues.number(3), 4);
         QCOMPARE(f.AcValues.number(5), -4);
         QCOMPARE(f.countOf(6), 2);

@@ -43,15 +43,19 @@ private slots:
         QVERIFY(!f.BigCounts.at(2).isEmpty() && !f.SmallCounts.at(2).isEmpty());
     }
 
-    void rowsOutsideTheRangeStayEmpty()
+    // A range widened later reads every draw's own split; rows outside the
+    // history hold nothing.
+    void everyDrawOfTheHistoryIsSplit()
     {
         const HistoryTable table = tableOfRows({{1, 2, 3, 4, 5}, {17, 18, 19, 20, 21}, {2, 8, 14, 26, 34}});
         const BigSmallFigures f = computeBigSmallFigures(table, rangeOf(table, 2, 2));
-        for (int row : {0, 1, 3, 4}) {
+        QCOMPARE(f.BigSmallTexts.text(1), QStringLiteral("0:5"));
+        QCOMPARE(f.BigSmallTexts.text(2), QStringLiteral("5:0"));
+        QCOMPARE(f.BigSmallTexts.text(3), QStringLiteral("2:3"));
+        for (int row : {0, 4}) {
             QVERIFY(f.BigCounts.at(row).isEmpty());
             QCOMPARE(f.BigSmallTexts.text(row), QString());
         }
-        QCOMPARE(f.BigSmallTexts.text(2), QStringLiteral("5:0"));
     }
 
     void realHistory()

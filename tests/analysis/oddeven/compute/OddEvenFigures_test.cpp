@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(f.RatioFrequency.number(1), 1);
     }
 
-    // Same ratio, different patterns; rows outside the range hold nothing
-    // and are not counted.
+    // Same ratio, different patterns; rows outside the range hold their
+    // draws' values but are not counted.
     void frequenciesCountTheRangeOnly()
     {
         const HistoryTable table =
@@ -64,11 +64,11 @@ private slots:
         QCOMPARE(f.RatioFrequency.number(4), 1);
         QCOMPARE(f.PatternFrequency.number(2), 1);
         QCOMPARE(f.PatternFrequency.number(3), 1);
-        for (int row : {0, 1, 5}) {
-            QVERIFY(f.OddEvenRatios.text(row).isEmpty());
-            QVERIFY(f.OddCounts.at(row).isEmpty());
+        QCOMPARE(f.OddEvenRatios.text(5), QStringLiteral("3 : 2"));
+        QCOMPARE(f.OddCounts.number(1), 3);
+        for (int row : {0, 1, 5})
             QVERIFY(f.RatioFrequency.at(row).isEmpty());
-        }
+        QVERIFY(f.OddEvenRatios.text(0).isEmpty());
     }
 
     void realHistory()

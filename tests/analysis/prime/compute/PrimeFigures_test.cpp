@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(f.PrimePatterns.text(range.last), QStringLiteral("10000"));
         for (int r = range.first; r <= range.last; ++r)
             QCOMPARE(f.PrimeCounts.number(r) + f.CompositeCounts.number(r), 5);
-        QVERIFY(f.PrimeCounts.at(100).isEmpty());
+        QCOMPARE(f.PrimeCounts.number(100) + f.CompositeCounts.number(100), 5); // before the range too
     }
 };
 

@@ -73,12 +73,14 @@ private slots:
         }
     }
 
-    void rowsOutsideTheRangeCountNothing()
+    // Every draw of the history is counted, the range's and the others, so
+    // that a range widened later reads each draw's own count.
+    void everyDrawOfTheHistoryIsCounted()
     {
         const HistoryTable table = threeDrawsAndABlank();
         const RemainderSeries series = computeRemainderSeries(table, rangeOf(table, 2, 3), 3, 1);
-        QVERIFY(series.counts.at(1).isEmpty());
-        QCOMPARE(series.numbers.text(1), QString());
+        QCOMPARE(series.counts.number(1), 4);
+        QCOMPARE(series.numbers.text(1), QStringLiteral(" 1 4 10 22"));
         QCOMPARE(series.counts.number(2), 1);
         QCOMPARE(series.numbers.text(99), QString());
     }

@@ -90,8 +90,9 @@ private slots:
         for (int letter = 1; letter <= Road201Figures::LetterColumns; ++letter)
             letterHits += f.letterRuns.hits(letter);
         QCOMPARE(letterHits, lettered);
-        QVERIFY(f.Road2Counts.at(range.first - 1).isEmpty());
-        QVERIFY(f.Road2Counts.at(range.last + 1).isEmpty());
+        // Draws outside the range are classed but not counted.
+        QCOMPARE(f.Road2Counts.at(range.first - 1).isEmpty(), range.first == 1);
+        QCOMPARE(f.Road2Counts.at(range.last + 1).isEmpty(), range.last == shipped.drawCount);
     }
 };
 

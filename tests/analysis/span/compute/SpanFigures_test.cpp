@@ -31,13 +31,14 @@ private slots:
         QTEST(f.Spans.number(2), "span");
     }
 
-    void rowsOutsideTheRangeStayEmpty()
+    void rowsOutsideTheRangeHoldTheirDraws()
     {
         const HistoryTable table = tableOfRows({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
         const SpanFigures f = computeSpanFigures(table, rangeOf(table, 2, 2));
-        QCOMPARE(f.Largest.text(1), QString());
-        QCOMPARE(f.Spans.text(3), QString());
+        QCOMPARE(f.Largest.number(1), 5);
+        QCOMPARE(f.Spans.number(3), 4);
         QCOMPARE(f.Largest.number(2), 10);
+        QCOMPARE(f.Largest.text(4), QString()); // past the history
     }
 
     void theShippedHistory()
