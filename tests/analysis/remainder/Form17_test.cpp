@@ -447,6 +447,23 @@ private slots:
         QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "02 04 06 08 10  + 01 02 ", " 2 8", "2"}));
         QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "07 14 21 28 35  + 01 02 ", " 14 35", "2"}));
     }
+
+    // Opened on the shipped history, then 刷新 with 100 lines and the range
+    // narrowed to 2019104 (02 07 19 22 28): the line chart of the counts
+    // computed at opening and the band chart both end at 2019104.
+    void bothChartsEndAtTheCurrentDrawAfterAReload()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form17 window(openedHistory());
+        useShippedHistory(0, 0, QStringLiteral("100"));
+        appState().RangeLast = rowOfIssue(appState().DrawTable, 2019104);
+        chooseTab(window, 2);
+        // No number of 2019104 leaves 0 divided by 3 (2020003 has 30).
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 0.0);
+        chooseTab(window, 3);
+        QCOMPARE(newestPoints(pictureNamed(window, "Picture2"), 3), (std::vector<double>{1, 10, 12}));
+    }
 };
 
 QTEST_MAIN(Form17Test)

@@ -1,4 +1,6 @@
 #include "analysis/sum/Form21.h"
+#include "common/NumberAttributes.h"
+#include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
@@ -347,11 +349,45 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("4"));
         QVERIFY(gridNamed(window, "MSFlexGrid2").text(1, 0).startsWith(QStringLiteral(" 4 4 ")));
 
-        // After a new load the figures of the load no longer name the draws
-        // on their rows: the charts keep to the history they were made from.
+        // A new load with a newer draw, 2020031, that the figures of the
+        // load do not hold: the charts end at the newest draw they hold.
         useHistory(state, tableOfVariedDraws(31));
         window.chooseTab(3);
         QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2020030"));
+    }
+
+    // Opened on the shipped history narrowed to 2019104, the range widened
+    // again to 2020003: the sum chart plots every draw's own sum up to the
+    // new current draw. Then 刷新 with 100 lines and the range narrowed to
+    // 2019104 again: the chart and the tail chart both end at 2019104.
+    void laterStepsShowTheCurrentDrawsOwnValues()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        AppState &state = appState();
+        state.RangeLast = rowOfIssue(state.DrawTable, 2019104);
+        Form21 window(openedHistory());
+        const PictureBox &picture = pictureNamed(window);
+        const auto sumOf = [](const HistoryTable &table, int row) {
+            return double(NumberAttributes::frontSum(table.draw(row).front));
+        };
+
+        state.RangeLast = state.DrawCount;
+        window.chooseTab(2);
+        const std::vector<DrawItem> segments = drawnItems(picture, QStringLiteral("segment"));
+        QCOMPARE(segments.size(), size_t(40));
+        for (size_t k = 0; k < segments.size(); ++k)
+            QCOMPARE(segments[k].to.y(), sumOf(state.DrawTable, state.DrawCount - 39 + int(k)));
+
+        useShippedHistory(0, 0, QStringLiteral("100"));
+        const HistoryTable loaded = window.atLoad().table();
+        state.RangeLast = rowOfIssue(state.DrawTable, 2019104);
+        window.chooseTab(2);
+        QCOMPARE(drawnItems(picture, QStringLiteral("segment")).back().to.y(),
+                 sumOf(loaded, rowOfIssue(loaded, 2019104)));
+        window.chooseTab(3);
+        QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2019104"));
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8")); // 02 07 19 22 28: 78
     }
 
     void opensOnEmptyAndOneDrawHistories_data()

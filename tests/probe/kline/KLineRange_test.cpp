@@ -4,6 +4,7 @@
 #include "probe/kline/KLineWindows.h"
 
 #include "platform/RichTextBox.h"
+#include "support/HandMadeHistory.h"
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
@@ -63,13 +64,6 @@ struct Shown
     bool operator==(const Shown &) const = default;
 };
 
-int rowOfIssue(const HistoryTable &table, int issue)
-{
-    for (int r = 1; r <= table.lastRow(); ++r)
-        if (table.number(r, HistoryTable::IssueColumn) == issue)
-            return r;
-    return 0;
-}
 }
 
 class KLineRangeTest : public QObject
