@@ -806,7 +806,9 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             placer.addPoint(text.placed.point);
     for (TextToLay &text : texts)
         if (text.placed.kind == TextKind::Value) {
-            const std::optional<QPointF> move = placer.fit(text.painted, text.placed.point);
+            // Next to its point: no further than twice its larger side.
+            const double reach = 2 * std::max(text.painted.width(), text.painted.height());
+            const std::optional<QPointF> move = placer.fit(text.painted, text.placed.point, reach);
             text.shows = move.has_value();
             if (move)
                 text.placed.at += *move;

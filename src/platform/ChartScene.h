@@ -197,8 +197,8 @@ public:
     // labels too dense for its room, every other label shows (or every
     // third, ...), starting from its first; one that would run into another
     // of them is nudged off it by at most half its height, where it can be.
-    // Then the values are laid, each
-    // moved the least way off the texts laid before it to a place where no
+    // Then the values are laid, each moved the least way off the texts laid
+    // before it, no further than twice its larger side, to a place where no
     // other value's point lies nearer to it than its own: labels with one
     // coordinate in twips, the texts written into the drawing in their
     // order, the labels placed by the scale, set by set. A value that finds
