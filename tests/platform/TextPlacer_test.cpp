@@ -10,6 +10,16 @@ bool apart(const QRectF &a, const QRectF &b)
 {
     return !(a & b).isValid() || (a & b).isEmpty();
 }
+
+// A scene of 300 x 100 pixels, its scale the same but y upward, labels in a
+// 14-pixel font.
+void prepareScene(ChartScene &scene, QFont &font)
+{
+    scene.setSize(QSizeF(300, 100));
+    scene.setScale(0, 100, 300, 0);
+    font.setPixelSize(14);
+    scene.setLabelFont(font);
+}
 }
 
 class TextPlacerTest : public QObject
@@ -123,11 +133,8 @@ private slots:
     void sceneKeepsFixedTextsAndShowsATextOnce()
     {
         ChartScene scene;
-        scene.setSize(QSizeF(300, 100));
-        scene.setScale(0, 100, 300, 0);
         QFont font;
-        font.setPixelSize(14);
-        scene.setLabelFont(font);
+        prepareScene(scene, font);
         LabelSet &values = scene.labels(QStringLiteral("values"));
         values.create(1, 2);
         values.showValue(1, {100, 90}, {0, 0}, QStringLiteral("23"));
@@ -207,11 +214,8 @@ private slots:
     void sceneLaysDesignPlacesFirst()
     {
         ChartScene scene;
-        scene.setSize(QSizeF(300, 100));
-        scene.setScale(0, 100, 300, 0);
         QFont font;
-        font.setPixelSize(14);
-        scene.setLabelFont(font);
+        prepareScene(scene, font);
         LabelSet &title = scene.labels(QStringLiteral("title"));
         title.show(0, LabelPlace::inTwips({1500, 600}), QStringLiteral("title"));
         LabelSet &values = scene.labels(QStringLiteral("a values"));
