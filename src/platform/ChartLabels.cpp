@@ -49,7 +49,10 @@ ChartLabel *LabelSet::at(int index)
     if (index == 0)
         ensureDesignElement();
     const auto it = m_labels.find(index);
-    return it == m_labels.end() ? nullptr : &it.value();
+    if (it == m_labels.end())
+        return nullptr;
+    changed();
+    return &it.value();
 }
 
 const QMap<int, ChartLabel> &LabelSet::elements() const
@@ -63,6 +66,8 @@ void LabelSet::moveTo(ChartLabel &label, const LabelPlace &place) const
     label.position = place.at;
     label.xUnit = place.xUnit;
     label.yUnit = place.yUnit;
+    label.point.reset();
+    label.kind.reset();
     if (m_scene)
         label.placedIn = m_scene->scale();
 }
@@ -78,6 +83,28 @@ void LabelSet::show(int index, const LabelPlace &place, const QString &text)
         moveTo(*label, place);
         label->text = text;
         label->visible = true;
+        changed();
+    }
+}
+
+void LabelSet::showValue(int index, QPointF point, QPointF offset, const QString &text)
+{
+    if (ChartLabel *label = at(index)) {
+        moveTo(*label, LabelPlace::inScale(point + offset));
+        label->point = point;
+        label->kind = TextKind::Value;
+        label->text = text;
+        label->visible = true;
+        changed();
+    }
+}
+
+void LabelSet::placeValue(int index, QPointF point, QPointF offset)
+{
+    if (ChartLabel *label = at(index)) {
+        moveTo(*label, LabelPlace::inScale(point + offset));
+        label->point = point;
+        label->kind = TextKind::Value;
         changed();
     }
 }

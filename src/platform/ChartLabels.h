@@ -12,6 +12,22 @@
 
 class ChartScene;
 
+// What a text over a chart is, which says how far its placement may move it
+// (ChartScene::placedTexts).
+enum class TextKind {
+    // A value at a point of the chart: it moves off the texts in its way,
+    // but never so far that another point lies nearer to it than its own.
+    Value,
+    // Texts that keep their places, moved only into the picture where its
+    // edge would cut them: a scale label at its level, a note (a title, a
+    // caption, a legend, a column's note) and an axis label. The scale or
+    // axis labels of one set, or written with one role, form a line: a line
+    // too dense for its room shows every other label (every third, ...).
+    Scale,
+    Note,
+    Axis,
+};
+
 // Where a label's top-left corner stands: each coordinate either in the
 // picture's scale or in twips from the picture's top-left corner, a place
 // that no scale moves.
@@ -49,6 +65,12 @@ struct ChartLabel
     LabelPlace::Unit xUnit = LabelPlace::Unit::Scale;
     LabelPlace::Unit yUnit = LabelPlace::Unit::Scale;
     std::optional<ChartScale> placedIn;
+    // The point a value label names, in the scale it was placed in; none:
+    // the place of its top-left corner.
+    std::optional<QPointF> point;
+    // A value placed at its point in a set of another kind; none: the
+    // set's kind.
+    std::optional<TextKind> kind;
 };
 
 // A named set of labels indexed like a control array: element 0 (the design
@@ -67,11 +89,15 @@ public:
     QColor back = Qt::white;
     bool opaque = false;
     QSizeF boxTwips;
+    // What the set's labels are. Labels placed in twips on both axes keep
+    // their places whatever the kind.
+    TextKind kind = TextKind::Value;
 
     // Creates the elements first..last (hidden); existing ones are kept.
     void create(int first, int last);
     bool has(int index) const { return index == 0 || m_labels.contains(index); }
     const ChartLabel *at(int index) const;
+    // An element to change: the picture takes it as changed.
     ChartLabel *at(int index);
 
     // Places, fills and shows an element (in scale units, or as the place
@@ -80,8 +106,15 @@ public:
     void show(int index, const LabelPlace &place, const QString &text);
     // Shows an element where it stands, with its text.
     void show(int index);
+    // Shows an element as the value of a point (in scale units), its
+    // top-left corner at the point moved by the offset; it is a value
+    // whatever the set's kind.
+    void showValue(int index, QPointF point, QPointF offset, const QString &text);
     // Moves an element, keeping its text and visibility.
     void place(int index, const LabelPlace &place);
+    // Moves an element to stand as the value of a point, keeping its text
+    // and visibility.
+    void placeValue(int index, QPointF point, QPointF offset);
     // Moves only the top (or only the left) edge; the other coordinate keeps
     // its place and unit.
     void placeTop(int index, double y, LabelPlace::Unit unit = LabelPlace::Unit::Scale);
@@ -97,6 +130,7 @@ public:
 
 private:
     friend class ChartScene;
+
     ChartLabel fresh() const;
     void ensureDesignElement() const;
     void moveTo(ChartLabel &label, const LabelPlace &place) const;

@@ -6,10 +6,14 @@
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSet>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -232,6 +236,7 @@ void ChartScene::setChangeHandler(std::function<void()> changed)
 
 void ChartScene::notifyChanged() const
 {
+    ++m_drawing;
     if (m_holds > 0)
         m_changedWhileHeld = true;
     else if (m_changed)
@@ -484,7 +489,7 @@ void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) con
     // A scale without width or height maps nowhere: only what is placed in
     // twips can show.
     const QRectF area = scaleRect();
-    const std::vector<PlacedText> texts = placedTexts(painter.device());
+    const std::vector<PlacedText> &texts = placedTexts(painter.device());
     std::map<const DrawItem *, QPointF> textPlaces;
     for (const PlacedText &placed : texts)
         if (placed.item)
@@ -613,38 +618,119 @@ static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF
 {
     QRectF ink;
     const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!lines[i].trimmed().isEmpty())
-            ink |= metrics.tightBoundingRect(lines[i])
-                       .translated(at.x(), at.y() + double(i) * metrics.lineSpacing() + metrics.ascent());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead].isSpace())
+            ++lead;
+        if (lead == line.size())
+            continue;
+        // Some fonts measure blanks as ink: the letters start past the
+        // leading blanks' advance.
+        const double start = metrics.horizontalAdvance(line.left(lead));
+        ink |= metrics.tightBoundingRect(line.mid(lead).trimmed())
+                   .translated(at.x() + start, at.y() + double(i) * metrics.lineSpacing() + metrics.ascent());
+    }
     return ink.isEmpty() ? ink : ink.adjusted(-1, -1, 1, 1);
 }
 
-std::vector<PlacedText> ChartScene::placedTexts(const QPaintDevice *device) const
+// The resolution fonts are measured in on a device; without one, the
+// screen's, as the font metrics take it.
+static QPointF resolutionOf(const QPaintDevice *device)
+{
+    if (device)
+        return {double(device->logicalDpiX()), double(device->logicalDpiY())};
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return {96, 96};
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return {double(qRound(screen->logicalDotsPerInchX())), double(qRound(screen->logicalDotsPerInchY()))};
+    return {100, 100};
+}
+
+const std::vector<PlacedText> &ChartScene::placedTexts(const QPaintDevice *device) const
+{
+    const QSizeF pixels = size();
+    const QPointF dpi = resolutionOf(device);
+    // Asked without a device, the texts as laid for any device serve.
+    if (!m_laid.valid || m_laid.drawing != m_drawing || m_laid.size != pixels || (device && m_laid.dpi != dpi)) {
+        m_laid.texts = layTexts(device);
+        m_laid.drawing = m_drawing;
+        m_laid.size = pixels;
+        m_laid.dpi = dpi;
+        m_laid.valid = true;
+    }
+    return m_laid.texts;
+}
+
+namespace {
+
+// A text of the picture on its way to its place.
+struct TextToLay
+{
+    PlacedText placed;
+    QRectF painted;       // what it paints where the chart put it
+    QString line;         // the line of scale or axis labels it belongs to
+    double spacing = 0;   // the room side by side that keeps a line's labels apart
+    bool shows = true;    // false: left out
+};
+
+// Of the labels of a line (in their order), the first and every k-th after
+// it for the least k that keeps them clear of one another, each a blank
+// apart from its neighbours side by side.
+std::vector<size_t> thinnedLine(const std::vector<TextToLay *> &line, const QRectF &surface)
+{
+    std::vector<QRectF> spaced;
+    for (const TextToLay *text : line) {
+        const QRectF at = text->painted.translated(TextPlacer::inside(text->painted, surface));
+        spaced.push_back(at.adjusted(-text->spacing / 2, 0, text->spacing / 2, 0));
+    }
+    for (size_t stride = 1;; ++stride) {
+        TextPlacer trial(surface);
+        std::vector<size_t> kept;
+        bool clear = true;
+        for (size_t i = 0; i < spaced.size() && clear; i += stride) {
+            clear = trial.isFree(spaced[i]);
+            trial.keep(spaced[i]);
+            kept.push_back(i);
+        }
+        // A lone label is always clear.
+        if (clear)
+            return kept;
+    }
+}
+
+}
+
+std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
 {
     const auto metricsOf = [device](const QFont &font) {
         return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     };
     const QSizeF pixels = size();
     const QRectF surface(QPointF(0, 0), pixels);
-    TextPlacer placer(surface);
-    std::vector<PlacedText> placed;
-    // Lays a text that paints `painted` with its corner at `at`; one that
-    // misses the surface stays where it is.
-    const auto lay = [&](PlacedText text, const QRectF &painted, bool keeps) {
-        if (!painted.intersects(surface)) {
-            placed.push_back(text);
+    // The texts in the order the values among them are laid.
+    std::vector<TextToLay> texts;
+    std::vector<PlacedText> untouched;
+    QSet<QString> asked;
+    const auto add = [&](PlacedText text, const QRectF &painted, const QString &line, const QFont &font,
+                         const QString &string) {
+        if (painted.isEmpty() || !painted.intersects(surface)) {
+            untouched.push_back(text);
             return;
         }
-        const std::optional<QPointF> move = keeps ? placer.keep(painted) : placer.fit(painted);
-        if (!move)
+        // The same text at the same place is one text.
+        const QString key = string + QStringLiteral("\x1f%1,%2").arg(qRound64(text.asked.x() * 64)).arg(
+                                         qRound64(text.asked.y() * 64));
+        if (asked.contains(key))
             return;
-        text.at += *move;
-        placed.push_back(text);
+        asked.insert(key);
+        const bool inLine = text.kind == TextKind::Scale || text.kind == TextKind::Axis;
+        texts.push_back({text, painted, inLine ? line : QString(),
+                         inLine ? metricsOf(font).horizontalAdvance(u' ') : 0.0});
     };
 
     enum Tier { Twips, PartlyTwips, Scale };
-    const auto layLabels = [&](Tier tier) {
+    const auto addLabels = [&](Tier tier) {
         for (const auto &[name, set] : m_labelSets)
             for (const ChartLabel &label : set->elements()) {
                 const int inTwips = int(label.xUnit == LabelPlace::Unit::Twips)
@@ -664,14 +750,13 @@ std::vector<PlacedText> ChartScene::placedTexts(const QPaintDevice *device) cons
                     : label.bordered || fixedBox                   ? *box
                     : label.opaque                                 ? *box | ink
                                                                    : ink;
-                if (painted.isEmpty())
-                    placed.push_back({nullptr, &label, at});
-                else
-                    lay({nullptr, &label, at}, painted, tier == Twips);
+                const TextKind kind = tier == Twips ? TextKind::Note : label.kind.value_or(set->kind);
+                const QPointF point = label.point ? label.placedIn.value_or(m_scale).toPixel(*label.point, pixels) : at;
+                add({nullptr, &label, at, at, kind, point}, painted, name, label.font, label.text);
             }
     };
-    layLabels(Twips);
-    layLabels(PartlyTwips);
+    addLabels(Twips);
+    addLabels(PartlyTwips);
     if (finitePoint(toPixel(scaleRect().topLeft())))
         for (const DrawItem &item : m_items) {
             if (item.kind != DrawItem::Text)
@@ -682,12 +767,57 @@ std::vector<PlacedText> ChartScene::placedTexts(const QPaintDevice *device) cons
             if (!withinReach(at, pixels))
                 continue;
             const QRectF ink = textInk(metricsOf(item.font), item.text, at);
-            if (ink.isEmpty())
-                placed.push_back({&item, nullptr, at});
-            else
-                lay({&item, nullptr, at}, ink, false);
+            add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink,
+                u'\x1e' + item.role, item.font, item.text);
         }
-    layLabels(Scale);
+    addLabels(Scale);
+
+    TextPlacer placer(surface);
+    // Of each line of scale or axis labels, those that show.
+    std::map<QString, std::vector<TextToLay *>> lines;
+    for (TextToLay &text : texts)
+        if (!text.line.isNull())
+            lines[text.line].push_back(&text);
+    for (const auto &[name, line] : lines) {
+        for (TextToLay *text : line)
+            text->shows = false;
+        for (size_t kept : thinnedLine(line, surface))
+            line[kept]->shows = true;
+    }
+    // The texts that keep their places, those the edge moves first: one that
+    // runs into another laid before is nudged off it by at most half its
+    // height where it can be, else it stays.
+    std::vector<TextToLay *> kept;
+    for (TextToLay &text : texts)
+        if (text.shows && text.placed.kind != TextKind::Value)
+            kept.push_back(&text);
+    std::stable_partition(kept.begin(), kept.end(), [&surface](const TextToLay *text) {
+        return !TextPlacer::inside(text->painted, surface).isNull();
+    });
+    for (TextToLay *text : kept) {
+        const QRectF inside = text->painted.translated(placer.inside(text->painted));
+        std::optional<QPointF> move;
+        if (!placer.isFree(inside))
+            move = placer.fit(text->painted, std::nullopt, text->painted.height() / 2);
+        text->placed.at += move ? *move : placer.keep(text->painted);
+    }
+    for (const TextToLay &text : texts)
+        if (text.placed.kind == TextKind::Value)
+            placer.addPoint(text.placed.point);
+    for (TextToLay &text : texts)
+        if (text.placed.kind == TextKind::Value) {
+            // Next to its point: no further than twice its larger side.
+            const double reach = 2 * std::max(text.painted.width(), text.painted.height());
+            const std::optional<QPointF> move = placer.fit(text.painted, text.placed.point, reach);
+            text.shows = move.has_value();
+            if (move)
+                text.placed.at += *move;
+        }
+
+    std::vector<PlacedText> placed = std::move(untouched);
+    for (const TextToLay &text : texts)
+        if (text.shows)
+            placed.push_back(text.placed);
     return placed;
 }
 

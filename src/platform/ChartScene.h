@@ -49,6 +49,10 @@ struct DrawItem
     // What the item is in its chart ("guide", "point", "segment", "join"
     // ...): set by the drawing code that wants it, read by tests.
     QString role;
+    // A text: what it is, and for a value the point it names (none: its
+    // top-left corner). The scale or axis texts of one role form a line.
+    TextKind textKind = TextKind::Value;
+    std::optional<QPointF> point;
 };
 
 // A mark over the drawing that is not part of it (a selection line, a
@@ -73,6 +77,9 @@ struct PlacedText
     const DrawItem *item = nullptr;    // the written text, or
     const ChartLabel *label = nullptr; // the label
     QPointF at;                        // its top-left corner on the surface, in pixels
+    QPointF asked;                     // where the chart put that corner
+    TextKind kind = TextKind::Value;   // labels placed in twips count as notes
+    QPointF point;                     // a value's point, in pixels
 };
 
 // Clips a line to a rectangle (both in scale units); nothing when it misses.
@@ -182,14 +189,22 @@ public:
     // Where a label's top-left corner stands on the surface, in pixels.
     QPointF labelPixel(const ChartLabel &label) const;
     // Where the texts are painted, so that each shows whole and none runs
-    // into another. A text that shows at least in part is moved whole inside
-    // the surface. Labels placed in twips (the design's places) stay there;
-    // the others are laid after them, each moved the least way off the
-    // texts laid before it: labels with one coordinate in twips, then the
-    // texts written into the drawing in their order, then the labels placed
-    // by the scale, set by set. A text that finds no free place is left out.
-    // Measured in the device's fonts (none: the screen's).
-    std::vector<PlacedText> placedTexts(const QPaintDevice *device = nullptr) const;
+    // into another; laid once per drawing and surface, whatever paints or
+    // asks. A text that shows at least in part is moved whole inside the
+    // surface; the same text asked at the same place shows once. Scale
+    // labels, notes and axis labels (TextKind), and every label placed in
+    // twips on both axes, keep their places: of a line of scale or axis
+    // labels too dense for its room, every other label shows (or every
+    // third, ...), starting from its first; one that would run into another
+    // of them is nudged off it by at most half its height, where it can be.
+    // Then the values are laid, each moved the least way off the texts laid
+    // before it, no further than twice its larger side, to a place where no
+    // other value's point lies nearer to it than its own: labels with one
+    // coordinate in twips, the texts written into the drawing in their
+    // order, the labels placed by the scale, set by set. A value that finds
+    // no such place is left out. Measured in the device's fonts (none: the
+    // screen's, or those of the device it was last laid for).
+    const std::vector<PlacedText> &placedTexts(const QPaintDevice *device = nullptr) const;
     // The tool tip of the shown label under a pixel of the surface; empty
     // where no such label stands.
     QString toolTipAt(QPointF pixel) const;
@@ -229,6 +244,21 @@ private:
     // when it shows nothing.
     std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics, QPointF at) const;
     void paintMark(QPainter &painter, const OverlayMark &mark) const;
+    std::vector<PlacedText> layTexts(const QPaintDevice *device) const;
+
+    // The texts as last laid, for the drawing, surface and resolution they
+    // were laid for.
+    struct LaidTexts
+    {
+        unsigned drawing = 0;
+        QSizeF size;
+        QPointF dpi;
+        std::vector<PlacedText> texts;
+        bool valid = false;
+    };
+    mutable LaidTexts m_laid;
+    // Counts the changes, so that the laid texts know their drawing.
+    mutable unsigned m_drawing = 0;
 
     QSizeF m_size;
     std::function<QSizeF()> m_sizeOf;

@@ -29,6 +29,13 @@ bool overlapping(const QRectF &a, const QRectF &b)
     return overlapping(a.left(), a.right(), b.left(), b.right())
         && overlapping(a.top(), a.bottom(), b.top(), b.bottom());
 }
+
+double distance(QPointF point, const QRectF &rect)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
 }
 
 TextPlacer::TextPlacer(const QRectF &surface) : m_surface(surface)
@@ -36,6 +43,7 @@ TextPlacer::TextPlacer(const QRectF &surface) : m_surface(surface)
     m_columns = std::max(1, int(std::ceil(surface.width() / CellSide)));
     m_rows = std::max(1, int(std::ceil(surface.height() / CellSide)));
     m_cells.resize(size_t(m_columns) * size_t(m_rows));
+    m_pointCells.resize(m_cells.size());
 }
 
 std::pair<int, int> TextPlacer::cellRange(double from, double to, double origin, int count) const
@@ -75,10 +83,38 @@ void TextPlacer::take(const QRectF &rect)
             m_cells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(index);
 }
 
-QPointF TextPlacer::inside(const QRectF &rect) const
+void TextPlacer::addPoint(QPointF point)
 {
-    return {into(rect.left(), rect.right(), m_surface.left(), m_surface.right()),
-            into(rect.top(), rect.bottom(), m_surface.top(), m_surface.bottom())};
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return;
+    const int column = cellRange(point.x(), point.x(), m_surface.left(), m_columns).first;
+    const int row = cellRange(point.y(), point.y(), m_surface.top(), m_rows).first;
+    m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(int(m_points.size()));
+    m_points.push_back(point);
+}
+
+bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+{
+    const double reach = distance(own, rect);
+    if (reach <= Slack)
+        return false;
+    // A point past the surface's edge is filed in an edge cell, which the
+    // cells looked at take in whenever the point lies within reach.
+    const QRectF near = rect.adjusted(-reach, -reach, reach, reach);
+    const auto [left, right] = cellRange(near.left(), near.right(), m_surface.left(), m_columns);
+    const auto [top, bottom] = cellRange(near.top(), near.bottom(), m_surface.top(), m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            for (int index : m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)])
+                if (distance(m_points[size_t(index)], rect) < reach - Slack)
+                    return true;
+    return false;
+}
+
+QPointF TextPlacer::inside(const QRectF &rect, const QRectF &surface)
+{
+    return {into(rect.left(), rect.right(), surface.left(), surface.right()),
+            into(rect.top(), rect.bottom(), surface.top(), surface.bottom())};
 }
 
 std::optional<QRectF> TextPlacer::pastTheWay(QRectF rect, Way way, std::optional<double> limit) const
@@ -126,14 +162,16 @@ QPointF TextPlacer::keep(const QRectF &painted)
     return move;
 }
 
-std::optional<QPointF> TextPlacer::fit(const QRectF &painted)
+std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPointF> point,
+                                       std::optional<double> reach)
 {
     const QRectF at = painted.translated(inside(painted));
     std::optional<QRectF> best;
     double shortest = 0;
     for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
-        const std::optional<QRectF> rest = pastTheWay(at, way, best ? std::optional(shortest) : std::nullopt);
-        if (!rest)
+        const std::optional<double> limit = best ? std::optional(shortest) : reach;
+        const std::optional<QRectF> rest = pastTheWay(at, way, limit);
+        if (!rest || (point && *rest != painted && nearerPoint(*rest, *point)))
             continue;
         const double length = QLineF(at.topLeft(), rest->topLeft()).length();
         if (!best || length < shortest) {

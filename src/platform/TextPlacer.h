@@ -15,20 +15,32 @@ class TextPlacer
 public:
     explicit TextPlacer(const QRectF &surface);
 
+    // The least move that puts a rectangle inside the surface (its top-left
+    // corner, when it is the larger).
+    QPointF inside(const QRectF &rect) const { return inside(rect, m_surface); }
+    static QPointF inside(const QRectF &rect, const QRectF &surface);
+    // Whether a rectangle runs into none of the texts laid.
+    bool isFree(const QRectF &rect) const { return inTheWay(rect).empty(); }
+
     // A text that keeps its place, only moved inside the surface; returns
     // the move.
     QPointF keep(const QRectF &painted);
+    // The point of a value, which the values that fit() moves stay away
+    // from unless it is their own.
+    void addPoint(QPointF point);
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to
-    // a free place inside the surface. Returns the move, or nothing when no
-    // way leads to one (the text is then not laid).
-    std::optional<QPointF> fit(const QRectF &painted);
+    // a free place inside the surface. A value given its point moves only to
+    // a place to which no point added is nearer than its own. Returns the
+    // move, or nothing when no way leads to such a place (the text is then
+    // not laid). A reach limits how far the text may go.
+    std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
+                               std::optional<double> reach = std::nullopt);
 
 private:
     enum class Way { Up, Down, Left, Right };
-    // The least move that puts a rectangle inside the surface (its top-left
-    // corner, when it is the larger).
-    QPointF inside(const QRectF &rect) const;
+    // Whether a point added lies nearer to the rectangle than `own`.
+    bool nearerPoint(const QRectF &rect, QPointF own) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.
     const std::vector<int> &inTheWay(const QRectF &rect) const;
@@ -50,5 +62,8 @@ private:
     mutable std::vector<int> m_found;
     mutable std::vector<unsigned> m_foundIn;
     mutable unsigned m_search = 0;
+    // The points added, filed by the same cells.
+    std::vector<QPointF> m_points;
+    std::vector<std::vector<int>> m_pointCells;
     std::pair<int, int> cellRange(double from, double to, double origin, int count) const;
 };

@@ -13,12 +13,13 @@ const QColor PointColor{255, 0, 0};
 
 // The set with the look (and, for count boxes, their size) of this drawing,
 // its elements 1 .. last created.
-LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, int last,
+LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, TextKind kind, int last,
                       const QSizeF &boxTwips = {})
 {
     if (!look.back.isValid())
         look.back = QGuiApplication::palette().color(QPalette::Base);
     look.boxTwips = boxTwips;
+    look.kind = kind;
     LabelSet &set = picture.labels(name);
     set.create(1, last);
     applyLook(set, look);
@@ -26,15 +27,29 @@ LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, 
 }
 
 // A text of the chart: placed on its label (left as hidden or shown as the
-// caller says) or written in the look's colour and font.
-void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, QPointF at, const QString &text,
-             const LabelLook &look, bool show)
+// caller says) or written in the look's colour and font; a value names its
+// point.
+struct BandTextAt
 {
+    QPointF at;
+    TextKind kind = TextKind::Note;
+    QPointF point{};
+};
+void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, const BandTextAt &place,
+             const QString &text, const LabelLook &look, bool show)
+{
+    const bool value = place.kind == TextKind::Value;
     if (mode == BandText::Written) {
-        picture.text(at, text, look.color, look.font);
+        DrawItem &item = picture.text(place.at, text, look.color, look.font);
+        item.textKind = place.kind;
+        if (value)
+            item.point = place.point;
         return;
     }
-    set->place(index, LabelPlace::inScale(at));
+    if (value)
+        set->placeValue(index, place.point, place.at - place.point);
+    else
+        set->place(index, LabelPlace::inScale(place.at));
     set->setText(index, text);
     if (show)
         set->show(index);
@@ -54,19 +69,21 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
     QStringList hidden;
     LabelSet *captions = nullptr;
     if (layout.captionMode == BandText::Labels) {
-        captions = &preparedSet(picture, layout.captionSet, layout.captionLook, B);
+        captions = &preparedSet(picture, layout.captionSet, layout.captionLook, TextKind::Note, B);
         hidden << layout.captionSet;
     }
     std::vector<LabelSet *> noteSets;
     for (const auto &note : layout.notes) {
-        noteSets.push_back(note.mode == BandText::Labels ? &preparedSet(picture, note.set, note.look, BandColumns)
-                                                         : nullptr);
+        noteSets.push_back(note.mode == BandText::Labels
+                               ? &preparedSet(picture, note.set, note.look, note.kind, BandColumns)
+                               : nullptr);
         if (noteSets.back())
             hidden << note.set;
     }
     LabelSet *counts = nullptr;
     if (countLabels) {
-        counts = &preparedSet(picture, layout.countSet, layout.countLook, BandColumns * B, layout.countBoxTwips);
+        counts = &preparedSet(picture, layout.countSet, layout.countLook, TextKind::Value, BandColumns * B,
+                              layout.countBoxTwips);
         if (layout.countsStartHidden)
             hidden << layout.countSet;
     }
@@ -93,8 +110,8 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
     picture.setItemRole(QStringLiteral("caption"));
     for (int k = 0; k < B; ++k)
         putText(picture, layout.captionMode, captions, k + 1,
-                {layout.captionLeft, h * (k + 1) + layout.captionAbove}, layout.captionText(k), layout.captionLook,
-                true);
+                {{layout.captionLeft, h * (k + 1) + layout.captionAbove}}, layout.captionText(k),
+                layout.captionLook, true);
 
     picture.setItemRole(QStringLiteral("grid"));
     picture.setDotted(true);
@@ -127,8 +144,9 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
                 picture.line({x, y}, {x + 10, 1 + h * k + countAt(k, c + 1)}, layout.classColor(k));
             }
             picture.setItemRole(QStringLiteral("count"));
-            putText(picture, layout.countMode, counts, ++placed, {newest ? 104 : x - 0.5, y + 0.5}, QString::number(n),
-                    layout.countLook, false);
+            putText(picture, layout.countMode, counts, ++placed,
+                    {{newest ? 104 : x - 0.5, y + 0.5}, TextKind::Value, {x, y}}, QString::number(n), layout.countLook,
+                    false);
         }
     }
 
@@ -138,7 +156,7 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
         for (int c = 1; c <= BandColumns; ++c) {
             if ((c == BandColumns && !note.inNewestColumn) || rowOf(c) < 1 || !note.text)
                 continue;
-            putText(picture, note.mode, noteSets[i], c, {bandColumnX(c) + note.offsetX, note.top},
+            putText(picture, note.mode, noteSets[i], c, {{bandColumnX(c) + note.offsetX, note.top}, note.kind},
                     note.text(c, rowOf(c)), note.look, true);
         }
     }

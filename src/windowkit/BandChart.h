@@ -64,10 +64,12 @@ struct BandChartLayout
 
     // Texts per column (an issue, a figure of the column's draw): element
     // `column` of the set (or a written text), its top-left corner at the
-    // column's x + offsetX and `top`.
+    // column's x + offsetX and `top`. They keep their places: notes, or the
+    // axis labels of a row.
     struct ColumnNote
     {
         BandText mode = BandText::Labels;
+        TextKind kind = TextKind::Note;
         QString set{};
         double offsetX = 0;
         double top = 0;
@@ -85,7 +87,8 @@ constexpr double bandColumnX(int column) { return 10.0 * column - 5; }
 
 // Draws the band chart from a cleared picture (its caption, note and,
 // unless they keep their visibility, count labels hidden first) for the
-// draws ending at rangeLast. count(cls, row) is asked only for rows from 1
+// draws ending at rangeLast. The captions are notes and the counts the
+// values of their points. count(cls, row) is asked only for rows from 1
 // on; the columns of rows before row 1 hold no draw, plot every class at 0
 // and get no notes. Returns the number of count labels placed (11 B; 0 when
 // the counts are written). Items carry the roles "frame", "grid", "point",

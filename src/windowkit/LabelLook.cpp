@@ -10,6 +10,7 @@ void applyLook(LabelSet &set, const LabelLook &look)
     set.back = look.back;
     set.opaque = look.opaque;
     set.boxTwips = look.boxTwips;
+    set.kind = look.kind;
     for (const int index : set.elements().keys()) {
         ChartLabel *label = set.at(index);
         label->font = look.font;

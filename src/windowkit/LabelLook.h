@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ChartLabels.h"
 #include "platform/Twips.h"
 
 #include <QColor>
@@ -11,9 +12,9 @@
 
 class LabelSet;
 
-// How the labels of one set look. A chart layout carries the looks of its
-// sets and gives them to the sets each time it draws, so that a window sets
-// no fonts or colours on labels.
+// How the labels of one set look, and what they are. A chart layout carries
+// the looks of its sets and gives them to the sets each time it draws, so
+// that a window sets no fonts or colours on labels.
 struct LabelLook
 {
     QFont font = songtiFont(10.5, true);
@@ -26,6 +27,9 @@ struct LabelLook
     // twips gives every label that size whatever its text.
     bool opaque = false;
     QSizeF boxTwips{};
+    // Values move off other texts near their points; the other kinds keep
+    // their places.
+    TextKind kind = TextKind::Value;
 };
 
 // Gives the set, and every element it already has, the look.

@@ -62,7 +62,9 @@ void drawChartFrame(PictureBox &picture, const DrawSeries &series, const Analysi
         picture.line({middle->from, y}, {middle->to, y}, middle->color);
         if (middle->labelSet) {
             LabelSet &label = picture.labels(*middle->labelSet);
-            applyLook(label, middle->labelLook);
+            LabelLook look = middle->labelLook;
+            look.kind = TextKind::Scale;
+            applyLook(label, look);
             label.show(0, QPointF(middle->from, y), numberToText(y));
         }
     }
@@ -189,7 +191,7 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
     const auto &printed = style.printedValues;
     auto print = [&](int row, QPointF at) {
         if (!series.text(row).isEmpty())
-            picture.text(at + printed->offset, blankNumber(series.value(row)), printed->color, printed->font);
+            picture.text(at + printed->offset, blankNumber(series.value(row)), printed->color, printed->font).point = at;
     };
     const LineChartStyle::Points &points = style.points;
     picture.setDrawWidth(2);
@@ -210,11 +212,11 @@ LineChartResult drawLineChart(PictureBox &picture, const DrawSeries &series, con
         picture.setItemRole(QStringLiteral("segment"));
         picture.line({x, y}, {x + points.step, next}, points.segmentColor);
         if (labels) {
-            const QPointF at = QPointF(x + points.step, next) + valueLabels->offset;
+            const QPointF end(x + points.step, next);
             if (valueLabels->atEachPoint)
-                labels->show(r, at, series.text(r + 1));
+                labels->showValue(r, end, valueLabels->offset, series.text(r + 1));
             if (valueLabels->atCurrent)
-                labels->show(last, at, series.text(last));
+                labels->showValue(last, end, valueLabels->offset, series.text(last));
         }
         if (printed) {
             picture.setItemRole(QStringLiteral("value"));

@@ -37,20 +37,22 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
 
     // The label elements a drawing addresses exist whatever range the window
     // was loaded with: chart rows, not draw rows, index them. Each set takes
-    // its look once per drawing.
+    // its look once per drawing. The titles are notes, the issues and values
+    // the axis labels of their columns, the texts on the discs their values.
     QSet<QString> prepared;
-    auto labelsOf = [&](const QString &name, const LabelLook &look) -> LabelSet * {
+    auto labelsOf = [&](const QString &name, LabelLook look, TextKind kind) -> LabelSet * {
         if (name.isEmpty())
             return nullptr;
         LabelSet &set = picture.labels(name);
         if (!prepared.contains(name)) {
             prepared.insert(name);
+            look.kind = kind;
             applyLook(set, look);
             set.create(0, VisibleTableRows + 1);
         }
         return &set;
     };
-    if (LabelSet *titles = labelsOf(layout.titleSet, layout.titleLook)) {
+    if (LabelSet *titles = labelsOf(layout.titleSet, layout.titleLook, TextKind::Note)) {
         titles->create(1, int(layout.titles.size()));
         int index = 1;
         for (const auto &title : layout.titles)
@@ -62,8 +64,8 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
     if (firstRow < 1 && layout.hiddenWhenShort)
         return false;
 
-    LabelSet *issues = labelsOf(layout.issueSet, layout.issueLook);
-    LabelSet *values = labelsOf(layout.valueSet, layout.valueLook);
+    LabelSet *issues = labelsOf(layout.issueSet, layout.issueLook, TextKind::Axis);
+    LabelSet *values = labelsOf(layout.valueSet, layout.valueLook, TextKind::Axis);
     const int lastK = std::min(tableRows + 1, VisibleTableRows);
     for (int k = 1; k <= lastK; ++k) {
         const int row = firstRow + k - 1;
@@ -86,8 +88,8 @@ bool drawTableChart(PictureBox &picture, const TableChartLayout &layout, int ran
             const QColor color = group.color(row);
             picture.setFillColor(color);
             picture.circle({*x, centreY}, DiscRadius, color);
-            if (LabelSet *set = labelsOf(group.labelSet(row), group.look))
-                set->show(k - 1, {*x - group.textShift, top}, group.text(row));
+            if (LabelSet *set = labelsOf(group.labelSet(row), group.look, TextKind::Value))
+                set->showValue(k - 1, {*x, centreY}, {-group.textShift, top - centreY}, group.text(row));
         }
         picture.setFillSolid(false);
         picture.setItemRole(QStringLiteral("join"));

@@ -89,6 +89,58 @@ bool overlap(const QRectF &a, const QRectF &b)
     return common.width() >= 1 && common.height() >= 1;
 }
 
+double distance(QPointF point, const QRectF &rect)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool isMoved(const PictureText &text)
+{
+    return text.moved.manhattanLength() > 0.01;
+}
+
+// How a text moved off its place by the placement reads wrongly, if it does.
+QString misplaced(const PictureText &text, const QList<PictureText> &texts, const QRectF &surface)
+{
+    if (!isMoved(text))
+        return QString();
+    // A pixel and a half: where ink measured in whole pixels, with the pixel
+    // its smoothed edge may darken, can stand apart from where the placement
+    // measured it.
+    constexpr double Measured = 1.5;
+    if (text.kind != TextKind::Value) {
+        // A text that keeps its place moves into the picture where its edge
+        // would cut it, and no further than half its height off another.
+        const QRectF asked = text.ink.translated(-text.moved).adjusted(-Measured, -Measured, Measured, Measured);
+        const auto into = [](double low, double high, double from, double to) {
+            return low < from ? from - low : high > to ? to - high : 0.0;
+        };
+        const QPointF cut(into(asked.left(), asked.right(), 0, surface.width()),
+                          into(asked.top(), asked.bottom(), 0, surface.height()));
+        if ((text.moved - cut).manhattanLength() > text.ink.height() / 2 + Measured)
+            return QStringLiteral("moved from its place");
+        return QString();
+    }
+    const double own = distance(text.point, text.ink);
+    for (const PictureText &other : texts)
+        if (other.kind == TextKind::Value && distance(other.point, text.ink) < own - Measured)
+            return QStringLiteral("moved nearer the point of %1 \"%2\" than to its own").arg(other.name, other.text);
+    return QString();
+}
+
+// Two labels of one line of axis labels less than a blank apart side by
+// side, or running into each other.
+bool runTogether(const PictureText &a, const PictureText &b)
+{
+    if (a.kind != TextKind::Axis || b.kind != TextKind::Axis || a.source != b.source)
+        return false;
+    const bool level = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) >= 1;
+    const double gap = std::max(a.ink.left(), b.ink.left()) - std::min(a.ink.right(), b.ink.right());
+    return level && gap < std::min(a.blank, b.blank);
+}
+
 }
 
 QList<PictureText> pictureTexts(const PictureBox &picture)
@@ -105,16 +157,21 @@ QList<PictureText> pictureTexts(const PictureBox &picture)
     }
     for (const PlacedText &placed : scene.placedTexts()) {
         PictureText text;
+        text.kind = placed.kind;
+        text.moved = placed.at - placed.asked;
+        text.point = placed.point;
         if (placed.item) {
             text.source = text.name = QStringLiteral("text '%1'").arg(placed.item->role);
             text.text = placed.item->text;
             text.ink = text.covers = inkOf(placed.item->font, text.text).translated(placed.at);
+            text.blank = QFontMetricsF(placed.item->font).horizontalAdvance(u' ');
         } else {
             const ChartLabel &label = *placed.label;
             text.name = names.value(&label);
             text.source = text.name.left(text.name.indexOf(u'('));
             text.text = label.text;
             text.ink = inkOf(label.font, label.text).translated(placed.at);
+            text.blank = QFontMetricsF(label.font).horizontalAdvance(u' ');
             // A fixed box shows only what lies inside it; a bordered or
             // opaque label covers its box.
             const bool fixedBox = !label.boxTwips.isEmpty();
@@ -148,11 +205,23 @@ QList<TextCut> cutPictureTexts(const PictureBox &picture)
             cut << TextCut{in + ink + QStringLiteral(" out of ") + pixels(shown),
                            in + text.source + QStringLiteral(" out of the picture")};
     }
+    const QRectF surface(QPointF(0, 0), picture.scene().size());
+    for (const PictureText &text : texts)
+        if (const QString wrong = misplaced(text, texts, surface); !wrong.isEmpty())
+            cut << TextCut{in + quoted(text) + u' ' + wrong + QStringLiteral(" (by %1, %2)").arg(text.moved.x()).arg(text.moved.y()),
+                           in + text.source + u' ' + wrong.section(u' ', 0, 2)};
     // A text runs into another when its letters meet the other's letters
     // or the box the other fills.
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const PictureText &a = texts[i], &b = texts[j];
+            if (a.text == b.text && (a.ink.translated(-a.moved).topLeft() - b.ink.translated(-b.moved).topLeft()).manhattanLength() < 0.5)
+                cut << TextCut{in + quoted(a) + QStringLiteral(" shows twice at one place, as ") + b.name,
+                               in + a.source + QStringLiteral(" twice at one place")};
+            if (runTogether(a, b))
+                cut << TextCut{in + quoted(a) + QStringLiteral(" runs together with ") + quoted(b) + QStringLiteral(" (")
+                                   + pixels(a.ink) + QStringLiteral(", ") + pixels(b.ink) + u')',
+                               in + a.source + QStringLiteral(" run together")};
             if (!overlap(a.ink, b.covers) && !overlap(b.ink, a.covers))
                 continue;
             cut << TextCut{in + quoted(a) + QStringLiteral(" runs into ") + quoted(b) + QStringLiteral(" (")

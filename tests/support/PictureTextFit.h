@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ChartLabels.h"
+
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -19,14 +22,22 @@ struct PictureText
     QRectF ink;    // the letters' ink
     QRectF covers; // what the text paints over: its ink, or its box where it fills one
     QRectF clip;   // a label's fixed box, outside which nothing shows; empty: none
+    TextKind kind = TextKind::Value;
+    QPointF moved;   // how far the placement moved it from where the chart put it
+    QPointF point;   // a value's point
+    double blank = 0; // the width of a blank in its font
 };
 
 // The texts of a picture that show at least in part.
 QList<PictureText> pictureTexts(const PictureBox &picture);
 
-// A text a user cannot read whole: it runs past the picture's edge (or the
-// part of the picture its parents show), past the fixed box of its label,
-// or into another text.
+// A text a user cannot read whole or reads wrongly: it runs past the
+// picture's edge (or the part of the picture its parents show), past the
+// fixed box of its label, or into another text; it shows twice at one
+// place; it is a scale label, note or axis label moved from its place
+// though it was not cut there; it is a value moved to where another value's
+// point lies nearer to it than its own; or it is an axis label that runs
+// together with the next of its line, less than a blank apart.
 struct TextCut
 {
     QString line; // what is cut and where, for a person

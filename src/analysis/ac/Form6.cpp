@@ -54,7 +54,7 @@ LineChartStyle acChartStyle()
     style.points.radius = 0.5;
     style.labels = LineChartStyle::ValueLabels{.set = AcValueLabels, .look = {.font = songtiFont(12, true)}};
     style.extras = [left = style.scale.left, margin = style.scale.margin](PictureBox &picture, const ChartExtent &e) {
-        const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
+        const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}, .kind = TextKind::Scale};
         applyLook(picture.labels(MaximumLabel), look);
         applyLook(picture.labels(MinimumLabel), look);
         picture.labels(MaximumLabel).show(0, {left, e.maximum + margin}, numberToText(e.maximum));

@@ -270,7 +270,7 @@ void Form27::PositionChart(int column)
     picture.setItemRole(QStringLiteral("countdown"));
     for (int k = 1; k <= ChartSpan; ++k) {
         picture.setCurrentPoint({5.0 * k - 1, 0.7});
-        picture.print(double(ChartSpan - k));
+        picture.print(double(ChartSpan - k)).textKind = TextKind::Axis;
     }
     // The forecast band at the place of the next draw.
     if (const auto band = bands.next(column)) {
@@ -312,7 +312,7 @@ void Form27::MeanDiffChart()
 
     // Each level's number (mean + level) at the right; element 35 - level.
     LabelSet &levels = Picture1->labels(ScaleLabelSet);
-    applyLook(levels, {.font = songtiFont(12, true), .color = QColor(192, 0, 0)});
+    applyLook(levels, {.font = songtiFont(12, true), .color = QColor(192, 0, 0), .kind = TextKind::Scale});
     // Only the levels whose number is a front number are labelled: the scale
     // of outsized cells of a bad file spans far more levels than that.
     const double x = 5.0 * ChartSpan;
@@ -350,7 +350,7 @@ void Form27::OmissionChart()
     const double x = 5.0 * ChartSpan;
     for (int k = 0; k < int(lists.size()); ++k) {
         if (!lists[size_t(k)].isEmpty())
-            picture.text({x + 4.5, k + 0.3}, lists[size_t(k)]);
+            picture.text({x + 4.5, k + 0.3}, lists[size_t(k)]).textKind = TextKind::Note;
     }
     picture.setItemRole(QString());
     Picture1->show();
@@ -379,13 +379,15 @@ void Form27::FrequencyChart(const LoadedHistory &state)
         }
         picture.setItemRole(QStringLiteral("number"));
         picture.setCurrentPoint({x - 0.5, 0});
-        picture.print(double(n));
+        picture.print(double(n)).textKind = TextKind::Axis;
         picture.setItemRole(QStringLiteral("count"));
         picture.setCurrentPoint({x - 1, count + 1.0});
-        picture.print(double(count));
+        // The count names the top of its bar.
+        picture.print(double(count)).point = QPointF(x + 1, count);
     }
     picture.setItemRole(QStringLiteral("title"));
-    picture.text({70, top + 8.0}, state.appTitle(), PictureBox::palette(0), songtiFont(12, true));
+    picture.text({70, top + 8.0}, state.appTitle(), PictureBox::palette(0), songtiFont(12, true)).textKind =
+        TextKind::Note;
     picture.setItemRole(QString());
 }
 

@@ -88,7 +88,7 @@ Form23::Form23(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     Label14->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
     Label14->move(0, 0);
     LabelSet &levels = Picture1->labels(LevelLabels);
-    applyLook(levels, {.font = songtiFont(12, true), .color = {0, 0, 255}});
+    applyLook(levels, {.font = songtiFont(12, true), .color = {0, 0, 255}, .kind = TextKind::Scale});
     levels.create(1, 5);
 
     setTabs({

@@ -20,6 +20,7 @@ void valueLine(PictureBox &picture, double y, const QString &set, const LabelLoo
     picture.line({1, y}, {149, y}, PictureBox::palette(0));
     LabelSet &label = picture.labels(set);
     applyLook(label, look);
+    label.kind = TextKind::Scale;
     label.show(0, QPointF(1, y), numberToText(y));
 }
 

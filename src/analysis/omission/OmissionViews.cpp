@@ -52,8 +52,9 @@ void prepareChartLabels(PictureBox &picture)
     applyLook(picture.labels(BottomLabel), BoundLook);
     applyLook(picture.labels(TitleLabel), TitleLook);
     picture.labels(TitleLabel).place(0, LabelPlace::inTwips({0, 0}));
-    applyLook(picture.labels(GoldenLabel),
-              {songtiFont(12, true), QGuiApplication::palette().color(QPalette::HighlightedText)});
+    applyLook(picture.labels(GoldenLabel), {.font = songtiFont(12, true),
+                                            .color = QGuiApplication::palette().color(QPalette::HighlightedText),
+                                            .kind = TextKind::Scale});
 }
 
 OmissionSumBounds drawOmissionSumChart(PictureBox &picture, const DrawSeries &sums, const AnalysisRange &range,
@@ -122,11 +123,13 @@ void drawHitChart(PictureBox &picture, const OmissionFigures &figures, const His
         if (r < 1)
             continue;
         picture.setItemRole(QStringLiteral("issue"));
-        picture.text({x - 1.7, 0.5}, table.issueText(r).mid(4, 3), PictureBox::palette(0), issueFont);
+        picture.text({x - 1.7, 0.5}, table.issueText(r).mid(4, 3), PictureBox::palette(0), issueFont).textKind =
+            TextKind::Axis;
         picture.setItemRole(QStringLiteral("number"));
         for (int p = 1; p <= 5; ++p)
             if (const int n = figures.positionClassNumber(p, r, gapClass))
-                picture.text({x - 1.7, n + 0.5}, QString::number(n), PictureBox::palette(12), numberFont);
+                picture.text({x - 1.7, n + 0.5}, QString::number(n), PictureBox::palette(12), numberFont).point =
+                    QPointF(x, n);
     }
     picture.setItemRole(QString());
 }
@@ -147,6 +150,7 @@ BandChartLayout bandChartLayout(const HistoryTable &table)
         .countLook = {.font = songtiFont(9), .color = {0, 0, 0}},
         // Each column's issue stands under it along the bottom line.
         .notes = {{.mode = BandText::Written,
+                   .kind = TextKind::Axis,
                    .offsetX = -4,
                    .top = 1,
                    .text = [&table](int, int row) { return table.issueText(row); },

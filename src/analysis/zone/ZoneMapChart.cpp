@@ -37,7 +37,7 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
         picture.line({5, double(y)}, {110, double(y)}, text);
     picture.line({5, 35}, {5, 1}, text);
     picture.setDotted(true);
-    LabelSet &axis = labelSet(picture, ZoneMapLabels::Axis, {.font = songtiFont(9)});
+    LabelSet &axis = labelSet(picture, ZoneMapLabels::Axis, {.font = songtiFont(9), .kind = TextKind::Scale});
     axis.create(1, 35);
     for (int n = 1; n <= 35; ++n) {
         picture.line({5, double(n)}, {110, double(n)}, QColor(200, 200, 200));
@@ -47,9 +47,9 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
         picture.line({double(x), 35}, {double(x), 1}, text);
     picture.setDotted(false);
 
-    LabelSet &issues = labelSet(picture, ZoneMapLabels::Issues, {.font = songtiFont(9)});
-    LabelSet &patterns =
-        labelSet(picture, ZoneMapLabels::Patterns, {.font = songtiFont(9, true), .color = {192, 64, 0}});
+    LabelSet &issues = labelSet(picture, ZoneMapLabels::Issues, {.font = songtiFont(9), .kind = TextKind::Axis});
+    LabelSet &patterns = labelSet(picture, ZoneMapLabels::Patterns,
+                                  {.font = songtiFont(9, true), .color = {192, 64, 0}, .kind = TextKind::Note});
     const QPalette system = QApplication::palette();
     LabelSet &numbers = labelSet(picture, ZoneMapLabels::Numbers,
                                  {.font = songtiFont(9, true),
@@ -60,10 +60,11 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
     patterns.create(1, Columns);
 
     int made = 0;
-    auto numberLabel = [&numbers, &made](QPointF at, int n) {
+    // The number of a point, its label's corner at an offset from it.
+    auto numberLabel = [&numbers, &made](QPointF point, QPointF offset, int n) {
         ++made;
         numbers.create(made, made);
-        numbers.place(made, LabelPlace::inScale(at));
+        numbers.placeValue(made, point, offset);
         numbers.setText(made, QString::number(n));
     };
     const QColor red(255, 0, 0);
@@ -78,7 +79,7 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
             picture.setDrawWidth(3);
             for (int n : draw.front) {
                 picture.circle({x, double(n)}, 0.3, red);
-                numberLabel(QPointF(104, n + 0.5), n);
+                numberLabel({x, double(n)}, {104 - x, 0.5}, n);
             }
             break;
         }
@@ -90,7 +91,7 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
             picture.circle({x, n}, 0.3, red);
             picture.setDrawWidth(2);
             picture.line({x, n}, {x + 10, double(next.front[size_t(p)])}, PictureBox::palette(p + 1));
-            numberLabel(QPointF(10.0 * j - 6, n + 0.5), int(n));
+            numberLabel({x, n}, {-1, 0.5}, int(n));
         }
     }
     picture.setDrawWidth(1);

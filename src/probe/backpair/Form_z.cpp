@@ -512,9 +512,11 @@ void Form_z::plot()
         Picture5->line({segment.x0, double(segment.from)}, {segment.row + 1.0, double(segment.to)}, red).role =
             QStringLiteral("segment");
         Picture5->setForeColor(Qt::black);
-        Picture5->text({segment.x0 + 1.5, double(segment.to)},
-                       QString::number(segment.first) + u' ' + QString::number(segment.second))
-            .role = QStringLiteral("pair");
+        // The pair names the segment's end.
+        DrawItem &pair = Picture5->text({segment.x0 + 1.5, double(segment.to)},
+                                        QString::number(segment.first) + u' ' + QString::number(segment.second));
+        pair.role = QStringLiteral("pair");
+        pair.point = QPointF(segment.row + 1.0, double(segment.to));
         Picture5->setDrawWidth(1);
         Picture5->setFillSolid(true);
         Picture5->setFillColor(blue);

@@ -16,9 +16,11 @@ struct Level
 
 void showLevels(PictureBox &pane, std::initializer_list<Level> levels)
 {
-    for (const Level &level : levels)
-        pane.labels(QString::fromLatin1(level.label))
-            .show(0, QPointF(level.left, level.level + 10), numberToText(level.level));
+    for (const Level &level : levels) {
+        LabelSet &set = pane.labels(QString::fromLatin1(level.label));
+        set.kind = TextKind::Scale;
+        set.show(0, QPointF(level.left, level.level + 10), numberToText(level.level));
+    }
 }
 
 void gridAt(PictureBox &pane, std::initializer_list<double> levels)

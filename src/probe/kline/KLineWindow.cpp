@@ -74,6 +74,9 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
         set.color = design.color;
         set.opaque = design.legend;
         set.back = pane.backColor();
+        // Titles and legends; the panes make level labels and values of
+        // those they place at levels and points.
+        set.kind = TextKind::Note;
         set.show(0, LabelPlace::inTwips(design.place), QString::fromUtf8(design.text));
         if (!design.visible)
             set.hide(0);

@@ -9,13 +9,18 @@ namespace KLine::Chart {
 namespace {
 const QColor ValueColor{255, 255, 255};
 
-// A gap value above its point: in the row's label, or printed on the pane.
-void showValue(PictureBox &pane, const Context &context, int label, QPointF at, const QString &text)
+// A gap value at an offset from its point: in the row's label, or printed
+// on the pane.
+void showValue(PictureBox &pane, const Context &context, int label, QPointF point, QPointF offset,
+               const QString &text)
 {
-    if (context.variant.valueLabels)
-        pane.labels(QStringLiteral("Label29")).show(label, at, text);
-    else if (!text.isEmpty())
-        pane.text(at, text, ValueColor, songtiFont(9)).role = QStringLiteral("value");
+    if (context.variant.valueLabels) {
+        pane.labels(QStringLiteral("Label29")).showValue(label, point, offset, text);
+    } else if (!text.isEmpty()) {
+        DrawItem &value = pane.text(point + offset, text, ValueColor, songtiFont(9));
+        value.role = QStringLiteral("value");
+        value.point = point;
+    }
 }
 
 QString gapText(const QString &prefix, std::optional<int> gap)
@@ -52,12 +57,13 @@ void drawOmissionPane(PictureBox &pane, const Context &context)
     for (int c = rows.first; c < rows.last; ++c) {
         segment(pane, gap, rows, c, Yellow, QStringLiteral("gap"));
         if (gap.hasRow(c))
-            showValue(pane, context, c, {rows.x(c), gap.value(c) + above}, gap.text(c));
+            showValue(pane, context, c, {rows.x(c), gap.value(c)}, {0, above}, gap.text(c));
     }
     // The current omission beside the newest point (the front window's
     // label stands just left of it).
     const double currentX = context.variant.omissionOfRange ? rows.x(rows.last) : (span - 1) * rows.step + 2;
-    showValue(pane, context, current, {currentX, gap.value(rows.last) + above}, gap.text(current));
+    const QPointF newest(rows.x(rows.last), gap.value(rows.last));
+    showValue(pane, context, current, newest, QPointF(currentX, newest.y() + above) - newest, gap.text(current));
     for (int r = rows.first; r <= rows.last; ++r)
         if (context.drawn(r))
             hitMark(pane, gap, rows, r, 0.5, Red);

@@ -17,7 +17,9 @@ constexpr double BoundsLeft = 8040;
 
 void placeAtLevel(PictureBox &chart, const QString &label, double x, double y)
 {
-    chart.labels(label).place(0, {QPointF(x, y), LabelPlace::Unit::Twips, LabelPlace::Unit::Scale});
+    LabelSet &set = chart.labels(label);
+    set.kind = TextKind::Scale;
+    set.place(0, {QPointF(x, y), LabelPlace::Unit::Twips, LabelPlace::Unit::Scale});
 }
 
 void drawPoint(PictureBox &chart, const Context &context, QPointF at, int row)
@@ -56,7 +58,7 @@ void drawRankChart(PictureBox &chart, const Context &context)
         const QPointF from(rows.x(i), rank.value(i));
         const QPointF to(from.x() + rows.step, rank.value(i + 1));
         drawPoint(chart, context, from, i);
-        end.show(0, QPointF(from.x() + 3, to.y()), rank.text(i + 1));
+        end.showValue(0, to, {from.x() + 3 - to.x(), 0}, rank.text(i + 1));
         chart.line(from, to, Red).role = QStringLiteral("rank");
     }
     if (context.drawn(rows.last))

@@ -51,7 +51,7 @@ bool draw(PictureBox &picture, const DrawSeries &series, int lastRow, int span, 
 LabelSet &labelsOf(PictureBox &picture, const QString &name)
 {
     LabelSet &labels = picture.labels(name);
-    applyLook(labels, LabelLook{.font = songtiFont(9)});
+    applyLook(labels, LabelLook{.font = songtiFont(9), .kind = TextKind::Scale});
     return labels;
 }
 
@@ -90,7 +90,7 @@ bool drawZoneOmissions(PictureBox &picture, const DrawSeries &omissions, int top
     if (points) {
         // The last segment starts at the draw before the current one.
         const double x = 3.0 * (span - 1);
-        labels.show(6, QPointF(x + 3.5, omissions.value(lastRow) + 0.5), omissions.text(lastRow));
+        labels.showValue(6, QPointF(x + 3, omissions.value(lastRow)), {0.5, 0.5}, omissions.text(lastRow));
     }
     return points;
 }
