@@ -1,0 +1,10 @@
+#include "platform/WriteLimit.h"
+
+#include <csignal>
+
+void failWritesPastTheFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
