@@ -4,7 +4,5 @@
 
 void failWritesPastTheFileSizeLimit()
 {
-#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "WorkbenchWindowHelpers.h"
 #include "WorkbenchTestHelpers.h"
@@ -20,26 +19,6 @@
 namespace {
 
 constexpr char ChildCase[] = "WRITE_PAST_THE_SIZE_LIMIT";
-
-// While it lives, no file may grow beyond `bytes`; the signal's action is
-// left as it is.
-class SizeLimit
-{
-public:
-    explicit SizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    SizeLimit(const SizeLimit &) = delete;
-    SizeLimit &operator=(const SizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-};
 
 void startAsTheProgram()
 {
@@ -70,7 +49,7 @@ class WritesPastTheSizeLimitTest : public WorkbenchTest
         m_windows.nextFile = m_folder.file(QStringLiteral("list.txt"));
         m_windows.messages.clear();
         {
-            const SizeLimit limit(1000);
+            const FileSizeLimit limit(1000, FileSizeLimit::Signal::LeftAsItIs);
             press(w, QStringLiteral("结果处理"));
         }
         QCOMPARE(m_windows.messages, QStringList{QStringLiteral("|号码文件写入失败：") + set});
@@ -91,7 +70,7 @@ class WritesPastTheSizeLimitTest : public WorkbenchTest
         QVERIFY(!before.isEmpty());
         desktop.boxes.messages.clear();
         {
-            const SizeLimit limit(2000);
+            const FileSizeLimit limit(2000, FileSizeLimit::Signal::LeftAsItIs);
             child<QPushButton>(window, "输出到彩票机")->click();
         }
         QCOMPARE(desktop.messages(),
