@@ -28,13 +28,13 @@ LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, 
 // A text of the chart: placed on its label (left as hidden or shown as the
 // caller says) or written in the look's colour and font.
 void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, QPointF at, const QString &text,
-             const LabelLook &look, bool show)
+             const LabelLook &look, bool show, LabelPlace::Anchor anchor = LabelPlace::Anchor::Left)
 {
     if (mode == BandText::Written) {
-        picture.text(at, text, look.color, look.font);
+        picture.text(at, text, look.color, look.font).anchor = anchor;
         return;
     }
-    set->place(index, LabelPlace::inScale(at));
+    set->place(index, {at, LabelPlace::Unit::Scale, LabelPlace::Unit::Scale, anchor});
     set->setText(index, text);
     if (show)
         set->show(index);
@@ -139,7 +139,7 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
             if ((c == BandColumns && !note.inNewestColumn) || rowOf(c) < 1 || !note.text)
                 continue;
             putText(picture, note.mode, noteSets[i], c, {bandColumnX(c) + note.offsetX, note.top},
-                    note.text(c, rowOf(c)), note.look, true);
+                    note.text(c, rowOf(c)), note.look, true, note.anchor);
         }
     }
     picture.setItemRole(QString());

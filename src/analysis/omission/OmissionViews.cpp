@@ -147,8 +147,8 @@ BandChartLayout bandChartLayout(const HistoryTable &table)
         .countLook = {.font = songtiFont(9), .color = {0, 0, 0}},
         // Each column's issue stands under it along the bottom line.
         .notes = {{.mode = BandText::Written,
-                   .offsetX = -4,
                    .top = 1,
+                   .anchor = LabelPlace::Anchor::Middle,
                    .text = [&table](int, int row) { return table.issueText(row); },
                    .look = {.font = songtiFont(9)}}},
     };
