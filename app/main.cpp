@@ -4,6 +4,7 @@
 #include "platform/MemoryReuse.h"
 #include "platform/QtTranslation.h"
 #include "platform/WindowRegistry.h"
+#include "platform/WriteLimit.h"
 #include "shell/WindowCatalog.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     keepFreedMemoryForReuse();
+    failWritesPastTheFileSizeLimit();
     QApplication app(argc, argv);
     runInChinese();
     installDesignLook();

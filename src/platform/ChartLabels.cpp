@@ -68,6 +68,7 @@ void LabelSet::moveTo(ChartLabel &label, const LabelPlace &place) const
     label.yUnit = place.yUnit;
     label.point.reset();
     label.kind.reset();
+    label.anchor = place.anchor;
     if (m_scene)
         label.placedIn = m_scene->scale();
 }
@@ -143,13 +144,13 @@ double LabelSet::kept(const ChartLabel &label, Qt::Orientation axis) const
 void LabelSet::placeTop(int index, double y, LabelPlace::Unit unit)
 {
     if (const ChartLabel *label = at(index))
-        place(index, {QPointF(kept(*label, Qt::Horizontal), y), label->xUnit, unit});
+        place(index, {QPointF(kept(*label, Qt::Horizontal), y), label->xUnit, unit, label->anchor});
 }
 
 void LabelSet::placeLeft(int index, double x, LabelPlace::Unit unit)
 {
     if (const ChartLabel *label = at(index))
-        place(index, {QPointF(x, kept(*label, Qt::Vertical)), unit, label->yUnit});
+        place(index, {QPointF(x, kept(*label, Qt::Vertical)), unit, label->yUnit, label->anchor});
 }
 
 void LabelSet::setText(int index, const QString &text)

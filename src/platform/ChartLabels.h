@@ -28,18 +28,22 @@ enum class TextKind {
     Axis,
 };
 
-// Where a label's top-left corner stands: each coordinate either in the
-// picture's scale or in twips from the picture's top-left corner, a place
-// that no scale moves.
+// Where a label stands: each coordinate either in the picture's scale or in
+// twips from the picture's top-left corner, a place that no scale moves. The
+// y names the label's top edge, the x its left edge or, for a text that
+// names the column it stands under, its middle.
 struct LabelPlace
 {
     enum class Unit { Scale, Twips };
+    enum class Anchor { Left, Middle };
     QPointF at;
     Unit xUnit = Unit::Scale;
     Unit yUnit = Unit::Scale;
+    Anchor anchor = Anchor::Left;
 
     static LabelPlace inScale(QPointF point) { return {point, Unit::Scale, Unit::Scale}; }
     static LabelPlace inTwips(QPointF twips) { return {twips, Unit::Twips, Unit::Twips}; }
+    static LabelPlace middleAt(QPointF point) { return {point, Unit::Scale, Unit::Scale, Anchor::Middle}; }
 };
 
 // One text over a picture. A coordinate placed in the scale is kept with
@@ -64,6 +68,7 @@ struct ChartLabel
     QString toolTip;
     LabelPlace::Unit xUnit = LabelPlace::Unit::Scale;
     LabelPlace::Unit yUnit = LabelPlace::Unit::Scale;
+    LabelPlace::Anchor anchor = LabelPlace::Anchor::Left;
     std::optional<ChartScale> placedIn;
     // The point a value label names, in the scale it was placed in; none:
     // the place of its top-left corner.
@@ -115,8 +120,8 @@ public:
     // Moves an element to stand as the value of a point, keeping its text
     // and visibility.
     void placeValue(int index, QPointF point, QPointF offset);
-    // Moves only the top (or only the left) edge; the other coordinate keeps
-    // its place and unit.
+    // Moves only the top (or only the left edge, or the middle where the
+    // label is placed by it); the other coordinate keeps its place and unit.
     void placeTop(int index, double y, LabelPlace::Unit unit = LabelPlace::Unit::Scale);
     void placeLeft(int index, double x, LabelPlace::Unit unit = LabelPlace::Unit::Scale);
     // Changes an element's text, keeping its place and visibility.

@@ -595,11 +595,40 @@ std::optional<QLineF> ChartScene::linePixels(const DrawItem &item, const QRectF 
     return QLineF(toPixel(part->p1()), toPixel(part->p2()));
 }
 
+// The width a text lays out in, line by line.
+static double layoutWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    return metrics.boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop, text).width();
+}
+
 QPointF ChartScene::labelPixel(const ChartLabel &label) const
 {
+    return labelPixel(label, QFontMetricsF(label.font));
+}
+
+QPointF ChartScene::labelPixel(const ChartLabel &label, const QFontMetricsF &metrics) const
+{
     const QPointF inScale = label.placedIn.value_or(m_scale).toPixel(label.position, size());
-    return {label.xUnit == LabelPlace::Unit::Twips ? label.position.x() / Twips::PerPixel : inScale.x(),
-            label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y()};
+    QPointF at(label.xUnit == LabelPlace::Unit::Twips ? label.position.x() / Twips::PerPixel : inScale.x(),
+               label.yUnit == LabelPlace::Unit::Twips ? label.position.y() / Twips::PerPixel : inScale.y());
+    if (label.anchor == LabelPlace::Anchor::Middle)
+        at.rx() -= (label.boxTwips.isEmpty() ? layoutWidth(metrics, label.text)
+                                             : label.boxTwips.width() / Twips::PerPixel)
+            / 2;
+    return at;
+}
+
+QPointF ChartScene::textPixel(const DrawItem &text) const
+{
+    return textPixel(text, QFontMetricsF(text.font));
+}
+
+QPointF ChartScene::textPixel(const DrawItem &text, const QFontMetricsF &metrics) const
+{
+    QPointF at = toPixel(text.from);
+    if (text.anchor == LabelPlace::Anchor::Middle)
+        at.rx() -= layoutWidth(metrics, text.text) / 2;
+    return at;
 }
 
 std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontMetricsF &metrics, QPointF at) const
@@ -737,8 +766,8 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                     + int(label.yUnit == LabelPlace::Unit::Twips);
                 if (!label.visible || inTwips != 2 - int(tier))
                     continue;
-                const QPointF at = labelPixel(label);
                 const QFontMetricsF metrics = metricsOf(label.font);
+                const QPointF at = labelPixel(label, metrics);
                 const auto box = labelBox(label, metrics, at);
                 if (!box)
                     continue;
@@ -763,10 +792,11 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 continue;
             // A text whose corner lies off the scale still shows the part
             // of it that reaches the surface.
-            const QPointF at = toPixel(item.from);
+            const QFontMetricsF metrics = metricsOf(item.font);
+            const QPointF at = textPixel(item, metrics);
             if (!withinReach(at, pixels))
                 continue;
-            const QRectF ink = textInk(metricsOf(item.font), item.text, at);
+            const QRectF ink = textInk(metrics, item.text, at);
             add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink,
                 u'\x1e' + item.role, item.font, item.text);
         }

@@ -45,6 +45,9 @@ struct DrawItem
     bool dotted = false; // drawn dotted (style is Dot)
     QString text;
     QFont font;
+    // Texts: whether `from` names the text's top-left corner or the middle
+    // of its top edge.
+    LabelPlace::Anchor anchor = LabelPlace::Anchor::Left;
     DrawStyle style = DrawStyle::Solid; // the style drawn, after the width rule
     // What the item is in its chart ("guide", "point", "segment", "join"
     // ...): set by the drawing code that wants it, read by tests.
@@ -186,8 +189,10 @@ public:
     QStringList labelSetNames() const;
     void setLabelFont(const QFont &font) { m_labelFont = font; }
     void hideAllLabels();
-    // Where a label's top-left corner stands on the surface, in pixels.
+    // Where a label's (or a written text's) top-left corner stands on the
+    // surface, in pixels, as its place asks, before the texts are laid out.
     QPointF labelPixel(const ChartLabel &label) const;
+    QPointF textPixel(const DrawItem &text) const;
     // Where the texts are painted, so that each shows whole and none runs
     // into another; laid once per drawing and surface, whatever paints or
     // asks. A text that shows at least in part is moved whole inside the
@@ -240,6 +245,8 @@ private:
     // Where a line item paints, in pixels; nothing when it misses the area.
     std::optional<QLineF> linePixels(const DrawItem &item, const QRectF &area) const;
     void paintLabel(QPainter &painter, const ChartLabel &label, QPointF at) const;
+    QPointF labelPixel(const ChartLabel &label, const QFontMetricsF &metrics) const;
+    QPointF textPixel(const DrawItem &text, const QFontMetricsF &metrics) const;
     // Where a label with its top-left corner at a pixel paints; nothing
     // when it shows nothing.
     std::optional<QRectF> labelBox(const ChartLabel &label, const QFontMetricsF &metrics, QPointF at) const;

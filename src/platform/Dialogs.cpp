@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QStringList>
 #include <QTreeView>
@@ -71,6 +72,11 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget *parent, const FileRequest &requ
             header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
         dialog->resize(std::max(dialog->width(), FileDialogWidth), dialog->height());
     }
+    // Qt gives the side bar of places 70 px, which cuts a longer home
+    // folder's name and scrolls across: it is made as wide as its widest
+    // entry.
+    if (auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth());
     return dialog;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/TickerFeed.h"
 #include "shell/VersionCheck.h"
 #include "workbench/TicketSheets.h"
+#include "workbench/WorkbenchState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -237,9 +238,11 @@ void Form1::load()
     SettingsStore::save(app, section, QStringLiteral("ver"), state.VersionText);
     state.WorkPath = SettingsStore::get(app, section, QStringLiteral("path"));
     // Cleared at the start rather than when the workbench opens: only a run
-    // that ended mid-export leaves such a file, the next run is the first to
-    // see it, and no export of this run can be under way yet.
+    // that ended mid-export, mid-generation or mid-filter leaves such a file,
+    // the next run is the first to see it, and none of this run can be under
+    // way yet.
     TicketSheets::removeUnfinishedWorkbooks();
+    WorkbenchState::removeUnfinishedWorkFiles();
 
     TickerFeed::startTicker(*m_ticker);
     if (ConnectionCheck::isOnline())

@@ -28,12 +28,13 @@ LabelSet &preparedSet(PictureBox &picture, const QString &name, LabelLook look, 
 
 // A text of the chart: placed on its label (left as hidden or shown as the
 // caller says) or written in the look's colour and font; a value names its
-// point.
+// point, and a note stands by its left edge or its middle as anchored.
 struct BandTextAt
 {
     QPointF at;
     TextKind kind = TextKind::Note;
     QPointF point{};
+    LabelPlace::Anchor anchor = LabelPlace::Anchor::Left;
 };
 void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, const BandTextAt &place,
              const QString &text, const LabelLook &look, bool show)
@@ -42,6 +43,7 @@ void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, const
     if (mode == BandText::Written) {
         DrawItem &item = picture.text(place.at, text, look.color, look.font);
         item.textKind = place.kind;
+        item.anchor = place.anchor;
         if (value)
             item.point = place.point;
         return;
@@ -49,7 +51,7 @@ void putText(PictureBox &picture, BandText mode, LabelSet *set, int index, const
     if (value)
         set->placeValue(index, place.point, place.at - place.point);
     else
-        set->place(index, LabelPlace::inScale(place.at));
+        set->place(index, {place.at, LabelPlace::Unit::Scale, LabelPlace::Unit::Scale, place.anchor});
     set->setText(index, text);
     if (show)
         set->show(index);
@@ -156,8 +158,9 @@ int drawBandChart(PictureBox &picture, const BandChartLayout &layout, int rangeL
         for (int c = 1; c <= BandColumns; ++c) {
             if ((c == BandColumns && !note.inNewestColumn) || rowOf(c) < 1 || !note.text)
                 continue;
-            putText(picture, note.mode, noteSets[i], c, {{bandColumnX(c) + note.offsetX, note.top}, note.kind},
-                    note.text(c, rowOf(c)), note.look, true);
+            putText(picture, note.mode, noteSets[i], c,
+                    {{bandColumnX(c) + note.offsetX, note.top}, note.kind, {}, note.anchor}, note.text(c, rowOf(c)),
+                    note.look, true);
         }
     }
     picture.setItemRole(QString());

@@ -63,9 +63,11 @@ struct BandChartLayout
     bool countsStartHidden = true;
 
     // Texts per column (an issue, a figure of the column's draw): element
-    // `column` of the set (or a written text), its top-left corner at the
-    // column's x + offsetX and `top`. They keep their places: notes, or the
-    // axis labels of a row.
+    // `column` of the set (or a written text), its top at `top` and, as its
+    // anchor says, its left edge or its middle at the column's x + offsetX.
+    // An issue stands under the column of its draw: its middle at the
+    // column's x. They keep their places: notes, or the axis labels of a
+    // row.
     struct ColumnNote
     {
         BandText mode = BandText::Labels;
@@ -73,6 +75,7 @@ struct BandChartLayout
         QString set{};
         double offsetX = 0;
         double top = 0;
+        LabelPlace::Anchor anchor = LabelPlace::Anchor::Left;
         bool inNewestColumn = true; // false: columns 1 .. 10 only
         std::function<QString(int column, int row)> text{};
         LabelLook look{.font = songtiFont(9, true)};

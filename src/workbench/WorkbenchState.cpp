@@ -54,6 +54,12 @@ std::unique_ptr<TicketFile> WorkbenchState::beginWorkFile(const QString &path)
     return file;
 }
 
+void WorkbenchState::removeUnfinishedWorkFiles()
+{
+    for (const QString &name : WorkFiles::All)
+        QFile::remove(besideName(workFile(name)));
+}
+
 bool WorkbenchState::commitWorkFile(std::unique_ptr<TicketFile> file, const QString &path, qint64 size)
 {
     const QString written = file->path();

@@ -75,6 +75,9 @@ public:
     // it with `size` records, or removes it and returns false.
     std::unique_ptr<TicketFile> beginWorkFile(const QString &path);
     bool commitWorkFile(std::unique_ptr<TicketFile> file, const QString &path, qint64 size);
+    // Removes the files a generation or filter run that was killed left
+    // beside the work files in WorkPath.
+    static void removeUnfinishedWorkFiles();
     // Makes a written file the current set with its size and resets the pages
     // to page 1; the previous set's file is closed.
     void adopt(std::unique_ptr<TicketFile> file, qint64 size);
@@ -107,4 +110,5 @@ inline const QString Generated = QStringLiteral("TEMP.RND");
 inline const QString Filtered = QStringLiteral("FLT.RND");
 inline const QString Pairs = QStringLiteral("TEMP1.RND");
 inline const QString FilteredPairs = QStringLiteral("FLT_H.RND");
+inline const std::array<QString, 4> All{Generated, Filtered, Pairs, FilteredPairs};
 }

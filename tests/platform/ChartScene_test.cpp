@@ -173,6 +173,36 @@ private slots:
         QVERIFY(set.at(0)->visible);
     }
 
+    // A label or a written text placed by its middle stands with that middle
+    // at the x it was given, however wide its text or box, and keeps it
+    // when its top is moved.
+    void textsPlacedByTheirMiddle()
+    {
+        ChartScene scene;
+        sized(scene, 200, 100);
+        scene.setScale(0, 100, 100, 0);
+        LabelSet &set = scene.labels(QStringLiteral("Label13"));
+        set.create(1, 2);
+        set.show(1, LabelPlace::middleAt({50, 50}), QStringLiteral("2020003"));
+        const auto widthOf = [](const QFont &font, const QString &text) {
+            return QFontMetricsF(font).boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop, text).width();
+        };
+        const double width = widthOf(set.at(1)->font, QStringLiteral("2020003"));
+        QCOMPARE(scene.labelPixel(*set.at(1)), QPointF(100 - width / 2, 50));
+        set.placeTop(1, 20);
+        QCOMPARE(scene.labelPixel(*set.at(1)), QPointF(100 - width / 2, 80));
+        set.at(2)->boxTwips = QSizeF(300, 255);
+        set.show(2, LabelPlace::middleAt({50, 50}), QStringLiteral("7"));
+        QCOMPARE(scene.labelPixel(*set.at(2)).x(), 100 - 10.0);
+
+        DrawItem &written = scene.text({25, 50}, QStringLiteral("2020003"));
+        written.anchor = LabelPlace::Anchor::Middle;
+        QCOMPARE(scene.textPixel(written), QPointF(50 - widthOf(written.font, written.text) / 2, 50));
+        // Laid out where nothing is in the way, each stays there.
+        for (const PlacedText &placed : scene.placedTexts())
+            QCOMPARE(placed.at, placed.item ? scene.textPixel(*placed.item) : scene.labelPixel(*placed.label));
+    }
+
     // Print writes at the text cursor in the fore colour, which a line drawn
     // in a colour of its own and a clear leave as they were, and moves the
     // cursor to the next line at the scale's left edge or past the text.

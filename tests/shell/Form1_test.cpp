@@ -140,18 +140,23 @@ private slots:
         QCOMPARE(QFile::exists(folder.file("data/fnc.db")), option != TestProgramFolder::WithoutDatabase);
     }
 
-    // A workbook export killed while packing left its unfinished file;
-    // the next start removes it and nothing else.
-    void startRemovesUnfinishedWorkbooks()
+    // A workbook export, a generation or a filter run killed half way left
+    // its unfinished file; the next start removes it and nothing else.
+    void startRemovesUnfinishedFiles()
     {
         TestProgramFolder folder;
-        for (const char *name : {"投注结果.xlsx.part", "历史开奖号码.xlsx.part", "投注结果.xlsx", "other.xlsx.part"})
+        const char *unfinished[] = {"投注结果.xlsx.part", "历史开奖号码.xlsx.part", "TEMP.RND.part",
+                                    "FLT.RND.part",       "TEMP1.RND.part",        "FLT_H.RND.part"};
+        const char *kept[] = {"投注结果.xlsx", "TEMP.RND", "FLT.RND", "other.xlsx.part", "TEMP_hm.RND.part"};
+        for (const char *name : unfinished)
+            folder.write(QString::fromUtf8(name), "x");
+        for (const char *name : kept)
             folder.write(QString::fromUtf8(name), "x");
         start();
-        QVERIFY(!QFile::exists(folder.file("投注结果.xlsx.part")));
-        QVERIFY(!QFile::exists(folder.file("历史开奖号码.xlsx.part")));
-        QVERIFY(QFile::exists(folder.file("投注结果.xlsx")));
-        QVERIFY(QFile::exists(folder.file("other.xlsx.part")));
+        for (const char *name : unfinished)
+            QVERIFY2(!QFile::exists(folder.file(QString::fromUtf8(name))), name);
+        for (const char *name : kept)
+            QVERIFY2(QFile::exists(folder.file(QString::fromUtf8(name))), name);
     }
 
     void startUpWithoutLogo()

@@ -3,7 +3,7 @@
 // control shows fits the room the control's style leaves for it, no control
 // runs past the window's edge and no window shows a scroll bar it does not
 // need. The workbench opens whole on a 1366 x 768 screen too, and the file
-// dialogs' lists show their columns whole.
+// dialogs show their side bar's places and their list's columns whole.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
 #include "platform/Dialogs.h"
@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -167,17 +168,24 @@ private slots:
             QVERIFY(!bar->isVisible());
     }
 
-    void fileListsShowTheirColumnsWhole_data()
+    void fileDialogsShowTheirListsWhole_data()
     {
         QTest::addColumn<bool>("save");
         QTest::newRow("save") << true;
         QTest::newRow("open") << false;
     }
-    void fileListsShowTheirColumnsWhole()
+    void fileDialogsShowTheirListsWhole()
     {
         QFETCH(bool, save);
         QTemporaryDir folder;
         QVERIFY(writeProgramFiles(folder));
+        // The side bar of places names the home folder: one of a common length.
+        QTemporaryDir homes;
+        const QString home = homes.filePath(QStringLiteral("administrator"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const auto restoreHome = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
         const auto dialog = Dialogs::fileDialog(
             nullptr, {QStringLiteral("保存方案"), QStringLiteral("All Files|*.*"), folder.filePath(QStringLiteral("2020004.flt"))},
             save);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -270,6 +271,28 @@ void checkCells(QStringList &cut, const QTreeView &list)
         }
 }
 
+// Entries of a list without columns (the file dialogs' side bar of places):
+// each with its icon and margins as the list lays it out, within the list's
+// width, so the list needs no scroll bar across.
+void checkEntries(QStringList &cut, const QListView &list)
+{
+    const QAbstractItemModel *model = list.model();
+    if (!model)
+        return;
+    const int room = list.viewport()->width();
+    const QModelIndex root = list.rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex entry = model->index(row, list.modelColumn(), root);
+        if (list.isRowHidden(row))
+            continue;
+        const int needs = list.sizeHintForIndex(entry).width();
+        if (needs > room)
+            cut << tooWide(list, entry.data().toString(), needs, room);
+    }
+    if (list.horizontalScrollBar()->isVisible())
+        cut << QStringLiteral("%1: a scroll bar across (%2 px to scroll)").arg(name(list)).arg(list.horizontalScrollBar()->maximum());
+}
+
 // The scroll bars of the scroll area the window shows its content in, where
 // the window's screen had room to open the window whole that way.
 void checkScrollBars(QStringList &cut, const QWidget &window)
@@ -311,6 +334,8 @@ QStringList cutControls(const QWidget &window)
             checkTabs(cut, *strip);
         else if (auto *list = qobject_cast<QTreeView *>(control))
             checkCells(cut, *list);
+        else if (auto *entries = qobject_cast<QListView *>(control))
+            checkEntries(cut, *entries);
         else if (auto *grid = qobject_cast<FlexGrid *>(control))
             for (const QString &head : headsCutOff(*grid, visibleRoom(*grid, grid->rect())))
                 cut << QStringLiteral("%1 head \"%2\"").arg(name(*grid), head);

@@ -9,7 +9,8 @@
 // measured in the control's own font (check-box and option contents, button
 // contents, the combo box's edit field, the line edit's text line, the tab's
 // text, the label's contents, the grids' column heads, the cells of a list
-// with columns), tabs out of their strip, and controls that run past the
-// window's edge (or, where the window scrolls, past its content); and the
-// scroll bars a window shows though its screen had room to open it whole.
+// with columns, the entries of a list without, which shows no scroll bar
+// across), tabs out of their strip, and controls that run past the window's
+// edge (or, where the window scrolls, past its content); and the scroll bars
+// a window shows though its screen had room to open it whole.
 QStringList cutControls(const QWidget &window);

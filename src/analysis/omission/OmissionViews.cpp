@@ -151,8 +151,8 @@ BandChartLayout bandChartLayout(const HistoryTable &table)
         // Each column's issue stands under it along the bottom line.
         .notes = {{.mode = BandText::Written,
                    .kind = TextKind::Axis,
-                   .offsetX = -4,
                    .top = 1,
+                   .anchor = LabelPlace::Anchor::Middle,
                    .text = [&table](int, int row) { return table.issueText(row); },
                    .look = {.font = songtiFont(9)}}},
     };

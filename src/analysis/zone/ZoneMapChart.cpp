@@ -83,7 +83,7 @@ int drawZoneMap(PictureBox &picture, const HistoryTable &table, const AnalysisRa
             }
             break;
         }
-        issues.show(j, QPointF(10.0 * j, 1), table.issueText(row));
+        issues.show(j, LabelPlace::middleAt({x, 1}), table.issueText(row));
         const Draw next = table.draw(row + 1);
         for (int p = 0; p < ZonePositions; ++p) {
             const double n = draw.front[size_t(p)];

@@ -203,7 +203,7 @@ TableChartLayout pairSplitChartLayout(const BackPairTable &pairs, PairSplit spli
     return layout;
 }
 
-TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairTable &pairs, int firstRow)
+TableChartLayout backTailChartLayout(const BackPairTable &pairs, int firstRow)
 {
     TableChartLayout layout = tailTableChartLayout(
         {QStringLiteral("和数尾"), 3.3, QStringLiteral("号 码 和 数 尾"),
@@ -216,9 +216,7 @@ TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairTa
     layout.issueLook = rowLook;
     layout.valueLeft = 3.9;
     layout.valueLook = rowLook;
-    layout.valueText = [&table](int row) {
-        return QString::number(NumberAttributes::sumTail(table.number(row, 6) + table.number(row, 7)));
-    };
+    layout.valueText = [&pairs](int row) { return QString::number(pairs.BackSumTail.number(row)); };
     // The remainder and the digit are written as numbers, after a blank.
     for (size_t g = 0; g < layout.groups.size(); ++g) {
         TableChartLayout::Group &group = layout.groups[g];

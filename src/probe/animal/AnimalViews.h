@@ -27,8 +27,7 @@ enum class PairSplit { OddEven, BigSmall };
 TableChartLayout pairSplitChartLayout(const BackPairFigures::BackPairTable &pairs, PairSplit split, int firstRow);
 
 // The chart of the back sum's tail (hsw).
-TableChartLayout backTailChartLayout(const HistoryTable &table, const BackPairFigures::BackPairTable &pairs,
-                                     int firstRow);
+TableChartLayout backTailChartLayout(const BackPairFigures::BackPairTable &pairs, int firstRow);
 
 // The issue as a chart writes a number: after a leading blank.
 QString chartIssue(const HistoryTable &table, int row);

@@ -188,7 +188,7 @@ void Form11::hsw()
 {
     const LoadedHistory state = now();
     const BackPairTable pairs = computeBackPairTable(state.table(), state.range());
-    drawPairTable(*Picture3, state, AnimalViews::backTailChartLayout(state.table(), pairs, state.range().first));
+    drawPairTable(*Picture3, state, AnimalViews::backTailChartLayout(pairs, state.range().first));
 }
 
 void Form11::TXxs()

@@ -379,7 +379,7 @@ void Form34::Display_Lzst(const LoadedHistory &state)
 
 void Form34::Display_lzlqx(const LoadedHistory &state, const ZoneKinds &kinds)
 {
-    m_kindIssueLabels[0]->setText(issueLabel(state, state.range().last - 40));
+    m_kindIssueLabels[0]->setText(issueLabel(state, ZoneCharts::firstDrawInView(state.range().last, ChartSpan)));
     m_kindIssueLabels[1]->setText(issueLabel(state, state.range().last));
     ZoneCharts::drawZoneKinds(*Picture4, kindsAboveThree(kinds), state.range().last, ChartSpan);
 }
@@ -477,9 +477,9 @@ QString Form34::issueLabel(const LoadedHistory &state, int row)
     return QStringLiteral("第") + state.table().issueText(row) + QStringLiteral("期");
 }
 
-void Form34::showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels)
+void Form34::showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels) const
 {
-    labels[0]->setText(issueLabel(state, state.range().last - 40));
+    labels[0]->setText(issueLabel(state, ZoneCharts::firstDrawInView(state.range().last, ChartSpan)));
     labels[1]->setText(QStringLiteral("----"));
     labels[2]->setText(issueLabel(state, state.range().last));
 }

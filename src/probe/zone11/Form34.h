@@ -74,9 +74,9 @@ private:
     void showZoneBoxes();
     // "第" + the issue of a row + "期".
     static QString issueLabel(const LoadedHistory &state, int row);
-    // The labels under a chart: the issues of rows RangeLast - 40 (whatever
-    // the span) and RangeLast, "----" between them.
-    static void showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels);
+    // The labels under a chart's two ends: the issues of the first draw in
+    // view and of RangeLast, "----" between them.
+    void showIssues(const LoadedHistory &state, const std::array<QLabel *, 3> &labels) const;
 
     QTabBar *TabStrip1 = nullptr;
     std::array<QFrame *, 4> m_frames{};

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +17,9 @@ const QColor LightRed = basicColor(12);
 
 // Where the value labels of the right edge stand.
 constexpr double EdgeLabelX = 134;
+// The scale's left edge, and how far apart the draws stand from x = 0 on.
+constexpr double ScaleLeft = 10;
+constexpr double DrawStep = 3;
 
 struct ChartLook
 {
@@ -33,9 +37,10 @@ LineChartStyle styleOf(const ChartLook &look)
     using Style = LineChartStyle;
     Style style;
     style.extent.fixed = ChartExtent{look.top, 0};
-    style.scale = {.margin = look.margin, .left = 10, .right = 140};
+    style.scale = {.margin = look.margin, .left = ScaleLeft, .right = 140};
     style.guides = {.at = Style::Guides::At::WholeNumbers, .left = look.guideLeft, .color = look.guideColor};
-    style.points = {.firstX = 0, .step = 3, .radius = look.radius, .color = look.point, .segmentColor = look.segment};
+    style.points = {
+        .firstX = 0, .step = DrawStep, .radius = look.radius, .color = look.point, .segmentColor = look.segment};
     // The charts read the whole history; a span before row 1 keeps the scale.
     style.rows = {.beforeRow1 = Style::Rows::BeforeRow1::GuidesOnly, .outsideRange = Style::Rows::OutsideRange::Plotted};
     return style;
@@ -108,6 +113,14 @@ bool drawZoneKinds(PictureBox &picture, const DrawSeries &kindsLessThree, int la
     picture.setBackColor(QApplication::palette().color(QPalette::Window));
     edgeLabels(picture, QStringLiteral("Label18"), {0, 1, 2, 3}, 3, 6, 0.15);
     return points;
+}
+
+int firstDrawInView(int lastRow, int span)
+{
+    if (span <= 0 || lastRow - span < 1)
+        return 0;
+    const int first = lastRow - span + int(std::ceil(ScaleLeft / DrawStep));
+    return first <= lastRow ? first : 0;
 }
 
 }

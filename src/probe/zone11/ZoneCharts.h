@@ -31,4 +31,8 @@ bool drawColumnCounts(PictureBox &picture, const DrawSeries &counts, int lastRow
 // set "Label18", elements 0..3). The picture keeps the window's colour.
 bool drawZoneKinds(PictureBox &picture, const DrawSeries &kindsLessThree, int lastRow, int span);
 
+// The first draw that stands in view (x from 10 on), which the issue label
+// under a chart's left end names; 0 when the chart shows no draw.
+int firstDrawInView(int lastRow, int span);
+
 }

@@ -469,7 +469,8 @@ private slots:
         QCOMPARE(issues.size(), size_t(11));
         QCOMPARE(issues.front().text, QStringLiteral("2020002"));
         QCOMPARE(issues.back().text, QStringLiteral("2020012"));
-        QCOMPARE(issues.back().from, QPointF(101, 1));
+        QCOMPARE(issues.back().from, QPointF(105, 1));
+        QCOMPARE(issues.back().anchor, LabelPlace::Anchor::Middle);
         // The side grid shows the number list again.
         QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 0), QStringLiteral("位置"));
     }

@@ -494,15 +494,16 @@ private slots:
         QCOMPARE(shownLabel(picture, QStringLiteral("Label11"), 1), QStringLiteral("尾 0"));
         QCOMPARE(picture.findLabels(QStringLiteral("Label11"))->at(10)->position, QPointF(2, 30.5));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label11"), 10), QStringLiteral("尾 9"));
-        // Under each column with a draw its distinct tails and their sum; the
-        // issues stand between the columns, the newest column has none.
+        // Under each column with a draw its distinct tails and their sum; each
+        // issue stands under its column, the newest column has none.
         QCOMPARE(shownLabel(picture, QStringLiteral("Label1"), 11), QStringLiteral(" 3种"));
         QCOMPARE(picture.findLabels(QStringLiteral("Label1"))->at(11)->position, QPointF(103, 32));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label2"), 11), QStringLiteral("总 6"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label2"), 9), QStringLiteral("总 "));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label1"), 8), QStringLiteral("<hidden>"));
         QCOMPARE(shownLabel(picture, QStringLiteral("Label13"), 10), QStringLiteral("2020002"));
-        QCOMPARE(picture.findLabels(QStringLiteral("Label13"))->at(10)->position, QPointF(100, 1));
+        QCOMPARE(picture.findLabels(QStringLiteral("Label13"))->at(10)->position, QPointF(95, 1));
+        QCOMPARE(picture.findLabels(QStringLiteral("Label13"))->at(10)->anchor, LabelPlace::Anchor::Middle);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label13"), 11), QStringLiteral("<hidden>"));
 
         // The count boxes: placed hidden, shown only by 显示号码 on this tab.

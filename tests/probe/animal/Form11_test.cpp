@@ -293,6 +293,23 @@ private slots:
         QCOMPARE(shownLabel(chart, "Label13", 17), QStringLiteral(" 2"));
     }
 
+    // A back number too large to read is kept as the largest int: the row's
+    // tail is the one its disc stands at, with no overflow on the way.
+    void tailOfAHugeBackNumber()
+    {
+        HistoryTable table = twentyFiveDraws();
+        const double newest[] = {23, 25, 26, 30, 34, 99999999999, 7};
+        for (int c = 1; c < HistoryTable::Columns; ++c)
+            table.set(25, c, newest[c - 1]);
+        useHistory(table);
+        Form11 window(openedHistory());
+        choose(window, "Option1_6");
+        const PictureBox &chart = pictureNamed(window, "Picture3");
+        const QString tail = shownLabel(chart, "Label12", 21);
+        QCOMPARE(shownLabel(chart, "Label15", 20), u' ' + tail);
+        QVERIFY(discsOfRow(chart, 21).contains(QStringLiteral("%1 red").arg(8.6 + tail.toInt())));
+    }
+
     void shortHistoriesChartTheDrawsThereAre()
     {
         // 21 draws: the row window reaches row 0, whose chart row stays

@@ -210,7 +210,8 @@ private slots:
         Form34 form(openedHistory());
         form.chooseTab(2);
         QCOMPARE(shownText(form, "Label2"), QStringLiteral("区间一（1，12，23，34）"));
-        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020010期"));
+        // Under the chart's left end the first draw in view, at x = 12.
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020014期"));
         QCOMPARE(shownText(form, "Label6"), QStringLiteral("----"));
         QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020050期"));
 
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(shownLabel(kinds, "Label18", 0), QStringLiteral("6"));
         QCOMPARE(shownLabel(kinds, "Label18", 3), QStringLiteral("3"));
         QCOMPARE(shownText(form, "Label16"), QStringLiteral("区间种类曲线图"));
-        QCOMPARE(shownText(form, "Label15"), QStringLiteral("第2020010期"));
+        QCOMPARE(shownText(form, "Label15"), QStringLiteral("第2020014期"));
         QCOMPARE(shownText(form, "Label17"), QStringLiteral("第2020050期"));
 
         click(form, "left");
@@ -322,8 +323,8 @@ private slots:
         QCOMPARE(pointXs(counts).size(), 41);
         form.chooseTab(2);
         QCOMPARE(pointXs(counts).size(), 42);
-        // The issue label keeps 40 whatever the span.
-        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020010期"));
+        // The issue label follows the span: draw 8 at x = 0, draw 12 at 12.
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020012期"));
     }
 
     void spanPastTheHistoryDrawsNoPoint()
@@ -390,7 +391,7 @@ private slots:
         Form34 form(openedHistory());
         form.chooseTab(2);
         click(form, "down");
-        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020005期"));
+        QCOMPARE(shownText(form, "Label5"), QStringLiteral("第2020009期"));
         QCOMPARE(shownText(form, "Label4"), QStringLiteral("第2020045期"));
         // Zone 2 (the 2 of rows 1 .. 40): rows 5 .. 44, row 40 the last hit
         // at x 105, then none; at row 45 it has missed 5 draws.
