@@ -301,6 +301,7 @@ void form4::xb(const LoadedHistory &state)
 {
     const AnalysisRange &range = state.range();
     const OmissionFigures &figures = m_figures.over(state);
+    ClassNumbers = classNumbers(figures.CurrentOmission);
     // Outside the views that count, the table has its header and the row of
     // the follow-up value 0 alone.
     FollowUp shown;
@@ -334,10 +335,11 @@ void form4::query()
 {
     // Cx_Gl. The range's first draw and the rows before the range have no
     // omission sum, so they never match.
-    if (!runValueBoxQuery(m_figures.over(nowOverLoadedSeries()).OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
-                                                    QStringLiteral("出现次数"), QStringLiteral("出现概率")},
-                                                   {800, 500, 800, 870},
-                                                   true}))
+    const DrawSeries &sums = m_figures.over(nowOverLoadedSeries()).OmissionSum;
+    if (!runValueBoxQuery(sums, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
+                                  QStringLiteral("出现概率")},
+                                 {800, 500, 800, 870},
+                                 true}))
         return;
     NextTableRows = sideTableGrid().rows() - 1;
 }
@@ -371,7 +373,8 @@ void form4::ZQxy_Tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::DistinctClasses;
-    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.over(state).DistinctClasses, state.range(), ChartSpan);
+    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.over(state).DistinctClasses, state.range(),
+                                            ChartSpan);
 }
 
 void form4::G_tx_hh(const LoadedHistory &state)

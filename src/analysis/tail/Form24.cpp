@@ -222,7 +222,8 @@ void Form24::sjlb()
 void Form24::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures.over(atLoad())), atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures.over(atLoad())), atLoad().table(),
+                         atLoad().range());
 }
 
 void Form24::xb1()
@@ -244,7 +245,8 @@ void Form24::xb1()
         break;
     }
     case 4:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")}, followUp(figures.DistinctTailCount, range));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")},
+                          followUp(figures.DistinctTailCount, range));
         break;
     default:
         break;

@@ -697,7 +697,8 @@ private slots:
         QStringList numbers;
         for (int n : reloaded.draw(current).front)
             numbers << QString::number(n);
-        std::sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, numbers.join(u' ') + u' ');
     }
 

@@ -322,9 +322,11 @@ private slots:
         window.chooseTab(8);
         QCOMPARE(written(chart, "number"), (QStringList{"6@20.3,6.5", "10@25.8,10.5"}));
         QCOMPARE(written(chart, "issue").last(), QStringLiteral("004@25.8,0.5"));
-        // Class 0 counts 1 on rows 3 and 4, a pair that never came before.
+        // Class 0 counts 1 on rows 3 and 4, a pair that never came before;
+        // its numbers are those of draw 4 and the ones not drawn since draw 1.
         window.chooseTab(4);
         QCOMPARE(rowsOf(side), (QStringList{"遗漏种类|出现个数", " 1 1 0|"}));
+        QVERIFY(numbersShown(window).startsWith(QStringLiteral(" 1 3 4 5 10 13 14 15 ")));
         click(window, "遗漏层次混合分析");
         QCOMPARE(window.mixedCounts().text(4), QStringLiteral("2"));
         QVERIFY(window.mixedCounts().at(5).isEmpty());
