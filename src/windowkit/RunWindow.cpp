@@ -50,12 +50,12 @@ RunWindow::RunWindow(const HistorySource &source, const FrameConfig &config, con
         {.view = MSFlexGrid1},
         {.view = Picture1,
          .draw = [this] { TXxs(); },
-         .then = [this] { xb(m_figures.RunTotals); },
+         .then = [this] { xb(&RunFigures::RunTotals); },
          .redrawOn = RedrawOnSpan,
          .hint = textOrNone(runSpec.totalsHint)},
         {.view = Picture1,
          .draw = [this] { lhgszs(); },
-         .then = [this] { xb(m_figures.RunPairCounts); },
+         .then = [this] { xb(&RunFigures::RunPairCounts); },
          .redrawOn = RedrawOnSpan,
          .hint = textOrNone(runSpec.pairsHint)},
         {.view = MSFlexGrid3},
@@ -77,7 +77,7 @@ void RunWindow::load()
 void RunWindow::sjlb()
 {
     ViewMode = 1;
-    m_figures = computeRunFigures(atLoad().table(), atLoad().range(), m_spec.step);
+    m_figures.over(atLoad());
     placeOnTabArea(MSFlexGrid1, {.top = m_spec.viewTop});
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
@@ -101,19 +101,20 @@ void RunWindow::fbt()
 
 void RunWindow::TXxs()
 {
-    drawRunChart(m_figures.RunTotals, 0);
+    drawRunChart(&RunFigures::RunTotals, 0);
 }
 
 void RunWindow::lhgszs()
 {
-    drawRunChart(m_figures.RunPairCounts, 1);
+    drawRunChart(&RunFigures::RunPairCounts, 1);
 }
 
-void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
+void RunWindow::drawRunChart(DrawSeries RunFigures::*series, double flatMargin)
 {
     const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1, {.top = m_spec.viewTop});
-    const LineChartResult chart = drawLineChart(*Picture1, series, state.range(), ChartSpan, runChartStyle(flatMargin));
+    const LineChartResult chart =
+        drawLineChart(*Picture1, m_figures.over(state).*series, state.range(), ChartSpan, runChartStyle(flatMargin));
     const LabelLook look{.font = songtiFont(12, true), .color = {128, 64, 0}};
     LabelSet &top = Picture1->labels(MaximumLabel);
     LabelSet &bottom = Picture1->labels(MinimumLabel);
@@ -124,10 +125,11 @@ void RunWindow::drawRunChart(const DrawSeries &series, double flatMargin)
     bottom.show(0, LabelPlace::inTwips({0, heightTwips - BottomLabelRise}), numberToText(chart.extent.minimum));
 }
 
-void RunWindow::xb(const DrawSeries &series)
+void RunWindow::xb(DrawSeries RunFigures::*series)
 {
     const LoadedHistory state = nowOverLoadedSeries();
-    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000}, followUp(series, state.range()));
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000},
+                      followUp(m_figures.over(state).*series, state.range()));
 }
 
 void RunWindow::query()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "windowkit/compute/Runs.h"
 
 class FlexGrid;
@@ -28,16 +29,19 @@ class RunWindow : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    const RunFigures &figures() const { return m_figures; }
+    // The figures computed last: the load's until a later step reads
+    // another range.
+    const RunFigures &figures() const { return m_figures.last(); }
 
     // Built at load from the state at load and kept.
     void sjlb();   // the run analysis and the data list
     void fbt();    // the distribution grid
     // The charts and the follow-up table end on the current draw of the
-    // range as it stands, over the runs of the load.
+    // range as it stands, over the load's history (nowOverLoadedSeries),
+    // with the runs of that range.
     void TXxs();   // the chart of RunTotals
     void lhgszs(); // the chart of RunPairCounts
-    void xb(const DrawSeries &series); // the follow-up table
+    void xb(DrawSeries RunFigures::*series); // the follow-up table
     void query();  // 查询
 
 protected:
@@ -53,8 +57,12 @@ protected:
     PictureBox *Picture1 = nullptr;
 
 private:
-    void drawRunChart(const DrawSeries &series, double flatMargin);
+    void drawRunChart(DrawSeries RunFigures::*series, double flatMargin);
 
     RunWindowSpec m_spec;
-    RunFigures m_figures;
+    // The draws outside the range count no runs: each range has figures of
+    // its own.
+    StateFigures<RunFigures> m_figures{[this](const LoadedHistory &state) {
+        return computeRunFigures(state.table(), state.range(), m_spec.step);
+    }};
 };

@@ -138,6 +138,7 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     const Period period = defaultPeriod(atLoad().range(), ChartSpan);
     PeriodFirst = period.first;
     PeriodLast = period.last;
+    m_periodTable = atLoad().table();
     fillIssueLists(Combo1, Combo2, PeriodFirst);
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     for (const QString &name : perDrawLabelSets())
@@ -146,7 +147,7 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     Displayrecord(atLoad());
     Picture1->hide();
     MSFlexGrid1->show();
-    zq_zs();
+    zq_zs(atLoad());
 }
 
 void Form27::buildControls()
@@ -222,9 +223,20 @@ void Form27::Displayrecord(const LoadedHistory &state)
     }
 }
 
-void Form27::zq_zs()
+void Form27::zq_zs(const LoadedHistory &state)
 {
-    m_gaps = computePositionGap(atLoad().table(), atLoad().range());
+    m_gaps = computePositionGap(state.table(), state.range());
+}
+
+void Form27::keepPeriodOver(const LoadedHistory &state)
+{
+    if (state.table().sameRowsAs(m_periodTable))
+        return;
+    const Period period =
+        periodByIssues(m_periodTable, {PeriodFirst, PeriodLast}, state.table(), state.range().drawCount);
+    PeriodFirst = period.first;
+    PeriodLast = period.last;
+    m_periodTable = state.table();
 }
 
 void Form27::showPicture()
@@ -334,9 +346,11 @@ void Form27::OmissionChart()
                                             "最下面的数字为遗漏值为0的号码"));
     if (!column)
         return;
-    // PositionGap is computed at load: the chart ends at the current draw
-    // as the range stands, over the draws of the load.
-    const LoadedHistory state = nowOverLoadedSeries();
+    // The gaps count from the range's first draw: computed again over the
+    // range as it stands, so that the chart ends on the current draw the
+    // other charts end on.
+    const LoadedHistory state = now();
+    zq_zs(state);
     LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({10}, 1, Red);
     // The back numbers have no gaps: their points lie at 0.
@@ -358,7 +372,9 @@ void Form27::OmissionChart()
 
 void Form27::FrequencyChart()
 {
-    FrequencyChart(now());
+    const LoadedHistory state = now();
+    keepPeriodOver(state);
+    FrequencyChart(state);
 }
 
 void Form27::FrequencyChart(const LoadedHistory &state)
@@ -460,6 +476,7 @@ void Form27::periodChanged()
     // The lists' issues are looked up in the range as it stands, and the
     // frequencies and the grid count the draws the table now holds.
     const LoadedHistory state = now();
+    keepPeriodOver(state);
     const Period period = choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
                                        {PeriodFirst, PeriodLast});
     PeriodFirst = period.first;

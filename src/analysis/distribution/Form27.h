@@ -20,6 +20,8 @@ public:
     // Working values besides the frame's (ChartSpan, TableRows, ViewMode:
     // 0 before a chart is drawn, 1 trend, 2 mean difference, 3 tail table,
     // 4 omission).
+    // Rows of the table the period was chosen on; a step on a table loaded
+    // since finds its draws there by their issues first.
     int PeriodFirst = 1;
     int PeriodLast = 0;
     int ChosenPosition = 0; // the column the position views chart; 0 none
@@ -28,9 +30,10 @@ public:
     const PositionGap &positionGap() const { return m_gaps; }
 
     // The load builds the grid and PositionGap from the state at load; a
-    // new period and every chart read the draw state as it stands.
+    // new period and every chart read the draw state as it stands (the
+    // omission chart computes PositionGap from it again).
     void Displayrecord(const LoadedHistory &state); // the grid of the period
-    void zq_zs();                                   // PositionGap, at load
+    void zq_zs(const LoadedHistory &state);         // PositionGap
     void TXxs();                                    // the overall trend, left hidden
     void PositionChart(int column);
     void MeanDiffChart();
@@ -51,6 +54,8 @@ public:
 private:
     void buildControls();
     void FrequencyChart(const LoadedHistory &state);
+    // The period's rows in the state's table.
+    void keepPeriodOver(const LoadedHistory &state);
     void showPicture();
     // The start of a view of the chosen position: its mode, its explanation
     // and the grid hidden; the column, or 0 when no position is chosen.
@@ -63,6 +68,7 @@ private:
     QComboBox *Combo2 = nullptr;
     QLabel *Label25 = nullptr;
 
+    HistoryTable m_periodTable; // the table PeriodFirst and PeriodLast are rows of
     GridStats m_grid;
     PositionGap m_gaps;
 };

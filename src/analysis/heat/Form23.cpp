@@ -108,14 +108,13 @@ Form23::Form23(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form23::calculate()
 {
-    m_figures = computeHeatFigures(atLoad().table(), atLoad().range(), NumberAttributes::HeatWindow::ColdWarmHot);
-    m_patterns = patternOmissions(m_figures, atLoad().range());
+    m_patterns = patternOmissions(m_figures.over(atLoad()), atLoad().range());
 }
 
 void Form23::sjlb()
 {
     placeOnTabArea(MSFlexGrid1, {.left = 150, .top = 400, .heightLess = 0});
-    const HeatFigures &f = m_figures;
+    const HeatFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.rows = {DrawRows::Placement::ByDrawRow};
@@ -151,7 +150,7 @@ void Form23::xb()
     }
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
         writeCentredCell(grid, n, 0, QString::number(n));
-        const int column = 1 + int(m_figures.NumberClass[size_t(n)]);
+        const int column = 1 + int(m_figures.over(atLoad()).NumberClass[size_t(n)]);
         for (int c = 1; c <= 3; ++c)
             writeCentredCell(grid, n, c, c == column ? QString::fromUtf8(ClassLooks[c - 1].word) : QString());
         grid.setCellForeColor(n, column, ClassLooks[column - 1].color);
@@ -161,26 +160,26 @@ void Form23::xb()
 
 void Form23::lh_zs()
 {
-    drawCountChart(m_figures.ColdCounts, QStringLiteral("冷码走势"));
+    drawCountChart(&HeatFigures::ColdCounts, QStringLiteral("冷码走势"));
 }
 
 void Form23::Wh_zs()
 {
-    drawCountChart(m_figures.WarmCounts, QStringLiteral("温码走势"));
+    drawCountChart(&HeatFigures::WarmCounts, QStringLiteral("温码走势"));
 }
 
 void Form23::Rh_zs()
 {
-    drawCountChart(m_figures.HotCounts, QStringLiteral("热码走势"));
+    drawCountChart(&HeatFigures::HotCounts, QStringLiteral("热码走势"));
 }
 
-void Form23::drawCountChart(const DrawSeries &counts, const QString &title)
+void Form23::drawCountChart(DrawSeries HeatFigures::*counts, const QString &title)
 {
     const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
     Label14->setText(title);
     Label14->adjustSize();
-    drawLineChart(*Picture1, counts, state.range(), ChartSpan, heatCountStyle());
+    drawLineChart(*Picture1, m_figures.over(state).*counts, state.range(), ChartSpan, heatCountStyle());
     LabelSet &levels = Picture1->labels(LevelLabels);
     for (int k = 5; k >= 0; --k)
         levels.show(k, QPointF(98, k + 0.11), QString::number(k));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "windowkit/compute/RunningOmission.h"
 #include "analysis/heat/compute/HeatFigures.h"
 
@@ -18,7 +19,9 @@ class Form23 : public AnalysisWindow
 public:
     explicit Form23(const HistorySource &source, QWidget *parent = nullptr);
 
-    const HeatFigures &figures() const { return m_figures; }
+    // The figures computed last: the load's until a chart reads another
+    // range.
+    const HeatFigures &figures() const { return m_figures.last(); }
 
     // Built at load from the state at load and kept.
     void calculate(); // the classes of every draw and of the coming one
@@ -26,17 +29,21 @@ public:
     void xb();        // the class of each number for the coming draw
 
     // The charts end on the current draw of the range as it stands, over the
-    // counts of the load (nowOverLoadedSeries).
+    // load's history (nowOverLoadedSeries), with the counts of that range.
     void lh_zs(); // the chart of the cold counts
     void Wh_zs(); // of the warm counts
     void Rh_zs(); // of the hot counts
 
 private:
-    void drawCountChart(const DrawSeries &counts, const QString &title);
+    void drawCountChart(DrawSeries HeatFigures::*counts, const QString &title);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;
     QLabel *Label14 = nullptr;
-    HeatFigures m_figures;
+    // The range's first 15 draws have no counts: each range has counts of its
+    // own.
+    StateFigures<HeatFigures> m_figures{[](const LoadedHistory &state) {
+        return computeHeatFigures(state.table(), state.range(), NumberAttributes::HeatWindow::ColdWarmHot);
+    }};
     RunningOmission m_patterns;
 };

@@ -158,7 +158,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
          .then = [this] {
              showChartLabels(false, false);
              setQueryEnabled(true);
-             ms4();
+             ms4(nowOverLoadedSeries());
          }},
         {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
         {.view = Picture1,
@@ -166,7 +166,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
              showChartLabels(false, true);
              Zzq_tx(nowOverLoadedSeries());
          },
-         .then = [this] { ms4(); }},
+         .then = [this] { ms4(nowOverLoadedSeries()); }},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(nowOverLoadedSeries()); }},
         {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(nowOverLoadedSeries()); }},
         {.view = Picture2,
@@ -177,7 +177,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
              if (!BandChartDrawn)
                  Zh_zs(nowOverLoadedSeries());
          },
-         .then = [this] { ms4(); }},
+         .then = [this] { ms4(nowOverLoadedSeries()); }},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx_hh)},
         {.view = Picture1, .draw = chartTab(true, &form4::Ylzj_Tx)},
     });
@@ -192,11 +192,11 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     Picture2->hide();
     fillIssueLists();
     HitChartSpan = std::min(25, atLoad().range().last);
-    m_figures = computeOmissionFigures(atLoad().table(), atLoad().range()); // Zqs_ps, zq_zs, ZQxy
+    m_figures.over(atLoad()); // Zqs_ps, zq_zs, ZQxy
     zq_zs_hh(atLoad());
     zzq_xb();
     fbt();
-    ms4();
+    ms4(atLoad());
     MSFlexGrid2->show();
 }
 
@@ -217,14 +217,19 @@ void form4::buildSideControls()
 
 void form4::zq_zs_hh(const LoadedHistory &state)
 {
-    MixedCounts =
-        ::mixedCounts(m_figures, state.range(), intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text()));
+    m_mixedClasses = {intFromText(mixSecondBox->text()), intFromText(mixFirstBox->text())};
+    countMixed(state);
+}
+
+void form4::countMixed(const LoadedHistory &state)
+{
+    MixedCounts = ::mixedCounts(m_figures.over(state), state.range(), m_mixedClasses.first, m_mixedClasses.second);
 }
 
 void form4::zzq_xb()
 {
     placeOnTabArea(MSFlexGrid2);
-    const OmissionFigures &f = m_figures;
+    const OmissionFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
                       drawTextColumn(atLoad().table()),
@@ -257,8 +262,9 @@ void form4::fbt()
     fillDistributionGrid(*MSFlexGrid3, layout, history, atLoad().range());
 }
 
-void form4::ms4()
+void form4::ms4(const LoadedHistory &state)
 {
+    const OmissionFigures &figures = m_figures.over(state);
     FlexGrid &side = sideTableGrid();
     side.clear();
     side.setCols(3);
@@ -270,14 +276,14 @@ void form4::ms4()
         writeCentredCell(side, 0, c, headers[c]);
     }
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
-        const auto omission = m_figures.CurrentOmission[size_t(n)];
+        const auto omission = figures.CurrentOmission[size_t(n)];
         writeCentredCell(side, n, 0, QString::number(n));
         writeCentredCell(side, n, 1, QString::number(n));
         side.setCellForeColor(n, 1, QColor(255, 0, 0));
         side.setCellFontBold(n, 1, true);
         writeCentredCell(side, n, 2, omission ? QString::number(*omission) : QString());
     }
-    ClassNumbers = classNumbers(m_figures.CurrentOmission);
+    ClassNumbers = classNumbers(figures.CurrentOmission);
 }
 
 QString form4::numbersOfClass(int c) const
@@ -285,27 +291,29 @@ QString form4::numbersOfClass(int c) const
     return OmissionFigures::isClass(c) ? ClassNumbers[size_t(c)] : QString();
 }
 
-FollowUp form4::classFollowUp(int c, const AnalysisRange &range) const
+FollowUp form4::classFollowUp(const OmissionFigures &figures, int c, const AnalysisRange &range) const
 {
     // A class outside 0 .. 10 has no counts to compare: nothing is counted.
-    return OmissionFigures::isClass(c) ? followUp(m_figures.ClassCounts[size_t(c)], range) : FollowUp{};
+    return OmissionFigures::isClass(c) ? followUp(figures.ClassCounts[size_t(c)], range) : FollowUp{};
 }
 
 void form4::xb(const LoadedHistory &state)
 {
     const AnalysisRange &range = state.range();
+    const OmissionFigures &figures = m_figures.over(state);
+    ClassNumbers = classNumbers(figures.CurrentOmission);
     // Outside the views that count, the table has its header and the row of
     // the follow-up value 0 alone.
     FollowUp shown;
     switch (ViewMode) {
     case 4:
     case 8:
-        shown = classFollowUp(SelectedClass, range);
+        shown = classFollowUp(figures, SelectedClass, range);
         RichTextBox1->setPlainText(numbersOfClass(SelectedClass));
         break;
     case 5:
         SelectedClass = 0;
-        shown = followUp(m_figures.DistinctClasses, range);
+        shown = followUp(figures.DistinctClasses, range);
         break;
     case MixedAnalysis: {
         // Each class is counted in turn; the table shows the second.
@@ -313,7 +321,7 @@ void form4::xb(const LoadedHistory &state)
         const int second = intFromText(mixSecondBox->text());
         Label18->setText(mixFirstBox->text() + QLatin1Char(' ') + mixSecondBox->text());
         SelectedClass = second;
-        shown = classFollowUp(second, range);
+        shown = classFollowUp(figures, second, range);
         RichTextBox1->setPlainText(numbersOfClass(first) + QLatin1Char(' ') + numbersOfClass(second));
         break;
     }
@@ -327,10 +335,11 @@ void form4::query()
 {
     // Cx_Gl. The range's first draw and the rows before the range have no
     // omission sum, so they never match.
-    if (!runValueBoxQuery(m_figures.OmissionSum, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"),
-                                                    QStringLiteral("出现次数"), QStringLiteral("出现概率")},
-                                                   {800, 500, 800, 870},
-                                                   true}))
+    const DrawSeries &sums = m_figures.over(nowOverLoadedSeries()).OmissionSum;
+    if (!runValueBoxQuery(sums, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
+                                  QStringLiteral("出现概率")},
+                                 {800, 500, 800, 870},
+                                 true}))
         return;
     NextTableRows = sideTableGrid().rows() - 1;
 }
@@ -347,7 +356,7 @@ void form4::Zzq_tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::OmissionSum;
-    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.OmissionSum, state.range(), ChartSpan);
+    OmissionViews::drawOmissionSumChart(*Picture1, m_figures.over(state).OmissionSum, state.range(), ChartSpan);
 }
 
 void form4::G_tx(const LoadedHistory &state)
@@ -355,7 +364,7 @@ void form4::G_tx(const LoadedHistory &state)
     placeOnTabArea(Picture1);
     LastChart = Chart::Class;
     OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::OneClass,
-                                  m_figures.classCounts(SelectedClass), state.range(), ChartSpan,
+                                  m_figures.over(state).classCounts(SelectedClass), state.range(), ChartSpan,
                                   QStringLiteral("遗漏为%1线性走势图").arg(SelectedClass));
     Label18->setText(QString::number(SelectedClass));
 }
@@ -364,13 +373,15 @@ void form4::ZQxy_Tx(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::DistinctClasses;
-    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.DistinctClasses, state.range(), ChartSpan);
+    OmissionViews::drawDistinctClassesChart(*Picture1, m_figures.over(state).DistinctClasses, state.range(),
+                                            ChartSpan);
 }
 
 void form4::G_tx_hh(const LoadedHistory &state)
 {
     placeOnTabArea(Picture1);
     LastChart = Chart::Mixed;
+    countMixed(state);
     OmissionViews::drawCountChart(*Picture1, OmissionViews::CountChart::Mixed, MixedCounts, state.range(), ChartSpan,
                                   QStringLiteral("遗漏为") + mixFirstBox->text() + QStringLiteral("同遗漏为")
                                       + mixSecondBox->text() + QStringLiteral("总线性走势图"));
@@ -381,7 +392,7 @@ void form4::Ylzj_Tx(const LoadedHistory &state)
 {
     LastChart = Chart::Hit;
     placeOnTabArea(Picture1);
-    OmissionViews::drawHitChart(*Picture1, m_figures, state.table(), state.range(), HitChartSpan,
+    OmissionViews::drawHitChart(*Picture1, m_figures.over(state), state.table(), state.range(), HitChartSpan,
                                 intFromText(hitClassBox->text()));
 }
 
@@ -389,8 +400,9 @@ void form4::Zh_zs(const LoadedHistory &state)
 {
     BandChartDrawn = true;
     placeOnTabArea(Picture2);
+    const OmissionFigures &figures = m_figures.over(state);
     drawBandChart(*Picture2, OmissionViews::bandChartLayout(state.table()), state.range().last,
-                  [this](int cls, int row) { return m_figures.classCounts(cls).number(row); });
+                  [&figures](int cls, int row) { return figures.classCounts(cls).number(row); });
 }
 
 void form4::hitAnalysis()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/omission/compute/OmissionFigures.h"
 
 #include <array>
@@ -38,21 +39,22 @@ public:
     bool BandChartDrawn = false;
     int NextTableRows = 0;
 
-    const OmissionFigures &figures() const { return m_figures; }
+    // The figures computed last: the load's until a later step reads
+    // another range.
+    const OmissionFigures &figures() const { return m_figures.last(); }
     const DrawSeries &mixedCounts() const { return MixedCounts; }
 
-    // What the load builds, from the state at load, and keeps: the figures,
-    // the data list, the distribution grid and the number list (which tabs
-    // 1, 3 and 6 rebuild from the current omissions of the load).
-    void zzq_xb();   // the data list
-    void fbt();      // the distribution grid
-    void ms4();      // the number list and the numbers of each class
+    // What the load builds, from the state at load, and keeps: the data
+    // list and the distribution grid.
+    void zzq_xb(); // the data list
+    void fbt();    // the distribution grid
 
     void query();    // 查询, then Cx_Gl
 
-    // The later steps read the range as it stands over the figures of the
-    // load (nowOverLoadedSeries): each action takes that state once and
-    // hands it to every step it runs.
+    // The later steps read the range as it stands over the load's history
+    // (nowOverLoadedSeries), with the figures of that range: each action
+    // takes that state once and hands it to every step it runs.
+    void ms4(const LoadedHistory &state);      // the number list and the numbers of each class
     void zq_zs_hh(const LoadedHistory &state); // the mixed counts of the classes in Text4 and Text5
     void xb(const LoadedHistory &state);       // the follow-up table and the class's numbers
     void Zzq_tx(const LoadedHistory &state);   // the omission-sum chart
@@ -67,6 +69,8 @@ public:
 
 private:
     void buildSideControls();
+    // The mixed counts of the classes last analysed, over the range.
+    void countMixed(const LoadedHistory &state);
     void redrawLastChart();
     void classStepped();
     SpanChoice steppedSpan();
@@ -74,7 +78,7 @@ private:
     // or hides them.
     void showChartLabels(bool title, bool golden);
     QString numbersOfClass(int c) const;
-    FollowUp classFollowUp(int c, const AnalysisRange &range) const;
+    FollowUp classFollowUp(const OmissionFigures &figures, int c, const AnalysisRange &range) const;
 
     FlexGrid *MSFlexGrid2 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
@@ -88,7 +92,13 @@ private:
     QLabel *Label18 = nullptr;
     RichTextBox *RichTextBox1 = nullptr;
 
-    OmissionFigures m_figures;
+    // The gaps count from the range's first draw and the current omissions
+    // up to its last: each range has figures of its own.
+    StateFigures<OmissionFigures> m_figures{
+        [](const LoadedHistory &state) { return computeOmissionFigures(state.table(), state.range()); }};
     DrawSeries MixedCounts;
+    // The classes of Text5 and Text4 at the last "分析" (or the load), which
+    // the mixed counts add up.
+    std::pair<int, int> m_mixedClasses;
     std::array<QString, OmissionFigures::ClassCount> ClassNumbers;
 };

@@ -107,13 +107,13 @@ Form15::Form15(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form15::JxGc()
 {
-    m_figures = computeRepeatFigures(atLoad().table(), atLoad().range(), atLoad().frontCount(), atLoad().frontMax());
+    m_figures.over(atLoad());
 }
 
 void Form15::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const RepeatFigures &f = m_figures;
+    const RepeatFigures &f = m_figures.over(atLoad());
     const int first = atLoad().range().first;
     const int frontCount = atLoad().frontCount();
     // The first draw of the range has no draw before it in the range: its
@@ -177,7 +177,8 @@ void Form15::init()
 {
     FlexGrid &grid = sideTableGrid();
     const int frontMax = atLoad().frontMax();
-    const int total = m_figures.repeatTotal();
+    const RepeatFigures &figures = m_figures.over(atLoad());
+    const int total = figures.repeatTotal();
     grid.setRows(frontMax + 1);
     grid.setCols(3);
     grid.setColumnWidth(0, 400);
@@ -188,18 +189,17 @@ void Form15::init()
     writeCentredCell(grid, 0, 2, QStringLiteral("百分比"));
     for (int n = 1; n <= frontMax; ++n) {
         writeCentredCell(grid, n, 0, QString::number(n));
-        writeCentredCell(grid, n, 1, QString::number(m_figures.frequencyOf(n)));
-        writeCentredCell(grid, n, 2, hashPercentText(m_figures.frequencyOf(n), total));
+        writeCentredCell(grid, n, 1, QString::number(figures.frequencyOf(n)));
+        writeCentredCell(grid, n, 2, hashPercentText(figures.frequencyOf(n), total));
     }
 }
 
 void Form15::TXxs()
 {
-    // The counts of the load up to the current draw of the range as it
-    // stands; the scale's last row, RangeLast, holds none.
+    // The scale's last row, RangeLast, holds no count.
     const LoadedHistory state = nowOverLoadedSeries();
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.countsWithin(state.range()), state.range(), ChartSpan, repeatChartStyle());
+    drawLineChart(*Picture1, m_figures.over(state).RepeatCounts, state.range(), ChartSpan, repeatChartStyle());
 }
 
 void Form15::query()
@@ -209,5 +209,6 @@ void Form15::query()
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.
     const bool number = key >= 1 && key <= frontMax && key == std::floor(key);
-    runQuery([&](int row) { return number && m_figures.repeats(row, int(key)); });
+    const RepeatFigures &figures = m_figures.over(nowOverLoadedSeries());
+    runQuery([&](int row) { return number && figures.repeats(row, int(key)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/repeat/compute/RepeatFigures.h"
 
 class FlexGrid;
@@ -16,7 +17,9 @@ class Form15 : public AnalysisWindow
 public:
     explicit Form15(const HistorySource &source, QWidget *parent = nullptr);
 
-    const RepeatFigures &figures() const { return m_figures; }
+    // The figures computed last: the load's until a later step reads
+    // another range.
+    const RepeatFigures &figures() const { return m_figures.last(); }
 
     // Built at load from the state at load and kept.
     void JxGc();  // the per-draw computation
@@ -24,9 +27,9 @@ public:
     void txzs();  // the distribution grid of the numbers
     void WmZs();  // the grid of the positions
     void init();  // the repeat-frequency table
-    // The line chart of the repeat counts, ending on the current draw of the
-    // range as it stands.
-    void TXxs();
+    // The later steps read the range as it stands over the load's history
+    // (nowOverLoadedSeries), with the repeats of that range.
+    void TXxs();  // the line chart of the repeat counts
     void query(); // 查询
 
 private:
@@ -34,5 +37,10 @@ private:
     FlexGrid *MSFlexGrid2 = nullptr;
     FlexGrid *MSFlexGrid4 = nullptr;
     PictureBox *Picture1 = nullptr;
-    RepeatFigures m_figures;
+    // The range's first draw has no repeats, and its last no count (a row
+    // holds the count of the draw after it): each range has figures of its
+    // own.
+    StateFigures<RepeatFigures> m_figures{[](const LoadedHistory &state) {
+        return computeRepeatFigures(state.table(), state.range(), state.frontCount(), state.frontMax());
+    }};
 };

@@ -189,7 +189,7 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     fillIssueLists();
     Picture1->labels(TailViews::ValueLabels).create(atLoad().range().first, atLoad().range().last);
     jsgc();
-    tailList->setText(tailListText(m_figures, atLoad().range().last));
+    tailList->setText(tailListText(m_figures.last(), atLoad().range().last));
     sjlb();
     fbt();
     MSFlexGrid1->show();
@@ -197,13 +197,13 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form24::jsgc()
 {
-    m_figures = computeTailFigures(atLoad().table(), atLoad().range());
+    m_figures.over(atLoad());
 }
 
 void Form24::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const TailFigures &f = m_figures;
+    const TailFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // Grid row r holds draw row r.
@@ -222,28 +222,31 @@ void Form24::sjlb()
 void Form24::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures), atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures.over(atLoad())), atLoad().table(),
+                         atLoad().range());
 }
 
 void Form24::xb1()
 {
+    const LoadedHistory state = nowOverLoadedSeries();
+    const AnalysisRange &range = state.range();
+    const TailFigures &figures = m_figures.over(state);
     switch (ViewMode) {
     case 2:
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")},
-                          followUp(m_figures.SameTailGroups, atLoad().range()));
+        showFollowUpTable(sideTableGrid(), {QStringLiteral("同尾种类")}, followUp(figures.SameTailGroups, range));
         break;
     case 3: {
         // The pairs of numbers of the tail above the follow-up rows.
         FollowUpTableStyle style{QStringLiteral("尾数"), 800, 1000};
         style.emptyColumnWidths = {600};
-        for (const TailPairRow &pair : tailPairRows(atLoad().table(), atLoad().range(), SelectedTail()))
+        for (const TailPairRow &pair : tailPairRows(state.table(), range, SelectedTail()))
             style.leadingRows.emplace_back(pair.label, pair.count ? QString::number(pair.count) : QString());
-        showFollowUpTable(sideTableGrid(), style, followUp(m_figures.tailCounts(SelectedTail()), atLoad().range()));
+        showFollowUpTable(sideTableGrid(), style, followUp(figures.tailCounts(SelectedTail()), range));
         break;
     }
     case 4:
         showFollowUpTable(sideTableGrid(), {QStringLiteral("异尾种类")},
-                          followUp(m_figures.DistinctTailCount, atLoad().range()));
+                          followUp(figures.DistinctTailCount, range));
         break;
     default:
         break;
@@ -259,19 +262,20 @@ void Form24::drawLine(const DrawSeries &series, const AnalysisRange &range, int 
 
 void Form24::TXxs(const LoadedHistory &state)
 {
-    drawLine(m_figures.SameTailGroups, state.range(), ChartSpan, TailViews::groupChartStyle());
+    drawLine(m_figures.over(state).SameTailGroups, state.range(), ChartSpan, TailViews::groupChartStyle());
 }
 
 void Form24::Wszs(const LoadedHistory &state)
 {
     const int t = SelectedTail();
-    drawLine(m_figures.tailCounts(t), state.range(), ChartSpan, TailViews::tailChartStyle());
+    const TailFigures &figures = m_figures.over(state);
+    drawLine(figures.tailCounts(t), state.range(), ChartSpan, TailViews::tailChartStyle());
     TailViews::showTitle(*Picture1, QStringLiteral("尾数为%1走势图").arg(t));
     // RecentRate: front numbers of the tail per draw, in percent, over the
     // newest draws of the range, which the chart ends on.
     for (size_t i = 0; i < rateBars.size(); ++i) {
         const int span = RecentSpans[i];
-        const double rate = recentTailHits(m_figures, state.range(), t, span) * 100.0 / span;
+        const double rate = recentTailHits(figures, state.range(), t, span) * 100.0 / span;
         rateLabels[i]->setText(u' ' + QString::number(int(std::floor(rate))) + u'%');
         rateBars[i]->setPercent(rate);
     }
@@ -279,22 +283,22 @@ void Form24::Wszs(const LoadedHistory &state)
 
 void Form24::TXxs_yw(const LoadedHistory &state)
 {
-    drawLine(m_figures.DistinctTailCount, state.range(), ChartSpan, TailViews::distinctChartStyle());
+    drawLine(m_figures.over(state).DistinctTailCount, state.range(), ChartSpan, TailViews::distinctChartStyle());
 }
 
 void Form24::Wsh_zx(const LoadedHistory &state)
 {
-    drawLine(m_figures.TailSum, state.range(), ChartSpan, TailViews::sumChartStyle());
+    drawLine(m_figures.over(state).TailSum, state.range(), ChartSpan, TailViews::sumChartStyle());
 }
 
 void Form24::CW_zs(const LoadedHistory &state)
 {
-    drawLine(m_figures.RepeatedTails, state.range(), ChartSpan, TailViews::repeatChartStyle());
+    drawLine(m_figures.over(state).RepeatedTails, state.range(), ChartSpan, TailViews::repeatChartStyle());
 }
 
 void Form24::combinationChart()
 {
-    const LoadedHistory state = now();
+    const LoadedHistory state = nowOverLoadedSeries();
     const DrawSeries counts = tailCombinationCounts(state.table(), state.range(), tailList->text());
     // This chart has no stop at 40 draws: its span never reaches before the
     // range.
@@ -305,8 +309,9 @@ void Form24::combinationChart()
 void Form24::Zh_zs(const LoadedHistory &state)
 {
     placeOnTabArea(Picture2);
-    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(state.table(), m_figures), state.range().last,
-                                    [this](int tail, int row) { return m_figures.tailCounts(tail).number(row); });
+    const TailFigures &figures = m_figures.over(state);
+    ValueLabelCount = drawBandChart(*Picture2, TailViews::bandChartLayout(state.table(), figures), state.range().last,
+                                    [&figures](int tail, int row) { return figures.tailCounts(tail).number(row); });
 }
 
 void Form24::countsToggled()
@@ -334,7 +339,7 @@ void Form24::tailQuery()
 
 void Form24::QueryLatest()
 {
-    const DrawSeries &sums = m_figures.TailSum;
+    const DrawSeries &sums = m_figures.over(nowOverLoadedSeries()).TailSum;
     if (const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); }))
         Cx_Gl1(*result);
 }

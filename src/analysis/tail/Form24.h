@@ -3,6 +3,7 @@
 #include "windowkit/AnalysisWindow.h"
 #include "windowkit/DataList.h"
 #include "windowkit/LineChart.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/tail/compute/TailFigures.h"
 
 #include <array>
@@ -26,7 +27,9 @@ class Form24 : public AnalysisWindow
 public:
     explicit Form24(const HistorySource &source, QWidget *parent = nullptr);
 
-    const TailFigures &figures() const { return m_figures; }
+    // The figures computed last: the load's until a later step reads
+    // another range.
+    const TailFigures &figures() const { return m_figures.last(); }
     // The tail 各尾数走势 charts; up and down step it.
     int SelectedTail() const { return SubSeries; }
     // The tail of the last 查询; 10 when none.
@@ -38,20 +41,17 @@ public:
     void jsgc(); // the per-draw tail statistics
     void sjlb(); // the data list
     void fbt();  // the distribution grid
-    // The follow-up table of the view shown: it counts over the range of the
-    // load, whatever the range is now.
-    void xb1();
 
-    // The charts read the range as it stands over the statistics of the
-    // load (nowOverLoadedSeries).
+    // The later steps read the range as it stands over the load's history
+    // (nowOverLoadedSeries), with the statistics of that range.
+    void xb1(); // the follow-up table of the view shown
     void TXxs(const LoadedHistory &state);    // 同尾组数
     void Wszs(const LoadedHistory &state);    // 各尾数走势 with the three recent-rate bars
     void TXxs_yw(const LoadedHistory &state); // 异尾个数
     void Wsh_zx(const LoadedHistory &state);  // 尾数和
     void CW_zs(const LoadedHistory &state);   // 重尾走势
     void Zh_zs(const LoadedHistory &state);   // 综合走势
-    // 尾数组合分析 of the tails in Text2: counted afresh from the draws and
-    // the range as they stand (now()).
+    // 尾数组合分析 of the tails in Text2, counted afresh at each drawing.
     void combinationChart();
 
     void tailQuery();   // 查询
@@ -72,7 +72,10 @@ private:
     std::array<ImageBar *, 3> rateBars{};
     std::array<QLabel *, 3> rateLabels{};
 
-    TailFigures m_figures;
+    // The range's first draw has no tail sum, pattern or repeated tails: each
+    // range has statistics of its own.
+    StateFigures<TailFigures> m_figures{
+        [](const LoadedHistory &state) { return computeTailFigures(state.table(), state.range()); }};
     // The rows 查询 highlighted; the query of the tail sums keeps its own.
     QueryMarks m_tailQueryMarks;
 };

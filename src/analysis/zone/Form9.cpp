@@ -373,14 +373,15 @@ void Form9::query()
     std::array<double, Zones> key{};
     for (int z = 0; z < Zones; ++z)
         key[size_t(z)] = valueBoxNumber(z + 1);
-    // The five zone counts are the load's: rows outside its range have none
-    // and never match.
-    runQuery([this, &key](int row) {
-        if (!atLoad().range().contains(row))
+    // Each draw's own counts, so that a range widened since the load reads
+    // them too; row 0 holds no draw and never matches.
+    const HistoryTable &history = atLoad().table();
+    runQuery([&history, &key](int row) {
+        if (row < 1)
             return false;
-        const auto counts = m_zones.ofRow(row);
-        for (int z = 0; z < Zones; ++z)
-            if (counts[size_t(z)] != key[size_t(z)])
+        const auto counts = NumberAttributes::fiveZoneCounts(history.draw(row).front);
+        for (int z = 1; z <= Zones; ++z)
+            if (counts[size_t(z)] != key[size_t(z - 1)])
                 return false;
         return true;
     });

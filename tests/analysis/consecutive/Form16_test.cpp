@@ -283,6 +283,21 @@ private slots:
                  (QStringList{"种类|出现个数", " 2 0 0|", " 2 0 1|", " 2 0 2|", " 2 0 3|1"}));
     }
 
+    // Opened on draws 1 .. 5, then widened to 7: draws 6 and 7 count their
+    // own runs.
+    void aWiderRangeReadsEachDrawsOwnRuns()
+    {
+        AppState state;
+        useHistory(state, tableOfRows(FollowUpDraws));
+        state.RangeLast = 5;
+        Form16 window{HistorySource(state)};
+        state.RangeLast = 7;
+        window.chooseTab(2);
+        // Totals 2 0 3 2 0 2 0: 2 0 came twice before, followed by 3 and by 2.
+        QCOMPARE(rowsOf(*child<FlexGrid>(window, "MSFlexGrid2")),
+                 (QStringList{"种类|出现个数", " 2 0 0|", " 2 0 1|", " 2 0 2|1", " 2 0 3|1"}));
+    }
+
     // Two draws of one pair each at span 1: equal bounds on the pair chart.
     void equalBoundsOfThePairChart()
     {

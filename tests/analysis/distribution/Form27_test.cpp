@@ -6,6 +6,7 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -606,11 +607,12 @@ private slots:
 
         // A new load of 25 other draws under the same issues: a period picked
         // now shows them (row 11 holds 18 23 28 33 3). An issue the range no
-        // longer holds leaves its bound where it was, here past the history.
+        // longer holds leaves its bound at the same draw, here the newest
+        // the history holds before it.
         useHistory(state, steppedDraws(25, 7));
         choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
         QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 30);
-        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 30}));
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 25}));
         QList<int> drawn;
         for (int n = 1; n <= 35; ++n)
             if (grid(window).cellBackColor(1, n) == QColor(255, 0, 0))
@@ -619,6 +621,85 @@ private slots:
         choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020025"));
         QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("15期"));
         QCOMPARE(grid(window).text(15, 0), QStringLiteral("2020025"));
+    }
+
+    // 刷新 with 100 lines loads the newest 99 draws: the frequency chart
+    // counts the draws of the period its labels name (25期, 2019129 to
+    // 2020003), found in the new history by their issues.
+    void aReloadCountsThePeriodsDraws()
+    {
+        const ShippedHistory shipped = ::shippedHistory();
+        AppState state;
+        useHistory(state, newestDraws(shipped.table, 499));
+        Form27 window{HistorySource(state)};
+        click(window, "频率统计图");
+        useHistory(state, newestDraws(shipped.table, 99));
+        click(window, "第1位");
+        click(window, "频率统计图");
+        QCOMPARE(child<QLabel>(window, "Label25")->text(), QStringLiteral("25期"));
+        std::array<int, 36> hits{};
+        for (int r = shipped.drawCount - 24; r <= shipped.drawCount; ++r)
+            for (int n : shipped.table.draw(r).front)
+                ++hits[size_t(n)];
+        QList<QPointF> expected;
+        for (int n = 1; n <= 35; ++n)
+            if (hits[size_t(n)])
+                expected << QPointF(4 * n - 1, hits[size_t(n)]);
+        QList<QPointF> bars;
+        for (const DrawItem &bar : drawnItems(pictureNamed(window), QStringLiteral("bar")))
+            bars << bar.to;
+        QCOMPARE(bars, expected);
+    }
+
+    // The omission chart ends on the current draw the position charts end
+    // on, with the gaps counted over the range as it stands: after a wider
+    // range, and after a reload and a narrower one.
+    void theOmissionChartEndsOnTheCurrentDraw()
+    {
+        const ShippedHistory shipped = ::shippedHistory();
+        AppState state;
+        const HistoryTable loaded = newestDraws(shipped.table, 499);
+        useHistory(state, loaded);
+        const auto rowOf = [](const HistoryTable &table, const char *issue) {
+            int row = table.lastRow();
+            while (row > 0 && table.issueText(row) != QLatin1String(issue))
+                --row;
+            return row;
+        };
+        // The gap of the number in column 1 of the current draw, from its
+        // hit before among the rows after the range's first.
+        const auto gapAt = [](const HistoryTable &table, int row) {
+            const int n = table.number(row, 1);
+            int previous = 0;
+            for (int r = 2; r < row; ++r)
+                if (NumberAttributes::holds(table.draw(r).front, n))
+                    previous = r;
+            return double(row - previous - 1);
+        };
+        state.RangeLast = rowOf(loaded, "2019104");
+        Form27 window{HistorySource(state)};
+        const PictureBox &box = pictureNamed(window);
+
+        state.RangeLast = 499;
+        click(window, "第1位");
+        click(window, "遗漏");
+        QCOMPARE(drawnItems(box, QStringLiteral("segment")).back().to, QPointF(120, gapAt(loaded, 499)));
+
+        const HistoryTable reloaded = newestDraws(shipped.table, 99);
+        useHistory(state, reloaded);
+        const int current = rowOf(reloaded, "2019104");
+        state.RangeLast = current;
+        click(window, "第1位");
+        QCOMPARE(drawnItems(box, QStringLiteral("segment")).back().to, QPointF(120, reloaded.number(current, 1)));
+        click(window, "遗漏");
+        QCOMPARE(drawnItems(box, QStringLiteral("segment")).back().to, QPointF(120, gapAt(reloaded, current)));
+        // The numbers of 2019104 stand in the list of omission 0.
+        QStringList numbers;
+        for (int n : reloaded.draw(current).front)
+            numbers << QString::number(n);
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, numbers.join(u' ') + u' ');
     }
 
     void opensOnceFromItsButton()

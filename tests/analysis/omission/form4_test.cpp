@@ -306,8 +306,9 @@ private slots:
         QCOMPARE(window.HitChartSpan, 5);
     }
 
-    // What the load built stays; the charts, the follow-up tables and "分析"
-    // read the range as it stands, and after a new load keep to the load's.
+    // What the load built stays; the charts, the follow-up tables, the number
+    // list and "分析" read the range as it stands, and after a new load keep
+    // to the load's.
     void laterStepsReadTheRangeAsItStands()
     {
         AppState state;
@@ -321,20 +322,43 @@ private slots:
         window.chooseTab(8);
         QCOMPARE(written(chart, "number"), (QStringList{"6@20.3,6.5", "10@25.8,10.5"}));
         QCOMPARE(written(chart, "issue").last(), QStringLiteral("004@25.8,0.5"));
-        // Class 0 counts 1 on rows 3 and 4, a pair that never came before.
+        // Class 0 counts 1 on rows 3 and 4, a pair that never came before;
+        // its numbers are those of draw 4 and the ones not drawn since draw 1.
         window.chooseTab(4);
         QCOMPARE(rowsOf(side), (QStringList{"遗漏种类|出现个数", " 1 1 0|"}));
+        QVERIFY(numbersShown(window).startsWith(QStringLiteral(" 1 3 4 5 10 13 14 15 ")));
         click(window, "遗漏层次混合分析");
         QCOMPARE(window.mixedCounts().text(4), QStringLiteral("2"));
         QVERIFY(window.mixedCounts().at(5).isEmpty());
-        // The data list and the number list stay as loaded.
+        // The data list stays as loaded; the number list counts to draw 4,
+        // where 06 last came in draw 3.
         QCOMPARE(gridNamed(window, "MSFlexGrid2").rows(), 6);
         window.chooseTab(1);
-        QCOMPARE(side.text(6, 2), QStringLiteral("0"));
+        QCOMPARE(side.text(6, 2), QStringLiteral("1"));
 
         useHistory(state, tableOfVariedDraws(8));
         window.chooseTab(8);
         QCOMPARE(written(chart, "number"), (QStringList{"6@14.8,6.5", "10@20.3,10.5", "10@25.8,10.5"}));
+    }
+
+    // Opened on draws 1 .. 3, then widened to 5: the charts, the number list
+    // and "分析" read the draws the load's range left out with their own
+    // gaps.
+    void aWiderRangeReadsEachDrawsOwnGaps()
+    {
+        AppState state;
+        useHistory(state, fiveDraws());
+        state.RangeLast = 3;
+        form4 window{HistorySource(state)};
+        state.RangeLast = 5;
+        window.chooseTab(3);
+        // Draw 5's gaps 1 0 4 4 4.
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 13.0);
+        window.chooseTab(1);
+        QCOMPARE(gridNamed(window, "MSFlexGrid1").text(15, 2), QStringLiteral("0"));
+        // Classes 0 and 1: the 0 and the 1 of draw 5.
+        click(window, "遗漏层次混合分析");
+        QCOMPARE(window.mixedCounts().text(5), QStringLiteral("2"));
     }
 
     void arrowsRedrawTheChartDrawnLast()

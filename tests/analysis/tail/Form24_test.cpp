@@ -362,15 +362,37 @@ private slots:
         QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 80%"));
         QCOMPARE(child<ImageBar>(window, "Image1_0")->heightTwips(), 1600);
 
-        useHistory(state, tableOfRows({{1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}, {21, 22, 23, 24, 25}}));
+        // A new load of the newest three draws: the steps keep to the load's
+        // draws 10 .. 12, which the new range begins and ends with.
+        useHistory(state, newestDraws(tailOneDraws(), 3));
         child<QLineEdit>(window, "Text2")->setText(QStringLiteral("1,"));
         click(window, "尾数组合分析");
-        // The three new draws each have tail 1: two points at 1, the last 1 printed.
+        // The three draws each have tail 1: two points at 1, the last 1 printed.
         QCOMPARE(int(circles(window)), 2);
         QCOMPARE(written(picture, QStringLiteral("value")), (QStringList{" 1@-1.5,1", " 1@1.5,1", " 1@4.5,1"}));
         window.chooseTab(3);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 12), QStringLiteral("2"));
-        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 200%"));
+        // Six numbers of tail 1 in the range's three draws, over 10 draws.
+        QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 60%"));
+    }
+
+    // Opened on draws 1 .. 6, then widened to 12: the charts and the
+    // follow-up tables read the draws the load's range left out with their
+    // own values.
+    void aWiderRangeReadsEachDrawsOwnValues()
+    {
+        AppState state;
+        useHistory(state, tailOneDraws());
+        state.RangeLast = 6;
+        Form24 window{HistorySource(state)};
+        state.RangeLast = 12;
+        // 01 11 02 03 04: the tails 1 2 3 4 sum to 10.
+        window.chooseTab(5);
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 10.0);
+        // Tail 1 twice in each of draws 3 .. 12: 2, 2 was followed by 2 eight times.
+        window.chooseTab(3);
+        click(window, "down");
+        QCOMPARE(gridNamed(window, "MSFlexGrid2").text(9, 1), QStringLiteral("8"));
     }
 
     void lineChartsOnTheShippedHistory()

@@ -347,6 +347,22 @@ private slots:
         QCOMPARE(zoneBoxes(window), (QStringList{"1", "1", "1", "1", "1"}));
     }
 
+    // Opened on draws 1 .. 4, then widened to 8: the query reads the zone
+    // counts of the draws the load's range left out.
+    void aWiderRangeQueriesEveryDrawsZoneCounts()
+    {
+        AppState state;
+        useHistory(state, eightDraws());
+        state.RangeLast = 4;
+        Form9 window{HistorySource(state)};
+        state.RangeLast = 8;
+        setZoneBoxes(window, {"1", "1", "1", "1", "1"});
+        child<QComboBox>(window, "Combo6")->setEditText(QStringLiteral("2020008"));
+        click(window, "查询");
+        // Draws 1 and 5 .. 8.
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 5);
+    }
+
     void queryOnTheFiveZoneCounts()
     {
         useEightDraws();

@@ -32,15 +32,6 @@ int RepeatFigures::frequencyOf(int n) const
     return n >= 0 && n < int(RepeatFrequency.size()) ? RepeatFrequency[size_t(n)] : 0;
 }
 
-DrawSeries RepeatFigures::countsWithin(const AnalysisRange &range) const
-{
-    DrawSeries counts(RepeatCounts.lastRow());
-    for (int r = std::max(range.first, 0); r < range.last; ++r)
-        if (!RepeatCounts.at(r).isEmpty())
-            counts.set(r, RepeatCounts.value(r));
-    return counts;
-}
-
 int RepeatFigures::repeatTotal() const
 {
     return std::accumulate(RepeatFrequency.begin(), RepeatFrequency.end(), 0);

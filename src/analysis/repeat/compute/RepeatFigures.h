@@ -25,11 +25,6 @@ struct RepeatFigures
     // which n repeated.
     std::vector<int> RepeatFrequency;
 
-    // RepeatCounts as a chart over the range reads them: rows RangeFirst ..
-    // RangeLast - 1 only. Where the range now ends before the one computed
-    // for, row RangeLast would hold the count of a draw after the range.
-    DrawSeries countsWithin(const AnalysisRange &range) const;
-
     const std::vector<int> &repeatsOf(int row) const;
     // Whether n is one of the repeats of the row; never so for rows without
     // repeats, whatever n.
