@@ -21,14 +21,7 @@ WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWi
 
 LoadedHistory WindowShell::nowOverSeriesFrom(const LoadedHistory &computedFrom) const
 {
-    const LoadedHistory state = now();
-    if (state.sameDrawsAs(computedFrom))
-        return state;
-    // After a load or import a row names another draw than the series':
-    // the step keeps to the series' history, over the draws that the range
-    // as it stands begins and ends with, found by their issues.
-    return computedFrom.withRange(AnalysisRange::byIssues(state.table(), state.range(), computedFrom.table(),
-                                                          computedFrom.range().drawCount));
+    return now().overSeriesFrom(computedFrom);
 }
 
 void WindowShell::closeToMainWindow()

@@ -192,17 +192,23 @@ private slots:
                  QStringLiteral("KDJ(9,3,3)"));
     }
 
-    // The back-pair chart reads the shared state at each action: the draws
-    // it lists end at the current draw of the moment.
+    // The back-pair chart reads the shared state at each action, and keeps
+    // each stored position with its draw: after a load holding a newer draw
+    // the draws it lists end at the newest one placed, until the positions
+    // are found again.
     void backPairChartReadsTheSharedStateAtEachAction()
     {
         TestProgramFolder folder;
         useHistory(tableOfVariedDraws(Draws));
         QWidget &chart = open(QStringLiteral("Form_z"));
         click(chart, QStringLiteral("Command2"));
-        QVERIFY(listLines(chart).last().startsWith(QStringLiteral("%1 ").arg(2020000 + Draws)));
+        const QStringList placed = listLines(chart);
+        QVERIFY(placed.last().startsWith(QStringLiteral("%1 ").arg(2020000 + Draws)));
 
         useHistory(tableOfVariedDraws(Draws + 1));
+        click(chart, QStringLiteral("Command2"));
+        QCOMPARE(listLines(chart), placed);
+        click(chart, QStringLiteral("开奖号码对应找点"));
         click(chart, QStringLiteral("Command2"));
         const QStringList lines = listLines(chart);
         QCOMPARE(lines.size(), 40);

@@ -43,14 +43,6 @@ HistoryTable newestDraws(const HistoryTable &table, int count)
     return newest;
 }
 
-int rowOfIssue(const HistoryTable &table, int issue)
-{
-    for (int row = 1; row <= table.lastRow(); ++row)
-        if (table.number(row, HistoryTable::IssueColumn) == issue)
-            return row;
-    return 0;
-}
-
 void useHistory(HistoryTable table)
 {
     useHistory(appState(), std::move(table));

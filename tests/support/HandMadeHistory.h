@@ -22,9 +22,6 @@ HistoryTable tableWithSums(std::initializer_list<int> sums);
 // rows.
 HistoryTable newestDraws(const HistoryTable &table, int count);
 
-// The first row of the table that holds the issue; 0 when none does.
-int rowOfIssue(const HistoryTable &table, int issue);
-
 // Makes the table the shared history with the whole table as the range, as
 // a load does.
 void useHistory(HistoryTable table);

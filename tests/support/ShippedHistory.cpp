@@ -15,3 +15,11 @@ ShippedHistory shippedHistory()
                 table.set(r, c, loaded.table.value(r, c));
     return {std::move(table), loaded.drawCount};
 }
+
+int issueRow(const HistoryTable &table, int issue)
+{
+    for (int r = 1; r <= table.lastRow(); ++r)
+        if (table.number(r, HistoryTable::IssueColumn) == issue)
+            return r;
+    return 0;
+}

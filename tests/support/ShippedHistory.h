@@ -19,3 +19,6 @@ struct ShippedHistory
 };
 
 ShippedHistory shippedHistory();
+
+// The row of the draw with the issue in a table, 0 where it holds none.
+int issueRow(const HistoryTable &table, int issue);

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,7 +45,9 @@ constexpr double ZoomFactor = 1.5;
 
 // Unlike the other windows, the back-pair chart is handed no history: each
 // of its actions reads the shared draw state (the table and the range) as it
-// stands at that moment, so a reload or a new range shows at the next click.
+// stands at that moment, so a reload or a new range shows at the next click;
+// the rows it keeps (the span, the position index) are found again by their
+// draws' issues after a reload.
 const AppState &liveDrawState()
 {
     return appState();
@@ -107,7 +110,8 @@ QString Form_z::indexName()
     return QStringLiteral("TEMP_dy.RND");
 }
 
-Form_z::Form_z(QWidget *parent) : QMainWindow(parent)
+Form_z::Form_z(QWidget *parent)
+    : QMainWindow(parent), m_spanFrom(LoadedHistory::fromState(liveDrawState())), m_indexFrom(m_spanFrom)
 {
     setObjectName(QStringLiteral("Form_z"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -345,12 +349,35 @@ void Form_z::pickIssues()
 {
     // A pick in either list reads the issues of both.
     const AppState &state = liveDrawState();
+    // A list's text that the range does not hold keeps the row it had.
+    followSpan(LoadedHistory::fromState(state));
     m_startRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo1->currentText(),
                                        m_startRow);
     m_endRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo2->currentText(),
                                      m_endRow);
     m_span = m_endRow - m_startRow + 1;
     Label4->setText(QString::number(m_span));
+}
+
+void Form_z::followSpan(const LoadedHistory &live)
+{
+    if (live.sameDrawsAs(m_spanFrom))
+        return;
+    const AnalysisRange span = AnalysisRange::byIssues(m_spanFrom.table(), {m_startRow, m_endRow, 0}, live.table(),
+                                                       live.range().drawCount);
+    m_startRow = span.first;
+    m_endRow = span.last;
+    m_spanFrom = live;
+}
+
+LoadedHistory Form_z::indexedDraws() const
+{
+    const LoadedHistory draws = LoadedHistory::fromState(liveDrawState()).overSeriesFrom(m_indexFrom);
+    // The draws after the current draw of the placing were never placed: a
+    // range widened since then ends at it rather than at positions of 0.
+    AnalysisRange range = draws.range();
+    range.last = std::min(range.last, m_indexFrom.range().last);
+    return draws.withRange(range);
 }
 
 // --- The pair list and its pages -------------------------------------------
@@ -448,8 +475,11 @@ void Form_z::placeDraws()
     ThrottledProgress bar = progress(m_span);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
+    const LoadedHistory live = LoadedHistory::fromState(liveDrawState());
+    followSpan(live);
+    m_indexFrom = live;
     const PairChart::Placement placement =
-        PairChart::placeDraws(liveDrawState().DrawTable, m_startRow, m_endRow, pairRecords());
+        PairChart::placeDraws(live.table(), m_startRow, m_endRow, pairRecords());
     QStringList lines;
     int step = 0;
     for (const PairChart::PlacedDraw &draw : placement.draws) {
@@ -473,10 +503,11 @@ void Form_z::showDrawInfo()
     showView(View::List);
     List1->clear();
     reopen(m_index, indexName());
-    const AppState &state = liveDrawState();
+    const LoadedHistory draws = indexedDraws();
+    const int last = draws.range().last;
     QStringList lines;
-    for (int r = std::max(state.RangeLast - m_span + 1, 1); r <= state.RangeLast; ++r)
-        lines << PairChart::drawInfoLine(state.DrawTable, r, m_index.readText(r));
+    for (int r = std::max(last - m_span + 1, 1); r <= last; ++r)
+        lines << PairChart::drawInfoLine(draws.table(), r, m_index.readText(r));
     List1->addItems(lines);
 }
 
@@ -491,14 +522,15 @@ void Form_z::plot()
     Picture5->setForeColor(Qt::black);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
-    const AppState &state = liveDrawState();
-    const PairChart::PlotScale scale = PairChart::plotScale(state.RangeLast, m_span, m_pairCount);
+    const LoadedHistory draws = indexedDraws();
+    const int last = draws.range().last;
+    const PairChart::PlotScale scale = PairChart::plotScale(last, m_span, m_pairCount);
     Picture5->setScale(scale.left, scale.top, scale.right, scale.bottom);
     reopen(m_index, indexName());
     ThrottledProgress bar = progress(m_span);
 
     const std::vector<PairChart::Segment> segments = PairChart::plotSegments(
-        state.DrawTable, state.RangeLast, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
+        draws.table(), last, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
     const QColor guide(235, 235, 235), red(255, 0, 0), blue(0, 0, 255);
     int step = 0;
     for (const PairChart::Segment &segment : segments) {

@@ -2,6 +2,7 @@
 
 #include "probe/backpair/compute/ChartTools.h"
 #include "probe/backpair/compute/PairChart.h"
+#include "windowkit/LoadedHistory.h"
 #include "tickets/TicketFile.h"
 
 #include <QMainWindow>
@@ -61,6 +62,13 @@ private:
     // qhxz: the issue lists and the span of the load.
     void qhxz();
     void pickIssues();
+    // After a load or import the start and end rows name other draws: they
+    // are found again by their draws' issues in the table as it stands.
+    void followSpan(const LoadedHistory &live);
+    // What the plot and the draw list show: the draws of the range as it
+    // stands, over the table the position index was written for, up to the
+    // current draw of that writing.
+    LoadedHistory indexedDraws() const;
     // Display: the current page of the pair list.
     void Display();
     void showPage();
@@ -92,6 +100,10 @@ private:
     TicketFile m_index;    // TEMP_dy.RND
     int m_pairCount = 0;   // ChartPairCount
     PairChart::Pages m_pages;
+    // The draw state whose table the start and end rows are rows of, and
+    // the one the position index was written from.
+    LoadedHistory m_spanFrom;
+    LoadedHistory m_indexFrom;
     int m_startRow = 0;
     int m_endRow = 0;
     int m_span = PairChart::SpanAtLoad;

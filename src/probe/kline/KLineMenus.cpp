@@ -114,11 +114,11 @@ void KLineWindow::RebuildPickList()
 
 void KLineWindow::save_Click()
 {
-    // The picks are saved for the draw after the current draw as the range
-    // stands now, which may have moved since the window opened.
-    const LoadedHistory state = m_source.now();
-    const QString &title = state.appTitle();
-    const QString name = pickFileName(title, state.table().cell(state.range().last, HistoryTable::IssueColumn));
+    // The picks are saved for the draw after the window's current draw, the
+    // one its charts end at: a range or history changed later shows in a
+    // window opened afterwards.
+    const QString &title = m_history.appTitle();
+    const QString name = pickFileName(title, m_table.cell(m_range.last, HistoryTable::IssueColumn));
     const QString folderPath = ProgramFolder::file({QStringLiteral("ycsz")});
     const QString folder = QDir::toNativeSeparators(folderPath + u'/');
     // Written through a temporary file: a file saved earlier stays whole

@@ -85,7 +85,7 @@ void designLabels(PictureBox &pane, std::initializer_list<LabelDesign> designs)
 }
 
 KLineWindow::KLineWindow(const HistorySource &source, const KLineConfig &config, QWidget *parent)
-    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_source(source), m_history(source.now()),
+    : QMainWindow(parent), m_config(config), m_zone(*config.zone), m_history(source.now()),
       m_range(endingAtRangeLast(m_history.range()))
 {
     setObjectName(config.name);

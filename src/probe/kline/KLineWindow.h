@@ -103,11 +103,11 @@ private:
 
     KLineConfig m_config;
     const KLine::Zone &m_zone;
-    HistorySource m_source;
     // The draw state at load. The ranks hold only for its range, scored with
-    // the recent passes ending at its RangeLast: every chart, pane, report
-    // and list menu keeps to it, as a range or history changed later would
-    // give other ranks (the change shows in a window opened afterwards).
+    // the recent passes ending at its RangeLast: every chart, pane, report,
+    // list menu and the pick file keep to it, as a range or history changed
+    // later would give other ranks (the change shows in a window opened
+    // afterwards).
     const LoadedHistory m_history;
     const HistoryTable &m_table = m_history.table();
     // The range analysed, its last draw taken as the newest: the draws after

@@ -154,6 +154,7 @@ void Form7::rescoreOver(const LoadedHistory &state)
     const Scoring::ScoreInput input{state.table(), state.range(), ranks, m_omission};
     // The live weights, as the spinners and the defaults set them.
     m_scores = Scoring::GlFx(Scoring::ruleCounts(input), source().scoreWeights());
+    m_scoredIssue = state.table().issueText(state.range().last);
     ms4();
 }
 
@@ -236,10 +237,9 @@ void Form7::saveReport()
     for (int r = 1; r <= Scoring::Numbers; ++r)
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
-    // Named after the current draw as it stands at the save.
-    const LoadedHistory state = now();
-    const QString &title = state.appTitle();
-    const QString issue = state.table().issueText(state.range().last);
-    const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, issue)});
-    TextReport::writeAndOpen(this, title, path, Scoring::reportText(issue, rows));
+    // The scores are those of the last scoring: a range changed since then
+    // shows in the report after a rescore.
+    const QString title = now().appTitle();
+    const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, m_scoredIssue)});
+    TextReport::writeAndOpen(this, title, path, Scoring::reportText(m_scoredIssue, rows));
 }

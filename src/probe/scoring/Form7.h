@@ -27,7 +27,8 @@ public:
     void restoreDefaults();
     // 查询分数情况: marks the rows of the numbers in the five lists.
     void markNumbers();
-    // 保存本期评分数据: the grid as the score report, opened in the editor.
+    // 保存本期评分数据: the grid as the score report, opened in the editor,
+    // named after the draw the grid was last scored for.
     void saveReport();
     // A click on the grid: sorts the number rows on the column, descending,
     // and numbers 位置 afresh from the top.
@@ -51,4 +52,7 @@ private:
 
     Scoring::NumberCells m_omission;
     Scoring::NumberValues m_scores{};
+    // The issue of the draw the grid was scored for, which the report is
+    // named after.
+    QString m_scoredIssue;
 };

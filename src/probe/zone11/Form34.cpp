@@ -57,6 +57,13 @@ PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips)
     return box;
 }
 
+// The latest block start: the six grids end at the current draw, or start
+// at row 1 where the range holds fewer draws.
+int lastBlockStart(const LoadedHistory &state)
+{
+    return std::max(1, state.range().last - 5);
+}
+
 // The labels under a chart as wide as `width`: its first issue at the left,
 // "----" in the middle, the current issue at the right.
 std::array<QLabel *, 3> issueRow(QWidget *parent, const std::array<const char *, 3> &names, int top, int width)
@@ -125,6 +132,7 @@ Form34::Form34(const HistorySource &source, QWidget *parent)
     // last six draws; it never starts before row 1, so a short history
     // shows its draws from row 1.
     BlockStart = std::max(1, atLoad().range().last - 6);
+    m_blockTable = atLoad().table();
     fillZoneGrids(atLoad());
     blockDownOver(atLoad());
 }
@@ -305,11 +313,22 @@ void Form34::fillZoneGrids(const LoadedHistory &state)
     }
 }
 
+void Form34::findBlockIn(const LoadedHistory &state)
+{
+    if (state.table().sameRowsAs(m_blockTable))
+        return;
+    BlockStart = AnalysisRange::byIssues(m_blockTable, {BlockStart, BlockStart, m_blockTable.lastRow()},
+                                         state.table(), state.range().drawCount)
+                     .first;
+    m_blockTable = state.table();
+}
+
 void Form34::blockUp()
 {
-    if (BlockStart > 1)
-        --BlockStart;
-    fillZoneGrids(now());
+    const LoadedHistory state = now();
+    findBlockIn(state);
+    BlockStart = std::max(1, std::min(BlockStart - 1, lastBlockStart(state)));
+    fillZoneGrids(state);
 }
 
 void Form34::blockDown()
@@ -319,9 +338,11 @@ void Form34::blockDown()
 
 void Form34::blockDownOver(const LoadedHistory &state)
 {
-    if (BlockStart + 5 >= state.range().last)
+    findBlockIn(state);
+    const int start = std::max(1, std::min(BlockStart + 1, lastBlockStart(state)));
+    if (start == BlockStart)
         return;
-    ++BlockStart;
+    BlockStart = start;
     fillZoneGrids(state);
 }
 

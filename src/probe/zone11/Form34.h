@@ -55,7 +55,12 @@ private:
 
     // fbt: the six zone grids on rows B .. B + 5 of the state's table.
     void fillZoneGrids(const LoadedHistory &state);
+    // The block steps: B one lower or higher, held to the range as it
+    // stands, so that a block reaching past a narrowed range comes inside
+    // it at the next step; after a load or import B is first found again
+    // by its draw's issue.
     void blockDownOver(const LoadedHistory &state);
+    void findBlockIn(const LoadedHistory &state);
     // Every later step reads the draw state as it stands, once: the zone
     // count chart with the rate bars, then the omission chart; the column
     // chart; the zone-kind chart (its grid with it on a tab click).
@@ -97,4 +102,6 @@ private:
     std::array<QCheckBox *, 36> Check2{};
 
     ZoneStatistics::ZoneBoxes m_boxes;
+    // The table whose rows B names.
+    HistoryTable m_blockTable;
 };

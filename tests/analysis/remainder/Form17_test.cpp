@@ -6,6 +6,7 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCheckBox>
@@ -457,7 +458,7 @@ private slots:
         useShippedHistory();
         Form17 window(openedHistory());
         useShippedHistory(0, 0, QStringLiteral("100"));
-        appState().RangeLast = rowOfIssue(appState().DrawTable, 2019104);
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
         chooseTab(window, 2);
         // No number of 2019104 leaves 0 divided by 3 (2020003 has 30).
         QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 0.0);

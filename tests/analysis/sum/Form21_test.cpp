@@ -11,6 +11,7 @@
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -365,7 +366,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         AppState &state = appState();
-        state.RangeLast = rowOfIssue(state.DrawTable, 2019104);
+        state.RangeLast = issueRow(state.DrawTable, 2019104);
         Form21 window(openedHistory());
         const PictureBox &picture = pictureNamed(window);
         const auto sumOf = [](const HistoryTable &table, int row) {
@@ -381,10 +382,10 @@ private slots:
 
         useShippedHistory(0, 0, QStringLiteral("100"));
         const HistoryTable loaded = window.atLoad().table();
-        state.RangeLast = rowOfIssue(state.DrawTable, 2019104);
+        state.RangeLast = issueRow(state.DrawTable, 2019104);
         window.chooseTab(2);
         QCOMPARE(drawnItems(picture, QStringLiteral("segment")).back().to.y(),
-                 sumOf(loaded, rowOfIssue(loaded, 2019104)));
+                 sumOf(loaded, issueRow(loaded, 2019104)));
         window.chooseTab(3);
         QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2019104"));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8")); // 02 07 19 22 28: 78

@@ -258,6 +258,57 @@ private slots:
         QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("21"));
     }
 
+    // After a reload the draws stand on other rows: the plot and the draw
+    // list keep to the table the positions were found on, over the draws of
+    // the range as it stands, and finding the positions again places the
+    // draws of the span, found by their issues.
+    void aReloadKeepsEachPositionWithItsDraw()
+    {
+        TestProgramFolder folder;
+        useHistory(backPairHistory());
+        Form_z &form = openChart();
+        const PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));
+        const auto plotted = [&chart] {
+            QStringList pairs;
+            for (const DrawItem &pair : drawnItems(chart, QStringLiteral("pair")))
+                pairs << pair.text + QStringLiteral(" at ") + QString::number(pair.from.y());
+            return pairs;
+        };
+        const QStringList plottedAtLoad = plotted();
+        click(form, QStringLiteral("Command2"));
+        const QStringList drawsAtLoad = listLines(form);
+        click(form, QStringLiteral("开奖号码对应找点"));
+        const QStringList placedAtLoad = listLines(form);
+
+        useHistory(newestDraws(backPairHistory(), 43));
+        click(form, QStringLiteral("显示数据"));
+        QCOMPARE(plotted(), plottedAtLoad);
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(listLines(form), drawsAtLoad);
+        click(form, QStringLiteral("开奖号码对应找点"));
+        QCOMPARE(listLines(form), placedAtLoad);
+        click(form, QStringLiteral("显示数据"));
+        QCOMPARE(plotted(), plottedAtLoad);
+    }
+
+    // The draws after the current draw of the placing were never placed: a
+    // range widened since then ends the plot and the draw list at that draw.
+    void aWiderRangeEndsAtTheLastPlacedDraw()
+    {
+        TestProgramFolder folder;
+        useHistory(backPairHistory());
+        appState().RangeLast = 42;
+        Form_z &form = openChart();
+        appState().RangeLast = 45;
+        click(form, QStringLiteral("显示数据"));
+        const std::vector<DrawItem> segments =
+            drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment"));
+        QCOMPARE(int(segments.size()), 40);
+        QCOMPARE(segments.back().to, QPointF(42, PairChart::pairNumber(10, 12)));
+        click(form, QStringLiteral("Command2"));
+        QVERIFY(listLines(form).constLast().startsWith(QStringLiteral("2020042 ")));
+    }
+
     void opensOnShortHistories_data()
     {
         QTest::addColumn<int>("draws");

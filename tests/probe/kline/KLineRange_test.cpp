@@ -63,7 +63,6 @@ struct Shown
     }
     bool operator==(const Shown &) const = default;
 };
-
 }
 
 class KLineRangeTest : public QObject
@@ -94,7 +93,7 @@ private slots:
         QFETCH(int, last);
         const HistoryTable table = draws ? kLineDraws(draws) : shippedHistory().table;
         if (!draws)
-            last = rowOfIssue(table, last);
+            last = issueRow(table, last);
         QVERIFY(last > 100 && last < table.lastRow());
         AppState narrowed = stateOf(table, first, last);
         AppState newest = stateOf(cutAt(table, last), first, last);
@@ -127,7 +126,7 @@ private slots:
                 QVERIFY(y <= std::max(scale.top(), scale.bottom()) && y >= std::min(scale.top(), scale.bottom()));
 
         const HistoryTable table = shippedHistory().table;
-        const int last = rowOfIssue(table, 2019104);
+        const int last = issueRow(table, 2019104);
         AppState state = stateOf(table, 1, last);
         Form25 front{HistorySource(state)};
         const StrengthRanks ranks = strengthRanks(table, {1, last, table.lastRow()}, Zone::front());
@@ -142,9 +141,10 @@ private slots:
         QVERIFY(text(picture(front, "Picture2"), "Label2").startsWith(QStringLiteral("BIAS1: ")));
     }
 
-    // The ranks hold for the range of the load only: after the range changes,
-    // every redraw keeps to the draws the window opened on, while the picks
-    // are saved for the draw after the current draw as the range stands.
+    // The ranks hold for the range of the load only: after the range changes
+    // or another history loads, every redraw keeps to the draws the window
+    // opened on, and the picks are saved for the draw after the one its
+    // charts end at.
     void afterTheRangeChanges()
     {
         TestProgramFolder folder;
@@ -162,8 +162,12 @@ private slots:
         click(form, QStringLiteral("Option1"));
         RecordingMessageBoxes boxes;
         form.findChild<QAction *>(QStringLiteral("save"))->trigger();
-        QVERIFY(QFile::exists(folder.file(QStringLiteral("ycsz/大乐透第 2020121 期选号数据.txt"))));
-        QVERIFY(boxes.texts().constFirst().endsWith(QStringLiteral(" 大乐透第 2020121 期选号数据.txt共导出1个记录。")));
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("ycsz/大乐透第 2020151 期选号数据.txt"))));
+        QVERIFY(boxes.texts().constFirst().endsWith(QStringLiteral(" 大乐透第 2020151 期选号数据.txt共导出1个记录。")));
+
+        useHistory(state, kLineDraws(160));
+        form.findChild<QAction *>(QStringLiteral("save"))->trigger();
+        QVERIFY(boxes.texts().constLast().endsWith(QStringLiteral(" 大乐透第 2020151 期选号数据.txt共导出1个记录。")));
     }
 };
 

@@ -159,8 +159,9 @@ private slots:
         QCOMPARE(appState().ScoreWeights[1].value(), -9.0);
     }
 
-    // A rescore and the report read the draw state as it stands; the lists
-    // of the current draw stay as the load filled them. The weights are the
+    // A rescore reads the draw state as it stands, and the report names the
+    // draw the grid was scored for; the lists of the current draw stay as
+    // the load filled them. The weights are the
     // ones of the state the window was handed.
     void laterStepsReadTheStateAsItStands()
     {
@@ -181,6 +182,9 @@ private slots:
         // The range narrowed to rows 1 .. 6: 01 was last drawn 4 draws ago.
         state.RangeLast = 6;
         QCOMPARE(g.text(1, 3), QStringLiteral("2")); // nothing rescored until asked
+        // The report is named after the draw its scores are for.
+        form.saveReport();
+        QCOMPARE(desktop.opened(), QStringList{folder.file(QStringLiteral("pf/大乐透第 2020010 期评分.txt"))});
         click(form, QStringLiteral("调整参数后重新评分"));
         QCOMPARE(g.text(1, 3), QStringLiteral("4"));
         QCOMPARE(g.text(20, 3), QStringLiteral("4"));
@@ -191,7 +195,7 @@ private slots:
         QCOMPARE(g.text(15, 3), QString());
         QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QStringLiteral("15"));
         form.saveReport();
-        QCOMPARE(desktop.opened(), QStringList{folder.file(QStringLiteral("pf/大乐透第 2020006 期评分.txt"))});
+        QCOMPARE(desktop.opened().constLast(), folder.file(QStringLiteral("pf/大乐透第 2020006 期评分.txt")));
 
         // A spinner sets the weight of the window's state, not the shared one.
         const Cell shared = appState().ScoreWeights[1];

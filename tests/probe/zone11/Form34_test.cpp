@@ -445,13 +445,14 @@ private slots:
         QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("5"));
         QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("50%"));
         form.chooseTab(1);
-        click(form, "Command_down"); // the block already reaches past the current draw
-        QCOMPARE(form.BlockStart, 45);
+        click(form, "Command_down"); // the block comes inside the range
+        QCOMPARE(form.BlockStart, 40);
+        QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020045"));
+        click(form, "Command_down");
+        QCOMPARE(form.BlockStart, 40);
         click(form, "Command_up");
-        QCOMPARE(zoneGrid(form, 0).text(0, 0), QStringLiteral("2020044"));
-        QCOMPARE(zoneGrid(form, 1).text(0, 0), QStringLiteral("2020045"));
-        QCOMPARE(zoneGrid(form, 2).text(0, 0), QString());
-        QVERIFY(hitCells(zoneGrid(form, 2)).isEmpty());
+        QCOMPARE(zoneGrid(form, 0).text(0, 0), QStringLiteral("2020039"));
+        QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020044"));
 
         // A reload of twenty other draws (the range back to the whole table).
         QList<QList<int>> rows(20, QList<int>{11, 22, 33, 1, 2});
@@ -475,6 +476,57 @@ private slots:
         }
         QCOMPARE(gridNamed(form, "MSFlexGrid2").rows(), 1);
         QVERIFY(pointXs(pictureNamed(form, "Picture4")).isEmpty());
+    }
+
+    // A range narrowed under the window: the next block step, up or down,
+    // brings the six grids inside it, ending at its current draw, so that
+    // every press shows draws. After a reload a step finds the block again
+    // by its draws' issues.
+    void blockStepsKeepInsideTheRangeAsItStands_data()
+    {
+        QTest::addColumn<QString>("arrow");
+        QTest::newRow("up") << QStringLiteral("Command_up");
+        QTest::newRow("down") << QStringLiteral("Command_down");
+    }
+    void blockStepsKeepInsideTheRangeAsItStands()
+    {
+        QFETCH(QString, arrow);
+        const HistoryTable table = ::shippedHistory().table;
+        AppState state;
+        useHistory(state, table);
+        Form34 form{HistorySource(state)};
+        // The issues of the six grids, each with its draw's five marks.
+        const auto shownBlock = [&form] {
+            QStringList issues;
+            for (int i = 0; i < 6; ++i) {
+                const FlexGrid &grid = zoneGrid(form, i);
+                issues << grid.text(0, 0);
+                if (hitCells(grid).size() != 5)
+                    issues << QStringLiteral("unmarked");
+            }
+            return issues;
+        };
+        const auto block = [](const HistoryTable &history, int first) {
+            QStringList issues;
+            for (int r = first; r < first + 6; ++r)
+                issues << history.issueText(r);
+            return issues;
+        };
+
+        const int last = issueRow(table, 2019104);
+        state.RangeLast = last;
+        click(form, arrow);
+        QCOMPARE(shownBlock(), block(table, last - 5));
+        click(form, "Command_up");
+        QCOMPARE(shownBlock(), block(table, last - 6));
+
+        // The newest 99 draws loaded: the block's draws stand on other rows.
+        const HistoryTable reloaded = newestDraws(table, 99);
+        useHistory(state, reloaded);
+        click(form, "Command_up");
+        QCOMPARE(shownBlock(), block(reloaded, issueRow(reloaded, 2019098) - 1));
+        click(form, "Command_down");
+        QCOMPARE(shownBlock(), block(reloaded, issueRow(reloaded, 2019098)));
     }
 
     void zoneBoxesDriveTheNumberBoxes()
