@@ -53,6 +53,42 @@ std::optional<QRgb> rgbaOf(const QColor &color)
 }
 
 
+// The widths of texts in one font. A long grid repeats its texts, and its
+// texts of one kind (draws, issues, counts) differ in their digits only:
+// each text is measured once, and texts that differ only in their digits
+// once in all, every digit as wide as the font's widest.
+class TextWidths
+{
+public:
+    explicit TextWidths(const QFont &font) : m_metrics(font)
+    {
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            if (m_metrics.horizontalAdvance(QChar(digit)) > m_metrics.horizontalAdvance(m_widestDigit))
+                m_widestDigit = QChar(digit);
+    }
+
+    int of(const QString &text)
+    {
+        if (const auto known = m_byText.constFind(text); known != m_byText.constEnd())
+            return *known;
+        QString shape = text;
+        for (QChar &c : shape)
+            if (c >= u'0' && c <= u'9')
+                c = m_widestDigit;
+        auto width = m_byShape.constFind(shape);
+        if (width == m_byShape.constEnd())
+            width = m_byShape.insert(shape, m_metrics.horizontalAdvance(shape));
+        m_byText.insert(text, *width);
+        return *width;
+    }
+
+private:
+    QFontMetrics m_metrics;
+    QChar m_widestDigit = u'0';
+    QHash<QString, int> m_byText;
+    QHash<QString, int> m_byShape;
+};
+
 }
 
 // The cells of a grid: texts row by row in one vector, formats as indexes
@@ -304,10 +340,7 @@ public:
     {
         QFont boldFont = font;
         boldFont.setBold(true);
-        const QFontMetrics plain(font);
-        const QFontMetrics bold(boldFont);
-        // Long grids repeat their texts; each is measured once.
-        QHash<QString, int> widths[2];
+        TextWidths widths[2] = {TextWidths(font), TextWidths(boldFont)};
         std::vector<FlexGrid::WidestTexts> widest{size_t(m_cols)};
         for (int row = 0; row < m_rows; ++row)
             for (int col = 0; col < m_cols; ++col) {
@@ -315,14 +348,11 @@ public:
                 if (text.isEmpty())
                     continue;
                 const CellFormat &f = format(row, col);
-                QHash<QString, int> &known = widths[f.bold ? 1 : 0];
-                auto found = known.constFind(text);
-                if (found == known.constEnd())
-                    found = known.insert(text, (f.bold ? bold : plain).horizontalAdvance(text));
+                const int width = widths[f.bold ? 1 : 0].of(text);
                 FlexGrid::WidestTexts &column = widest[size_t(col)];
                 const bool centred = (f.alignment ? f.alignment : DefaultAlignment) & Qt::AlignHCenter;
                 int &kept = centred ? column.centred : column.aside;
-                kept = std::max(kept, *found);
+                kept = std::max(kept, width);
             }
         return widest;
     }
