@@ -5,8 +5,11 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,6 +52,42 @@ std::optional<QRgb> rgbaOf(const QColor &color)
     return color.isValid() ? std::optional<QRgb>(color.rgba()) : std::nullopt;
 }
 
+
+// The widths of texts in one font. A long grid repeats its texts, and its
+// texts of one kind (draws, issues, counts) differ in their digits only:
+// each text is measured once, and texts that differ only in their digits
+// once in all, every digit as wide as the font's widest.
+class TextWidths
+{
+public:
+    explicit TextWidths(const QFont &font) : m_metrics(font)
+    {
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            if (m_metrics.horizontalAdvance(QChar(digit)) > m_metrics.horizontalAdvance(m_widestDigit))
+                m_widestDigit = QChar(digit);
+    }
+
+    int of(const QString &text)
+    {
+        if (const auto known = m_byText.constFind(text); known != m_byText.constEnd())
+            return *known;
+        QString shape = text;
+        for (QChar &c : shape)
+            if (c >= u'0' && c <= u'9')
+                c = m_widestDigit;
+        auto width = m_byShape.constFind(shape);
+        if (width == m_byShape.constEnd())
+            width = m_byShape.insert(shape, m_metrics.horizontalAdvance(shape));
+        m_byText.insert(text, *width);
+        return *width;
+    }
+
+private:
+    QFontMetrics m_metrics;
+    QChar m_widestDigit = u'0';
+    QHash<QString, int> m_byText;
+    QHash<QString, int> m_byShape;
+};
 
 }
 
@@ -295,6 +334,29 @@ public:
         emit dataChanged(index(first, 0), index(last, m_cols - 1));
     }
 
+    // FlexGrid::WidestTexts of each column, in the grid's font (bold where
+    // the cell is).
+    std::vector<FlexGrid::WidestTexts> widestTexts() const
+    {
+        QFont boldFont = font;
+        boldFont.setBold(true);
+        TextWidths widths[2] = {TextWidths(font), TextWidths(boldFont)};
+        std::vector<FlexGrid::WidestTexts> widest{size_t(m_cols)};
+        for (int row = 0; row < m_rows; ++row)
+            for (int col = 0; col < m_cols; ++col) {
+                const QString &text = m_text[at(row, col)];
+                if (text.isEmpty())
+                    continue;
+                const CellFormat &f = format(row, col);
+                const int width = widths[f.bold ? 1 : 0].of(text);
+                FlexGrid::WidestTexts &column = widest[size_t(col)];
+                const bool centred = (f.alignment ? f.alignment : DefaultAlignment) & Qt::AlignHCenter;
+                int &kept = centred ? column.centred : column.aside;
+                kept = std::max(kept, width);
+            }
+        return widest;
+    }
+
 private:
     size_t at(int row, int col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
 
@@ -411,7 +473,10 @@ FlexGrid::FlexGrid(QWidget *parent)
     connect(m_cells->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { syncScrolling(); });
     connect(m_cells->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { syncScrolling(); });
 
-    m_cells->geometryChanged = [this] { placeOverlays(); };
+    m_cells->geometryChanged = [this] {
+        placeOverlays();
+        scheduleFit();
+    };
     m_cells->fixedExtent = [this] {
         int width = 0;
         int height = 0;
@@ -485,6 +550,8 @@ void FlexGrid::structureChanged()
     m_model->fixedRows = std::min(m_model->fixedRows, rows());
     m_model->fixedCols = std::min(m_model->fixedCols, cols());
     m_columnTwips.resize(size_t(cols()), -1);
+    m_narrowing.resize(size_t(cols()), 0);
+    m_widestKnown = false;
     for (auto it = m_rowTwips.begin(); it != m_rowTwips.end();) {
         if (it.key() >= rows())
             it = m_rowTwips.erase(it);
@@ -533,9 +600,18 @@ void FlexGrid::setColumnWidth(int col, int twips)
     applyColumnWidth(col);
 }
 
+void FlexGrid::widenColumnToTexts(int col)
+{
+    if (col < 0 || col >= cols())
+        return;
+    const int needs = columnNeeds(true)[size_t(col)] * Twips::PerPixel;
+    if (needs > columnWidth(col))
+        setColumnWidth(col, needs);
+}
+
 void FlexGrid::applyColumnWidth(int col)
 {
-    const int pixels = std::max(0, Twips::toPixels(columnWidth(col)));
+    const int pixels = std::max(0, Twips::toPixels(columnWidth(col)) - m_narrowing[size_t(col)]);
     for (QTableView *view : {static_cast<QTableView *>(m_cells), m_fixedTop, m_fixedLeft, m_fixedCorner})
         view->setColumnWidth(col, pixels);
     placeOverlays();
@@ -781,6 +857,7 @@ void FlexGrid::showEvent(QShowEvent *event)
 {
     attachOverlays();
     placeOverlays();
+    scheduleFit();
     QWidget::showEvent(event);
 }
 
@@ -833,8 +910,102 @@ void FlexGrid::syncScrolling()
     m_fixedCorner->verticalScrollBar()->setValue(0);
 }
 
+void FlexGrid::scheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] { fitColumns(); });
+}
+
+std::vector<int> FlexGrid::columnNeeds(bool keepMargins) const
+{
+    if (!m_widestKnown) {
+        m_widest = m_model->widestTexts();
+        m_widestKnown = true;
+    }
+    // The view draws a text the margin in from the cell's side and the grid
+    // line; a centred text wider than the room between the margins spreads
+    // into them and still shows whole.
+    const int margin = m_cells->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_cells) + 1;
+    std::vector<int> needs;
+    needs.reserve(m_widest.size());
+    for (const WidestTexts &widest : m_widest)
+        needs.push_back(keepMargins ? std::max(widest.centred, widest.aside) + 2 * margin + 1
+                                    : std::max(widest.centred + 1, widest.aside + margin + 1));
+    return needs;
+}
+
+namespace {
+
+// What each column gives up of `excess` pixels: its share by the room its
+// texts leave it (`slack`), the pixels the shares leave over from the
+// roomiest columns; nothing where the room is too small.
+std::vector<int> narrowingFor(int excess, const std::vector<int> &slack)
+{
+    std::vector<int> narrowing(slack.size(), 0);
+    qint64 room = 0;
+    for (const int columnRoom : slack)
+        room += columnRoom;
+    if (room < excess)
+        return {};
+    int taken = 0;
+    for (size_t col = 0; col < slack.size(); ++col) {
+        narrowing[col] = int(excess * slack[col] / room);
+        taken += narrowing[col];
+    }
+    while (taken < excess) {
+        size_t roomiest = 0;
+        for (size_t col = 1; col < slack.size(); ++col)
+            if (slack[col] - narrowing[col] > slack[roomiest] - narrowing[roomiest])
+                roomiest = col;
+        ++narrowing[roomiest];
+        ++taken;
+    }
+    return narrowing;
+}
+
+}
+
+void FlexGrid::fitColumns()
+{
+    m_fitPending = false;
+    // A hidden grid is fitted when it is shown, in the view it is shown in.
+    if (!isVisible())
+        return;
+    const size_t columns = size_t(cols());
+    std::vector<int> widths(columns);
+    int total = 0;
+    for (size_t col = 0; col < columns; ++col) {
+        widths[col] = std::max(0, Twips::toPixels(columnWidth(int(col))));
+        total += widths[col];
+    }
+    const int excess = total - m_cells->viewport()->width();
+    std::vector<int> narrowing;
+    // The room the texts leave with their margins, else the room they leave
+    // still showing whole.
+    if (excess > 0 && excess <= FewPixels)
+        for (const bool keepMargins : {true, false}) {
+            const std::vector<int> needs = columnNeeds(keepMargins);
+            std::vector<int> slack(columns);
+            for (size_t col = 0; col < columns; ++col)
+                slack[col] = std::max(0, widths[col] - needs[col]);
+            narrowing = narrowingFor(excess, slack);
+            if (!narrowing.empty())
+                break;
+        }
+    narrowing.resize(columns, 0);
+    if (narrowing == m_narrowing)
+        return;
+    m_narrowing = std::move(narrowing);
+    for (int col = 0; col < cols(); ++col)
+        applyColumnWidth(col);
+}
+
 void FlexGrid::scheduleRefresh()
 {
+    m_widestKnown = false;
+    scheduleFit();
     // Cells are read when they are painted; one repaint after a batch of
     // writes is enough, and a signal per cell would cost more than the write.
     if (m_refreshPending)

@@ -16,6 +16,11 @@ class FlexGridCellView;
 // view while the rest scrolls), per-cell alignment, colours and bold, sizes in
 // twips, sorting of row blocks and a per-row key that moves with its row.
 //
+// Columns whose widths overflow the grid's view by a few pixels (up to
+// FewPixels) are shown that much narrower, taken from the room their texts
+// leave, so that the grid shows them whole without scrolling across; the
+// widths set stay what columnWidth() gives.
+//
 // Cells live in one compact model shared by a scrolling view and three
 // overlay views for the fixed cells, so several hundred thousand rows cost a
 // few strings each and no item object per cell. Rows have fixed heights.
@@ -26,6 +31,8 @@ class FlexGrid : public QWidget
 public:
 
     enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+    static constexpr int FewPixels = 40;
 
     // Generic: a cell whose whole text (blanks around it aside) is a number
     // compares as that number, any other cell as text; ascending puts empty
@@ -58,6 +65,9 @@ public:
     // Sizes in twips (15 to the pixel).
     int columnWidth(int col) const;
     void setColumnWidth(int col, int twips);
+    // Widens the column, where its widest text needs more, to show that
+    // text whole with the view's margins on both sides.
+    void widenColumnToTexts(int col);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
     // The height of every row that has no height of its own.
@@ -155,6 +165,9 @@ private:
     void scheduleRefresh();
     void structureChanged();
     int defaultRowHeightPixels() const;
+    void scheduleFit();
+    void fitColumns();
+    std::vector<int> columnNeeds(bool keepMargins) const;
 
     FlexGridModel *m_model;
     FlexGridCellView *m_cells;
@@ -170,6 +183,18 @@ private:
     int m_rowSel = -1;
     int m_colSel = -1;
     bool m_refreshPending = false;
+    bool m_fitPending = false;
+    std::vector<int> m_narrowing; // pixels taken off each column's width to fit the view
+    // Per column, the widths of its widest centred text and of its widest
+    // text set to a side.
+    struct WidestTexts
+    {
+        int centred = 0;
+        int aside = 0;
+    };
+    friend class FlexGridModel;
+    mutable std::vector<WidestTexts> m_widest;
+    mutable bool m_widestKnown = false;
     mutable bool m_overlaysAttached = false;
     SortTrigger m_sortTrigger = SortTrigger::None;
     SortOrder m_sortOrder = SortOrder::GenericDescending;

@@ -1,5 +1,8 @@
 #include "platform/FlexGrid.h"
+#include "support/GridTextFit.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -233,6 +236,70 @@ private slots:
         QCOMPARE(grid.rowHeight(1), 300);
         QCOMPARE(grid.cellRect(1, 1).height(), 20);
         QCOMPARE(grid.cellRect(2, 1).height(), 40);
+    }
+
+    // Two columns of 100 px each, with one text each, in a grid whose cells
+    // show `over` pixels less than that.
+    void columnsAFewPixelsTooWideFitTheGrid_data()
+    {
+        QTest::addColumn<int>("over");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("fits");
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        const int centred = int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("1 px over") << 1 << "12.5%" << left << true;
+        QTest::newRow("40 px over") << 40 << "12.5%" << centred << true;
+        QTest::newRow("41 px over scrolls") << 41 << "12.5%" << centred << false;
+        // 96 px of text leave 3 px beside the centred texts' margins, none beside the others'.
+        QTest::newRow("centred texts give their margins") << 6 << "8888888888888888" << centred << true;
+        QTest::newRow("texts set aside keep their margin") << 2 << "8888888888888888" << left << false;
+    }
+    void columnsAFewPixelsTooWideFitTheGrid()
+    {
+        QFETCH(int, over);
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(bool, fits);
+        FlexGrid grid;
+        grid.setRows(2);
+        for (int col = 0; col < 2; ++col) {
+            grid.setColumnWidth(col, 1500);
+            grid.setText(1, col, text);
+            grid.setCellAlignment(1, col, Qt::Alignment(alignment));
+        }
+        const auto *cells = gridCells(grid);
+        grid.resize(200 - over + cells->frameWidth() * 2, 100);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        const QScrollBar *across = cells->horizontalScrollBar();
+        QCOMPARE(across->isVisible(), !fits);
+        QCOMPARE(across->maximum(), fits ? 0 : over);
+        QCOMPARE(cellsCutOff(grid), QStringList());
+        QCOMPARE(grid.columnWidth(0), 1500);
+        QCOMPARE(grid.columnWidth(1), 1500);
+    }
+
+    void aColumnWidensToItsWidestText()
+    {
+        FlexGrid grid;
+        grid.setRows(3);
+        grid.setColumnWidth(1, 600);
+        grid.setText(1, 1, QStringLiteral("1 4 7 10 13 16 19 22 25 28 31 34 "));
+        grid.setCellAlignment(1, 1, Qt::AlignLeft | Qt::AlignTop);
+        grid.setText(2, 1, QStringLiteral("2"));
+        grid.widenColumnToTexts(1);
+        QCOMPARE(textsCutOff(grid), QStringList());
+        // No wider than the text, its margins and the grid line need.
+        const int text = QFontMetrics(grid.font()).horizontalAdvance(grid.text(1, 1));
+        QVERIFY2(grid.cellRect(1, 1).width() <= text + 8, qPrintable(QString::number(grid.cellRect(1, 1).width())));
+        // A column wider than its texts keeps its width.
+        grid.setText(1, 1, QString());
+        grid.setColumnWidth(1, 600);
+        grid.widenColumnToTexts(1);
+        QCOMPARE(grid.columnWidth(1), 600);
     }
 
     void clicksReportTheCellAndSelect()

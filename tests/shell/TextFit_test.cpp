@@ -3,11 +3,15 @@
 // control shows fits the room the control's style leaves for it, no control
 // runs past the window's edge and no window shows a scroll bar it does not
 // need. The workbench opens whole on a 1366 x 768 screen too, and the file
-// dialogs show their side bar's places and their list's columns whole.
+// dialogs show their side bar's places and their list's columns whole. On
+// both screens, every analysis and probe window shows each grid cell's text
+// whole in its column, scrolls no grid across for a few pixels, and lays no
+// control over a label's text.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
 #include "platform/Dialogs.h"
 #include "platform/QtTranslation.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ParameterRows.h"
 #include "shell/WindowCatalog.h"
@@ -79,6 +83,27 @@ QStringList cutOnEveryView(QWidget &window)
     return cut;
 }
 
+// A grid lays its cells out once the events of a change are handled, and
+// shows or hides its scroll bars, and fits its columns, in the rounds after.
+void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
+// The view a window shows: the tab of each strip and the option chosen.
+QString viewName(const QWidget &window)
+{
+    QStringList parts;
+    for (const QTabBar *strip : window.findChildren<QTabBar *>())
+        if (strip->isVisible() && strip->window() == &window)
+            parts << QStringLiteral("tab \"%1\"").arg(strip->tabText(strip->currentIndex()));
+    for (const QRadioButton *option : window.findChildren<QRadioButton *>())
+        if (option->isVisible() && option->isChecked() && option->window() == &window)
+            parts << QStringLiteral("option %1").arg(option->objectName());
+    return parts.join(u' ');
+}
+
 // A folder of the files the program's file dialogs list: schemes, condition
 // lists, ticket lists, workbooks, a history, and a folder.
 bool writeProgramFiles(const QTemporaryDir &folder)
@@ -139,6 +164,50 @@ private slots:
                 cut << found;
         if (!cut.isEmpty())
             QFAIL(qPrintable(QStringLiteral("cut in %1:\n  %2").arg(window, cut.join(QStringLiteral("\n  ")))));
+    }
+
+    void gridsAndLabelsReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("screen");
+        for (const QString &name : analysisAndProbeWindows()) {
+            QTest::addRow("%s 1920 x 1080", qPrintable(name)) << name << 0;
+            QTest::addRow("%s 1366 x 768", qPrintable(name)) << name << 1;
+        }
+    }
+    void gridsAndLabelsReadWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, screen);
+        QScreen *on = QGuiApplication::screens().value(screen);
+        if (!on || (screen == 1 && on->availableGeometry().size() != SmallScreen))
+            QSKIP("the headless platform's screens are not laid out");
+        useShippedHistory();
+        RecordingMessageBoxes boxes;
+        RecordingProgramStarter starter;
+        WindowRegistry &registry = WindowRegistry::instance();
+        QWidget *loaded = registry.load(window);
+        QVERIFY(loaded);
+        loaded->setScreen(on);
+        centreOnScreen(loaded);
+        const QPointer<QWidget> shown = registry.show(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCOMPARE(shown->screen(), on);
+        // Each fault once, with the first view that shows it.
+        QStringList seen;
+        QStringList faults;
+        visitEveryView(*shown, [&] {
+            settle();
+            for (const QString &found : gridAndLabelFaults(*shown))
+                if (!seen.contains(found)) {
+                    seen << found;
+                    faults << QStringLiteral("%1  [%2]").arg(found, viewName(*shown));
+                }
+        });
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 in %2:\n  %3")
+                                 .arg(faults.size())
+                                 .arg(window, faults.join(QStringLiteral("\n  ")))));
     }
 
     void workbenchOpensWholeOnASmallScreen()

@@ -2,8 +2,10 @@
 
 #include "support/GridTextFit.h"
 #include "platform/DesignLook.h"
+#include "platform/PictureBox.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -16,9 +18,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -187,12 +191,26 @@ void checkEdit(QStringList &cut, QLineEdit &edit)
         cut << tooWide(edit, text, needs, width);
 }
 
-void checkLabel(QStringList &cut, QLabel &label)
+// A label's text as shown: with a buddy "&x" underlines x.
+QString labelText(const QLabel &label)
 {
-    // A label with a buddy underlines the letter after "&".
-    const QString text = label.buddy() ? shownCaption(label.text()) : label.text();
-    if (text.trimmed().isEmpty() || label.pixmap().cacheKey() != 0 || label.movie())
-        return;
+    return label.buddy() ? shownCaption(label.text()) : label.text();
+}
+
+bool showsText(const QLabel &label)
+{
+    return !labelText(label).trimmed().isEmpty() && label.pixmap().cacheKey() == 0 && !label.movie();
+}
+
+bool isRichText(const QLabel &label)
+{
+    return label.textFormat() == Qt::RichText
+           || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+// The room a label lays its text out in: its contents less margin and indent.
+QRect labelTextRoom(const QLabel &label)
+{
     QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
@@ -204,19 +222,56 @@ void checkLabel(QStringList &cut, QLabel &label)
         if (align & Qt::AlignRight)
             room.setRight(room.right() - indent);
     }
-    const bool rich = label.textFormat() == Qt::RichText
-                      || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (!rich) {
+    return room;
+}
+
+// A label's rich text laid out as the label shows it in `width`.
+void layOutRichText(QTextDocument &document, const QLabel &label, int width)
+{
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    document.setHtml(labelText(label));
+    if (label.wordWrap())
+        document.setTextWidth(width);
+}
+
+// Where a label draws its text, in its own coordinates.
+QRect labelTextRect(const QLabel &label)
+{
+    const QRect room = labelTextRoom(label);
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (!isRichText(label)) {
+        const QFontMetrics metrics(label.font());
+        const QString text = labelText(label);
+        QRect rect = label.style()->itemTextRect(
+            metrics, room, int(align) | (label.wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs,
+            label.isEnabled(), text);
+        // Down to the last line's ink, as far as the font's own line reaches.
+        const QStringList lines = label.wordWrap() ? wrappedLines(metrics, text, room.width()) : text.split(u'\n');
+        const int inkBelow = std::clamp(metrics.tightBoundingRect(lines.last()).bottom() + 1, 0, metrics.descent());
+        rect.setBottom(rect.bottom() - (metrics.descent() - inkBelow));
+        return rect;
+    }
+    QTextDocument document;
+    layOutRichText(document, label, room.width());
+    const QSize needs(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
+    return QStyle::alignedRect(label.layoutDirection(), align, needs, room);
+}
+
+void checkLabel(QStringList &cut, QLabel &label)
+{
+    const QString text = labelText(label);
+    if (!showsText(label))
+        return;
+    QRect room = labelTextRoom(label);
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (!isRichText(label)) {
         checkText(cut, label, text, room, int(align) | (label.wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs);
         return;
     }
     room = visibleRoom(label, room);
     QTextDocument document;
-    document.setDefaultFont(label.font());
-    document.setDocumentMargin(0);
-    document.setHtml(text);
-    if (label.wordWrap())
-        document.setTextWidth(room.width());
+    layOutRichText(document, label, room.width());
     const QSize needs = document.size().toSize();
     const QString plain = document.toPlainText();
     if (std::ceil(document.idealWidth()) > room.width())
@@ -341,4 +396,100 @@ QStringList cutControls(const QWidget &window)
                 cut << QStringLiteral("%1 head \"%2\"").arg(name(*grid), head);
     }
     return cut;
+}
+
+namespace {
+
+// A box that holds controls and draws, at most, its frame.
+bool isBox(const QWidget &widget)
+{
+    const QMetaObject *kind = widget.metaObject();
+    const bool box = kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject
+                     || kind == &QGroupBox::staticMetaObject || kind == &QScrollArea::staticMetaObject
+                     || kind == &QStackedWidget::staticMetaObject || kind == &QTabWidget::staticMetaObject;
+    return widget.isWindow() || (box && !widget.autoFillBackground());
+}
+
+// A control made of widgets of its own, which it hides with itself.
+bool isCompound(const QWidget &widget)
+{
+    return qobject_cast<const FlexGrid *>(&widget) || qobject_cast<const PictureBox *>(&widget)
+           || qobject_cast<const QComboBox *>(&widget) || qobject_cast<const QAbstractSpinBox *>(&widget)
+           || (qobject_cast<const QAbstractScrollArea *>(&widget) && !qobject_cast<const QScrollArea *>(&widget));
+}
+
+// `local` (in the widget's coordinates) in the window's, less what the
+// widget's boxes cut off.
+QRect shownInWindow(const QWidget &widget, const QRect &local)
+{
+    const QWidget *window = widget.window();
+    QRect shown(widget.mapTo(window, local.topLeft()), local.size());
+    for (const QWidget *up = widget.parentWidget(); up && up != window; up = up->parentWidget())
+        shown &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return shown;
+}
+
+// What of the window a control hides beneath it: a label its text (all of
+// it where it fills its background), any other control the whole of it.
+// Nothing for the boxes, whose controls hide their own parts, and for the
+// parts of a control (its scroll bars, a grid's views), the control hiding
+// them all.
+QRect hiddenBeneath(const QWidget &control)
+{
+    for (const QWidget *up = control.parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (isCompound(*up))
+            return {};
+    if (isBox(control))
+        return {};
+    if (const auto *label = qobject_cast<const QLabel *>(&control); label && !label->autoFillBackground())
+        return showsText(*label) ? shownInWindow(control, labelTextRect(*label)) : QRect();
+    return shownInWindow(control, control.rect());
+}
+
+// Whether `over` is painted after `under` and so over it: at the first box
+// holding both, the control holding `over` stands higher in the stack.
+bool paintedOver(const QWidget &over, const QWidget &under)
+{
+    for (const QWidget *a = &over; a->parentWidget(); a = a->parentWidget())
+        for (const QWidget *b = &under; b->parentWidget(); b = b->parentWidget())
+            if (a->parentWidget() == b->parentWidget()) {
+                const QObjectList &stack = a->parentWidget()->children();
+                return stack.indexOf(a) > stack.indexOf(b);
+            }
+    return false;
+}
+
+}
+
+QStringList gridAndLabelFaults(const QWidget &window, int fewPixels)
+{
+    QStringList faults;
+    QList<const QWidget *> shown;
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        if (control->isVisible() && control->window() == &window)
+            shown << control;
+    for (const QWidget *control : shown) {
+        if (const auto *grid = qobject_cast<const FlexGrid *>(control)) {
+            for (const QString &cell : cellsCutOff(*grid))
+                faults << QStringLiteral("%1 %2").arg(name(*grid), cell);
+            const QScrollBar *across = gridCells(*grid)->horizontalScrollBar();
+            if (across->isVisible() && across->maximum() <= fewPixels)
+                faults << QStringLiteral("%1: scrolls across %2 px").arg(name(*grid)).arg(across->maximum());
+        }
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (!label || !showsText(*label))
+            continue;
+        const QRect text = shownInWindow(*label, labelTextRect(*label));
+        for (const QWidget *other : shown) {
+            if (other == label || other->isAncestorOf(label) || label->isAncestorOf(other))
+                continue;
+            const QRect hidden = hiddenBeneath(*other) & text;
+            if (!hidden.isEmpty() && paintedOver(*other, *label))
+                faults << QStringLiteral("%1 \"%2\": %3 px high under %4")
+                              .arg(name(*label), labelText(*label))
+                              .arg(hidden.height())
+                              .arg(name(*other));
+        }
+    }
+    return faults;
 }

@@ -14,3 +14,10 @@
 // edge (or, where the window scrolls, past its content); and the scroll bars
 // a window shows though its screen had room to open it whole.
 QStringList cutControls(const QWidget &window);
+
+// What a user of a shown window reads wrong in its grids and labels, one
+// line each: grid cells whose text is cut (GridTextFit's cellsCutOff), grids
+// that scroll across by `fewPixels` or less (a few pixels the columns
+// could be given without it), and labels whose text lies under a control
+// drawn over it.
+QStringList gridAndLabelFaults(const QWidget &window, int fewPixels = 40);

@@ -113,7 +113,8 @@ void Form23::calculate()
 
 void Form23::sjlb()
 {
-    placeOnTabArea(MSFlexGrid1, {.left = 150, .top = 400, .heightLess = 0});
+    // Its bottom stops where the explanation under it begins.
+    placeOnTabArea(MSFlexGrid1, {.left = 150, .top = 400, .heightLess = 300});
     const HeatFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;

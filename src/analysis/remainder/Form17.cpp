@@ -199,6 +199,8 @@ void Form17::classList(int frontMax)
         writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, frontMax),
                          Qt::AlignLeft | Qt::AlignTop);
     }
+    // The twelve numbers of a class of 3 need more than the column's width.
+    side.widenColumnToTexts(1);
 }
 
 void Form17::txzs()
@@ -208,7 +210,8 @@ void Form17::txzs()
 
 void Form17::txzs(const LoadedHistory &state)
 {
-    placeOnTabArea(Picture1, {.top = 310, .heightLess = 0});
+    // Its bottom stops where the explanation under it begins.
+    placeOnTabArea(Picture1, {.top = 310, .heightLess = 210});
     const LineChartResult chart =
         drawLineChart(*Picture1, m_series.counts, state.range(), ChartSpan, remainderCountStyle());
     const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};

@@ -210,7 +210,8 @@ void Form24::sjlb()
     layout.rows = {.placement = DrawRows::Placement::ByDrawRow, .endAtRangeLast = true};
     layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
                       drawTextColumn(atLoad().table()),
-                      {QStringLiteral("同尾数"), 2000, [&f](int row) { return f.sameTailText(row); }},
+                      // The longest groups, " [ 13  23  33 ]  [ 14  24 ] ", take 28 characters.
+                      {QStringLiteral("同尾数"), 2625, [&f](int row) { return f.sameTailText(row); }},
                       seriesColumn(QStringLiteral("同尾组数"), std::nullopt, f.SameTailGroups),
                       {QStringLiteral("尾数分布"), 1500, [&f](int row) { return f.distinctTailText(row); }},
                       seriesColumn(QStringLiteral("相异个数"), std::nullopt, f.DistinctTailCount),

@@ -8,6 +8,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
+#include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
@@ -125,7 +126,9 @@ private slots:
                               "2020004|10 20 30 12 22  + 01 04 | [ 10  20  30 ]  [ 12  22 ] |2| 0 2|2|2|",
                               "2020005|07 13 27 01 23  + 04 06 | [ 13  23 ]  [ 7  27 ] |2| 1 3 7|3|11|"}));
         QCOMPARE(list.columnWidth(0), 1000);
-        QCOMPARE(list.columnWidth(2), 2000);
+        QCOMPARE(list.columnWidth(2), 2625);
+        // Two groups of three and two two-digit numbers are the longest 同尾数.
+        QCOMPARE(textsCutOff(list), QStringList());
         QCOMPARE(list.columnWidth(4), 1500);
         QCOMPARE(list.cellAlignment(2, 2), Qt::AlignHCenter | Qt::AlignTop);
 
