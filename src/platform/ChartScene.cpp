@@ -13,9 +13,11 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSet>
+#include <QStaticText>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 
 namespace {
@@ -478,7 +480,31 @@ struct ChartScene::ItemPens
             return;
         painter.setFont(wanted);
         font = wanted;
+        laidOut = nullptr;
+        for (auto &[known, texts] : laidOutTexts)
+            if (known == wanted && known.resolveMask() == wanted.resolveMask())
+                laidOut = &texts;
+        if (!laidOut)
+            laidOut = &laidOutTexts.emplace_back(wanted, QHash<QString, QStaticText>()).second;
     }
+
+    // A one-line text in the font set last, laid out once per painting:
+    // a chart writes the same strings many times, and the laid-out text
+    // paints the same pixels as the string itself.
+    const QStaticText &laidOutText(const QString &text)
+    {
+        auto found = laidOut->constFind(text);
+        if (found == laidOut->constEnd()) {
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            found = laidOut->insert(text, laid);
+        }
+        return *found;
+    }
+
+private:
+    std::deque<std::pair<QFont, QHash<QString, QStaticText>>> laidOutTexts;
+    QHash<QString, QStaticText> *laidOut = nullptr;
 };
 
 void ChartScene::paintAll(QPainter &painter, bool withMarks, QImage *canvas) const
@@ -576,8 +602,11 @@ void ChartScene::paintItem(QPainter &painter, const DrawItem &item, const QRectF
         if (placed == textPlaces.end())
             break;
         pens.useFont(painter, item.font);
-        painter.drawText(QRectF(placed->second, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         item.text);
+        if (item.text.contains(u'\n'))
+            painter.drawText(QRectF(placed->second, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             item.text);
+        else
+            painter.drawStaticText(placed->second, pens.laidOutText(item.text));
         break;
     }
     }
@@ -643,6 +672,50 @@ std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontM
 // Where the letters of a text with its top-left corner at a pixel stand,
 // line by line as the painter lays them out, with the pixel round them that
 // their smoothed edges may darken; empty for a blank text.
+static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF at);
+
+namespace {
+
+// The fonts and the texts' ink of one laying, each measured once: a chart
+// writes thousands of texts in a few fonts, many of them the same string.
+class TextMeasures
+{
+public:
+    explicit TextMeasures(const QPaintDevice *device) : m_device(device) {}
+
+    const QFontMetricsF &metrics(const QFont &font) { return of(font).metrics; }
+    // textInk of the text at `at`.
+    QRectF ink(const QFont &font, const QString &text, QPointF at)
+    {
+        Font &measured = of(font);
+        auto found = measured.inks.constFind(text);
+        if (found == measured.inks.constEnd())
+            found = measured.inks.insert(text, textInk(measured.metrics, text, {0, 0}));
+        return found->isEmpty() ? *found : found->translated(at);
+    }
+
+private:
+    struct Font
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, QRectF> inks;
+    };
+    Font &of(const QFont &font)
+    {
+        for (Font &known : m_fonts)
+            if (known.font == font)
+                return known;
+        return m_fonts.emplace_back(
+            Font{font, m_device ? QFontMetricsF(font, m_device) : QFontMetricsF(font), {}});
+    }
+
+    const QPaintDevice *m_device;
+    std::deque<Font> m_fonts;
+};
+
+}
+
 static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF at)
 {
     QRectF ink;
@@ -732,9 +805,7 @@ std::vector<size_t> thinnedLine(const std::vector<TextToLay *> &line, const QRec
 
 std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
 {
-    const auto metricsOf = [device](const QFont &font) {
-        return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    };
+    TextMeasures measures(device);
     const QSizeF pixels = size();
     const QRectF surface(QPointF(0, 0), pixels);
     // The texts in the order the values among them are laid.
@@ -755,7 +826,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
         asked.insert(key);
         const bool inLine = text.kind == TextKind::Scale || text.kind == TextKind::Axis;
         texts.push_back({text, painted, inLine ? line : QString(),
-                         inLine ? metricsOf(font).horizontalAdvance(u' ') : 0.0});
+                         inLine ? measures.metrics(font).horizontalAdvance(u' ') : 0.0});
     };
 
     enum Tier { Twips, PartlyTwips, Scale };
@@ -766,7 +837,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                     + int(label.yUnit == LabelPlace::Unit::Twips);
                 if (!label.visible || inTwips != 2 - int(tier))
                     continue;
-                const QFontMetricsF metrics = metricsOf(label.font);
+                const QFontMetricsF &metrics = measures.metrics(label.font);
                 const QPointF at = labelPixel(label, metrics);
                 const auto box = labelBox(label, metrics, at);
                 if (!box)
@@ -774,7 +845,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 // What the label paints: its box where it fills one, else
                 // its letters.
                 const bool fixedBox = !label.boxTwips.isEmpty();
-                const QRectF ink = fixedBox ? QRectF() : textInk(metrics, label.text, at);
+                const QRectF ink = fixedBox ? QRectF() : measures.ink(label.font, label.text, at);
                 const QRectF painted = label.bordered && !fixedBox ? box->adjusted(-1, -1, 1, 1) | ink
                     : label.bordered || fixedBox                   ? *box
                     : label.opaque                                 ? *box | ink
@@ -792,11 +863,10 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 continue;
             // A text whose corner lies off the scale still shows the part
             // of it that reaches the surface.
-            const QFontMetricsF metrics = metricsOf(item.font);
-            const QPointF at = textPixel(item, metrics);
+            const QPointF at = textPixel(item, measures.metrics(item.font));
             if (!withinReach(at, pixels))
                 continue;
-            const QRectF ink = textInk(metrics, item.text, at);
+            const QRectF ink = measures.ink(item.font, item.text, at);
             add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink,
                 u'\x1e' + item.role, item.font, item.text);
         }
