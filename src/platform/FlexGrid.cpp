@@ -600,13 +600,29 @@ void FlexGrid::setColumnWidth(int col, int twips)
     applyColumnWidth(col);
 }
 
-void FlexGrid::widenColumnToTexts(int col)
+void FlexGrid::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    for (QTableView *view : {static_cast<QTableView *>(m_cells), m_fixedTop, m_fixedLeft, m_fixedCorner})
+        view->setWordWrap(wrap);
+}
+
+void FlexGrid::fitRowsToTexts(int col)
 {
     if (col < 0 || col >= cols())
         return;
-    const int needs = columnNeeds(true)[size_t(col)] * Twips::PerPixel;
-    if (needs > columnWidth(col))
-        setColumnWidth(col, needs);
+    // The view breaks a text within the cell less its margin on each side
+    // and the grid line.
+    const int margin = m_cells->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_cells) + 1;
+    const int room = std::max(Twips::toPixels(columnWidth(col)) - m_narrowing[size_t(col)] - 2 * margin - 1, 1);
+    const int lineRoom = defaultRowHeightPixels() - fontMetrics().height();
+    for (int row = 0; row < rows(); ++row) {
+        QFont font = this->font();
+        font.setBold(cellFontBold(row, col));
+        const int flags = m_wordWrap ? Qt::TextWordWrap : 0;
+        const int lines = QFontMetrics(font).boundingRect(QRect(0, 0, room, 1 << 20), flags, text(row, col)).height();
+        setRowHeight(row, std::max(defaultRowHeightPixels(), lines + lineRoom) * Twips::PerPixel);
+    }
 }
 
 void FlexGrid::applyColumnWidth(int col)

@@ -65,9 +65,6 @@ public:
     // Sizes in twips (15 to the pixel).
     int columnWidth(int col) const;
     void setColumnWidth(int col, int twips);
-    // Widens the column, where its widest text needs more, to show that
-    // text whole with the view's margins on both sides.
-    void widenColumnToTexts(int col);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
     // The height of every row that has no height of its own.
@@ -93,6 +90,13 @@ public:
     // Empties the text and the format of every cell; sizes, row keys and
     // the structure stay.
     void clear();
+
+    // Texts wider than their cell break at their blanks onto further lines
+    // (off unless set); fitRowsToTexts gives each row the height its text in
+    // the column takes within the column's width, the default at least.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+    void fitRowsToTexts(int col);
 
     ScrollBars scrollBars() const { return m_scrollBars; }
     void setScrollBars(ScrollBars bars);
@@ -184,6 +188,7 @@ private:
     int m_colSel = -1;
     bool m_refreshPending = false;
     bool m_fitPending = false;
+    bool m_wordWrap = false;
     std::vector<int> m_narrowing; // pixels taken off each column's width to fit the view
     // Per column, the widths of its widest centred text and of its widest
     // text set to a side.

@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(grid.columnWidth(1), 1500);
     }
 
-    void aColumnWidensToItsWidestText()
+    void wrappedTextsGetTheRowsTheirLinesTake()
     {
         FlexGrid grid;
         grid.setRows(3);
@@ -290,16 +290,17 @@ private slots:
         grid.setText(1, 1, QStringLiteral("1 4 7 10 13 16 19 22 25 28 31 34 "));
         grid.setCellAlignment(1, 1, Qt::AlignLeft | Qt::AlignTop);
         grid.setText(2, 1, QStringLiteral("2"));
-        grid.widenColumnToTexts(1);
+        grid.fitRowsToTexts(1);
+        QCOMPARE(textsCutOff(grid), QStringList{grid.text(1, 1)}); // one line, too wide
+        grid.setWordWrap(true);
+        grid.fitRowsToTexts(1);
         QCOMPARE(textsCutOff(grid), QStringList());
-        // No wider than the text, its margins and the grid line need.
-        const int text = QFontMetrics(grid.font()).horizontalAdvance(grid.text(1, 1));
-        QVERIFY2(grid.cellRect(1, 1).width() <= text + 8, qPrintable(QString::number(grid.cellRect(1, 1).width())));
-        // A column wider than its texts keeps its width.
-        grid.setText(1, 1, QString());
-        grid.setColumnWidth(1, 600);
-        grid.widenColumnToTexts(1);
         QCOMPARE(grid.columnWidth(1), 600);
+        QVERIFY(grid.rowHeight(1) >= 3 * grid.rowHeight(2));
+        // A text that fits its line keeps the default height.
+        grid.setText(1, 1, QStringLiteral("1 4"));
+        grid.fitRowsToTexts(1);
+        QCOMPARE(grid.rowHeight(1), grid.rowHeight(2));
     }
 
     void clicksReportTheCellAndSelect()

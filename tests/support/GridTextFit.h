@@ -22,14 +22,21 @@ inline int cellTextRoom(const FlexGrid &grid, int row, int col, int width)
 }
 
 // Whether the text of the cell is wider than its room in `width` pixels of
-// the cell (all of it when none is given).
+// the cell (all of it when none is given); in a grid that wraps its texts,
+// whether its lines are wider than the room or taller than the cell less
+// the grid line.
 inline bool cellTextCut(const FlexGrid &grid, int row, int col, int width = -1)
 {
     QFont font = grid.font();
     font.setBold(grid.cellFontBold(row, col));
     if (width < 0)
         width = grid.cellRect(row, col).width();
-    return QFontMetrics(font).horizontalAdvance(grid.text(row, col)) > cellTextRoom(grid, row, col, width);
+    const int room = cellTextRoom(grid, row, col, width);
+    if (!grid.wordWrap())
+        return QFontMetrics(font).horizontalAdvance(grid.text(row, col)) > room;
+    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap,
+                                                        grid.text(row, col));
+    return lines.width() > room || lines.height() > grid.cellRect(row, col).height() - 1;
 }
 
 // The texts of the cells whose text is wider than the cell shows (its
@@ -120,7 +127,7 @@ inline QStringList cellsCutOff(const FlexGrid &grid)
             if (found == widths.constEnd())
                 found = widths.insert(text, (isBold ? boldMetrics : plainMetrics).horizontalAdvance(text));
             const int room = cellTextRoom(grid, row, col, width);
-            if (*found <= room)
+            if (grid.wordWrap() ? !cellTextCut(grid, row, col, width) : *found <= room)
                 continue;
             ++count;
             if (*found > widest) {

@@ -199,8 +199,10 @@ void Form17::classList(int frontMax)
         writeCentredCell(side, c + 1, 1, Remainders::classNumbers(m_divisor, c, frontMax),
                          Qt::AlignLeft | Qt::AlignTop);
     }
-    // The twelve numbers of a class of 3 need more than the column's width.
-    side.widenColumnToTexts(1);
+    // The twelve numbers of a class of 3 need more than the column's width:
+    // they go on in a second line.
+    side.setWordWrap(true);
+    side.fitRowsToTexts(1);
 }
 
 void Form17::txzs()

@@ -4,6 +4,7 @@
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
+#include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
@@ -114,6 +115,12 @@ private slots:
         QCOMPARE(gridRow(side, 1), (QStringList{"除3余0", "3 6 9 12 15 18 21 24 27 30 33 "}));
         QCOMPARE(gridRow(side, 2), (QStringList{"除3余1", "1 4 7 10 13 16 19 22 25 28 31 34 "}));
         QCOMPARE(side.cellAlignment(2, 1), Qt::AlignLeft | Qt::AlignTop);
+        // The twelve numbers of a class show whole in the table as it
+        // stands, on two lines, with no scrolling across.
+        window.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(textsCutOff(side), QStringList());
+        QVERIFY(!gridCells(side)->horizontalScrollBar()->isVisible());
         // No grid of this window sorts.
         emit child<FlexGrid>(window, "MSFlexGrid1")->cellClicked(1, 3);
         QCOMPARE(gridNamed(window, "MSFlexGrid1").text(1, 0), QStringLiteral("2020001"));
