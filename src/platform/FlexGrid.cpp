@@ -616,12 +616,14 @@ void FlexGrid::fitRowsToTexts(int col)
     const int margin = m_cells->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_cells) + 1;
     const int room = std::max(Twips::toPixels(columnWidth(col)) - m_narrowing[size_t(col)] - 2 * margin - 1, 1);
     const int lineRoom = defaultRowHeightPixels() - fontMetrics().height();
+    const int flags = m_wordWrap ? Qt::TextWordWrap : 0;
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics[2] = {QFontMetrics(font()), QFontMetrics(bold)};
     for (int row = 0; row < rows(); ++row) {
-        QFont font = this->font();
-        font.setBold(cellFontBold(row, col));
-        const int flags = m_wordWrap ? Qt::TextWordWrap : 0;
-        const int lines = QFontMetrics(font).boundingRect(QRect(0, 0, room, 1 << 20), flags, text(row, col)).height();
-        setRowHeight(row, std::max(defaultRowHeightPixels(), lines + lineRoom) * Twips::PerPixel);
+        const QRect lines =
+            metrics[cellFontBold(row, col) ? 1 : 0].boundingRect(QRect(0, 0, room, 1 << 20), flags, text(row, col));
+        setRowHeight(row, std::max(defaultRowHeightPixels(), lines.height() + lineRoom) * Twips::PerPixel);
     }
 }
 

@@ -232,8 +232,8 @@ void Form27::keepPeriodOver(const LoadedHistory &state)
 {
     if (state.table().sameRowsAs(m_periodTable))
         return;
-    const Period period =
-        periodByIssues(m_periodTable, {PeriodFirst, PeriodLast}, state.table(), state.range().drawCount);
+    const AnalysisRange period =
+        AnalysisRange::rowsByIssues(m_periodTable, PeriodFirst, PeriodLast, state.table(), state.range().drawCount);
     PeriodFirst = period.first;
     PeriodLast = period.last;
     m_periodTable = state.table();

@@ -149,9 +149,10 @@ void Form23::xb()
         grid.setColumnWidth(c, 600);
         writeCentredCell(grid, 0, c, QString::fromUtf8(ClassLooks[c - 1].word));
     }
+    const HeatFigures &figures = m_figures.over(atLoad());
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
         writeCentredCell(grid, n, 0, QString::number(n));
-        const int column = 1 + int(m_figures.over(atLoad()).NumberClass[size_t(n)]);
+        const int column = 1 + int(figures.NumberClass[size_t(n)]);
         for (int c = 1; c <= 3; ++c)
             writeCentredCell(grid, n, c, c == column ? QString::fromUtf8(ClassLooks[c - 1].word) : QString());
         grid.setCellForeColor(n, column, ClassLooks[column - 1].color);

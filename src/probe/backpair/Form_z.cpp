@@ -363,8 +363,8 @@ void Form_z::followSpan(const LoadedHistory &live)
 {
     if (live.sameDrawsAs(m_spanFrom))
         return;
-    const AnalysisRange span = AnalysisRange::byIssues(m_spanFrom.table(), {m_startRow, m_endRow, 0}, live.table(),
-                                                       live.range().drawCount);
+    const AnalysisRange span = AnalysisRange::rowsByIssues(m_spanFrom.table(), m_startRow, m_endRow, live.table(),
+                                                           live.range().drawCount);
     m_startRow = span.first;
     m_endRow = span.last;
     m_spanFrom = live;

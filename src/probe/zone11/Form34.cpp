@@ -317,9 +317,8 @@ void Form34::findBlockIn(const LoadedHistory &state)
 {
     if (state.table().sameRowsAs(m_blockTable))
         return;
-    BlockStart = AnalysisRange::byIssues(m_blockTable, {BlockStart, BlockStart, m_blockTable.lastRow()},
-                                         state.table(), state.range().drawCount)
-                     .first;
+    BlockStart =
+        AnalysisRange::rowsByIssues(m_blockTable, BlockStart, BlockStart, state.table(), state.range().drawCount).first;
     m_blockTable = state.table();
 }
 

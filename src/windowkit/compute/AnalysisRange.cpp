@@ -14,19 +14,23 @@ AnalysisRange AnalysisRange::of(const HistoryTable &table, int drawCount, int ra
 AnalysisRange AnalysisRange::byIssues(const HistoryTable &from, const AnalysisRange &range, const HistoryTable &onto,
                                       int ontoDrawCount)
 {
-    AnalysisRange mapped = of(onto, ontoDrawCount, 1, 0);
     if (range.isEmpty())
-        return mapped;
-    const double firstIssue = from.value(range.first, HistoryTable::IssueColumn);
-    const double lastIssue = from.value(range.last, HistoryTable::IssueColumn);
+        return of(onto, ontoDrawCount, 1, 0);
+    return rowsByIssues(from, range.first, range.last, onto, ontoDrawCount);
+}
+
+AnalysisRange AnalysisRange::rowsByIssues(const HistoryTable &from, int first, int last, const HistoryTable &onto,
+                                          int ontoDrawCount)
+{
+    AnalysisRange mapped = of(onto, ontoDrawCount, 1, 0);
+    const double firstIssue = from.value(first, HistoryTable::IssueColumn);
+    const double lastIssue = from.value(last, HistoryTable::IssueColumn);
     const auto issue = [&onto](int row) { return onto.value(row, HistoryTable::IssueColumn); };
-    int first = 1;
-    while (first <= mapped.drawCount && issue(first) < firstIssue)
-        ++first;
-    int last = mapped.drawCount;
-    while (last >= 1 && issue(last) > lastIssue)
-        --last;
-    mapped.first = first;
-    mapped.last = last;
+    mapped.first = 1;
+    while (mapped.first <= mapped.drawCount && issue(mapped.first) < firstIssue)
+        ++mapped.first;
+    mapped.last = mapped.drawCount;
+    while (mapped.last >= 1 && issue(mapped.last) > lastIssue)
+        --mapped.last;
     return mapped;
 }

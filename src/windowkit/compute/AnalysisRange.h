@@ -20,6 +20,12 @@ struct AnalysisRange
     // draws the range names the same draws; an empty range stays empty.
     static AnalysisRange byIssues(const HistoryTable &from, const AnalysisRange &range, const HistoryTable &onto,
                                   int ontoDrawCount);
+    // Rows a window keeps (a period, a block, a span), rows of `from`, found
+    // again the same way each on its own, so that a pair set end before
+    // start stays so: `first` at the first row whose issue is not before its
+    // own, `last` at the last whose issue is not after its own.
+    static AnalysisRange rowsByIssues(const HistoryTable &from, int first, int last, const HistoryTable &onto,
+                                      int ontoDrawCount);
 
     bool isEmpty() const { return last < first; }
     int size() const { return isEmpty() ? 0 : last - first + 1; }

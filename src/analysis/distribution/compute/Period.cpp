@@ -23,12 +23,3 @@ Period choosePeriod(const HistoryTable &table, const AnalysisRange &range, const
     }
     return current;
 }
-
-Period periodByIssues(const HistoryTable &from, const Period &period, const HistoryTable &onto, int ontoDrawCount)
-{
-    // Each bound on its own, so that a reversed period stays reversed.
-    const auto bound = [&](int row) {
-        return AnalysisRange::byIssues(from, {row, row, from.lastRow()}, onto, ontoDrawCount);
-    };
-    return {bound(period.first).first, bound(period.last).last};
-}

@@ -26,10 +26,3 @@ Period defaultPeriod(const AnalysisRange &range, int chartSpan);
 // range leaves its bound as it was.
 Period choosePeriod(const HistoryTable &table, const AnalysisRange &range, const QString &startText,
                     const QString &endText, Period current);
-
-// The period's draws, rows of `from`, found by their issues in the rows 1 ..
-// `ontoDrawCount` of `onto` (another load of the history): the start at the
-// first row whose issue is not before the start's, the end at the last row
-// whose issue is not after the end's. Where `onto` holds both draws the
-// period names the same draws.
-Period periodByIssues(const HistoryTable &from, const Period &period, const HistoryTable &onto, int ontoDrawCount);
