@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 ChartLabel LabelSet::fresh() const
 {
@@ -34,6 +35,14 @@ void LabelSet::create(int first, int last)
     for (int i = std::max(first, 0); i <= last; ++i)
         if (!m_labels.contains(i))
             m_labels.insert(i, fresh());
+}
+
+void LabelSet::keepOnly(int first, int last)
+{
+    for (auto it = m_labels.begin(); it != m_labels.end();)
+        it = it.key() != 0 && (it.key() < first || it.key() > last) ? m_labels.erase(it) : std::next(it);
+    create(first, last);
+    changed();
 }
 
 const ChartLabel *LabelSet::at(int index) const

@@ -100,6 +100,10 @@ public:
 
     // Creates the elements first..last (hidden); existing ones are kept.
     void create(int first, int last);
+    // The elements become first..last: those missing are created hidden,
+    // the others but the design element are removed (a set with one element
+    // per draw of a range that changed).
+    void keepOnly(int first, int last);
     bool has(int index) const { return index == 0 || m_labels.contains(index); }
     const ChartLabel *at(int index) const;
     // An element to change: the picture takes it as changed.

@@ -5,10 +5,12 @@
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
+#include "platform/MessageBoxes.h"
 #include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -166,6 +168,7 @@ AnalysisWindow::AnalysisWindow(const HistorySource &source, const FrameConfig &c
     buildExtraControls();
 
     new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
+    followState([this](const LoadedHistory &state) { followTheState(state); });
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -189,6 +192,7 @@ void AnalysisWindow::buildQueryBar()
         place(button, option.place);
         setTextFont(button, bar.optionFont);
         connect(button, &QRadioButton::clicked, this, [this, option = int(queryOptions.size())] {
+            now();
             if (m_actions.queryOptionClicked)
                 m_actions.queryOptionClicked(option);
         });
@@ -233,6 +237,7 @@ void AnalysisWindow::buildQueryBar()
     place(queryButton, bar.button);
     queryButton->setFont(songtiFont(10.5, true));
     connect(queryButton, &QPushButton::clicked, this, [this] {
+        now();
         if (m_actions.query)
             m_actions.query();
     });
@@ -240,6 +245,9 @@ void AnalysisWindow::buildQueryBar()
         auto *button = new QPushButton(extra.caption, queryBar);
         place(button, extra.place);
         setTextFont(button, extra.font);
+        // Connected before the window's own handler: the step finds the
+        // parts that follow the state as a window opened now would.
+        connect(button, &QPushButton::clicked, this, [this] { now(); });
         queryBarButtons.push_back(button);
     }
 }
@@ -258,6 +266,10 @@ void AnalysisWindow::buildExtraControls()
             control->setToolTip(extra.toolTip);
         if (!extra.place.name.isEmpty())
             m_extraControls.insert(extra.place.name, control);
+        // Connected before the window's own handlers (see the query bar's
+        // buttons).
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            connect(button, &QAbstractButton::clicked, this, [this] { now(); });
     }
 }
 
@@ -278,6 +290,7 @@ void AnalysisWindow::buildViewSelector()
                 connect(button, &QRadioButton::clicked, this, [this, view] { chooseTab(view); });
             else
                 connect(button, &QRadioButton::clicked, this, [this, index = int(viewOptions.size())] {
+                    now();
                     if (m_actions.viewOptionClicked)
                         m_actions.viewOptionClicked(index);
                 });
@@ -333,6 +346,10 @@ void AnalysisWindow::buildArrowPad()
 void AnalysisWindow::setTabs(std::vector<Tab> tabs)
 {
     m_tabs = std::move(tabs);
+    m_filledFrom.assign(m_tabs.size(), std::nullopt);
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        if (m_tabs[i].fill)
+            m_filledFrom[i] = atLoad();
 }
 
 void AnalysisWindow::setActions(Actions actions)
@@ -369,13 +386,55 @@ void AnalysisWindow::refillDataList(const std::function<void()> &fill)
 
 void AnalysisWindow::fillIssueLists()
 {
-    fillIssueLists(startIssues, endIssues, 1);
+    fillIssueLists(startIssues, endIssues, [](const LoadedHistory &) { return 1; });
+    if (!m_issueLists.empty() && startIssues)
+        m_queryLists = m_issueLists.back().get();
 }
 
-void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const
+void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end,
+                                    std::function<int(const LoadedHistory &)> startRow)
 {
-    if (start && end)
-        ::fillIssueLists(*start, *end, atLoad().table(), atLoad().range(), startRow);
+    if (!start || !end)
+        return;
+    for (const auto &lists : m_issueLists)
+        if (&lists->start() == start) {
+            lists->fill(atLoad());
+            return;
+        }
+    m_issueLists.push_back(std::make_unique<IssueListPair>(*start, *end, std::move(startRow)));
+    m_issueLists.back()->fill(atLoad());
+}
+
+void AnalysisWindow::followValueBox(int box, std::function<QString(const LoadedHistory &)> valueOf)
+{
+    if (box < 1 || box > int(m_followedBoxes.size()))
+        return;
+    setValueBoxText(box, valueOf(now()));
+    m_followedBoxes[size_t(box - 1)].valueOf = std::move(valueOf);
+}
+
+void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
+{
+    const AnalysisRange &range = atLoad().range();
+    for (const QString &set : sets)
+        picture.labels(set).keepOnly(range.first, range.last);
+    m_rowLabels.push_back({&picture, sets});
+}
+
+void AnalysisWindow::followTheState(const LoadedHistory &state)
+{
+    for (const auto &lists : m_issueLists)
+        lists->follow(state);
+    for (size_t i = 0; i < m_followedBoxes.size(); ++i) {
+        const FollowedBox &box = m_followedBoxes[i];
+        if (box.valueOf && valueBoxText(int(i + 1)) == m_writtenBoxTexts[i])
+            setValueBoxText(int(i + 1), box.valueOf(state));
+    }
+    const AnalysisRange &range = state.range();
+    for (const RowLabels &labels : m_rowLabels)
+        if (labels.picture)
+            for (const QString &set : labels.sets)
+                labels.picture->labels(set).keepOnly(range.first, range.last);
 }
 
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
@@ -417,6 +476,7 @@ void AnalysisWindow::chooseTab(int tab)
 
 void AnalysisWindow::showView(int view)
 {
+    const LoadedHistory state = now();
     ViewMode = view;
     const Tab *chosen = shownTab();
     if (!chosen)
@@ -424,6 +484,11 @@ void AnalysisWindow::showView(int view)
     for (const Tab &other : m_tabs)
         if (other.view && other.view != chosen->view)
             other.view->hide();
+    if (std::optional<LoadedHistory> &filled = m_filledFrom[size_t(ViewMode - 1)];
+        chosen->fill && !(filled && filled->sameStateAs(state))) {
+        chosen->fill();
+        filled = state;
+    }
     if (chosen->view)
         chosen->view->show();
     if (chosen->hint)
@@ -478,6 +543,7 @@ const SpanPolicy *AnalysisWindow::spanPolicy(bool left) const
 
 void AnalysisWindow::arrowLeft()
 {
+    now();
     if (m_actions.steppedSpan) {
         if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
             afterStep(ArrowSteps::left(*choice.span, *choice.policy), RedrawOnSpan, m_actions.chartSpanChanged);
@@ -492,7 +558,7 @@ void AnalysisWindow::arrowLeft()
 void AnalysisWindow::arrowRight()
 {
     // The bounds are the current draw's as the range stands now.
-    const AnalysisRange range = nowOverLoadedSeries().range();
+    const AnalysisRange range = now().range();
     if (m_actions.steppedSpan) {
         if (const SpanChoice choice = m_actions.steppedSpan(); choice.span && choice.policy)
             afterStep(ArrowSteps::right(*choice.span, *choice.policy, range.last, range.drawCount), RedrawOnSpan,
@@ -509,6 +575,7 @@ void AnalysisWindow::arrowRight()
 
 void AnalysisWindow::arrowUp()
 {
+    now();
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
         afterStep(ArrowSteps::up(TableRows, m_config.tableRows), RedrawOnRows, m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
@@ -520,8 +587,9 @@ void AnalysisWindow::arrowUp()
 
 void AnalysisWindow::arrowDown()
 {
+    const int last = now().range().last;
     if (m_config.upDown == UpDownSteps::TableRows && m_config.tableRows.in.contains(ViewMode))
-        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, nowOverLoadedSeries().range().last), RedrawOnRows,
+        afterStep(ArrowSteps::down(TableRows, m_config.tableRows, last), RedrawOnRows,
                   m_actions.tableRowsChanged);
     else if (m_config.upDown == UpDownSteps::SubSeries && m_config.subSeries.in.contains(ViewMode))
         afterStep(ArrowSteps::step(SubSeries, m_subSeriesFirst, m_subSeriesLast, m_config.subSeries.wrap, +1),
@@ -537,9 +605,11 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
     if (!startIssues || !endIssues)
         return std::nullopt;
     const QueryPolicy &policy = m_config.query;
-    // The issue lists stay as built at load; their issues are looked up in
-    // the range as it stands.
-    const LoadedHistory state = nowOverLoadedSeries();
+    // The issue lists' entries stay as built at load; the issues they show
+    // are looked up in the range as it stands.
+    const LoadedHistory state = now();
+    if (spanOutsideTheRange(state))
+        return std::nullopt;
     const std::optional<QueryRows> rows = findQueryRows(state.table(), state.range(), startIssues->currentText(),
                                                         endIssues->currentText(), policy.missingStart);
     if (!rows)
@@ -560,7 +630,23 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const QueryValue &key,
 
 std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<QueryValue(int row)> &valueOf)
 {
-    return runQuery(valueOf(nowOverLoadedSeries().range().last), valueOf);
+    return runQuery(valueOf(now().range().last), valueOf);
+}
+
+bool AnalysisWindow::spanOutsideTheRange(const LoadedHistory &state)
+{
+    if (!m_queryLists || !m_queryLists->userSet())
+        return false;
+    // Only an issue the range does not hold; a text that names no issue at
+    // all is the query's own case (no end row, or no start).
+    const auto outside = [&state](const QString &text) {
+        return numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
+    };
+    const bool startNeeded = m_config.query.missingStart == MissingStart::EndsQuery;
+    if (!outside(endIssues->currentText()) && !(startNeeded && outside(startIssues->currentText())))
+        return false;
+    MessageBoxes::current().inform(this, QString(), QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。"));
+    return true;
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)
@@ -614,8 +700,10 @@ double AnalysisWindow::valueBoxNumber(int box) const
 
 void AnalysisWindow::setValueBoxText(int box, const QString &text)
 {
-    if (QLineEdit *edit = valueBox(box))
+    if (QLineEdit *edit = valueBox(box)) {
         edit->setText(text);
+        m_writtenBoxTexts[size_t(box - 1)] = edit->text();
+    }
 }
 
 void AnalysisWindow::focusValueBox(int box)

@@ -9,12 +9,16 @@
 
 #include <QHash>
 #include <QPointer>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class DigitDisplay;
 class FlexGrid;
+class IssueListPair;
+class PictureBox;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -93,13 +97,17 @@ protected:
     AnalysisWindow(const HistorySource &source, const FrameConfig &config, QWidget *parent = nullptr);
 
     // What a tab (or a view option) does when it is chosen: its view becomes
-    // the only one shown of the views of the tabs; `draw` draws it (and runs
-    // again on the arrow changes named in `redrawOn` while the tab is shown);
-    // `then` follows once per choice (the side table, a query); `hint`
-    // replaces the hint label's text.
+    // the only one shown of the views of the tabs; `fill` builds it again
+    // where the state changed since it was built (a grid the load builds and
+    // the tab only shows: the load builds it, and the frame marks it built
+    // from the opening's state); `draw` draws it (and runs again on the
+    // arrow changes named in `redrawOn` while the tab is shown); `then`
+    // follows once per choice (the side table, a query); `hint` replaces the
+    // hint label's text.
     struct Tab
     {
         QWidget *view = nullptr;
+        std::function<void()> fill{};
         std::function<void()> draw{};
         std::function<void()> then{};
         unsigned redrawOn = 0;
@@ -164,19 +172,35 @@ protected:
     // marks of the last query stay on their draws.
     void refillDataList(const std::function<void()> &fill);
 
-    // qhxz: both issue lists get the issues of the range, oldest first; the
-    // start list shows the issue of `startRow` (row 1 of the history), the
-    // end list the current one.
+    // qhxz: both issue lists get the issues of the range the window opened
+    // on, oldest first; the start list shows the issue of `startRow` (row 1
+    // of the history), the end list the current one; until the user sets
+    // them, they show those of the state as it stands (IssueListPair).
     void fillIssueLists();
-    void fillIssueLists(QComboBox *start, QComboBox *end, int startRow) const;
+    void fillIssueLists(QComboBox *start, QComboBox *end, std::function<int(const LoadedHistory &)> startRow);
+    // The query bar's issue lists, once filled.
+    const IssueListPair *queryIssueLists() const { return m_queryLists; }
+
+    // A value box that shows the value of the state as it stands (the
+    // current draw's value) until the user types another: set now, and
+    // after every change of the state.
+    void followValueBox(int box, std::function<QString(const LoadedHistory &)> valueOf);
+
+    // Label sets of a picture with one element per draw row of the range:
+    // created for the range the window opened on, their elements follow the
+    // range as it stands, so that a chart shows the value of every point it
+    // plots in it.
+    void setRowLabels(PictureBox &picture, const QStringList &sets);
 
     void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
     // The query bar's query under the window's policy: the issue lists give
-    // the rows, the hits are marked on the data list and counted in the
-    // digit display. Nothing when the policy ends the query before its count
-    // (or the window has no query bar). `nextValue` gives the value the
-    // next-value table tabulates for the row after a hit.
+    // the rows of the range as it stands, the hits are marked on the data
+    // list and counted in the digit display. Nothing when the policy ends the
+    // query before its count, when the user set the lists to an end issue
+    // outside the range (a message says so), or when the window has no query
+    // bar. `nextValue` gives the value the next-value table tabulates for the
+    // row after a hit.
     std::optional<QueryResult> runQuery(const std::function<bool(int row)> &isHit,
                                         const std::function<QueryValue(int row)> &nextValue = {},
                                         const QueryCall &call = {});
@@ -203,6 +227,8 @@ protected:
     // not have reads empty and ignores what it is given.
     QString valueBoxText(int box) const;
     double valueBoxNumber(int box) const; // the box's text as a number
+    // The text a box shows; until the user types another, a followed box
+    // (followValueBox) takes the value of each new state.
     void setValueBoxText(int box, const QString &text);
     void focusValueBox(int box);
     // Checks a query-bar option, or a view-selector option, (from 0) as a
@@ -271,6 +297,10 @@ private:
     void buildArrowPad();
     void buildExtraControls();
     void onTabActivated(int index);
+    void followTheState(const LoadedHistory &state);
+    // Whether the user set the query's issue lists to a span that the range
+    // as it stands does not hold; tells the user so.
+    bool spanOutsideTheRange(const LoadedHistory &state);
     int tabCount() const;
     bool leftRightStepRows() const;
     // The rule left (or right) steps ChartSpan by in the view shown; none
@@ -282,6 +312,23 @@ private:
 
     FrameConfig m_config;
     std::vector<Tab> m_tabs;
+    // Per tab with a fill: the state its view was last built from.
+    std::vector<std::optional<LoadedHistory>> m_filledFrom;
+    std::vector<std::unique_ptr<IssueListPair>> m_issueLists;
+    IssueListPair *m_queryLists = nullptr;
+    struct FollowedBox
+    {
+        std::function<QString(const LoadedHistory &)> valueOf;
+    };
+    std::array<FollowedBox, 5> m_followedBoxes{};
+    // What the program last wrote into each value box.
+    std::array<QString, 5> m_writtenBoxTexts{};
+    struct RowLabels
+    {
+        QPointer<PictureBox> picture;
+        QStringList sets;
+    };
+    std::vector<RowLabels> m_rowLabels;
     Actions m_actions;
     std::vector<BoundKey> m_keys;
     int m_subSeriesFirst = 1;

@@ -15,11 +15,3 @@ LoadedHistory LoadedHistory::fromState(const AppState &state)
     history.m_captionTail = rangeCaption(state, QString());
     return history;
 }
-
-LoadedHistory LoadedHistory::overSeriesFrom(const LoadedHistory &computedFrom) const
-{
-    if (sameDrawsAs(computedFrom))
-        return *this;
-    return computedFrom.withRange(
-        AnalysisRange::byIssues(m_table, m_range, computedFrom.m_table, computedFrom.m_range.drawCount));
-}

@@ -42,11 +42,13 @@ public:
     // between the two, so a row names the same draw in both (the range may
     // differ).
     bool sameDrawsAs(const LoadedHistory &other) const { return m_table.sameRowsAs(other.m_table); }
-    // This state as a step over figures computed from `computedFrom` reads
-    // it: itself while both hold the same table; after a load or import,
-    // whose rows name other draws, the figures' table over the draws this
-    // range begins and ends with, found by their issues.
-    LoadedHistory overSeriesFrom(const LoadedHistory &computedFrom) const;
+    // Whether the other is the same state: the same table over the same
+    // range, so that whatever was computed from one holds for the other.
+    bool sameStateAs(const LoadedHistory &other) const
+    {
+        return sameDrawsAs(other) && m_range.first == other.m_range.first && m_range.last == other.m_range.last
+               && m_range.drawCount == other.m_range.drawCount;
+    }
 
     const QString &appTitle() const { return m_appTitle; }
     // The analysis windows' caption: the window's own text, "--", then the

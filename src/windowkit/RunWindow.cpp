@@ -111,7 +111,7 @@ void RunWindow::lhgszs()
 
 void RunWindow::drawRunChart(DrawSeries RunFigures::*series, double flatMargin)
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1, {.top = m_spec.viewTop});
     const LineChartResult chart =
         drawLineChart(*Picture1, m_figures.over(state).*series, state.range(), ChartSpan, runChartStyle(flatMargin));
@@ -127,7 +127,7 @@ void RunWindow::drawRunChart(DrawSeries RunFigures::*series, double flatMargin)
 
 void RunWindow::xb(DrawSeries RunFigures::*series)
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000},
                       followUp(m_figures.over(state).*series, state.range()));
 }

@@ -5,14 +5,13 @@
 #include <functional>
 #include <optional>
 
-// Per-draw figures whose values depend on where the range begins or ends
-// (a gap counted from the range's first draw, a value the range's first
-// draw has none of): computed for the state a step reads, so that every step
-// shows the figures of the range as it stands, up to its current draw. The
-// first figures computed (the load's, which the views built at load show)
-// are kept; figures for another range are kept until a step reads yet
-// another, so that arrow presses and a return to the load's range compute
-// nothing again.
+// A window's figures as a value of the draw state they were computed from
+// (its table and range): each step asks for the figures of the state as it
+// stands and gets the kept ones while that state is the one they came from,
+// fresh ones after a change. The first figures computed (the opening's,
+// which the views built at opening show) are kept; figures of another state
+// are kept until a step reads yet another, so that arrow presses and a
+// return to the opening's state compute nothing again.
 template <class Figures>
 class StateFigures
 {
@@ -22,7 +21,7 @@ public:
 
     const Figures &over(const LoadedHistory &state)
     {
-        if (!m_first || m_first->covers(state))
+        if (!m_first || m_first->from.sameStateAs(state))
             return use(m_first, state);
         return use(m_other, state);
     }
@@ -34,18 +33,11 @@ private:
     {
         LoadedHistory from;
         Figures figures;
-
-        bool covers(const LoadedHistory &state) const
-        {
-            const AnalysisRange &a = state.range();
-            const AnalysisRange &b = from.range();
-            return state.sameDrawsAs(from) && a.first == b.first && a.last == b.last && a.drawCount == b.drawCount;
-        }
     };
 
     const Figures &use(std::optional<Computed> &kept, const LoadedHistory &state)
     {
-        if (!kept || !kept->covers(state))
+        if (!kept || !kept->from.sameStateAs(state))
             kept.emplace(Computed{state, m_compute(state)});
         m_last = &kept->figures;
         return kept->figures;

@@ -13,15 +13,26 @@ Qt::WindowFlags shellFlags(bool maximiseBox)
 }
 
 WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent)
-    : QWidget(parent, shellFlags(look.maximiseBox)), m_source(source), m_atLoad(source.now())
+    : QWidget(parent, shellFlags(look.maximiseBox)), m_source(source), m_atLoad(source.now()), m_followed(m_atLoad)
 {
     setWindowTitle(look.fixedCaption ? look.text : m_atLoad.caption(look.text));
     openAtDesignSize(*this, look.size);
 }
 
-LoadedHistory WindowShell::nowOverSeriesFrom(const LoadedHistory &computedFrom) const
+LoadedHistory WindowShell::now() const
 {
-    return now().overSeriesFrom(computedFrom);
+    LoadedHistory state = m_source.now();
+    if (!state.sameStateAs(m_followed)) {
+        m_followed = state;
+        for (const auto &follow : m_followers)
+            follow(state);
+    }
+    return state;
+}
+
+void WindowShell::followState(std::function<void(const LoadedHistory &)> follow)
+{
+    m_followers.push_back(std::move(follow));
 }
 
 void WindowShell::closeToMainWindow()

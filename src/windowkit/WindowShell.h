@@ -4,6 +4,8 @@
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 // What sets one window's shell apart.
 struct ShellLook
@@ -26,24 +28,21 @@ class WindowShell : public QWidget
     Q_OBJECT
 public:
     // The draw state as it stood when the window loaded: what the load built
-    // (caption, issue lists, data lists, value labels, the series computed at
-    // load) stays built from it.
+    // and keeps (the caption, the issue lists' entries, the data lists)
+    // comes from it.
     const LoadedHistory &atLoad() const { return m_atLoad; }
-    // The draw state as it stands now, for every later computation. Keep the
-    // value while using it: `const LoadedHistory state = now();`.
-    LoadedHistory now() const { return m_source.now(); }
-    // The state a later step reads where it works over series computed at
-    // load: the state as it stands while its table is the one loaded; after
-    // a load or import, whose rows name other draws than the series', the
-    // load's table over the draws the range as it stands begins and ends
-    // with, found by their issues (so every step shows one current draw).
-    // The series hold every row of their table, so that a wider range reads
-    // the draws' own values.
-    LoadedHistory nowOverLoadedSeries() const { return nowOverSeriesFrom(m_atLoad); }
-    // The same for series computed later, from the state `computedFrom`.
-    LoadedHistory nowOverSeriesFrom(const LoadedHistory &computedFrom) const;
+    // The draw state as it stands now, which every later step reads. Keep
+    // the value while using it: `const LoadedHistory state = now();`. The
+    // first read after a change (a new range, a reload) lets the window's
+    // parts that follow the state follow it first (followState), so a step
+    // that starts by reading it finds them as a window opened then would.
+    LoadedHistory now() const;
 
 protected:
+    // What follows the state as it stands: run at the first read of each
+    // state after the one the window opened on, before the reader goes on.
+    void followState(std::function<void(const LoadedHistory &state)> follow);
+
     WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent);
 
     const HistorySource &source() const { return m_source; }
@@ -54,6 +53,8 @@ protected:
 private:
     HistorySource m_source;
     LoadedHistory m_atLoad;
+    mutable LoadedHistory m_followed;
+    std::vector<std::function<void(const LoadedHistory &)>> m_followers;
 };
 
 // The shell's size rule for a window that cannot derive from it (a main

@@ -133,8 +133,13 @@ private slots:
         if (fileDialog)
             QCOMPARE(Dialogs::openFileName(window, {QStringLiteral("导入"), QStringLiteral("All Files|*.txt"), {}}),
                      QString());
-        else
+        else {
+            // The real box, which the unload closes.
+            MessageBoxes &testBoxes = MessageBoxes::current();
+            MessageBoxes::replace(nullptr);
             MessageBoxes::current().inform(window, QString(), QStringLiteral("text"));
+            MessageBoxes::replace(&testBoxes);
+        }
 
         QVERIFY(window);
         QVERIFY(!window->isVisible());

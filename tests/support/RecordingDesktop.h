@@ -17,11 +17,11 @@ public:
     };
 
     explicit RecordingMessageBoxes(bool answerYes = true)
-        : answer(answerYes)
+        : answer(answerYes), m_before(&MessageBoxes::current())
     {
         MessageBoxes::replace(this);
     }
-    ~RecordingMessageBoxes() override { MessageBoxes::replace(nullptr); }
+    ~RecordingMessageBoxes() override { MessageBoxes::replace(m_before); }
 
     bool askYesNo(QWidget *, const QString &title, const QString &text) override
     {
@@ -45,6 +45,9 @@ public:
     bool answer;
     QList<Shown> questions;
     QList<Shown> messages;
+
+private:
+    MessageBoxes *m_before;
 };
 
 // A program starter that starts nothing and keeps what it was asked to do;

@@ -45,12 +45,13 @@ struct WorkbenchWindows : MessageBoxes
             lastRequest = request;
             return nextFile;
         });
+        m_boxesBefore = &MessageBoxes::current();
         MessageBoxes::replace(this);
     }
     ~WorkbenchWindows() override
     {
         Dialogs::setFileHook({});
-        MessageBoxes::replace(nullptr);
+        MessageBoxes::replace(m_boxesBefore);
     }
 
     void inform(QWidget *, const QString &title, const QString &text) override { messages << title + u'|' + text; }
@@ -75,6 +76,9 @@ struct WorkbenchWindows : MessageBoxes
         return qobject_cast<Form33 *>(WindowRegistry::instance().show(QStringLiteral("Form33")));
     }
     static void close(const QString &name = QStringLiteral("Form33")) { WindowRegistry::instance().unload(name); }
+
+private:
+    MessageBoxes *m_boxesBefore = nullptr;
 };
 
 // A test of the workbench windows: a program folder of its own with the

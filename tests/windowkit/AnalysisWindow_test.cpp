@@ -5,6 +5,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,6 +29,7 @@ class ProbeWindow : public AnalysisWindow
 {
 public:
     using AnalysisWindow::extraControl;
+    using AnalysisWindow::followValueBox;
     using AnalysisWindow::placeOnTabArea;
     using AnalysisWindow::runLatestQuery;
     using AnalysisWindow::runQuery;
@@ -53,14 +55,25 @@ public:
             {.view = list, .hint = QStringLiteral("list hint")},
             {.view = chart, .draw = [this] { ++chartDrawings; chart->clear(); chart->line({0, 0}, {1, 1}); },
              .redrawOn = RedrawOnSpan},
-            {.view = steps, .draw = [this] { ++stepDrawings; }, .redrawOn = RedrawOnRows | RedrawOnStep},
+            {.view = steps, .fill = [this] { ++stepFillings; }, .draw = [this] { ++stepDrawings; },
+             .redrawOn = RedrawOnRows | RedrawOnStep},
         });
+        setRowLabels(*chart, {QStringLiteral("values")});
         setActions({.query = [this] {
-            if (!runValueBoxQuery(sums, NextValueTableStyle::forQuery(QStringLiteral("和值"))))
+            // The sums of the state as it stands.
+            if (!runValueBoxQuery(sumsOf(now()), NextValueTableStyle::forQuery(QStringLiteral("和值"))))
                 ++endedQueries;
         }});
         bindKey(Qt::Key_1, [this] { ++keypadOnes; }, true);
         fillIssueLists();
+    }
+
+    static DrawSeries sumsOf(const LoadedHistory &state)
+    {
+        DrawSeries sums(state.range().drawCount);
+        for (int r = state.range().first; r <= state.range().last; ++r)
+            sums.set(r, NumberAttributes::frontSum(state.table().draw(r).front));
+        return sums;
     }
 
     DrawSeries sums;
@@ -68,6 +81,7 @@ public:
     PictureBox *chart = nullptr;
     QWidget *steps = nullptr;
     int chartDrawings = 0;
+    int stepFillings = 0;
     int stepDrawings = 0;
     int endedQueries = 0;
     int keypadOnes = 0;
@@ -501,47 +515,93 @@ private slots:
         QCOMPARE(result->nextValues, (std::vector<QueryValue>{70.0, 50.0}));
     }
 
-    void laterStepsReadTheRangeAsItStands()
+    void laterStepsReadTheStateAsItStands()
     {
         // Sums 60 70 60 80 60 90 60 70, the whole history the range.
         AppState state;
-        state.DrawTable = tableWithSums({60, 70, 60, 80, 60, 90, 60, 70});
-        state.DrawCount = 8;
-        state.RangeFirst = 1;
-        state.RangeLast = 8;
+        useHistory(state, tableWithSums({60, 70, 60, 80, 60, 90, 60, 70}));
         ProbeWindow window(probeConfig(), HistorySource(state));
-        const auto valueOf = [&window](int row) { return QueryValue(window.sums.value(row)); };
+        auto *start = child<QComboBox>(window, "Combo1");
+        auto *end = child<QComboBox>(window, "Combo2");
+        auto *key = child<QLineEdit>(window, "Text1");
+        QCOMPARE(end->count(), 8);
 
-        // Narrowed to rows 1 .. 5: the query looks up the issue lists, as
-        // built at load, in the new range, and the current draw is row 5.
+        // Narrowed to rows 1 .. 5: the lists the user left show the span a
+        // window opened now shows, their entries stay those of the opening.
         state.RangeLast = 5;
-        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("60"));
-        click(window, "查询"); // 2005008 is no issue of the range now: no end row
-        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 0);
-        child<QComboBox>(window, "Combo2")->setEditText(QStringLiteral("2005005"));
-        auto latest = window.runLatestQuery(valueOf); // the key: row 5's 60
-        QVERIFY(latest);
-        QCOMPARE(latest->hitRows, (std::vector<int>{1, 3}));
+        key->setText(QStringLiteral("60"));
+        click(window, "查询");
+        QCOMPARE(start->currentText(), QStringLiteral("2005001"));
+        QCOMPARE(end->currentText(), QStringLiteral("2005005"));
+        QCOMPARE(end->count(), 8);
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 2);
         // The span stops at the current draw as the range stands.
         window.chooseTab(2);
         window.ChartSpan = 4;
         press(window, "RR");
         QCOMPARE(window.ChartSpan, 5);
 
+        // An end issue the range does not hold, set by the user: a message,
+        // not a count.
+        {
+            RecordingMessageBoxes boxes;
+            end->setEditText(QStringLiteral("2005008"));
+            click(window, "查询");
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。")});
+            QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 2);
+        }
+
         // A new load of the newest five draws (2005004 .. 2005008 on rows
-        // 1 .. 5), narrowed to its row 4 (2005007): steps over the series
-        // computed at load keep to the load's history, over the draws the
-        // range as it stands begins and ends with (rows 4 .. 7 of the load;
-        // the key: 2005007's 60).
+        // 1 .. 5), narrowed to its row 4: the lists the user set keep their
+        // issues, found in the new rows (80 60 90 before 2005007: one 60).
         useHistory(state, newestDraws(tableWithSums({60, 70, 60, 80, 60, 90, 60, 70}), 5));
         state.RangeLast = 4;
-        child<QComboBox>(window, "Combo1")->setEditText(QStringLiteral("2005004"));
-        child<QComboBox>(window, "Combo2")->setEditText(QStringLiteral("2005007"));
-        latest = window.runLatestQuery(valueOf);
-        QVERIFY(latest);
-        QCOMPARE(latest->hitRows, (std::vector<int>{5}));
-        press(window, "RRRR");
-        QCOMPARE(window.ChartSpan, 7);
+        start->setEditText(QStringLiteral("2005004"));
+        end->setEditText(QStringLiteral("2005007"));
+        click(window, "查询");
+        QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 1);
+        QCOMPARE(end->currentText(), QStringLiteral("2005007"));
+        // Right never steps past the current draw as the range stands.
+        press(window, "LLRRRR");
+        QCOMPARE(window.ChartSpan, 4);
+    }
+
+    void partsFollowTheStateAsItStands()
+    {
+        AppState state;
+        useHistory(state, tableWithSums({60, 70, 60, 80, 60, 90, 60, 70}));
+        state.RangeLast = 6;
+        ProbeWindow window(probeConfig(), HistorySource(state));
+        auto *key = child<QLineEdit>(window, "Text1");
+        window.followValueBox(1, [](const LoadedHistory &now) {
+            return ProbeWindow::sumsOf(now).text(now.range().last);
+        });
+        QCOMPARE(key->text(), QStringLiteral("90"));
+        const LabelSet &values = window.chart->labels(QStringLiteral("values"));
+        QVERIFY(values.has(6) && !values.has(7));
+
+        // Widened: the first step finds the box at the new current draw's
+        // value and a label element for every draw of the range; a tab whose
+        // view the load built builds it again, once per state.
+        state.RangeLast = 8;
+        window.chooseTab(3);
+        QCOMPARE(key->text(), QStringLiteral("70"));
+        QVERIFY(values.has(1) && values.has(8));
+        QCOMPARE(window.stepFillings, 1);
+        window.chooseTab(3);
+        QCOMPARE(window.stepFillings, 1);
+
+        // Narrowed at the start: no element for the draws before the range.
+        state.RangeFirst = 3;
+        window.chooseTab(3);
+        QVERIFY(!values.has(2) && values.has(3));
+        QCOMPARE(window.stepFillings, 2);
+
+        // A box the user typed into keeps the text.
+        key->setText(QStringLiteral("65"));
+        state.RangeLast = 7;
+        window.chooseTab(1);
+        QCOMPARE(key->text(), QStringLiteral("65"));
     }
 
     void sortTriggersAsConfigured()

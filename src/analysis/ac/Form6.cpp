@@ -122,7 +122,7 @@ void Form6::xb()
                        [this](int value) { return m_figures.countOf(value); });
     } else if (ViewMode == 2) {
         showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000},
-                          followUp(m_figures.AcValues, nowOverLoadedSeries().range()));
+                          followUp(m_figures.AcValues, now().range()));
     }
 }
 
@@ -137,7 +137,7 @@ void Form6::fbt()
 void Form6::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.AcValues, nowOverLoadedSeries().range(), ChartSpan, acChartStyle());
+    drawLineChart(*Picture1, m_figures.AcValues, now().range(), ChartSpan, acChartStyle());
 }
 
 void Form6::query()

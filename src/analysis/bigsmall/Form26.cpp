@@ -166,7 +166,7 @@ void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
     const LineChartResult chart =
-        drawLineChart(*Picture1, m_figures.BigCounts, nowOverLoadedSeries().range(), ChartSpan, bigSmallCountStyle());
+        drawLineChart(*Picture1, m_figures.BigCounts, now().range(), ChartSpan, bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
@@ -178,7 +178,7 @@ void Form26::xxzs_Dh()
 void Form26::drawSumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture3);
-    drawLineChart(*Picture3, sums, nowOverLoadedSeries().range(), ChartSpan, bigSmallSumStyle());
+    drawLineChart(*Picture3, sums, now().range(), ChartSpan, bigSmallSumStyle());
 }
 
 void Form26::TXxs_dsh()
@@ -194,7 +194,7 @@ void Form26::TXxs_xsh()
 void Form26::xb()
 {
     showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000},
-                      followUp(m_figures.BigCounts, nowOverLoadedSeries().range()));
+                      followUp(m_figures.BigCounts, now().range()));
 }
 
 void Form26::query()

@@ -139,7 +139,7 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     PeriodFirst = period.first;
     PeriodLast = period.last;
     m_periodTable = atLoad().table();
-    fillIssueLists(Combo1, Combo2, PeriodFirst);
+    fillIssueLists(Combo1, Combo2, [first = PeriodFirst](const LoadedHistory &) { return first; });
     Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
     for (const QString &name : perDrawLabelSets())
         Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);

@@ -177,7 +177,7 @@ void Form23::Rh_zs()
 
 void Form23::drawCountChart(DrawSeries HeatFigures::*counts, const QString &title)
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1);
     Label14->setText(title);
     Label14->adjustSize();

@@ -119,7 +119,7 @@ void Form28::sjlb()
 
 void Form28::Wczs()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1);
     const DrawSeries &series = m_figures.pair(SubSeries);
     if (!state.range().isEmpty())
@@ -129,7 +129,7 @@ void Form28::Wczs()
 
 void Form28::Wchzs()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1, {.heightLess = 400});
     drawLineChart(*Picture1, m_figures.NeighbourDiffSums, state.range(), ChartSpan,
                   NeighbourDiffViews::sumChartStyle(m_figures, MostFrequentSum));
@@ -137,7 +137,7 @@ void Form28::Wchzs()
 
 void Form28::maximumChart()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1);
     drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, state.range(), ChartSpan,
                   NeighbourDiffViews::maximumChartStyle());
@@ -145,7 +145,7 @@ void Form28::maximumChart()
 
 void Form28::xb()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("邻位差种类"), 1000, 2000},
                       followUp(m_figures.pair(SubSeries), state.range()));
 }

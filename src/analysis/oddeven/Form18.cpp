@@ -192,7 +192,7 @@ void Form18::xxzs_jx()
     placeOnTabArea(Picture2);
     const OddEvenFigures &f = m_figures;
     // The counts of the load, over the range as it stands.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("奇偶比"), QStringLiteral("奇数个数"), QStringLiteral("偶数个数"),
@@ -207,7 +207,7 @@ void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo1
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, nowOverLoadedSeries().range(), ChartSpan,
+    drawLineChart(*Picture1, sums, now().range(), ChartSpan,
                   oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
@@ -225,7 +225,7 @@ void Form18::xb()
 {
     if (ViewMode == 2)
         showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000},
-                          followUp(m_figures.OddCounts, nowOverLoadedSeries().range()));
+                          followUp(m_figures.OddCounts, now().range()));
 }
 
 void Form18::query()

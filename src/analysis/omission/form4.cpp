@@ -150,7 +150,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
         return [this, title, chart] {
             showChartLabels(title, false);
             setQueryEnabled(false);
-            (this->*chart)(nowOverLoadedSeries());
+            (this->*chart)(now());
         };
     };
     setTabs({
@@ -158,26 +158,26 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
          .then = [this] {
              showChartLabels(false, false);
              setQueryEnabled(true);
-             ms4(nowOverLoadedSeries());
+             ms4(now());
          }},
         {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
         {.view = Picture1,
          .draw = [this] {
              showChartLabels(false, true);
-             Zzq_tx(nowOverLoadedSeries());
+             Zzq_tx(now());
          },
-         .then = [this] { ms4(nowOverLoadedSeries()); }},
-        {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(nowOverLoadedSeries()); }},
-        {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(nowOverLoadedSeries()); }},
+         .then = [this] { ms4(now()); }},
+        {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(now()); }},
+        {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(now()); }},
         {.view = Picture2,
          .draw = [this] {
              Picture1->labels(OmissionViews::GoldenLabel).hide(0);
              // Drawn on the first visit, from the range as it stands then;
              // its draws do not change while the window is open.
              if (!BandChartDrawn)
-                 Zh_zs(nowOverLoadedSeries());
+                 Zh_zs(now());
          },
-         .then = [this] { ms4(nowOverLoadedSeries()); }},
+         .then = [this] { ms4(now()); }},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx_hh)},
         {.view = Picture1, .draw = chartTab(true, &form4::Ylzj_Tx)},
     });
@@ -335,7 +335,7 @@ void form4::query()
 {
     // Cx_Gl. The range's first draw and the rows before the range have no
     // omission sum, so they never match.
-    const DrawSeries &sums = m_figures.over(nowOverLoadedSeries()).OmissionSum;
+    const DrawSeries &sums = m_figures.over(now()).OmissionSum;
     if (!runValueBoxQuery(sums, {{QStringLiteral("下期种类"), QStringLiteral("总遗漏值"), QStringLiteral("出现次数"),
                                   QStringLiteral("出现概率")},
                                  {800, 500, 800, 870},
@@ -407,7 +407,7 @@ void form4::Zh_zs(const LoadedHistory &state)
 
 void form4::hitAnalysis()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     Ylzj_Tx(state);
     SelectedClass = intFromText(hitClassBox->text());
     Label18->setText(QString::number(SelectedClass));
@@ -417,7 +417,7 @@ void form4::hitAnalysis()
 void form4::mixedAnalysis()
 {
     // The mixed counts of the classes over the range as it stands.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     zq_zs_hh(state);
     G_tx_hh(state);
     ViewMode = MixedAnalysis;
@@ -426,7 +426,7 @@ void form4::mixedAnalysis()
 
 void form4::classStepped()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     if (ViewMode == 8) {
         hitClassBox->setText(QString::number(SelectedClass));
         Label18->setText(QString::number(SelectedClass));
@@ -456,7 +456,7 @@ AnalysisWindow::SpanChoice form4::steppedSpan()
 
 void form4::redrawLastChart()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     switch (LastChart) {
     case Chart::None:
         break;

@@ -171,7 +171,7 @@ void Form10::xb()
 {
     if (ViewMode == 2)
         showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
-                          followUp(m_figures.PrimeCounts, nowOverLoadedSeries().range()));
+                          followUp(m_figures.PrimeCounts, now().range()));
 }
 
 void Form10::fbt()
@@ -214,7 +214,7 @@ void Form10::TXxs()
     placeOnTabArea(Picture2);
     const PrimeFigures &f = m_figures;
     // The counts of the load, over the range as it stands.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("质合比"), QStringLiteral("质数个数"), QStringLiteral("合数个数"),
@@ -228,7 +228,7 @@ void Form10::sumChart(const DrawSeries &sums)
 {
     placeOnTabArea(Picture1);
     const LineChartResult result =
-        drawLineChart(*Picture1, sums, nowOverLoadedSeries().range(), ChartSpan, primeSumStyle());
+        drawLineChart(*Picture1, sums, now().range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)

@@ -207,7 +207,7 @@ void Form17::classList(int frontMax)
 
 void Form17::txzs()
 {
-    txzs(nowOverSeriesFrom(m_seriesState));
+    txzs(now());
 }
 
 void Form17::txzs(const LoadedHistory &state)

@@ -197,7 +197,7 @@ void Form15::init()
 void Form15::TXxs()
 {
     // The scale's last row, RangeLast, holds no count.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     placeOnTabArea(Picture1);
     drawLineChart(*Picture1, m_figures.over(state).RepeatCounts, state.range(), ChartSpan, repeatChartStyle());
 }
@@ -209,6 +209,6 @@ void Form15::query()
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.
     const bool number = key >= 1 && key <= frontMax && key == std::floor(key);
-    const RepeatFigures &figures = m_figures.over(nowOverLoadedSeries());
+    const RepeatFigures &figures = m_figures.over(now());
     runQuery([&](int row) { return number && figures.repeats(row, int(key)); });
 }

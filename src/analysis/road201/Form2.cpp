@@ -195,7 +195,7 @@ void Form2::xb1()
 void Form2::xb(const DrawSeries &series)
 {
     showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000},
-                      followUp(series, nowOverLoadedSeries().range()));
+                      followUp(series, now().range()));
 }
 
 const DrawSeries &Form2::countOfView() const
@@ -213,7 +213,7 @@ const DrawSeries &Form2::countOfView() const
 void Form2::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, countOfView(), nowOverLoadedSeries().range(), ChartSpan, roadCountStyle());
+    drawLineChart(*Picture1, countOfView(), now().range(), ChartSpan, roadCountStyle());
 }
 
 void Form2::fbt()

@@ -146,7 +146,7 @@ void Form13::sjlb()
 
 void Form13::chooseSeries(Series series)
 {
-    chooseSeries(series, nowOverLoadedSeries());
+    chooseSeries(series, now());
 }
 
 void Form13::chooseSeries(Series series, const LoadedHistory &state)
@@ -162,7 +162,7 @@ void Form13::drawChart(Series series)
 {
     placeOnTabArea(Picture1);
     // The values of the load, ending at the current draw as the range stands.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     chooseSeries(series, state);
     drawLineChart(*Picture1, seriesOf(series), state.range(), ChartSpan, chartStyle(series, state.frontMax()));
 }

@@ -101,7 +101,7 @@ void Form21::xb()
     } else if (ViewMode == 3) {
         // The tails of the two latest draws of the range as it stands.
         showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
-                          followUp(m_figures.SumTails, nowOverLoadedSeries().range()));
+                          followUp(m_figures.SumTails, now().range()));
     }
 }
 
@@ -127,7 +127,7 @@ void Form21::TXxs()
 {
     placeOnTabArea(Picture1);
     // The sums of the load, ending at the current draw as the range stands.
-    drawLineChart(*Picture1, m_figures.DrawSums, nowOverLoadedSeries().range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.DrawSums, now().range(), ChartSpan,
                   SumViews::lineChartStyle(m_figures));
 }
 
@@ -136,7 +136,7 @@ void Form21::hsw()
     placeOnTabArea(Picture1, {.heightLess = 400});
     // The rows end at the current draw as the range stands; the value box
     // gets its tail.
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     const HistoryTable &history = state.table();
     const int current = state.range().last;
     setValueBoxText(1, m_figures.SumTails.text(current));

@@ -153,28 +153,28 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1,
-         .draw = [this] { TXxs(nowOverLoadedSeries()); },
+         .draw = [this] { TXxs(now()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan,
          .hint = followUpHint(QStringLiteral("同尾组数"))},
         {.view = Picture1,
-         .draw = [this] { Wszs(nowOverLoadedSeries()); },
+         .draw = [this] { Wszs(now()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan | RedrawOnStep,
          .hint = followUpHint(QStringLiteral("各尾数"))},
         {.view = Picture1,
-         .draw = [this] { TXxs_yw(nowOverLoadedSeries()); },
+         .draw = [this] { TXxs_yw(now()); },
          .then = [this] { xb1(); },
          .redrawOn = RedrawOnSpan,
          .hint = followUpHint(QStringLiteral("异尾个数"))},
         {.view = Picture1,
-         .draw = [this] { Wsh_zx(nowOverLoadedSeries()); },
+         .draw = [this] { Wsh_zx(now()); },
          .then = [this] { QueryLatest(); },
          .redrawOn = RedrawOnSpan},
-        {.view = Picture2, .draw = [this] { Zh_zs(nowOverLoadedSeries()); }},
+        {.view = Picture2, .draw = [this] { Zh_zs(now()); }},
         {.view = MSFlexGrid3},
         {.view = Picture1, .draw = [this] { combinationChart(); }, .redrawOn = RedrawOnSpan},
-        {.view = Picture1, .draw = [this] { CW_zs(nowOverLoadedSeries()); }, .redrawOn = RedrawOnSpan},
+        {.view = Picture1, .draw = [this] { CW_zs(now()); }, .redrawOn = RedrawOnSpan},
     });
     setActions({.query = [this] { tailQuery(); },
                 .subSeriesChanged = [this] {
@@ -229,7 +229,7 @@ void Form24::fbt()
 
 void Form24::xb1()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     const AnalysisRange &range = state.range();
     const TailFigures &figures = m_figures.over(state);
     switch (ViewMode) {
@@ -299,7 +299,7 @@ void Form24::CW_zs(const LoadedHistory &state)
 
 void Form24::combinationChart()
 {
-    const LoadedHistory state = nowOverLoadedSeries();
+    const LoadedHistory state = now();
     const DrawSeries counts = tailCombinationCounts(state.table(), state.range(), tailList->text());
     // This chart has no stop at 40 draws: its span never reaches before the
     // range.
@@ -340,7 +340,7 @@ void Form24::tailQuery()
 
 void Form24::QueryLatest()
 {
-    const DrawSeries &sums = m_figures.over(nowOverLoadedSeries()).TailSum;
+    const DrawSeries &sums = m_figures.over(now()).TailSum;
     if (const auto result = runLatestQuery([&sums](int row) { return QueryValue(sums.value(row)); }))
         Cx_Gl1(*result);
 }

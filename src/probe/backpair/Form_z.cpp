@@ -372,7 +372,7 @@ void Form_z::followSpan(const LoadedHistory &live)
 
 LoadedHistory Form_z::indexedDraws() const
 {
-    const LoadedHistory draws = LoadedHistory::fromState(liveDrawState()).overSeriesFrom(m_indexFrom);
+    const LoadedHistory draws = LoadedHistory::fromState(liveDrawState());
     // The draws after the current draw of the placing were never placed: a
     // range widened since then ends at it rather than at positions of 0.
     AnalysisRange range = draws.range();

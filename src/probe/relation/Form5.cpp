@@ -57,7 +57,8 @@ Form5::Form5(const HistorySource &source, QWidget *parent)
     MSFlexGrid2->hide();
 
     // The start list shows the history's first issue.
-    fillIssueLists(*Combo1, *Combo2, atLoad().table(), atLoad().range(), 1);
+    m_issueLists = std::make_unique<IssueListPair>(*Combo1, *Combo2, [](const LoadedHistory &) { return 1; });
+    m_issueLists->fill(atLoad());
 
     const LoadedHistory &loaded = atLoad();
     fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(loaded.table(), loaded.range().first, loaded.range().last));

@@ -2,7 +2,9 @@
 
 #include "probe/ProbeGridWindow.h"
 #include "probe/relation/compute/RelationCounts.h"
+#include "windowkit/IssueLists.h"
 
+#include <memory>
 
 class FlexGrid;
 class QComboBox;
@@ -34,6 +36,7 @@ private:
     FlexGrid *MSFlexGrid2 = nullptr;
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
+    std::unique_ptr<IssueListPair> m_issueLists;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
     QLabel *Label2 = nullptr;

@@ -37,6 +37,15 @@ std::optional<QueryRows> findQueryRows(const HistoryTable &table, const Analysis
     return rows;
 }
 
+bool rangeHoldsIssue(const HistoryTable &table, const AnalysisRange &range, const QString &issueText)
+{
+    const double issue = numberFromText(issueText);
+    for (int r = range.first; r <= range.last; ++r)
+        if (table.value(r, HistoryTable::IssueColumn) == issue)
+            return true;
+    return false;
+}
+
 std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,
                            const std::function<bool(int row)> &isHit, EndRow endRow)
 {

@@ -53,6 +53,9 @@ std::optional<QueryRows> findQueryRows(const HistoryTable &table, const Analysis
                                        const QString &startText, const QString &endText,
                                        MissingStart missingStart = MissingStart::RangeFirst);
 
+// Whether a row of the range has the issue the text names.
+bool rangeHoldsIssue(const HistoryTable &table, const AnalysisRange &range, const QString &issueText);
+
 // The rows start .. end - 1 (or .. end) that the test accepts, ascending;
 // row 0 and rows after the range are never tested. Nothing without an end
 // row or when the start is not before it.

@@ -1,0 +1,87 @@
+// A window left open while the range or the history changes shows, at each
+// later step, what the same step shows in a window opened after the change;
+// only its caption, its issue lists' entries and its data lists keep the
+// draws it opened on.
+#include "analysis/ac/Form6.h"
+#include "analysis/bigsmall/Form26.h"
+#include "analysis/consecutive/Form16.h"
+#include "analysis/distribution/Form27.h"
+#include "analysis/heat/Form23.h"
+#include "analysis/interval/Form3.h"
+#include "analysis/neighbourdiff/Form28.h"
+#include "analysis/oddeven/Form18.h"
+#include "analysis/omission/form4.h"
+#include "analysis/prime/Form10.h"
+#include "analysis/remainder/Form17.h"
+#include "analysis/repeat/Form15.h"
+#include "analysis/road201/Form2.h"
+#include "analysis/span/Form13.h"
+#include "analysis/sum/Form21.h"
+#include "analysis/tail/Form24.h"
+#include "analysis/zone/Form9.h"
+#include "probe/animal/Form11.h"
+#include "probe/relation/Form5.h"
+#include "probe/scoring/Form7.h"
+#include "probe/zone11/Form34.h"
+#include "support/AnalysisTestHelpers.h"
+#include "support/OpenedHistory.h"
+#include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+using Opener = std::function<std::unique_ptr<QWidget>()>;
+
+template <class Window>
+Opener opener()
+{
+    return [] { return std::make_unique<Window>(openedHistory()); };
+}
+}
+Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(StateChange)
+
+class StepsAfterStateChangeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { unloadAllWindows(); }
+
+    void everyStepShowsWhatAWindowOpenedThenShows_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<StateChange>("change");
+        const std::pair<const char *, Opener> windows[] = {
+            {"Form21", opener<Form21>()}, {"Form6", opener<Form6>()},   {"Form10", opener<Form10>()},
+            {"Form18", opener<Form18>()}, {"Form26", opener<Form26>()}, {"Form13", opener<Form13>()},
+            {"Form2", opener<Form2>()},   {"Form17", opener<Form17>()}, {"form4", opener<form4>()},
+            {"Form24", opener<Form24>()}, {"Form23", opener<Form23>()}, {"Form27", opener<Form27>()},
+            {"Form9", opener<Form9>()},   {"Form28", opener<Form28>()}, {"Form15", opener<Form15>()},
+            {"Form16", opener<Form16>()}, {"Form3", opener<Form3>()},   {"Form34", opener<Form34>()},
+            {"Form11", opener<Form11>()}, {"Form5", opener<Form5>()},   {"Form7", opener<Form7>()},
+        };
+        const QByteArray only = qgetenv("ONLY_WINDOW");
+        for (const auto &[name, open] : windows)
+            if (only.isEmpty() || only == name)
+                for (const auto &[what, change] : stateChanges())
+                    QTest::addRow("%s %s", name, what) << open << change;
+    }
+    void everyStepShowsWhatAWindowOpenedThenShows()
+    {
+        QFETCH(Opener, open);
+        QFETCH(StateChange, change);
+        const TestProgramFolder folder;
+        prepareForChange(change);
+        const std::unique_ptr<QWidget> before = open();
+        makeChange(change);
+        const std::unique_ptr<QWidget> after = open();
+        const QString difference = firstDifferentStep(*before, *after);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+};
+
+QTEST_MAIN(StepsAfterStateChangeTest)
+#include "StepsAfterStateChange_test.moc"

@@ -1,0 +1,446 @@
+#include "support/WindowComparison.h"
+
+#include "history/AppState.h"
+#include "platform/Dialogs.h"
+#include "platform/DigitDisplay.h"
+#include "platform/FlexGrid.h"
+#include "platform/InputPrompt.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramStarter.h"
+#include "support/AnalysisTestHelpers.h"
+#include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// A control's name for the comparison: its objectName, or its kind and
+// place among the unnamed controls of that kind (both windows are built
+// alike, so the places agree).
+template <class T>
+QString identity(const QWidget &window, const T *control)
+{
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    int index = 0;
+    for (const T *other : window.findChildren<T *>())
+        if (other->objectName().isEmpty()) {
+            if (other == control)
+                break;
+            ++index;
+        }
+    return QStringLiteral("%1#%2").arg(QLatin1String(control->metaObject()->className())).arg(index);
+}
+
+template <class T>
+T *byIdentity(const QWidget &window, const QString &name)
+{
+    for (T *control : window.findChildren<T *>())
+        if (identity(window, control) == name)
+            return control;
+    return nullptr;
+}
+
+bool seen(const QWidget &window, const QWidget *control)
+{
+    return control->window() == &window && control->isVisibleTo(&window);
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 8);
+}
+
+QString point(QPointF p)
+{
+    return number(p.x()) + u',' + number(p.y());
+}
+
+QString colour(const QColor &color)
+{
+    return color.isValid() ? color.name() : QStringLiteral("none");
+}
+
+void seePicture(const QWidget &window, const PictureBox &picture, QStringList &lines)
+{
+    const QString name = identity(window, &picture);
+    const ChartScene &scene = picture.scene();
+    const ChartScale &scale = scene.scale();
+    if (scene.hasScale())
+        lines << QStringLiteral("%1 scale %2 %3").arg(name, point(scene.scaleRect().topLeft()),
+                                                      point(scene.scaleRect().bottomRight()));
+    Q_UNUSED(scale);
+    for (const DrawItem &item : scene.items())
+        lines << QStringLiteral("%1 item %2 %3 %4 r%5 %6 %7 %8 w%9 '%10' %11")
+                     .arg(name)
+                     .arg(int(item.kind))
+                     .arg(point(item.from), point(item.to), number(item.radius), colour(item.color))
+                     .arg(item.filled ? colour(item.fill) : QStringLiteral("-"))
+                     .arg(int(item.style))
+                     .arg(item.width)
+                     .arg(item.text, item.role);
+    // Labels by what they show, not by their element numbers, which are the
+    // draws' rows and differ between two histories.
+    QStringList labels;
+    for (const QString &set : scene.labelSetNames()) {
+        const LabelSet *labelSet = scene.findLabels(set);
+        for (const ChartLabel &label : labelSet->elements())
+            if (label.visible)
+                labels << QStringLiteral("%1 label %2 '%3' at %4 %5%6 %7")
+                              .arg(name, set, label.text, point(label.position))
+                              .arg(int(label.xUnit))
+                              .arg(int(label.yUnit))
+                              .arg(colour(label.color));
+    }
+    labels.sort();
+    lines << labels;
+}
+
+bool isDataList(const FlexGrid &grid)
+{
+    for (int c = 0; c < grid.cols(); ++c)
+        if (grid.text(0, c) == QStringLiteral("开奖号码"))
+            return true;
+    return false;
+}
+
+void seeGrid(const QWidget &window, const FlexGrid &grid, QStringList &lines)
+{
+    const QString name = identity(window, &grid);
+    if (isDataList(grid)) {
+        lines << name + QStringLiteral(" data list");
+        return;
+    }
+    lines << QStringLiteral("%1 grid %2x%3").arg(name).arg(grid.rows()).arg(grid.cols());
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c)
+            cells << QStringLiteral("%1[%2/%3%4]")
+                         .arg(grid.text(r, c), colour(grid.cellBackColor(r, c)), colour(grid.cellForeColor(r, c)),
+                              grid.cellFontBold(r, c) ? QStringLiteral("b") : QString());
+        lines << QStringLiteral("%1 row %2: %3").arg(name).arg(r).arg(cells.join(u'|'));
+    }
+}
+
+// Answers what a step asks, as exerciseEveryControl's sweep does, and
+// keeps the messages shown, which belong to what the user sees.
+class StepAnswers : public MessageBoxes, public ProgramStarter
+{
+public:
+    StepAnswers() : m_boxes(&MessageBoxes::current()), m_starter(&ProgramStarter::current())
+    {
+        MessageBoxes::replace(this);
+        ProgramStarter::replace(this);
+        InputPrompt::setHook([](const QString &, const QString &) -> std::optional<QString> { return QStringLiteral("5"); });
+        Dialogs::setFileHook([](const Dialogs::FileRequest &, bool) { return QString(); });
+    }
+    ~StepAnswers() override
+    {
+        MessageBoxes::replace(m_boxes);
+        ProgramStarter::replace(m_starter);
+        InputPrompt::setHook({});
+        Dialogs::setFileHook({});
+    }
+    StepAnswers(const StepAnswers &) = delete;
+    StepAnswers &operator=(const StepAnswers &) = delete;
+
+    bool askYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        messages << QStringLiteral("asked: ") + text;
+        return true;
+    }
+    void inform(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("told: ") + text; }
+    void warn(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("warned: ") + text; }
+    bool startProgram(const QString &, const QString &) override { return true; }
+    bool openUrl(const QUrl &) override { return true; }
+    bool openFile(const QString &) override { return true; }
+    void endProgram() override {}
+
+    QStringList messages;
+
+private:
+    MessageBoxes *m_boxes;
+    ProgramStarter *m_starter;
+};
+
+template <class T>
+QList<QPointer<T>> reachable(const QWidget &window)
+{
+    QList<QPointer<T>> found;
+    for (T *control : window.findChildren<T *>())
+        if (control->isVisible() && control->isEnabled() && control->window() == &window)
+            found << control;
+    return found;
+}
+
+}
+
+QStringList whatTheUserSees(const QWidget &window)
+{
+    QStringList lines;
+    for (const PictureBox *picture : window.findChildren<PictureBox *>())
+        if (seen(window, picture))
+            seePicture(window, *picture, lines);
+    for (const FlexGrid *grid : window.findChildren<FlexGrid *>())
+        if (seen(window, grid))
+            seeGrid(window, *grid, lines);
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (seen(window, label) && !label->text().isEmpty())
+            lines << QStringLiteral("%1 text '%2'").arg(identity(window, label), label->text());
+    for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+        if (seen(window, box) && !qobject_cast<QComboBox *>(box->parentWidget()))
+            lines << QStringLiteral("%1 box '%2'").arg(identity(window, box), box->text());
+    for (const QComboBox *list : window.findChildren<QComboBox *>())
+        if (seen(window, list))
+            lines << QStringLiteral("%1 list '%2'").arg(identity(window, list), list->currentText());
+    for (const QListWidget *list : window.findChildren<QListWidget *>())
+        if (seen(window, list)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            lines << QStringLiteral("%1 items '%2'").arg(identity(window, list), items.join(u'|'));
+        }
+    for (const QTextEdit *text : window.findChildren<QTextEdit *>())
+        if (seen(window, text))
+            lines << QStringLiteral("%1 text '%2'").arg(identity(window, text), text->toPlainText());
+    for (const DigitDisplay *digits : window.findChildren<DigitDisplay *>())
+        if (seen(window, digits))
+            lines << QStringLiteral("%1 shows %2").arg(identity(window, digits)).arg(digits->value());
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (button->isCheckable() && seen(window, button))
+            lines << QStringLiteral("%1 %2").arg(identity(window, button),
+                                                 button->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    return lines;
+}
+
+namespace {
+
+// Runs a step on both windows and compares what the user sees then.
+class SideBySide
+{
+public:
+    SideBySide(QWidget &open, QWidget &opened) : m_open(&open), m_opened(&opened) {}
+
+    bool alive() const { return m_open && m_opened && m_difference.isEmpty(); }
+    const QString &difference() const { return m_difference; }
+
+    void step(const QString &what, const std::function<void(QWidget &)> &action)
+    {
+        if (!alive())
+            return;
+        const QStringList open = seenAfter(*m_open, action);
+        if (!m_open || !m_opened) {
+            m_difference = QStringLiteral("after %1: a window went away").arg(what);
+            return;
+        }
+        const QStringList opened = seenAfter(*m_opened, action);
+        if (!m_opened) {
+            m_difference = QStringLiteral("after %1: a window went away").arg(what);
+            return;
+        }
+        if (open == opened)
+            return;
+        const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
+        m_difference = QStringLiteral("after %1: open %2 | opened %3")
+                           .arg(what, a == open.end() ? QStringLiteral("<end>") : *a,
+                                b == opened.end() ? QStringLiteral("<end>") : *b);
+    }
+
+    QWidget &open() { return *m_open; }
+
+private:
+    static QStringList seenAfter(QWidget &window, const std::function<void(QWidget &)> &action)
+    {
+        StepAnswers answers;
+        const QPointer<QWidget> guard(&window);
+        action(window);
+        if (!guard)
+            return {};
+        QStringList lines = whatTheUserSees(window);
+        lines << answers.messages;
+        return lines;
+    }
+
+    QPointer<QWidget> m_open;
+    QPointer<QWidget> m_opened;
+    QString m_difference;
+};
+
+template <class T>
+void clickEach(SideBySide &both, const QString &kind, const QStringList &skipped = {})
+{
+    QStringList names;
+    for (const QPointer<T> &control : reachable<T>(both.open()))
+        if (control && control->text() != QStringLiteral("关闭") && !skipped.contains(control->objectName()))
+            names << identity(both.open(), control.data());
+    for (const QString &name : names)
+        both.step(kind + u' ' + name, [name](QWidget &window) {
+            if (T *control = byIdentity<T>(window, name); control && control->isVisible() && control->isEnabled())
+                control->click();
+        });
+}
+
+// The arrows both ways: each arrow button once, then the first twice more,
+// so that a span that stepped out steps back in.
+void pressArrows(SideBySide &both)
+{
+    QStringList arrows;
+    for (const QPointer<QToolButton> &button : reachable<QToolButton>(both.open()))
+        if (button && button->arrowType() != Qt::NoArrow)
+            arrows << identity(both.open(), button.data());
+    if (!arrows.isEmpty())
+        arrows << arrows.first() << arrows.first();
+    for (const QString &name : arrows)
+        both.step(QStringLiteral("arrow ") + name, [name](QWidget &window) {
+            if (QToolButton *button = byIdentity<QToolButton>(window, name); button && button->isVisible())
+                button->click();
+        });
+}
+
+void chooseInLists(SideBySide &both)
+{
+    QStringList names;
+    for (const QPointer<QComboBox> &list : reachable<QComboBox>(both.open()))
+        if (list && !list->isEditable() && list->count() > 1)
+            names << identity(both.open(), list.data());
+    for (const QString &name : names)
+        both.step(QStringLiteral("list ") + name, [name](QWidget &window) {
+            if (QComboBox *list = byIdentity<QComboBox>(window, name); list && list->count() > 1) {
+                const int index = list->currentIndex() == 1 ? 0 : 1;
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            }
+        });
+}
+
+void workTheView(SideBySide &both, const QStringList &skippedButtons)
+{
+    clickEach<QRadioButton>(both, QStringLiteral("option"));
+    pressArrows(both);
+    clickEach<QCheckBox>(both, QStringLiteral("check"));
+    chooseInLists(both);
+    clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
+    pressArrows(both);
+}
+
+}
+
+QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons)
+{
+    open.show();
+    opened.show();
+    // What the open window showed before the change stays until a step
+    // draws it again; the steps are compared.
+    SideBySide both(open, opened);
+    QStringList strips;
+    for (const QPointer<QTabBar> &strip : reachable<QTabBar>(open))
+        strips << identity(open, strip.data());
+    if (strips.isEmpty())
+        workTheView(both, skippedButtons);
+    for (const QString &strip : strips) {
+        const QTabBar *tabs = byIdentity<QTabBar>(open, strip);
+        for (int tab = 0; tabs && tab < tabs->count() && both.alive(); ++tab) {
+            both.step(QStringLiteral("tab %1 of %2").arg(tab + 1).arg(strip), [strip, tab](QWidget &window) {
+                if (QTabBar *bar = byIdentity<QTabBar>(window, strip)) {
+                    emit bar->tabBarClicked(tab);
+                    bar->setCurrentIndex(tab);
+                }
+            });
+            workTheView(both, skippedButtons);
+            tabs = both.alive() ? byIdentity<QTabBar>(open, strip) : nullptr;
+        }
+    }
+    return both.difference();
+}
+
+namespace {
+// The draws of the shipped history from one issue to another, as an import
+// of old draws gives them.
+HistoryTable shippedDraws(int firstIssue, int lastIssue)
+{
+    const ShippedHistory shipped = shippedHistory();
+    const int first = issueRow(shipped.table, firstIssue);
+    const int last = issueRow(shipped.table, lastIssue);
+    HistoryTable table(last - first + 1);
+    for (int row = first; row <= last; ++row)
+        for (int column = 0; column < HistoryTable::Columns; ++column)
+            table.set(row - first + 1, column, shipped.table.value(row, column));
+    return table;
+}
+}
+
+void prepareForChange(StateChange change)
+{
+    switch (change) {
+    case StateChange::Widened:
+        useShippedHistory();
+        appState().RangeLast -= 50;
+        return;
+    case StateChange::ReloadedMore:
+        useShippedHistory(0, 0, QStringLiteral("200"));
+        return;
+    default:
+        useShippedHistory();
+        return;
+    }
+}
+
+void makeChange(StateChange change)
+{
+    AppState &state = appState();
+    switch (change) {
+    case StateChange::NarrowedAtTheEnd:
+        state.RangeLast -= 50;
+        return;
+    case StateChange::NarrowedAtTheStart:
+        state.RangeFirst += 100;
+        return;
+    case StateChange::Widened:
+        state.RangeLast = state.DrawCount;
+        return;
+    case StateChange::ReloadedFewerThenNarrowed:
+        useShippedHistory(0, 0, QStringLiteral("100"));
+        state.RangeLast -= 10;
+        return;
+    case StateChange::ReloadedMore:
+        useShippedHistory();
+        return;
+    case StateChange::OlderDraws:
+        useHistory(shippedDraws(2007001, 2015080));
+        return;
+    case StateChange::OneDraw:
+        useShippedHistory(0, 0, QStringLiteral("2"));
+        return;
+    case StateChange::NoDraws:
+        useShippedHistory(0, 0, QStringLiteral("1"));
+        return;
+    }
+}
+
+const std::vector<std::pair<const char *, StateChange>> &stateChanges()
+{
+    static const std::vector<std::pair<const char *, StateChange>> changes{
+        {"narrowed at the end", StateChange::NarrowedAtTheEnd},
+        {"narrowed at the start", StateChange::NarrowedAtTheStart},
+        {"widened", StateChange::Widened},
+        {"reloaded fewer, then narrowed", StateChange::ReloadedFewerThenNarrowed},
+        {"reloaded more", StateChange::ReloadedMore},
+        {"older draws", StateChange::OlderDraws},
+        {"one draw", StateChange::OneDraw},
+        {"no draws", StateChange::NoDraws},
+    };
+    return changes;
+}

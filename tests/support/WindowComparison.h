@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/HistoryTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// What a user sees of a window at one moment, line by line: every shown
+// picture's drawing and shown texts, every shown grid's cells with their
+// colours, the texts of the shown labels, boxes and lists, the digit
+// displays, the option and check states and which views are shown. Left
+// out is what a window keeps from its opening: its caption, the entries of
+// its issue lists (their current texts are seen) and its data lists (the
+// grids that list each draw with its numbers, under "开奖号码").
+QStringList whatTheUserSees(const QWidget &window);
+
+// Works two windows of one kind side by side, as one user would work each:
+// every tab of every tab strip, on each the option buttons, the arrows both
+// ways and the push buttons (but 关闭 and those named in `skippedButtons`),
+// and after each step compares what the user sees of both. Questions,
+// prompts, file dialogs and started programs are answered as by
+// exerciseEveryControl. Returns the first difference ("after <step>: <line
+// of one> | <line of the other>"), or an empty text when every step showed
+// the same.
+QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons = {});
+
+// What the tests change under an open window: the range of the shipped
+// history loaded with that many lines (the start loads 500), narrowed at its
+// end or start, widened, or another history loaded.
+enum class StateChange {
+    NarrowedAtTheEnd,   // RangeLast moves back 50 draws
+    NarrowedAtTheStart, // RangeFirst moves forward 100 draws
+    Widened,            // opened narrowed at its end, then the whole range
+    ReloadedFewerThenNarrowed, // 100 lines, then RangeLast back 10 draws
+    ReloadedMore,       // opened on 200 lines, then 500
+    OlderDraws,         // draws from years before the history opened on
+    OneDraw,            // 2 lines: one draw
+    NoDraws,            // 1 line: the header alone
+};
+
+// The state a window opens on for the change, in the shared state.
+void prepareForChange(StateChange change);
+// Makes the change in the shared state.
+void makeChange(StateChange change);
+// The changes by name, for test data rows.
+const std::vector<std::pair<const char *, StateChange>> &stateChanges();
