@@ -131,6 +131,8 @@ AnalysisWindow::AnalysisWindow(const HistorySource &source, const FrameConfig &c
     RangeSpan = atLoad().range().span();
     ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, atLoad().range().last, atLoad().range().drawCount);
     TableRows = ArrowSteps::initialTableRows(config.tableRows, atLoad().range().last);
+    m_stateChartSpan = ChartSpan;
+    m_stateTableRows = TableRows;
     SubSeries = config.subSeries.atLoad;
     m_subSeriesFirst = config.subSeries.first;
     m_subSeriesLast = config.subSeries.last;
@@ -423,6 +425,12 @@ void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
 
 void AnalysisWindow::followTheState(const LoadedHistory &state)
 {
+    const AnalysisRange &range = state.range();
+    RangeSpan = range.span();
+    if (ChartSpan == m_stateChartSpan)
+        ChartSpan = m_stateChartSpan = ArrowSteps::initialChartSpan(m_config.chartSpan, range.last, range.drawCount);
+    if (TableRows == m_stateTableRows)
+        TableRows = m_stateTableRows = ArrowSteps::initialTableRows(m_config.tableRows, range.last);
     for (const auto &lists : m_issueLists)
         lists->follow(state);
     for (size_t i = 0; i < m_followedBoxes.size(); ++i) {
@@ -430,7 +438,6 @@ void AnalysisWindow::followTheState(const LoadedHistory &state)
         if (box.valueOf && valueBoxText(int(i + 1)) == m_writtenBoxTexts[i])
             setValueBoxText(int(i + 1), box.valueOf(state));
     }
-    const AnalysisRange &range = state.range();
     for (const RowLabels &labels : m_rowLabels)
         if (labels.picture)
             for (const QString &set : labels.sets)

@@ -323,6 +323,10 @@ private:
     std::array<FollowedBox, 5> m_followedBoxes{};
     // What the program last wrote into each value box.
     std::array<QString, 5> m_writtenBoxTexts{};
+    // ChartSpan and TableRows as the state last set them; values the user
+    // has not stepped since follow the state.
+    int m_stateChartSpan = 0;
+    int m_stateTableRows = 0;
     struct RowLabels
     {
         QPointer<PictureBox> picture;

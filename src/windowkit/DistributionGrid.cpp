@@ -15,6 +15,9 @@ void fillDistributionGrid(FlexGrid &grid, const DistributionGridSpec &layout, co
     const int firstValue = 1 + textColumns;
     const int headerRows = layout.secondHeaders.isEmpty() ? 1 : 2;
     const DrawRows rows{layout.placement, headerRows};
+    // Built again after a change of the state: nothing of the last filling
+    // stays.
+    grid.clear();
     const int totals = layout.historyRows ? headerRows + std::max(range.drawCount, 0) : rows.count(range);
     grid.setScrollBars(FlexGrid::ScrollBars::Both);
     grid.setCols(columns);

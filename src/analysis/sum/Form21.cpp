@@ -52,7 +52,7 @@ Form21::Form21(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
         {.view = MSFlexGrid1, .then = [this] { xb(); }},
         {.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { query(); }, .redrawOn = RedrawOnSpan},
         {.view = Picture1, .draw = [this] { hsw(); }, .then = [this] { xb(); }, .redrawOn = RedrawOnSpan | RedrawOnRows},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
     });
     setActions({.query = [this] { query(); }});
 
@@ -61,8 +61,7 @@ Form21::Form21(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     MSFlexGrid3->hide();
     fillIssueLists();
     sideTableGrid().show();
-    for (const QString &name : SumViews::chartLabelSets())
-        Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, SumViews::chartLabelSets());
 
     jsgc();
     sjlb();
@@ -73,14 +72,15 @@ Form21::Form21(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form21::jsgc()
 {
-    m_figures = computeSumFigures(atLoad().table(), atLoad().range());
-    setValueBoxText(1, m_figures.DrawSums.text(atLoad().range().last));
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).DrawSums.text(state.range().last);
+    });
 }
 
 void Form21::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const SumFigures &f = m_figures;
+    const SumFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.columns = {issueColumn(atLoad().table()),
                     drawTextColumn(atLoad().table()),
@@ -93,15 +93,17 @@ void Form21::sjlb()
 
 void Form21::xb()
 {
+    const LoadedHistory state = now();
+    const SumFigures &f = m_figures.over(state);
     if (ViewMode == 1) {
         // Emptied first, so that no red value cell of a next-value table is
         // left over among the counts.
         showCountTable(sideTableGrid(), {QStringLiteral("和值"), QStringLiteral("出现次数"), 1000, 1500, true},
-                       SumCountedFrom, SumCountedTo, [this](int sum) { return m_figures.frequencyOf(sum); });
+                       SumCountedFrom, SumCountedTo, [&f](int sum) { return f.frequencyOf(sum); });
     } else if (ViewMode == 3) {
-        // The tails of the two latest draws of the range as it stands.
+        // The tails of the two latest draws of the range.
         showFollowUpTable(sideTableGrid(), {QStringLiteral("以往和数尾出现种类"), 1700, 1000},
-                          followUp(m_figures.SumTails, now().range()));
+                          followUp(f.SumTails, state.range()));
     }
 }
 
@@ -113,33 +115,34 @@ void Form21::fbt()
     for (const SumColumn &column : SumColumns)
         layout.headers << QString::fromUtf8(column.header);
     layout.valueWidth = 700;
-    layout.hit = [this](int row, int column) -> std::optional<QString> {
-        const int sum = m_figures.DrawSums.number(row);
+    const LoadedHistory state = now();
+    const SumFigures &f = m_figures.over(state);
+    layout.hit = [&f](int row, int column) -> std::optional<QString> {
+        const int sum = f.DrawSums.number(row);
         const SumColumn &c = SumColumns[column - 1];
         if (sum < c.lo || sum > c.hi)
             return std::nullopt;
         return QString::number(sum);
     };
-    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, state.table(), state.range());
 }
 
 void Form21::TXxs()
 {
     placeOnTabArea(Picture1);
-    // The sums of the load, ending at the current draw as the range stands.
-    drawLineChart(*Picture1, m_figures.DrawSums, now().range(), ChartSpan,
-                  SumViews::lineChartStyle(m_figures));
+    const LoadedHistory state = now();
+    const SumFigures &f = m_figures.over(state);
+    drawLineChart(*Picture1, f.DrawSums, state.range(), ChartSpan, SumViews::lineChartStyle(f));
 }
 
 void Form21::hsw()
 {
     placeOnTabArea(Picture1, {.heightLess = 400});
-    // The rows end at the current draw as the range stands; the value box
-    // gets its tail.
+    // The value box gets the current draw's tail.
     const LoadedHistory state = now();
     const HistoryTable &history = state.table();
     const int current = state.range().last;
-    setValueBoxText(1, m_figures.SumTails.text(current));
+    setValueBoxText(1, m_figures.over(state).SumTails.text(current));
     drawTableChart(*Picture1, SumViews::tailChartLayout(history), current, TableRows,
                    [&history](int row) { return history.issueText(row); });
 }
@@ -149,6 +152,7 @@ void Form21::query()
     // While the tail chart is shown the value box holds a tail, so the query
     // then counts tails; everywhere else it counts sums.
     const bool tails = ViewMode == 3;
-    runValueBoxQuery(tails ? m_figures.SumTails : m_figures.DrawSums,
+    const SumFigures &f = m_figures.over(now());
+    runValueBoxQuery(tails ? f.SumTails : f.DrawSums,
                      NextValueTableStyle::forQuery(tails ? QStringLiteral("和值尾") : QStringLiteral("和值")));
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/sum/compute/SumFigures.h"
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 
 class FlexGrid;
 class PictureBox;
@@ -14,9 +15,13 @@ class Form21 : public AnalysisWindow
 public:
     explicit Form21(const HistorySource &source, QWidget *parent = nullptr);
 
-    const SumFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const SumFigures &figures() const { return m_figures.last(); }
 
-    void jsgc(); // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void jsgc(); // the current draw's sum in Text1
     void sjlb(); // the data list
     void xb();   // the side table of the view mode
     void fbt();  // the distribution grid
@@ -28,5 +33,6 @@ private:
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
     PictureBox *Picture1 = nullptr;
-    SumFigures m_figures;
+    StateFigures<SumFigures> m_figures{
+        [](const LoadedHistory &state) { return computeSumFigures(state.table(), state.range()); }};
 };

@@ -350,11 +350,10 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("4"));
         QVERIFY(gridNamed(window, "MSFlexGrid2").text(1, 0).startsWith(QStringLiteral(" 4 4 ")));
 
-        // A new load with a newer draw, 2020031, that the figures of the
-        // load do not hold: the charts end at the newest draw they hold.
+        // A new load with a newer draw, 2020031: the charts end at it.
         useHistory(state, tableOfVariedDraws(31));
         window.chooseTab(3);
-        QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2020030"));
+        QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2020031"));
     }
 
     // Opened on the shipped history narrowed to 2019104, the range widened
