@@ -378,6 +378,18 @@ private slots:
         QCOMPARE(segments.size(), size_t(40));
         for (size_t k = 0; k < segments.size(); ++k)
             QCOMPARE(segments[k].to.y(), sumOf(state.DrawTable, state.DrawCount - 39 + int(k)));
+        // Every point carries its value, as in a window opened now.
+        Form21 opened(openedHistory());
+        opened.chooseTab(2);
+        const auto values = [](const PictureBox &chart) {
+            QStringList shown;
+            for (const ChartLabel &label : chart.findLabels(QStringLiteral("Label16"))->elements())
+                if (label.visible)
+                    shown << QStringLiteral("%1@%2,%3").arg(label.text).arg(label.position.x()).arg(label.position.y());
+            return shown;
+        };
+        QCOMPARE(values(picture).size(), 40);
+        QCOMPARE(values(picture), values(pictureNamed(opened)));
 
         useShippedHistory(0, 0, QStringLiteral("100"));
         const HistoryTable loaded = window.atLoad().table();
