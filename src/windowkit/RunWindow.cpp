@@ -58,7 +58,7 @@ RunWindow::RunWindow(const HistorySource &source, const FrameConfig &config, con
          .then = [this] { xb(&RunFigures::RunPairCounts); },
          .redrawOn = RedrawOnSpan,
          .hint = textOrNone(runSpec.pairsHint)},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
     });
     setActions({.query = [this] { query(); }});
 }
@@ -68,7 +68,7 @@ void RunWindow::load()
     Picture1->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    Picture1->labels(ValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {ValueLabels});
     sjlb();
     fbt();
     MSFlexGrid1->show();
@@ -77,26 +77,26 @@ void RunWindow::load()
 void RunWindow::sjlb()
 {
     ViewMode = 1;
-    m_figures.over(atLoad());
     placeOnTabArea(MSFlexGrid1, {.top = m_spec.viewTop});
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
-    layout.columns = dataListColumns();
+    layout.columns = dataListColumns(m_figures.over(atLoad()));
     fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
 void RunWindow::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.top = m_spec.viewTop, .extraWidth = 100});
-    const int frontMax = atLoad().frontMax();
-    const HistoryTable &history = atLoad().table();
+    const LoadedHistory state = now();
+    const int frontMax = state.frontMax();
+    const HistoryTable &history = state.table();
     const int step = m_spec.step;
     // Marked by value, not by place: n and n + step with no drawn number
     // between them.
     const DistributionGridSpec layout = frontNumberGridSpec(
         frontMax, [&history](int row, int n) { return NumberAttributes::holds(history.draw(row).front, n); },
         [&history, step](int row, int n) { return Runs::gridMarkedNumbers(history.draw(row).front, step).contains(n); });
-    fillDistributionGrid(*MSFlexGrid3, layout, history, atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, history, state.range());
 }
 
 void RunWindow::TXxs()
@@ -136,8 +136,8 @@ void RunWindow::query()
 {
     const double first = valueBoxNumber(1);
     const double second = valueBoxNumber(2);
-    // The frame's rows are those of the load's table (the range may have
-    // changed since, a new load keeps the query on the load's draws).
-    const HistoryTable &history = atLoad().table();
+    // The frame's rows are those of the state as it stands.
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
     runQuery([&](int row) { return Runs::standSideBySide(history.draw(row).front, first, second); });
 }

@@ -29,16 +29,14 @@ class RunWindow : public AnalysisWindow
 {
     Q_OBJECT
 public:
-    // The figures computed last: the load's until a later step reads
-    // another range.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
     const RunFigures &figures() const { return m_figures.last(); }
 
-    // Built at load from the state at load and kept.
+    // Every step reads the runs of the state as it stands; the data list
+    // keeps those of the opening.
     void sjlb();   // the run analysis and the data list
     void fbt();    // the distribution grid
-    // The charts and the follow-up table end on the current draw of the
-    // range as it stands, over the load's history (nowOverLoadedSeries),
-    // with the runs of that range.
     void TXxs();   // the chart of RunTotals
     void lhgszs(); // the chart of RunPairCounts
     void xb(DrawSeries RunFigures::*series); // the follow-up table
@@ -50,7 +48,8 @@ protected:
     // The load, once the window is built: it fills the data list through
     // the window's columns.
     void load();
-    virtual std::vector<DataListColumn> dataListColumns() const = 0;
+    // The data list's columns over the opening's figures.
+    virtual std::vector<DataListColumn> dataListColumns(const RunFigures &figures) const = 0;
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

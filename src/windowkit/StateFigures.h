@@ -27,6 +27,14 @@ public:
     }
     // The figures a step read last.
     const Figures &last() const { return m_last ? *m_last : m_none; }
+    // Drops every kept figure: what they are computed for besides the state
+    // changed (a class the user chose), so the next step computes afresh.
+    void forget()
+    {
+        m_first.reset();
+        m_other.reset();
+        m_last = nullptr;
+    }
 
 private:
     struct Computed

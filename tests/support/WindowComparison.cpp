@@ -350,15 +350,27 @@ QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &sk
         strips << identity(open, strip.data());
     if (strips.isEmpty())
         workTheView(both, skippedButtons);
+    const auto chooseTab = [&both](const QString &strip, int tab, const QString &what) {
+        both.step(QStringLiteral("%1 %2 of %3").arg(what).arg(tab + 1).arg(strip), [strip, tab](QWidget &window) {
+            if (QTabBar *bar = byIdentity<QTabBar>(window, strip)) {
+                emit bar->tabBarClicked(tab);
+                bar->setCurrentIndex(tab);
+            }
+        });
+    };
+    // Every tab first on its own: a view shows what the window holds from
+    // before the change before any other step computes it again.
     for (const QString &strip : strips) {
         const QTabBar *tabs = byIdentity<QTabBar>(open, strip);
         for (int tab = 0; tabs && tab < tabs->count() && both.alive(); ++tab) {
-            both.step(QStringLiteral("tab %1 of %2").arg(tab + 1).arg(strip), [strip, tab](QWidget &window) {
-                if (QTabBar *bar = byIdentity<QTabBar>(window, strip)) {
-                    emit bar->tabBarClicked(tab);
-                    bar->setCurrentIndex(tab);
-                }
-            });
+            chooseTab(strip, tab, QStringLiteral("first look at tab"));
+            tabs = both.alive() ? byIdentity<QTabBar>(open, strip) : nullptr;
+        }
+    }
+    for (const QString &strip : strips) {
+        const QTabBar *tabs = byIdentity<QTabBar>(open, strip);
+        for (int tab = 0; tabs && tab < tabs->count() && both.alive(); ++tab) {
+            chooseTab(strip, tab, QStringLiteral("tab"));
             workTheView(both, skippedButtons);
             tabs = both.alive() ? byIdentity<QTabBar>(open, strip) : nullptr;
         }

@@ -18,8 +18,9 @@ class QWidget;
 QStringList whatTheUserSees(const QWidget &window);
 
 // Works two windows of one kind side by side, as one user would work each:
-// every tab of every tab strip, on each the option buttons, the arrows both
-// ways and the push buttons (but 关闭 and those named in `skippedButtons`),
+// every tab of every tab strip once, then every tab again with, on each,
+// the option buttons, the arrows both ways, the check boxes, the lists and
+// the push buttons (but 关闭 and those named in `skippedButtons`),
 // and after each step compares what the user sees of both. Questions,
 // prompts, file dialogs and started programs are answered as by
 // exerciseEveryControl. Returns the first difference ("after <step>: <line

@@ -55,9 +55,8 @@ Form16::Form16(const HistorySource &source, QWidget *parent)
     load();
 }
 
-std::vector<DataListColumn> Form16::dataListColumns() const
+std::vector<DataListColumn> Form16::dataListColumns(const RunFigures &f) const
 {
-    const RunFigures &f = figures();
     return {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
             drawTextColumn(atLoad().table()),
             seriesColumn(QStringLiteral("二连号码"), std::nullopt, f.runLengthCounts(2)),

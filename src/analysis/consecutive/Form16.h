@@ -11,5 +11,5 @@ public:
     explicit Form16(const HistorySource &source, QWidget *parent = nullptr);
 
 protected:
-    std::vector<DataListColumn> dataListColumns() const override;
+    std::vector<DataListColumn> dataListColumns(const RunFigures &figures) const override;
 };

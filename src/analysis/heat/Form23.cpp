@@ -103,6 +103,8 @@ Form23::Form23(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     calculate();
     sjlb();
     xb();
+    // The side table shows the classes of the state as it stands.
+    followState([this](const LoadedHistory &) { xb(); });
     MSFlexGrid1->show();
 }
 
@@ -149,7 +151,7 @@ void Form23::xb()
         grid.setColumnWidth(c, 600);
         writeCentredCell(grid, 0, c, QString::fromUtf8(ClassLooks[c - 1].word));
     }
-    const HeatFigures &figures = m_figures.over(atLoad());
+    const HeatFigures &figures = m_figures.over(now());
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
         writeCentredCell(grid, n, 0, QString::number(n));
         const int column = 1 + int(figures.NumberClass[size_t(n)]);

@@ -19,20 +19,18 @@ class Form23 : public AnalysisWindow
 public:
     explicit Form23(const HistorySource &source, QWidget *parent = nullptr);
 
-    // The figures computed last: the load's until a chart reads another
-    // range.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
     const HeatFigures &figures() const { return m_figures.last(); }
 
-    // Built at load from the state at load and kept.
-    void calculate(); // the classes of every draw and of the coming one
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void calculate(); // the pattern columns of the opening's draws
     void sjlb();      // the data list with its pattern columns and 统计 row
     void xb();        // the class of each number for the coming draw
-
-    // The charts end on the current draw of the range as it stands, over the
-    // load's history (nowOverLoadedSeries), with the counts of that range.
-    void lh_zs(); // the chart of the cold counts
-    void Wh_zs(); // of the warm counts
-    void Rh_zs(); // of the hot counts
+    void lh_zs();     // the chart of the cold counts
+    void Wh_zs();     // of the warm counts
+    void Rh_zs();     // of the hot counts
 
 private:
     void drawCountChart(DrawSeries HeatFigures::*counts, const QString &title);

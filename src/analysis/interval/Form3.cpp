@@ -49,9 +49,8 @@ Form3::Form3(const HistorySource &source, QWidget *parent)
     load();
 }
 
-std::vector<DataListColumn> Form3::dataListColumns() const
+std::vector<DataListColumn> Form3::dataListColumns(const RunFigures &f) const
 {
-    const RunFigures &f = figures();
     return {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000),
             drawTextColumn(atLoad().table()),
             {QStringLiteral("间隔号码"), 1500, [&f](int row) { return f.runNumberText(row); }, {}, {}},

@@ -91,22 +91,17 @@ Form28::Form28(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     Picture1->hide();
     Picture1->labels(NeighbourDiffViews::TitleLabel).setText(0, pairText(1));
     fillIssueLists();
-    Picture1->labels(NeighbourDiffViews::ValueLabels).create(atLoad().range().first, atLoad().range().last);
-    JxGc();
+    setRowLabels(*Picture1, {NeighbourDiffViews::ValueLabels});
     sjlb();
     MSFlexGrid1->show();
-}
-
-void Form28::JxGc()
-{
-    m_figures = computeNeighbourDiffs(atLoad().table(), atLoad().range().drawCount, atLoad().frontCount());
-    MostFrequentSum = 0;
+    // The sum lined out belongs to the figures it was found in.
+    followState([this](const LoadedHistory &) { MostFrequentSum = 0; });
 }
 
 void Form28::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const NeighbourDiffFigures &f = m_figures;
+    const NeighbourDiffFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期数"), 1000), drawTextColumn(atLoad().table())};
@@ -121,7 +116,7 @@ void Form28::Wczs()
 {
     const LoadedHistory state = now();
     placeOnTabArea(Picture1);
-    const DrawSeries &series = m_figures.pair(SubSeries);
+    const DrawSeries &series = m_figures.over(state).pair(SubSeries);
     if (!state.range().isEmpty())
         setValueBoxText(1, series.text(state.range().last));
     drawLineChart(*Picture1, series, state.range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
@@ -131,15 +126,16 @@ void Form28::Wchzs()
 {
     const LoadedHistory state = now();
     placeOnTabArea(Picture1, {.heightLess = 400});
-    drawLineChart(*Picture1, m_figures.NeighbourDiffSums, state.range(), ChartSpan,
-                  NeighbourDiffViews::sumChartStyle(m_figures, MostFrequentSum));
+    const NeighbourDiffFigures &f = m_figures.over(state);
+    drawLineChart(*Picture1, f.NeighbourDiffSums, state.range(), ChartSpan,
+                  NeighbourDiffViews::sumChartStyle(f, MostFrequentSum));
 }
 
 void Form28::maximumChart()
 {
     const LoadedHistory state = now();
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.NeighbourDiffMaxima, state.range(), ChartSpan,
+    drawLineChart(*Picture1, m_figures.over(state).NeighbourDiffMaxima, state.range(), ChartSpan,
                   NeighbourDiffViews::maximumChartStyle());
 }
 
@@ -147,12 +143,12 @@ void Form28::xb()
 {
     const LoadedHistory state = now();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("邻位差种类"), 1000, 2000},
-                      followUp(m_figures.pair(SubSeries), state.range()));
+                      followUp(m_figures.over(state).pair(SubSeries), state.range()));
 }
 
 void Form28::query()
 {
-    runValueBoxQuery(m_figures.pair(SubSeries),
+    runValueBoxQuery(m_figures.over(now()).pair(SubSeries),
                      {{QStringLiteral("种类"), AttributeName, QStringLiteral("次数"), QStringLiteral("百分比")},
                       {500, 800, 500, 700},
                       true});

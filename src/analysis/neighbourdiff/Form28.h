@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/neighbourdiff/compute/NeighbourDiffFigures.h"
 
 class FlexGrid;
@@ -16,16 +17,16 @@ class Form28 : public AnalysisWindow
 public:
     explicit Form28(const HistorySource &source, QWidget *parent = nullptr);
 
-    const NeighbourDiffFigures &figures() const { return m_figures; }
-    // The sum the sum chart lines out; kept from one drawing to the next.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const NeighbourDiffFigures &figures() const { return m_figures.last(); }
+    // The sum the sum chart lines out; kept from one drawing to the next
+    // while the state stays the same.
     int MostFrequentSum = 0;
 
-    // Built at load from the state at load and kept (tab 1 refills the data
-    // list with the same draws).
-    void JxGc();   // the per-draw computation
+    // Every step reads the differences of the state as it stands; the data
+    // list keeps those of the opening (tab 1 fills it again with them).
     void sjlb();   // the data list
-    // The charts and the follow-up table end on the current draw of the
-    // range as it stands, over the differences of the load.
     void Wczs();   // the chart of the chosen pair
     void Wchzs();  // the chart of the sums
     void maximumChart(); // 最大邻位差走势
@@ -35,5 +36,9 @@ public:
 private:
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;
-    NeighbourDiffFigures m_figures;
+    // Every draw of the history has its differences, the draws before the
+    // range included.
+    StateFigures<NeighbourDiffFigures> m_figures{[](const LoadedHistory &state) {
+        return computeNeighbourDiffs(state.table(), state.range().drawCount, state.frontCount());
+    }};
 };

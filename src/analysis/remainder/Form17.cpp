@@ -95,8 +95,7 @@ RowTexts frontTexts(const HistoryTable &table, const AnalysisRange &range)
 
 }
 
-Form17::Form17(const HistorySource &source, QWidget *parent)
-    : AnalysisWindow(source, remainderFrame(), parent), m_seriesState(atLoad())
+Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(source, remainderFrame(), parent)
 {
     setObjectName(QStringLiteral("Form17"));
 
@@ -153,7 +152,7 @@ Form17::Form17(const HistorySource &source, QWidget *parent)
     Combo2->setCurrentIndex(0);
     m_remainder = 0;
 
-    JxGc(atLoad());
+    JxGc();
     Displayrecord();
     classList(atLoad().frontMax());
     // The seven grids share one text per draw.
@@ -163,19 +162,21 @@ Form17::Form17(const HistorySource &source, QWidget *parent)
     MSFlexGrid1->show();
 }
 
-void Form17::JxGc(const LoadedHistory &state)
+void Form17::JxGc()
 {
-    m_seriesState = state;
-    m_series = computeRemainderSeries(state.table(), state.range(), m_divisor, m_remainder);
+    m_countedDivisor = m_divisor;
+    m_countedRemainder = m_remainder;
+    m_series.forget();
+    m_series.over(now());
 }
 
 void Form17::Displayrecord()
 {
     placeOnTabArea(MSFlexGrid1);
-    // A recount after the range changed or the history was reloaded shows
-    // its draws in every column, the issues included.
-    const LoadedHistory &state = m_seriesState;
-    const RemainderSeries &s = m_series;
+    // Filled again by a recount after the range changed or the history was
+    // reloaded: it lists the draws as they stand, the issues included.
+    const LoadedHistory state = now();
+    const RemainderSeries &s = m_series.over(state);
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(state.table(), QStringLiteral("期号"), std::nullopt),
@@ -207,15 +208,11 @@ void Form17::classList(int frontMax)
 
 void Form17::txzs()
 {
-    txzs(now());
-}
-
-void Form17::txzs(const LoadedHistory &state)
-{
+    const LoadedHistory state = now();
     // Its bottom stops where the explanation under it begins.
     placeOnTabArea(Picture1, {.top = 310, .heightLess = 210});
     const LineChartResult chart =
-        drawLineChart(*Picture1, m_series.counts, state.range(), ChartSpan, remainderCountStyle());
+        drawLineChart(*Picture1, m_series.over(state).counts, state.range(), ChartSpan, remainderCountStyle());
     const LabelLook look{.font = songtiFont(12, true), .color = {0, 0, 255}};
     LabelSet &top = Picture1->labels(ChartMaxLabel);
     LabelSet &bottom = Picture1->labels(ChartMinLabel);
@@ -227,11 +224,7 @@ void Form17::txzs(const LoadedHistory &state)
 
 void Form17::Zh_zs()
 {
-    Zh_zs(now());
-}
-
-void Form17::Zh_zs(const LoadedHistory &state)
-{
+    const LoadedHistory state = now();
     const RemainderClassTable classes(state.table(), state.range().last, m_divisor); // ysjs
     placeOnTabArea(Picture2);
     BandChartLayout layout;
@@ -279,6 +272,7 @@ void Form17::fillRemainderGrid(int divisor)
 
 void Form17::divisorChosen()
 {
+    const LoadedHistory state = now();
     const int d = intFromText(Combo1->currentText());
     if (!Remainders::isDivisor(d))
         return;
@@ -290,20 +284,18 @@ void Form17::divisorChosen()
     m_remainder = 0;
     SubSeries = 0;
     setSubSeriesBounds(0, d - 1);
-    // The recount and the views read the draw state as it stands.
-    const LoadedHistory state = now();
     switch (ViewMode) {
     case 1:
-        JxGc(state);
+        JxGc();
         Displayrecord();
         break;
     case 2:
-        JxGc(state);
-        txzs(state);
+        JxGc();
+        txzs();
         break;
     case 3:
-        JxGc(state);
-        Zh_zs(state);
+        JxGc();
+        Zh_zs();
         break;
     default:
         break;
@@ -320,10 +312,9 @@ void Form17::remainderChosen()
     m_divisor = d;
     m_remainder = r;
     SubSeries = r;
-    const LoadedHistory state = now();
-    JxGc(state);
+    JxGc();
     Displayrecord();
-    txzs(state);
+    txzs();
 }
 
 void Form17::countsToggled()

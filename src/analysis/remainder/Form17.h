@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/remainder/compute/RemainderFigures.h"
 
 #include <array>
@@ -22,21 +23,19 @@ public:
 
     int divisor() const { return m_divisor; }
     int remainder() const { return m_remainder; }
-    const RemainderSeries &series() const { return m_series; }
+    // The counts a step read last: those of the class last counted, over the
+    // state the step read.
+    const RemainderSeries &series() const { return m_series.last(); }
     // How many count labels the last band chart placed.
     int countLabelTotal() const { return m_countLabels; }
 
-    // The per-draw counts of the chosen class over the range of `state`.
-    void JxGc(const LoadedHistory &state);
-    // The data list of the counts, every column over the draws they were
-    // computed from.
-    void Displayrecord();
+    // The recount: the class of the lists becomes the one counted; every
+    // step counts it over the draw state as it stands.
+    void JxGc();
+    void Displayrecord(); // the data list of the counts
     void classList(int frontMax); // the side table: the classes of the divisor
-    // The line chart of the counts, ending at the current draw as the range
-    // stands (over the draws the counts were computed from).
-    void txzs();
-    // The band chart of every class, from the draw state as it stands.
-    void Zh_zs();
+    void txzs();  // the line chart of the counts
+    void Zh_zs(); // the band chart of every class
     void fillRemainderGrid(int divisor); // y3fbt .. y9fbt
 
     // The user's choices in the two lists and the check box.
@@ -45,9 +44,6 @@ public:
     void countsToggled();
 
 private:
-    void txzs(const LoadedHistory &state);
-    void Zh_zs(const LoadedHistory &state);
-
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
     QCheckBox *showCountsBox = nullptr;
@@ -58,8 +54,13 @@ private:
 
     int m_divisor = Remainders::FirstDivisor;
     int m_remainder = 0;
-    RemainderSeries m_series;
-    LoadedHistory m_seriesState; // the state the series was computed from
+    // The class last counted; a grid tab chooses another divisor without
+    // counting it.
+    int m_countedDivisor = Remainders::FirstDivisor;
+    int m_countedRemainder = 0;
+    StateFigures<RemainderSeries> m_series{[this](const LoadedHistory &state) {
+        return computeRemainderSeries(state.table(), state.range(), m_countedDivisor, m_countedRemainder);
+    }};
     int m_countLabels = 0;
     RowTexts m_frontTexts; // the grids' draw texts
 };

@@ -84,16 +84,15 @@ Form15::Form15(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { TXxs(); }, .redrawOn = RedrawOnSpan},
-        {.view = MSFlexGrid2},
-        {.view = MSFlexGrid4},
+        {.view = MSFlexGrid2, .fill = [this] { txzs(); }},
+        {.view = MSFlexGrid4, .fill = [this] { WmZs(); }},
     });
     setActions({.query = [this] { query(); }});
 
     // Load.
     fillIssueLists();
-    JxGc();
     sjlb();
-    Picture1->labels(RepeatValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {RepeatValueLabels});
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     MSFlexGrid4->hide();
@@ -101,13 +100,16 @@ Form15::Form15(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     WmZs();
     Picture1->hide();
     init();
-    if (!atLoad().range().isEmpty())
-        setValueBoxText(1, atLoad().table().text(atLoad().range().last, 1));
+    // The side table shows the frequencies of the state as it stands.
+    followState([this](const LoadedHistory &) { init(); });
+    JxGc();
 }
 
 void Form15::JxGc()
 {
-    m_figures.over(atLoad());
+    followValueBox(1, [](const LoadedHistory &state) {
+        return state.range().isEmpty() ? QString() : state.table().text(state.range().last, 1);
+    });
 }
 
 void Form15::sjlb()
@@ -135,10 +137,11 @@ void Form15::sjlb()
 void Form15::txzs()
 {
     placeOnTabArea(MSFlexGrid2, {.extraWidth = 100});
-    const int frontCount = atLoad().frontCount();
-    const int frontMax = atLoad().frontMax();
-    const HistoryTable &history = atLoad().table();
-    const AnalysisRange r = atLoad().range();
+    const LoadedHistory state = now();
+    const int frontCount = state.frontCount();
+    const int frontMax = state.frontMax();
+    const HistoryTable &history = state.table();
+    const AnalysisRange r = state.range();
     // A number drawn in two neighbouring draws of the range is red in both.
     const DistributionGridSpec layout = frontNumberGridSpec(
         frontMax, [&history, frontCount](int row, int n) { return drawHolds(history, row, n, frontCount); },
@@ -152,9 +155,10 @@ void Form15::txzs()
 void Form15::WmZs()
 {
     placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
-    const int frontCount = atLoad().frontCount();
-    const HistoryTable &history = atLoad().table();
-    const AnalysisRange r = atLoad().range();
+    const LoadedHistory state = now();
+    const int frontCount = state.frontCount();
+    const HistoryTable &history = state.table();
+    const AnalysisRange r = state.range();
     DistributionGridSpec layout;
     layout.headers << QStringLiteral("期数");
     for (int k = 1; k <= frontCount; ++k)
@@ -176,8 +180,9 @@ void Form15::WmZs()
 void Form15::init()
 {
     FlexGrid &grid = sideTableGrid();
-    const int frontMax = atLoad().frontMax();
-    const RepeatFigures &figures = m_figures.over(atLoad());
+    const LoadedHistory state = now();
+    const int frontMax = state.frontMax();
+    const RepeatFigures &figures = m_figures.over(state);
     const int total = figures.repeatTotal();
     grid.setRows(frontMax + 1);
     grid.setCols(3);
@@ -204,11 +209,11 @@ void Form15::TXxs()
 
 void Form15::query()
 {
+    const LoadedHistory state = now();
     const double key = valueBoxNumber(1);
-    const int frontMax = atLoad().frontMax();
     // Only a front number can repeat: a key of 0 (a box without a number)
     // matches no row.
-    const bool number = key >= 1 && key <= frontMax && key == std::floor(key);
-    const RepeatFigures &figures = m_figures.over(now());
+    const bool number = key >= 1 && key <= state.frontMax() && key == std::floor(key);
+    const RepeatFigures &figures = m_figures.over(state);
     runQuery([&](int row) { return number && figures.repeats(row, int(key)); });
 }

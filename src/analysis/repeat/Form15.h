@@ -17,18 +17,17 @@ class Form15 : public AnalysisWindow
 public:
     explicit Form15(const HistorySource &source, QWidget *parent = nullptr);
 
-    // The figures computed last: the load's until a later step reads
-    // another range.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
     const RepeatFigures &figures() const { return m_figures.last(); }
 
-    // Built at load from the state at load and kept.
-    void JxGc();  // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void JxGc();  // the current draw's first number in Text1
     void sjlb();  // the data list
     void txzs();  // the distribution grid of the numbers
     void WmZs();  // the grid of the positions
     void init();  // the repeat-frequency table
-    // The later steps read the range as it stands over the load's history
-    // (nowOverLoadedSeries), with the repeats of that range.
     void TXxs();  // the line chart of the repeat counts
     void query(); // 查询
 

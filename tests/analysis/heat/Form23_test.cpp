@@ -190,7 +190,7 @@ private slots:
     }
 
     // The charts end on the current draw of the range as it stands; after a
-    // new load they keep to the load's history.
+    // new load they count the draws loaded.
     void chartsEndOnTheCurrentDrawAsTheRangeStands()
     {
         AppState state;
@@ -204,10 +204,31 @@ private slots:
         QCOMPARE(drawnItems(chart, "point").size(), size_t(16));
         QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(34, 2));
 
+        // The span the user stepped stays: 17 up to row 20, whose hot
+        // numbers are those drawn more than twice in rows 5 .. 19.
         useHistory(state, tableOfVariedDraws(20));
         window.chooseTab(4);
+        const HistoryTable &table = state.DrawTable;
+        int hot = 0;
+        for (int c = 1; c <= 5; ++c) {
+            int hits = 0;
+            for (int r = 5; r <= 19; ++r)
+                for (int k = 1; k <= 5; ++k)
+                    hits += table.number(r, k) == table.number(20, c);
+            hot += hits > 2;
+        }
         QCOMPARE(drawnItems(chart, "point").size(), size_t(17));
-        QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(34, 5));
+        QCOMPARE(drawnItems(chart, "segment").back().to, QPointF(34, hot));
+        // The side table classes the numbers for the draw after row 20.
+        window.chooseTab(1);
+        const FlexGrid &classes = *child<FlexGrid>(window, "MSFlexGrid3");
+        for (int n = 1; n <= 35; ++n) {
+            int hits = 0;
+            for (int r = 6; r <= 20; ++r)
+                for (int k = 1; k <= 5; ++k)
+                    hits += table.number(r, k) == n;
+            QVERIFY(!classes.text(n, hits > 2 ? 3 : hits == 2 ? 2 : 1).isEmpty());
+        }
     }
 
     void shippedHistory()

@@ -7,7 +7,9 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,12 +40,17 @@ void useFirstPairDiffs(const QList<int> &diffs, int rangeFirst = 1)
 }
 
 // Draws whose neighbour differences sum to the given values: 01 02 03 04 (1 + s).
-void useDiffSums(const QList<int> &sums)
+HistoryTable diffSums(const QList<int> &sums)
 {
     QList<QList<int>> rows;
     for (int s : sums)
         rows << QList<int>{1, 2, 3, 4, 1 + s, 1, 2};
-    useHistory(tableOfRows(rows));
+    return tableOfRows(rows);
+}
+
+void useDiffSums(const QList<int> &sums)
+{
+    useHistory(diffSums(sums));
 }
 }
 
@@ -117,17 +124,22 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QList<int>>("hits");
+        QTest::addColumn<bool>("told"); // the span lies outside the range: a message
         // First-pair differences 5 7 5 3 5 7 5 7 9 on rows 1 .. 9.
-        QTest::newRow("the end row is not tested") << 1 << "2020001" << "2020007" << "5" << QList<int>{1, 3, 5};
-        QTest::newRow("the same issue in both lists") << 1 << "2020003" << "2020003" << "5" << QList<int>{};
-        QTest::newRow("start after end") << 1 << "2020007" << "2020003" << "5" << QList<int>{};
-        QTest::newRow("no end row") << 1 << "2020001" << "2019001" << "5" << QList<int>{};
+        QTest::newRow("the end row is not tested") << 1 << "2020001" << "2020007" << "5" << QList<int>{1, 3, 5} << false;
+        QTest::newRow("the same issue in both lists") << 1 << "2020003" << "2020003" << "5" << QList<int>{} << false;
+        QTest::newRow("start after end") << 1 << "2020007" << "2020003" << "5" << QList<int>{} << false;
+        QTest::newRow("no end row") << 1 << "2020001" << "?" << "5" << QList<int>{} << false;
+        // An end issue the range does not hold: the message, and the count
+        // and marks of the query before stay.
+        QTest::newRow("an end issue outside the range") << 1 << "2020001" << "2019001" << "5" << QList<int>{2, 6, 8}
+                                                        << true;
         // Without a start row the query tests from row 0: the draws before
         // the range have their differences and count.
-        QTest::newRow("no start row: from row 0") << 4 << "?" << "2020009" << "5" << QList<int>{1, 3, 5, 7};
+        QTest::newRow("no start row: from row 0") << 4 << "?" << "2020009" << "5" << QList<int>{1, 3, 5, 7} << false;
         // Row 0 reads 0 but holds no draw: a key of 0 never matches it.
-        QTest::newRow("a key of 0 never matches row 0") << 4 << "?" << "2020009" << "0" << QList<int>{};
-        QTest::newRow("a box without a number reads 0") << 1 << "2020001" << "2020009" << "x" << QList<int>{};
+        QTest::newRow("a key of 0 never matches row 0") << 4 << "?" << "2020009" << "0" << QList<int>{} << false;
+        QTest::newRow("a box without a number reads 0") << 1 << "2020001" << "2020009" << "x" << QList<int>{} << false;
     }
     void queryRules()
     {
@@ -136,13 +148,17 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QString, key);
         QFETCH(QList<int>, hits);
+        QFETCH(bool, told);
         useFirstPairDiffs({5, 7, 5, 3, 5, 7, 5, 7, 9}, rangeFirst);
         Form28 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         // A first query marks the 7s of the range; the next takes its marks off.
         queryFor(window, "2020001", "2020009", "7");
         QVERIFY(!markedDraws(list).isEmpty());
+        RecordingMessageBoxes boxes;
         queryFor(window, start, end, key);
+        QCOMPARE(boxes.texts(), told ? QStringList{QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。")}
+                                     : QStringList());
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), int(hits.size()));
         QList<int> shownHits;
         for (int draw : hits)
@@ -281,6 +297,26 @@ private slots:
         click(window, "left");
         QCOMPARE(window.MostFrequentSum, 10);
         QCOMPARE(shownLabel(chart, QStringLiteral("Label7"), 0), QStringLiteral("10"));
+    }
+
+    // The sum lined out was found in the figures of the draws loaded then: a
+    // new load whose chart holds no sum that two draws have lines out none,
+    // as in a window opened on it.
+    void theSumLinedOutBelongsToTheDrawsItWasFoundIn()
+    {
+        AppState state;
+        useHistory(state, diffSums({4, 4, 5, 6, 7, 8, 9, 10}));
+        Form28 open{HistorySource(state)};
+        open.chooseTab(3);
+        QCOMPARE(open.MostFrequentSum, 4);
+        useHistory(state, diffSums({5, 6, 7, 8, 9, 10}));
+        Form28 opened{HistorySource(state)};
+        for (Form28 *window : {&open, &opened}) {
+            window->show();
+            window->chooseTab(3);
+        }
+        QCOMPARE(open.MostFrequentSum, 0);
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
     }
 
     void followUpTableFollowsThePair()

@@ -9,6 +9,7 @@
 #include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 // 2020001: 01 04 10 22 35; 2020002: 03 06 09 12 15 (all in class 0 of 3);
@@ -471,6 +473,37 @@ private slots:
         QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 0.0);
         chooseTab(window, 3);
         QCOMPARE(newestPoints(pictureNamed(window, "Picture2"), 3), (std::vector<double>{1, 10, 12}));
+    }
+
+    // The same change, then the line chart, ten presses of right and 除 5:
+    // each step shows what it shows in a window opened after the change
+    // (the arrows stop at the current draw of the range as it stands).
+    void stepsAfterAReloadShowWhatAWindowOpenedThenShows()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form17 open(openedHistory());
+        useShippedHistory(0, 0, QStringLiteral("100"));
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        Form17 opened(openedHistory());
+        open.show();
+        opened.show();
+        const std::pair<const char *, std::function<void(Form17 &)>> steps[] = {
+            {"线性走势", [](Form17 &window) { chooseTab(window, 2); }},
+            {"right x10",
+             [](Form17 &window) {
+                 for (int press = 0; press < 10; ++press)
+                     click(window, "right");
+             }},
+            {"除 5", [](Form17 &window) { choose(window, "Combo1", "5"); }},
+        };
+        for (const auto &[what, step] : steps) {
+            step(open);
+            step(opened);
+            QVERIFY2(whatTheUserSees(open) == whatTheUserSees(opened), what);
+        }
+        QCOMPARE(open.ChartSpan, appState().RangeLast - 1);
+        QVERIFY(!drawnItems(pictureNamed(open), QStringLiteral("point")).empty());
     }
 };
 

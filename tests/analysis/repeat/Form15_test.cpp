@@ -7,6 +7,7 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -157,19 +158,24 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("count"); // -1: the query ends before its count
         QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<bool>("told"); // the span lies outside the range: a message
         // 8 repeats into rows 2, 3 and 6.
-        QTest::newRow("the end row is tested") << "2020001" << "2020006" << "8" << 3 << QList<int>{2, 3, 6};
-        QTest::newRow("up to the end row") << "2020001" << "2020003" << "8" << 2 << QList<int>{2, 3};
-        QTest::newRow("another number") << "2020001" << "2020006" << "12" << 1 << QList<int>{4};
-        QTest::newRow("the same issue in both lists") << "2020003" << "2020003" << "8" << 0 << QList<int>{};
-        QTest::newRow("start after end") << "2020006" << "2020002" << "8" << 0 << QList<int>{};
-        QTest::newRow("no end row") << "2020001" << "?" << "8" << 0 << QList<int>{};
+        QTest::newRow("the end row is tested") << "2020001" << "2020006" << "8" << 3 << QList<int>{2, 3, 6} << false;
+        QTest::newRow("up to the end row") << "2020001" << "2020003" << "8" << 2 << QList<int>{2, 3} << false;
+        QTest::newRow("another number") << "2020001" << "2020006" << "12" << 1 << QList<int>{4} << false;
+        QTest::newRow("the same issue in both lists") << "2020003" << "2020003" << "8" << 0 << QList<int>{} << false;
+        QTest::newRow("start after end") << "2020006" << "2020002" << "8" << 0 << QList<int>{} << false;
+        QTest::newRow("no end row") << "2020001" << "?" << "8" << 0 << QList<int>{} << false;
         // A row's empty repeat slots hold no number: a key of 0 matches nothing.
-        QTest::newRow("a key of 0") << "2020001" << "2020006" << "0" << 0 << QList<int>{};
-        QTest::newRow("a box without a number") << "2020001" << "2020006" << "x" << 0 << QList<int>{};
+        QTest::newRow("a key of 0") << "2020001" << "2020006" << "0" << 0 << QList<int>{} << false;
+        QTest::newRow("a box without a number") << "2020001" << "2020006" << "x" << 0 << QList<int>{} << false;
         // Without a start row the query stops before it counts: the last
         // count and marks stay.
-        QTest::newRow("no start row") << "1999001" << "2020006" << "12" << -1 << QList<int>{2, 3};
+        QTest::newRow("no start row") << "?" << "2020006" << "12" << -1 << QList<int>{2, 3} << false;
+        // So it does with a start issue the range does not hold, which the
+        // message tells.
+        QTest::newRow("a start issue outside the range") << "1999001" << "2020006" << "12" << -1 << QList<int>{2, 3}
+                                                         << true;
     }
     void queryRules()
     {
@@ -178,12 +184,16 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, count);
         QFETCH(QList<int>, marked);
+        QFETCH(bool, told);
         useSixDraws();
         Form15 window(openedHistory());
         const FlexGrid &list = *child<FlexGrid>(window, "MSFlexGrid1");
         const QStringList side = gridColumn(*child<FlexGrid>(window, "MSFlexGrid3"), 2);
         queryFor(window, "2020001", "2020003", "8");
+        RecordingMessageBoxes boxes;
         queryFor(window, start, end, key);
+        QCOMPARE(boxes.texts(), told ? QStringList{QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。")}
+                                     : QStringList());
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), count < 0 ? 2 : count);
         QCOMPARE(markedDraws(list), marked);
         QCOMPARE(list.cellBackColor(2, 4) == Mark, marked.contains(2));
