@@ -3,6 +3,7 @@
 #include "windowkit/compute/NumberTexts.h"
 #include "common/NumberText.h"
 
+#include <QHash>
 #include <algorithm>
 
 QString queryValueText(const QueryValue &value)
@@ -44,6 +45,21 @@ bool rangeHoldsIssue(const HistoryTable &table, const AnalysisRange &range, cons
         if (table.value(r, HistoryTable::IssueColumn) == issue)
             return true;
     return false;
+}
+
+std::vector<int> rowsOfTheSameDraws(const HistoryTable &from, const std::vector<int> &rows, const HistoryTable &onto,
+                                    const AnalysisRange &ontoRange)
+{
+    if (from.sameRowsAs(onto))
+        return rows;
+    QHash<double, int> rowOfIssue;
+    for (int r = ontoRange.first; r <= ontoRange.last; ++r)
+        rowOfIssue.insert(onto.value(r, HistoryTable::IssueColumn), r);
+    std::vector<int> found;
+    for (int row : rows)
+        if (const auto it = rowOfIssue.constFind(from.value(row, HistoryTable::IssueColumn)); it != rowOfIssue.cend())
+            found.push_back(*it);
+    return found;
 }
 
 std::vector<int> queryHits(const QueryRows &rows, const AnalysisRange &range,

@@ -56,6 +56,12 @@ std::optional<QueryRows> findQueryRows(const HistoryTable &table, const Analysis
 // Whether a row of the range has the issue the text names.
 bool rangeHoldsIssue(const HistoryTable &table, const AnalysisRange &range, const QString &issueText);
 
+// The rows of `onto` within its range that hold the draws of `rows` of
+// `from`, found by their issues, in the order of `rows`; a draw it does not
+// hold has no row. The rows themselves where both are one table.
+std::vector<int> rowsOfTheSameDraws(const HistoryTable &from, const std::vector<int> &rows, const HistoryTable &onto,
+                                    const AnalysisRange &ontoRange);
+
 // The rows start .. end - 1 (or .. end) that the test accepts, ascending;
 // row 0 and rows after the range are never tested. Nothing without an end
 // row or when the start is not before it.
