@@ -369,6 +369,29 @@ private slots:
         QVERIFY(!draws.constLast().endsWith(QStringLiteral("位置：")));
     }
 
+    // A span the user picked keeps its issues after a narrowing that holds
+    // them: its draws are placed again, the later ones stay at 0.
+    void aPickedSpanIsFoundAgainByItsIssues()
+    {
+        TestProgramFolder folder;
+        useHistory(backPairHistory());
+        Form_z &form = openChart();
+        pickIssue(form, QStringLiteral("Combo1"), 9);
+        pickIssue(form, QStringLiteral("Combo2"), 29);
+        QCOMPARE(form.span(), 21);
+        click(form, QStringLiteral("开奖号码对应找点"));
+
+        appState().RangeLast = 40;
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), QStringLiteral("2020010"));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo2"))->currentText(), QStringLiteral("2020030"));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("21"));
+        const QStringList draws = listLines(form);
+        QCOMPARE(draws.size(), 21);
+        QCOMPARE(draws[10], QStringLiteral("2020030 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(9, 12)));
+        QCOMPARE(draws.last(), QStringLiteral("2020040 1 2 3 4 5  位置："));
+    }
+
     // A reload to one draw, its draw placed, then a reload back to 499 under
     // the open chart: the span Label4 counts is the one plotted, every draw
     // at its own position, before and after the draws are placed again.
