@@ -304,6 +304,12 @@ void Form33::setReferenceRow(int row)
     const AppState &app = appState();
     m_referenceRow = row;
     m_referenceDraw = app.DrawTable.draw(row);
+    // The 智能 picks read the reference draw and the two before it as the
+    // history holds them now, as the reference draw is kept: after a reload
+    // they still pick from the draw Label4 names, not from whatever draws
+    // then stand on its row.
+    m_frontGoldenPick = PoolPicks::frontGoldenPick(app, row);
+    m_backGoldenPick = PoolPicks::backGoldenPick(app, row);
     m_referenceText->setText(WorkbenchReference::referenceDrawText(app, row));
 }
 

@@ -116,6 +116,9 @@ private:
 
     int m_referenceRow = 0;
     Draw m_referenceDraw;
+    // The numbers the two 智能 buttons tick, taken with the reference draw.
+    QList<int> m_frontGoldenPick;
+    QList<int> m_backGoldenPick;
     WorkbenchReference::OmissionTable m_omission{};
     NumberAttributes::HeatClasses m_heat{};
     PoolPicks::RandomSource m_random;

@@ -16,8 +16,7 @@ QList<int> goldenNeighbours(int n);
 
 // The front numbers the 0.618 pick ticks: the neighbours of every front
 // number of rows referenceRow, − 1 and − 2, ascending; rows outside
-// 1..DrawCount give nothing (the reference row may be left over from a
-// history that has since been reloaded).
+// 1..DrawCount give nothing (the first draws, an empty history).
 QList<int> frontGoldenPick(const AppState &state, int referenceRow);
 // The same for the two back numbers of the reference row alone.
 QList<int> backGoldenPick(const AppState &state, int referenceRow);

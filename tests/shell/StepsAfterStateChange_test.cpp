@@ -20,6 +20,7 @@
 #include "analysis/tail/Form24.h"
 #include "analysis/zone/Form9.h"
 #include "probe/animal/Form11.h"
+#include "probe/backpair/Form_z.h"
 #include "probe/relation/Form5.h"
 #include "probe/scoring/Form7.h"
 #include "probe/zone11/Form34.h"
@@ -39,6 +40,12 @@ template <class Window>
 Opener opener()
 {
     return [] { return std::make_unique<Window>(openedHistory()); };
+}
+
+// The back-pair chart reads the shared state itself.
+Opener sharedStateOpener()
+{
+    return [] { return std::make_unique<Form_z>(); };
 }
 }
 Q_DECLARE_METATYPE(Opener)
@@ -62,6 +69,7 @@ private slots:
             {"Form9", opener<Form9>()},   {"Form28", opener<Form28>()}, {"Form15", opener<Form15>()},
             {"Form16", opener<Form16>()}, {"Form3", opener<Form3>()},   {"Form34", opener<Form34>()},
             {"Form11", opener<Form11>()}, {"Form5", opener<Form5>()},   {"Form7", opener<Form7>()},
+            {"Form_z", sharedStateOpener()},
         };
         const QByteArray only = qgetenv("ONLY_WINDOW");
         for (const auto &[name, open] : windows)

@@ -192,10 +192,10 @@ private slots:
                  QStringLiteral("KDJ(9,3,3)"));
     }
 
-    // The back-pair chart reads the shared state at each action, and keeps
-    // each stored position with its draw: after a load holding a newer draw
-    // the draws it lists end at the newest one placed, until the positions
-    // are found again.
+    // The back-pair chart reads the shared state at each action: after a
+    // load holding a newer draw the draws it lists end at the newest one,
+    // each with its own position, before and after the positions are found
+    // again.
     void backPairChartReadsTheSharedStateAtEachAction()
     {
         TestProgramFolder folder;
@@ -207,12 +207,13 @@ private slots:
 
         useHistory(tableOfVariedDraws(Draws + 1));
         click(chart, QStringLiteral("Command2"));
-        QCOMPARE(listLines(chart), placed);
-        click(chart, QStringLiteral("开奖号码对应找点"));
-        click(chart, QStringLiteral("Command2"));
         const QStringList lines = listLines(chart);
         QCOMPARE(lines.size(), 40);
         QVERIFY(lines.last().startsWith(QStringLiteral("%1 ").arg(2020000 + Draws + 1)));
+        QCOMPARE(lines.mid(0, 39), placed.mid(1));
+        click(chart, QStringLiteral("开奖号码对应找点"));
+        click(chart, QStringLiteral("Command2"));
+        QCOMPARE(listLines(chart), lines);
     }
 };
 

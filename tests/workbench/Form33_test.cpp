@@ -600,7 +600,24 @@ private slots:
         QCOMPARE(records.count(QString()), longLines);
     }
 
-    // A history reload while the workbench is open: the reference row of
+    // The whole history loaded while the workbench is open: the 智能 picks
+    // come from the reference draw Label4 names, 2020003 (23 25 26 30 34 +
+    // 3 7) and the two draws before it, not from the draws that now stand on
+    // its row.
+    void goldenPicksAfterAReloadComeFromTheReferenceDraw()
+    {
+        Form33 *w = WorkbenchWindows::open();
+        const QString reference = textOf(w, QStringLiteral("Label4"));
+        QVERIFY(reference.startsWith(QStringLiteral("2020003开奖号码：")));
+        WorkbenchWindows::loadShippedHistory(QStringLiteral("1937"));
+        press(w, QStringLiteral("基本号码智能选号"));
+        press(w, QStringLiteral("Command5"));
+        QCOMPARE(ticked(w, QStringLiteral("Check1"), 1, 35), range(1, 5) + range(9, 22));
+        QCOMPARE(ticked(w, QStringLiteral("Check15"), 1, 12), range(1, 5));
+        QCOMPARE(textOf(w, QStringLiteral("Label4")), reference);
+    }
+
+    // A history reload while the workbench is open: the reference draw of
     // the old history stays, and nothing reads outside the new table.
     void historyReloadedWhileOpen()
     {
@@ -612,10 +629,13 @@ private slots:
         QCOMPARE(appState().DrawCount, 99);
         QVERIFY(oldRow > appState().DrawCount);
 
+        // The 智能 picks still come from the reference draw, 2020003.
         press(w, QStringLiteral("基本号码智能选号"));
         press(w, QStringLiteral("Command5"));
-        QCOMPARE(ticked(w, QStringLiteral("Check1"), 1, 35), QList<int>{});
-        QCOMPARE(ticked(w, QStringLiteral("Check15"), 1, 12), QList<int>{});
+        QCOMPARE(ticked(w, QStringLiteral("Check1"), 1, 35), range(1, 5) + range(9, 22));
+        QCOMPARE(ticked(w, QStringLiteral("Check15"), 1, 12), range(1, 5));
+        press(w, QStringLiteral("复原"));
+        press(w, QStringLiteral("清除生肖码"));
         press(w, QStringLiteral("冷温热判断"));
         QCOMPARE(child<FlexGrid>(w, QStringLiteral("MSFlexGrid2"))->rows(), 36);
 

@@ -23,8 +23,7 @@ private slots:
         QCOMPARE(PoolPicks::goldenNeighbours(n), expected);
     }
 
-    // Rows beyond the table give nothing: the reference row may come from a
-    // history that has since been reloaded with fewer draws.
+    // Rows outside the table give nothing.
     void picksReadOnlyRowsOfTheTable()
     {
         AppState state;

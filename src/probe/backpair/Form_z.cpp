@@ -44,13 +44,18 @@ constexpr int MaxZoomLevel = 3;
 constexpr double ZoomFactor = 1.5;
 
 // Unlike the other windows, the back-pair chart is handed no history: each
-// of its actions reads the shared draw state (the table and the range) as it
-// stands at that moment, so a reload or a new range shows at the next click;
-// the rows it keeps (the span, the position index) are found again by their
-// draws' issues after a reload.
+// of its steps reads the shared draw state (the table and the range) as it
+// stands at that moment, so a reload or a new range shows at the next click.
 const AppState &liveDrawState()
 {
     return appState();
+}
+
+// The span a window opened on the state starts at: the current draw's row
+// less the span of the load.
+int backPairLoadStart(const LoadedHistory &state)
+{
+    return state.range().last - PairChart::SpanAtLoad;
 }
 
 QString pathSetting()
@@ -111,7 +116,7 @@ QString Form_z::indexName()
 }
 
 Form_z::Form_z(QWidget *parent)
-    : QMainWindow(parent), m_spanFrom(LoadedHistory::fromState(liveDrawState())), m_indexFrom(m_spanFrom)
+    : QMainWindow(parent), m_followed(LoadedHistory::fromState(liveDrawState()))
 {
     setObjectName(QStringLiteral("Form_z"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -163,7 +168,7 @@ Form_z::Form_z(QWidget *parent)
     m_chartFolder = pathSetting();
     Picture5->setBackColor(Qt::white);
     Picture5->setGeometry(0, 0, Picture3->width(), Picture3->height());
-    qhxz();
+    qhxz(m_followed);
     buildPairList();
     placeDraws();
     plot();
@@ -188,27 +193,29 @@ void Form_z::buildToolBar()
         button->setIcon(glyphIcon(QString::fromUtf8(tool.glyph)));
         button->setCheckable(tool.index >= ChartTools::FirstToggle && tool.index <= ChartTools::LastToggle);
         const int index = tool.index;
-        connect(button, &QToolButton::clicked, this, [this, index] { toolClicked(index); });
+        connect(button, &QToolButton::clicked, this, [this, index] {
+            now();
+            toolClicked(index);
+        });
         Toolbar1->addWidget(button);
     }
 }
 
 void Form_z::buildRightColumn(QWidget *client)
 {
-    connect(columnButton(client, QStringLiteral("开始排列号码"), QStringLiteral("1:开始排列号码"), 60),
-            &QPushButton::clicked, this, &Form_z::buildPairList);
-    connect(columnButton(client, QStringLiteral("开奖号码对应找点"), QStringLiteral("2:开奖号码对应找点"), 480),
-            &QPushButton::clicked, this, &Form_z::placeDraws);
-    connect(columnButton(client, QStringLiteral("显示数据"), QStringLiteral("3:显示图形"), 900),
-            &QPushButton::clicked, this, &Form_z::plot);
-    connect(columnButton(client, QStringLiteral("生成图片"), QStringLiteral("4.生成图片"), 1320),
-            &QPushButton::clicked, this, &Form_z::savePicture);
-    connect(columnButton(client, QStringLiteral("显示排列号码"), QStringLiteral("显示排列号码"), 1740),
-            &QPushButton::clicked, this, &Form_z::showPairList);
-    connect(columnButton(client, QStringLiteral("Command2"), QStringLiteral("显示号码对应信息"), 2160),
-            &QPushButton::clicked, this, &Form_z::showDrawInfo);
-    connect(columnButton(client, QStringLiteral("Command1"), QStringLiteral("显示生成的图片"), 2580),
-            &QPushButton::clicked, this, &Form_z::openPicture);
+    connectStep(columnButton(client, QStringLiteral("开始排列号码"), QStringLiteral("1:开始排列号码"), 60),
+                &Form_z::buildPairList);
+    connectStep(columnButton(client, QStringLiteral("开奖号码对应找点"), QStringLiteral("2:开奖号码对应找点"), 480),
+                &Form_z::placeDraws);
+    connectStep(columnButton(client, QStringLiteral("显示数据"), QStringLiteral("3:显示图形"), 900), &Form_z::plot);
+    connectStep(columnButton(client, QStringLiteral("生成图片"), QStringLiteral("4.生成图片"), 1320),
+                &Form_z::savePicture);
+    connectStep(columnButton(client, QStringLiteral("显示排列号码"), QStringLiteral("显示排列号码"), 1740),
+                &Form_z::showPairList);
+    connectStep(columnButton(client, QStringLiteral("Command2"), QStringLiteral("显示号码对应信息"), 2160),
+                &Form_z::showDrawInfo);
+    connectStep(columnButton(client, QStringLiteral("Command1"), QStringLiteral("显示生成的图片"), 2580),
+                &Form_z::openPicture);
 
     auto issueList = [client](const QString &name, double top) {
         auto *list = new QComboBox(client);
@@ -232,16 +239,16 @@ void Form_z::buildRightColumn(QWidget *client)
     auto *previous = new QPushButton(QStringLiteral("<<上页"), client);
     previous->setObjectName(QStringLiteral("上一页"));
     Twips::place(previous, 9780, 4860, 930, 375);
-    connect(previous, &QPushButton::clicked, this, &Form_z::previousPage);
+    connectStep(previous, &Form_z::previousPage);
     auto *next = new QPushButton(QStringLiteral("下页>>"), client);
     next->setObjectName(QStringLiteral("下一页"));
     Twips::place(next, 10785, 4860, 930, 375);
-    connect(next, &QPushButton::clicked, this, &Form_z::nextPage);
+    connectStep(next, &Form_z::nextPage);
 
     auto *goTo = new QPushButton(QStringLiteral("跳到第"), client);
     goTo->setObjectName(QStringLiteral("转到"));
     Twips::place(goTo, 9780, 5340, 735, 315);
-    connect(goTo, &QPushButton::clicked, this, &Form_z::goToPage);
+    connectStep(goTo, &Form_z::goToPage);
     Text38 = new QLineEdit(client);
     Text38->setObjectName(QStringLiteral("Text38"));
     Twips::place(Text38, 10560, 5340, 435, 315);
@@ -330,54 +337,65 @@ ThrottledProgress Form_z::progress(int maximum)
     return bar;
 }
 
-// --- Issue lists -----------------------------------------------------------
+// --- The state as it stands, the issue lists and the span --------------------
 
-void Form_z::qhxz()
+void Form_z::connectStep(QAbstractButton *button, void (Form_z::*step)())
 {
-    const AppState &state = liveDrawState();
-    for (int r = std::max(state.RangeFirst, 1); r <= state.RangeLast; ++r) {
-        Combo1->addItem(state.issueText(r));
-        Combo2->addItem(state.issueText(r));
+    connect(button, &QAbstractButton::clicked, this, [this, step] {
+        now();
+        (this->*step)();
+    });
+}
+
+LoadedHistory Form_z::now()
+{
+    const LoadedHistory state = LoadedHistory::fromState(liveDrawState());
+    if (!state.sameStateAs(m_followed)) {
+        m_followed = state;
+        follow(state);
     }
-    m_startRow = state.RangeLast - PairChart::SpanAtLoad;
-    m_endRow = state.RangeLast;
-    Combo1->setEditText(state.issueText(m_startRow));
-    Combo2->setEditText(state.issueText(m_endRow));
+    return state;
+}
+
+void Form_z::follow(const LoadedHistory &state)
+{
+    m_issueLists->follow(state);
+    m_startRow = backPairLoadStart(state);
+    m_endRow = state.range().last;
+    // Lists that show the span of the state again hold no pick of the user's.
+    m_picked = m_picked && m_issueLists->userSet();
+    if (m_picked) {
+        readSpan(state);
+    } else {
+        m_span = PairChart::SpanAtLoad;
+        Label4->setText(QString::number(m_span));
+    }
+    writeIndex(state);
+}
+
+void Form_z::qhxz(const LoadedHistory &state)
+{
+    m_issueLists.emplace(*Combo1, *Combo2, backPairLoadStart);
+    m_issueLists->fill(state);
+    m_startRow = backPairLoadStart(state);
+    m_endRow = state.range().last;
 }
 
 void Form_z::pickIssues()
 {
+    const LoadedHistory state = now();
+    m_picked = true;
+    readSpan(state);
+}
+
+void Form_z::readSpan(const LoadedHistory &state)
+{
     // A pick in either list reads the issues of both.
-    const AppState &state = liveDrawState();
-    // A list's text that the range does not hold keeps the row it had.
-    followSpan(LoadedHistory::fromState(state));
-    m_startRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo1->currentText(),
-                                       m_startRow);
-    m_endRow = PairChart::rowOfIssue(state.DrawTable, state.RangeFirst, state.RangeLast, Combo2->currentText(),
-                                     m_endRow);
+    const AnalysisRange &range = state.range();
+    m_startRow = PairChart::rowOfIssue(state.table(), range.first, range.last, Combo1->currentText(), m_startRow);
+    m_endRow = PairChart::rowOfIssue(state.table(), range.first, range.last, Combo2->currentText(), m_endRow);
     m_span = m_endRow - m_startRow + 1;
     Label4->setText(QString::number(m_span));
-}
-
-void Form_z::followSpan(const LoadedHistory &live)
-{
-    if (live.sameDrawsAs(m_spanFrom))
-        return;
-    const AnalysisRange span = AnalysisRange::rowsByIssues(m_spanFrom.table(), m_startRow, m_endRow, live.table(),
-                                                           live.range().drawCount);
-    m_startRow = span.first;
-    m_endRow = span.last;
-    m_spanFrom = live;
-}
-
-LoadedHistory Form_z::indexedDraws() const
-{
-    const LoadedHistory draws = LoadedHistory::fromState(liveDrawState());
-    // The draws after the current draw of the placing were never placed: a
-    // range widened since then ends at it rather than at positions of 0.
-    AnalysisRange range = draws.range();
-    range.last = std::min(range.last, m_indexFrom.range().last);
-    return draws.withRange(range);
 }
 
 // --- The pair list and its pages -------------------------------------------
@@ -468,28 +486,11 @@ void Form_z::goToPage()
 
 void Form_z::placeDraws()
 {
-    m_index.close();
     List1->clear();
-    reopen(m_pairList, pairListName());
-    m_index.create(chartFile(indexName()), PairChart::RecordLength);
-    ThrottledProgress bar = progress(m_span);
-    if (m_pairCount == 0)
-        m_pairCount = storedPairCount();
-    const LoadedHistory live = LoadedHistory::fromState(liveDrawState());
-    followSpan(live);
-    m_indexFrom = live;
-    const PairChart::Placement placement =
-        PairChart::placeDraws(live.table(), m_startRow, m_endRow, pairRecords());
+    const PairChart::Placement placement = writeIndex(now());
     QStringList lines;
-    int step = 0;
-    for (const PairChart::PlacedDraw &draw : placement.draws) {
-        bar.setValue(++step);
-        m_index.writeText(draw.row, QString::number(draw.position));
+    for (const PairChart::PlacedDraw &draw : placement.draws)
         lines << PairChart::placedLine(draw);
-    }
-    bar.flush();
-    if (!m_index.flush())
-        reportFailedWrite(indexName());
     // The list is shown by the first draw placed; without one the view stays.
     // Shown before it is filled, a long list is laid out when it is next
     // painted, not at once: the plot that follows at opening hides it again.
@@ -498,16 +499,37 @@ void Form_z::placeDraws()
     List1->addItems(lines + PairChart::blockLines(placement.blockCounts));
 }
 
+PairChart::Placement Form_z::writeIndex(const LoadedHistory &state)
+{
+    m_index.close();
+    reopen(m_pairList, pairListName());
+    m_index.create(chartFile(indexName()), PairChart::RecordLength);
+    ThrottledProgress bar = progress(m_span);
+    if (m_pairCount == 0)
+        m_pairCount = storedPairCount();
+    const PairChart::Placement placement =
+        PairChart::placeDraws(state.table(), m_startRow, m_endRow, pairRecords());
+    int step = 0;
+    for (const PairChart::PlacedDraw &draw : placement.draws) {
+        bar.setValue(++step);
+        m_index.writeText(draw.row, QString::number(draw.position));
+    }
+    bar.flush();
+    if (!m_index.flush())
+        reportFailedWrite(indexName());
+    return placement;
+}
+
 void Form_z::showDrawInfo()
 {
+    const LoadedHistory state = now();
     showView(View::List);
     List1->clear();
     reopen(m_index, indexName());
-    const LoadedHistory draws = indexedDraws();
-    const int last = draws.range().last;
+    const int last = state.range().last;
     QStringList lines;
     for (int r = std::max(last - m_span + 1, 1); r <= last; ++r)
-        lines << PairChart::drawInfoLine(draws.table(), r, m_index.readText(r));
+        lines << PairChart::drawInfoLine(state.table(), r, m_index.readText(r));
     List1->addItems(lines);
 }
 
@@ -515,6 +537,7 @@ void Form_z::showDrawInfo()
 
 void Form_z::plot()
 {
+    const LoadedHistory state = now();
     // The progress bar repaints during the plot; the chart is painted once, at its end.
     const ChartScene::HeldChanges held(Picture5->scene());
     showView(View::Chart);
@@ -522,15 +545,14 @@ void Form_z::plot()
     Picture5->setForeColor(Qt::black);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
-    const LoadedHistory draws = indexedDraws();
-    const int last = draws.range().last;
+    const int last = state.range().last;
     const PairChart::PlotScale scale = PairChart::plotScale(last, m_span, m_pairCount);
     Picture5->setScale(scale.left, scale.top, scale.right, scale.bottom);
     reopen(m_index, indexName());
     ThrottledProgress bar = progress(m_span);
 
     const std::vector<PairChart::Segment> segments = PairChart::plotSegments(
-        draws.table(), last, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
+        state.table(), last, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
     const QColor guide(235, 235, 235), red(255, 0, 0), blue(0, 0, 255);
     int step = 0;
     for (const PairChart::Segment &segment : segments) {

@@ -2,14 +2,17 @@
 
 #include "probe/backpair/compute/ChartTools.h"
 #include "probe/backpair/compute/PairChart.h"
+#include "windowkit/IssueLists.h"
 #include "windowkit/LoadedHistory.h"
 #include "tickets/TicketFile.h"
 
 #include <QMainWindow>
 #include <QPointF>
+#include <optional>
 
 class FlexGrid;
 class FrmInfo;
+class QAbstractButton;
 class PictureBox;
 class QComboBox;
 class QFrame;
@@ -59,16 +62,27 @@ private:
     void buildRightColumn(QWidget *client);
     void buildStatusBar();
 
+    // The draw state as it stands, which every step reads. The first read
+    // after a change of the range or the history lets the span and the
+    // position index follow it first (follow).
+    LoadedHistory now();
+    // Makes the span and the position index what a window opened on the
+    // state would have: the span lists show its span unless the user set
+    // them, a span the user picked is found again by its issues, and the
+    // draws of the span are placed again, so no step reads positions
+    // written for other draws.
+    void follow(const LoadedHistory &state);
+    // A step of a button: the state is followed before the step runs.
+    void connectStep(QAbstractButton *button, void (Form_z::*step)());
+
     // qhxz: the issue lists and the span of the load.
-    void qhxz();
+    void qhxz(const LoadedHistory &state);
     void pickIssues();
-    // After a load or import the start and end rows name other draws: they
-    // are found again by their draws' issues in the table as it stands.
-    void followSpan(const LoadedHistory &live);
-    // What the plot and the draw list show: the draws of the range as it
-    // stands, over the table the position index was written for, up to the
-    // current draw of that writing.
-    LoadedHistory indexedDraws() const;
+    // The start and end rows of the issues the lists show, in the range as
+    // it stands; a text the range does not hold keeps the row it had.
+    void readSpan(const LoadedHistory &state);
+    // Writes the position index of the span's draws; the placement it wrote.
+    PairChart::Placement writeIndex(const LoadedHistory &state);
     // Display: the current page of the pair list.
     void Display();
     void showPage();
@@ -100,13 +114,15 @@ private:
     TicketFile m_index;    // TEMP_dy.RND
     int m_pairCount = 0;   // ChartPairCount
     PairChart::Pages m_pages;
-    // The draw state whose table the start and end rows are rows of, and
-    // the one the position index was written from.
-    LoadedHistory m_spanFrom;
-    LoadedHistory m_indexFrom;
+    // The state the span's rows are rows of and the position index was
+    // written for.
+    LoadedHistory m_followed;
+    std::optional<IssueListPair> m_issueLists;
     int m_startRow = 0;
     int m_endRow = 0;
     int m_span = PairChart::SpanAtLoad;
+    // Whether the span is one the user picked, rather than the load's.
+    bool m_picked = false;
 
     ChartTools m_tools;
     QPointF m_grabbed; // pixel of the picture the pan holds

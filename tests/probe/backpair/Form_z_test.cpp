@@ -10,6 +10,7 @@
 #include "support/RecordingDesktop.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 #include "workbench/WorkbenchState.h"
 
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -111,6 +113,35 @@ QStringList openFilesAmong(const QStringList &paths)
         return paths.indexOf(a) < paths.indexOf(b);
     });
     return open;
+}
+
+// What the chart shows of the draws: the span lists, Label4, and each
+// plotted segment with the pair it names.
+QStringList spanAndPlot(const QWidget &form)
+{
+    QStringList seen{child<QComboBox>(form, QStringLiteral("Combo1"))->currentText(),
+                     child<QComboBox>(form, QStringLiteral("Combo2"))->currentText(),
+                     child<QLabel>(form, QStringLiteral("Label4"))->text()};
+    const PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));
+    for (const DrawItem &segment : drawnItems(chart, QStringLiteral("segment")))
+        seen << QStringLiteral("%1,%2 - %3,%4")
+                    .arg(segment.from.x())
+                    .arg(segment.from.y())
+                    .arg(segment.to.x())
+                    .arg(segment.to.y());
+    for (const DrawItem &pair : drawnItems(chart, QStringLiteral("pair")))
+        seen << pair.text;
+    return seen;
+}
+
+// Whether a plotted point stands at position 0, the top edge: a draw the
+// index holds no position for.
+bool plotsAPointAtZero(const QWidget &form)
+{
+    for (const DrawItem &segment : drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment")))
+        if (segment.from.y() == 0 || segment.to.y() == 0)
+            return true;
+    return false;
 }
 
 Form_z &openChart()
@@ -259,9 +290,9 @@ private slots:
     }
 
     // After a reload the draws stand on other rows: the plot and the draw
-    // list keep to the table the positions were found on, over the draws of
-    // the range as it stands, and finding the positions again places the
-    // draws of the span, found by their issues.
+    // list show the draws of the range as it stands, here the draws of the
+    // load, each at its own position, before and after they are placed
+    // again.
     void aReloadKeepsEachPositionWithItsDraw()
     {
         TestProgramFolder folder;
@@ -291,9 +322,9 @@ private slots:
         QCOMPARE(plotted(), plottedAtLoad);
     }
 
-    // The draws after the current draw of the placing were never placed: a
-    // range widened since then ends the plot and the draw list at that draw.
-    void aWiderRangeEndsAtTheLastPlacedDraw()
+    // A range widened under the open chart: the plot and the draw list end
+    // at the current draw of the range as it stands, its draws placed.
+    void aWiderRangeEndsAtTheCurrentDraw()
     {
         TestProgramFolder folder;
         useHistory(backPairHistory());
@@ -304,9 +335,87 @@ private slots:
         const std::vector<DrawItem> segments =
             drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment"));
         QCOMPARE(int(segments.size()), 40);
-        QCOMPARE(segments.back().to, QPointF(42, PairChart::pairNumber(10, 12)));
+        QCOMPARE(segments.back().to, QPointF(45, 29));
         click(form, QStringLiteral("Command2"));
-        QVERIFY(listLines(form).constLast().startsWith(QStringLiteral("2020042 ")));
+        QCOMPARE(listLines(form).constLast(), QStringLiteral("2020045 6 7 8 9 10  位置：29"));
+    }
+
+    // A range narrowed under the open chart: 3:显示图形, before and after
+    // 2:开奖号码对应找点, plots the draws of the range as it stands, the span
+    // lists show its span and 显示号码对应信息 lists its draws with their
+    // positions, as a chart opened after the narrowing shows them.
+    void aNarrowingShowsWhatAChartOpenedThenShows()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        const auto open = std::make_unique<Form_z>();
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        click(*open, QStringLiteral("显示数据"));
+        const QStringList plotted = spanAndPlot(*open);
+        click(*open, QStringLiteral("Command2"));
+        const QStringList draws = listLines(*open);
+        click(*open, QStringLiteral("开奖号码对应找点"));
+        click(*open, QStringLiteral("显示数据"));
+        const QStringList placedAndPlotted = spanAndPlot(*open);
+        QVERIFY(!plotsAPointAtZero(*open));
+
+        const auto opened = std::make_unique<Form_z>();
+        QCOMPARE(plotted, spanAndPlot(*opened));
+        QCOMPARE(placedAndPlotted, spanAndPlot(*opened));
+        QCOMPARE(plotted.mid(0, 3), (QStringList{"2019064", "2019104", "40"}));
+        click(*opened, QStringLiteral("Command2"));
+        QCOMPARE(draws, listLines(*opened));
+        QVERIFY(draws.constLast().startsWith(QStringLiteral("2019104 ")));
+        QVERIFY(!draws.constLast().endsWith(QStringLiteral("位置：")));
+    }
+
+    // A span the user picked keeps its issues after a narrowing that holds
+    // them: its draws are placed again, the later ones stay at 0.
+    void aPickedSpanIsFoundAgainByItsIssues()
+    {
+        TestProgramFolder folder;
+        useHistory(backPairHistory());
+        Form_z &form = openChart();
+        pickIssue(form, QStringLiteral("Combo1"), 9);
+        pickIssue(form, QStringLiteral("Combo2"), 29);
+        QCOMPARE(form.span(), 21);
+        click(form, QStringLiteral("开奖号码对应找点"));
+
+        appState().RangeLast = 40;
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), QStringLiteral("2020010"));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo2"))->currentText(), QStringLiteral("2020030"));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("21"));
+        const QStringList draws = listLines(form);
+        QCOMPARE(draws.size(), 21);
+        QCOMPARE(draws[10], QStringLiteral("2020030 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(9, 12)));
+        QCOMPARE(draws.last(), QStringLiteral("2020040 1 2 3 4 5  位置："));
+    }
+
+    // A reload to one draw, its draw placed, then a reload back to 499 under
+    // the open chart: the span Label4 counts is the one plotted, every draw
+    // at its own position, before and after the draws are placed again.
+    void aReloadToOneDrawAndBackPlotsTheSpanLabel4Counts()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form_z &form = openChart();
+        const auto segments = [&form] {
+            return int(drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment")).size());
+        };
+        useShippedHistory(0, 0, QStringLiteral("2"));
+        click(form, QStringLiteral("开奖号码对应找点"));
+        click(form, QStringLiteral("显示数据"));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("40"));
+        QCOMPARE(segments(), 1);
+
+        useShippedHistory();
+        for (const char *step : {"显示数据", "开奖号码对应找点", "显示数据"}) {
+            click(form, QString::fromUtf8(step));
+            QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("40"));
+            QCOMPARE(segments(), 40);
+            QVERIFY(!plotsAPointAtZero(form));
+        }
     }
 
     void opensOnShortHistories_data()

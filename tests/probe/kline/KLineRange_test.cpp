@@ -8,6 +8,7 @@
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QAction>
 #include <QTest>
@@ -168,6 +169,33 @@ private slots:
         useHistory(state, kLineDraws(160));
         form.findChild<QAction *>(QStringLiteral("save"))->trigger();
         QVERIFY(boxes.texts().constLast().endsWith(QStringLiteral(" 大乐透第 2020151 期选号数据.txt共导出1个记录。")));
+    }
+
+    // Whatever changes under an open window (a narrowing, a widening, a
+    // reload to more or fewer draws, older draws imported, one draw, none),
+    // every later step shows what the same step shows in a window that
+    // opened on the state before the change and saw none.
+    void aChangeUnderTheOpenWindowChangesNothingItShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("change");
+        for (const char *window : {"Form25", "Form8"})
+            for (const auto &[what, change] : stateChanges())
+                QTest::addRow("%s %s", window, what) << QString::fromLatin1(window) << int(change);
+    }
+    void aChangeUnderTheOpenWindowChangesNothingItShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, change);
+        const TestProgramFolder folder;
+        prepareForChange(StateChange(change));
+        useKLineParameters();
+        AppState before = appState();
+        const std::unique_ptr<KLineWindow> open = openOn(window, appState());
+        makeChange(StateChange(change));
+        const std::unique_ptr<KLineWindow> unchanged = openOn(window, before);
+        const QString difference = firstDifferentStep(*open, *unchanged);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 
