@@ -79,14 +79,14 @@ Form6::Form6(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
          .then = [this] { xb(); },
          .redrawOn = RedrawOnSpan,
          .hint = QStringLiteral("上表为AC值个数最后两期在历史上出现情况，单击表头可排序")},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
     });
     setActions({.query = [this] { query(); }});
 
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(AcValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {AcValueLabels});
     MSFlexGrid3->hide();
     acvalue();
     sjlb();
@@ -97,14 +97,15 @@ Form6::Form6(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
 
 void Form6::acvalue()
 {
-    m_figures = computeAcFigures(atLoad().table(), atLoad().range());
-    setValueBoxText(1, m_figures.AcValues.text(atLoad().range().last));
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).AcValues.text(state.range().last);
+    });
 }
 
 void Form6::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const AcFigures &f = m_figures;
+    const AcFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
                       drawTextColumn(atLoad().table()),
@@ -117,12 +118,14 @@ void Form6::sjlb()
 
 void Form6::xb()
 {
+    const LoadedHistory state = now();
+    const AcFigures &f = m_figures.over(state);
     if (ViewMode == 1) {
         showCountTable(sideTableGrid(), {QStringLiteral("AC值"), QStringLiteral("出现个数"), 1000, 2000, true}, 0, AcCountedTo,
-                       [this](int value) { return m_figures.countOf(value); });
+                       [&f](int value) { return f.countOf(value); });
     } else if (ViewMode == 2) {
         showFollowUpTable(sideTableGrid(), {QStringLiteral("AC值种类"), 1000, 2000},
-                          followUp(m_figures.AcValues, now().range()));
+                          followUp(f.AcValues, state.range()));
     }
 }
 
@@ -130,17 +133,19 @@ void Form6::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
     // A value outside 0 .. 10 (a malformed row) hits no column.
-    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.AcValues, 0, GridTo, 650), atLoad().table(),
-                         atLoad().range());
+    const LoadedHistory state = now();
+    fillDistributionGrid(*MSFlexGrid3, valueGridSpec(m_figures.over(state).AcValues, 0, GridTo, 650), state.table(),
+                         state.range());
 }
 
 void Form6::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, m_figures.AcValues, now().range(), ChartSpan, acChartStyle());
+    const LoadedHistory state = now();
+    drawLineChart(*Picture1, m_figures.over(state).AcValues, state.range(), ChartSpan, acChartStyle());
 }
 
 void Form6::query()
 {
-    runValueBoxQuery(m_figures.AcValues, NextValueTableStyle::forQuery(QStringLiteral("AC值")));
+    runValueBoxQuery(m_figures.over(now()).AcValues, NextValueTableStyle::forQuery(QStringLiteral("AC值")));
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/ac/compute/AcFigures.h"
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 
 class FlexGrid;
 class PictureBox;
@@ -14,9 +15,13 @@ class Form6 : public AnalysisWindow
 public:
     explicit Form6(const HistorySource &source, QWidget *parent = nullptr);
 
-    const AcFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const AcFigures &figures() const { return m_figures.last(); }
 
-    void acvalue(); // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void acvalue(); // the current draw's AC value in Text1
     void sjlb();    // the data list
     void xb();      // the side table of the view mode
     void fbt();     // the distribution grid
@@ -27,5 +32,6 @@ private:
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
     PictureBox *Picture1 = nullptr;
-    AcFigures m_figures;
+    StateFigures<AcFigures> m_figures{
+        [](const LoadedHistory &state) { return computeAcFigures(state.table(), state.range()); }};
 };

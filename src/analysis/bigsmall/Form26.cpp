@@ -102,12 +102,12 @@ Form26::Form26(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { xxzs_Dh(); }, .then = [this] { xb(); }, .redrawOn = RedrawOnSpan,
          .hint = QStringLiteral("说明：上表的数据是大数个数在最后两期在历史上下期的分布情况")},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
         {.view = Picture3, .draw = [this] { TXxs_dsh(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("大数和"), m_figures.BigSums); },
+         .then = [this] { latestSum(QStringLiteral("大数和"), &BigSmallFigures::BigSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture3, .draw = [this] { TXxs_xsh(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("小数和"), m_figures.SmallSums); },
+         .then = [this] { latestSum(QStringLiteral("小数和"), &BigSmallFigures::SmallSums); },
          .redrawOn = RedrawOnSpan},
     });
     setActions({.query = [this] { query(); }});
@@ -120,8 +120,8 @@ Form26::Form26(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     placeFixedLabel(*Picture1, QStringLiteral("Label6"), {0, 0}, QStringLiteral("大数"), QColor(0, 0, 0));
     placeFixedLabel(*Picture1, QStringLiteral("Label7"), {8400, 0}, QString(), Brown);
     placeFixedLabel(*Picture1, QStringLiteral("Label8"), {8400, 3360}, QString(), Brown);
-    Picture1->labels(BigSmallCountLabels).create(atLoad().range().first, atLoad().range().last);
-    Picture3->labels(SumLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {BigSmallCountLabels});
+    setRowLabels(*Picture3, {SumLabels});
 
     JxGc();
     Displayrecord();
@@ -131,14 +131,15 @@ Form26::Form26(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form26::JxGc()
 {
-    m_figures = computeBigSmallFigures(atLoad().table(), atLoad().range());
-    setValueBoxText(1, m_figures.BigSmallTexts.text(atLoad().range().last));
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).BigSmallTexts.text(state.range().last);
+    });
 }
 
 void Form26::Displayrecord()
 {
     placeOnTabArea(MSFlexGrid1);
-    const BigSmallFigures &f = m_figures;
+    const BigSmallFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     // The header row stays fixed on top through every sort, as in every
@@ -156,17 +157,19 @@ void Form26::Displayrecord()
 void Form26::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec layout = valueGridSpec(m_figures.BigCounts, 0, 5, 490);
+    const LoadedHistory state = now();
+    DistributionGridSpec layout = valueGridSpec(m_figures.over(state).BigCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
-    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, state.table(), state.range());
 }
 
 void Form26::xxzs_Dh()
 {
     placeOnTabArea(Picture1);
+    const LoadedHistory state = now();
     const LineChartResult chart =
-        drawLineChart(*Picture1, m_figures.BigCounts, now().range(), ChartSpan, bigSmallCountStyle());
+        drawLineChart(*Picture1, m_figures.over(state).BigCounts, state.range(), ChartSpan, bigSmallCountStyle());
     if (!chart.drawn)
         return;
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
@@ -175,33 +178,40 @@ void Form26::xxzs_Dh()
     Picture1->labels(QStringLiteral("Label8")).show(0);
 }
 
-void Form26::drawSumChart(const DrawSeries &sums)
+void Form26::drawSumChart(DrawSeries BigSmallFigures::*sums)
 {
     placeOnTabArea(Picture3);
-    drawLineChart(*Picture3, sums, now().range(), ChartSpan, bigSmallSumStyle());
+    const LoadedHistory state = now();
+    drawLineChart(*Picture3, m_figures.over(state).*sums, state.range(), ChartSpan, bigSmallSumStyle());
+}
+
+void Form26::latestSum(const QString &name, DrawSeries BigSmallFigures::*sums)
+{
+    showLatestNextValues(name, m_figures.over(now()).*sums);
 }
 
 void Form26::TXxs_dsh()
 {
-    drawSumChart(m_figures.BigSums);
+    drawSumChart(&BigSmallFigures::BigSums);
 }
 
 void Form26::TXxs_xsh()
 {
-    drawSumChart(m_figures.SmallSums);
+    drawSumChart(&BigSmallFigures::SmallSums);
 }
 
 void Form26::xb()
 {
+    const LoadedHistory state = now();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("大数种类"), 1000, 2000},
-                      followUp(m_figures.BigCounts, now().range()));
+                      followUp(m_figures.over(state).BigCounts, state.range()));
 }
 
 void Form26::query()
 {
     // The key is the split without blanks ("2:3"); the form with blanks the
     // data list shows finds nothing.
-    const RowTexts &texts = m_figures.BigSmallTexts;
+    const RowTexts &texts = m_figures.over(now()).BigSmallTexts;
     const auto result = runQuery(QueryValue(valueBoxText(1)), [&texts](int row) { return QueryValue(texts.text(row)); });
     setHint(nextValueHint(QStringLiteral("大小比")));
     if (result)

@@ -2,6 +2,7 @@
 
 #include "analysis/bigsmall/compute/BigSmallFigures.h"
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 
 class FlexGrid;
 class PictureBox;
@@ -15,9 +16,13 @@ class Form26 : public AnalysisWindow
 public:
     explicit Form26(const HistorySource &source, QWidget *parent = nullptr);
 
-    const BigSmallFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const BigSmallFigures &figures() const { return m_figures.last(); }
 
-    void JxGc();          // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void JxGc();          // the current draw's big/small text in Text1
     void Displayrecord(); // the data list
     void fbt();           // the distribution grid of the big count
     void xxzs_Dh();       // the chart of the big counts
@@ -27,11 +32,14 @@ public:
     void query();         // 查询
 
 private:
-    void drawSumChart(const DrawSeries &sums);
+    void drawSumChart(DrawSeries BigSmallFigures::*sums);
+    // The tab's query of the current draw's sum (the big or the small).
+    void latestSum(const QString &name, DrawSeries BigSmallFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture3 = nullptr;
-    BigSmallFigures m_figures;
+    StateFigures<BigSmallFigures> m_figures{
+        [](const LoadedHistory &state) { return computeBigSmallFigures(state.table(), state.range()); }};
 };

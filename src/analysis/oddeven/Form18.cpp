@@ -103,16 +103,16 @@ Form18::Form18(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
              },
          .redrawOn = RedrawOnRows,
          .hint = config().hintText},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
         {.view = Picture1,
          .draw = [this] { Js_sum(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("奇数和"), m_figures.OddSums); },
+         .then = [this] { latestSum(QStringLiteral("奇数和"), &OddEvenFigures::OddSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { Os_sum(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("偶数和"), m_figures.EvenSums); },
+         .then = [this] { latestSum(QStringLiteral("偶数和"), &OddEvenFigures::EvenSums); },
          .redrawOn = RedrawOnSpan},
-        {.view = MSFlexGrid4},
+        {.view = MSFlexGrid4, .fill = [this] { WmZs(); }},
     });
     setActions({.query = [this] { query(); }});
 
@@ -122,7 +122,7 @@ Form18::Form18(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     MSFlexGrid3->hide();
     Picture2->hide();
     fillIssueLists();
-    Picture1->labels(QStringLiteral("Label23")).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {QStringLiteral("Label23")});
 
     JxGc();
     Displayrecord();
@@ -133,13 +133,15 @@ Form18::Form18(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form18::JxGc()
 {
-    m_figures = computeOddEvenFigures(atLoad().table(), atLoad().range());
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).OddEvenRatios.text(state.range().last);
+    });
 }
 
 void Form18::Displayrecord()
 {
     placeOnTabArea(MSFlexGrid1);
-    const OddEvenFigures &f = m_figures;
+    const OddEvenFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(atLoad().table(), QStringLiteral("期号"), std::nullopt),
@@ -153,16 +155,16 @@ void Form18::Displayrecord()
                       seriesColumn(QStringLiteral("奇数和"), std::nullopt, f.OddSums),
                       seriesColumn(QStringLiteral("偶数和"), std::nullopt, f.EvenSums)};
     fillDataList(*MSFlexGrid1, layout, atLoad().range());
-    setValueBoxText(1, f.OddEvenRatios.text(atLoad().range().last));
 }
 
 void Form18::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
+    const LoadedHistory state = now();
     fillDistributionGrid(*MSFlexGrid3,
-                         positionPairGridSpec(atLoad().table(), {QStringLiteral("奇"), QStringLiteral("偶"),
+                         positionPairGridSpec(state.table(), {QStringLiteral("奇"), QStringLiteral("偶"),
                                                         NumberAttributes::isOdd, 600, QColor(0, 0, 0)}),
-                         atLoad().table(), atLoad().range());
+                         state.table(), state.range());
 }
 
 void Form18::WmZs()
@@ -175,7 +177,8 @@ void Form18::WmZs()
     layout.valueWidth = 800;
     layout.countMisses = false;
     layout.totalsRow = false;
-    const HistoryTable &history = atLoad().table();
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
     layout.hit = [&history](int row, int column) -> std::optional<QString> { return history.text(row, column); };
     layout.hitLook = [&history](int row, int column) -> DistributionGridSpec::CellLook {
         const int n = history.number(row, column);
@@ -183,16 +186,15 @@ void Form18::WmZs()
             return {QColor(0, 0, 255), QColor(255, 255, 255), false};
         return {};
     };
-    fillDistributionGrid(*MSFlexGrid4, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid4, layout, history, state.range());
 }
 
 void Form18::xxzs_jx()
 {
     Picture2->hide();
     placeOnTabArea(Picture2);
-    const OddEvenFigures &f = m_figures;
-    // The counts of the load, over the range as it stands.
     const LoadedHistory state = now();
+    const OddEvenFigures &f = m_figures.over(state);
     const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("奇偶比"), QStringLiteral("奇数个数"), QStringLiteral("偶数个数"),
@@ -202,37 +204,45 @@ void Form18::xxzs_jx()
                    state.range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
-void Form18::sumChart(const DrawSeries &sums, const QString &title, bool flatTo100)
+void Form18::sumChart(DrawSeries OddEvenFigures::*sums, const QString &title, bool flatTo100)
 {
     placeOnTabArea(Picture1);
     Label6->setText(title);
     Label6->adjustSize();
-    drawLineChart(*Picture1, sums, now().range(), ChartSpan,
+    const LoadedHistory state = now();
+    drawLineChart(*Picture1, m_figures.over(state).*sums, state.range(), ChartSpan,
                   oddEvenSumStyle(flatTo100 ? 0.5 : 1, flatTo100));
 }
 
 void Form18::Js_sum()
 {
-    sumChart(m_figures.OddSums, QStringLiteral("奇数和"), false);
+    sumChart(&OddEvenFigures::OddSums, QStringLiteral("奇数和"), false);
 }
 
 void Form18::Os_sum()
 {
-    sumChart(m_figures.EvenSums, QStringLiteral("偶数和"), true);
+    sumChart(&OddEvenFigures::EvenSums, QStringLiteral("偶数和"), true);
 }
 
 void Form18::xb()
 {
-    if (ViewMode == 2)
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000},
-                          followUp(m_figures.OddCounts, now().range()));
+    if (ViewMode != 2)
+        return;
+    const LoadedHistory state = now();
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("奇数种类"), 1000, 2000},
+                      followUp(m_figures.over(state).OddCounts, state.range()));
+}
+
+void Form18::latestSum(const QString &name, DrawSeries OddEvenFigures::*sums)
+{
+    showLatestNextValues(name, m_figures.over(now()).*sums);
 }
 
 void Form18::query()
 {
     // The ratio is compared as text: "3:2" is not "3 : 2".
     const QString key = valueBoxText(1);
-    const RowTexts &ratios = m_figures.OddEvenRatios;
+    const RowTexts &ratios = m_figures.over(now()).OddEvenRatios;
     const auto result = runQuery([&](int row) { return ratios.text(row) == key; },
                                  [&](int row) { return QueryValue(ratios.text(row)); });
     if (!result)

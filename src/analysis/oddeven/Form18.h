@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/oddeven/compute/OddEvenFigures.h"
 
 class FlexGrid;
@@ -17,9 +18,13 @@ class Form18 : public AnalysisWindow
 public:
     explicit Form18(const HistorySource &source, QWidget *parent = nullptr);
 
-    const OddEvenFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const OddEvenFigures &figures() const { return m_figures.last(); }
 
-    void JxGc();          // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void JxGc();          // the current draw's ratio in Text1
     void Displayrecord(); // the data list
     void fbt();           // the odd/even grid by position
     void WmZs();          // the number grid by position
@@ -30,7 +35,9 @@ public:
     void query();         // 查询: by the exact ratio text
 
 private:
-    void sumChart(const DrawSeries &sums, const QString &title, bool flatTo100);
+    void sumChart(DrawSeries OddEvenFigures::*sums, const QString &title, bool flatTo100);
+    // The tab's query of the current draw's sum (the odd or the even).
+    void latestSum(const QString &name, DrawSeries OddEvenFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
@@ -38,5 +45,6 @@ private:
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     QLabel *Label6 = nullptr;
-    OddEvenFigures m_figures;
+    StateFigures<OddEvenFigures> m_figures{
+        [](const LoadedHistory &state) { return computeOddEvenFigures(state.table(), state.range()); }};
 };

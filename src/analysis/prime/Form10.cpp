@@ -106,24 +106,24 @@ Form10::Form10(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
                  xb();
              },
          .redrawOn = RedrawOnRows},
-        {.view = MSFlexGrid3},
-        {.view = MSFlexGrid5},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
+        {.view = MSFlexGrid5, .fill = [this] { fbt1(); }},
         {.view = Picture1,
          .draw = [this] { TXxs_zsh(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("质数和"), m_figures.PrimeSums); },
+         .then = [this] { latestSum(QStringLiteral("质数和"), &PrimeFigures::PrimeSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { TXxs_hsh(); },
-         .then = [this] { showLatestNextValues(QStringLiteral("合数和"), m_figures.CompositeSums); },
+         .then = [this] { latestSum(QStringLiteral("合数和"), &PrimeFigures::CompositeSums); },
          .redrawOn = RedrawOnSpan},
-        {.view = MSFlexGrid4},
+        {.view = MSFlexGrid4, .fill = [this] { zhfbt(); }},
     });
     setActions({.query = [this] { query(); }});
 
     // Load.
     Picture1->hide();
     fillIssueLists();
-    Picture1->labels(QStringLiteral("Label23")).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {QStringLiteral("Label23")});
     MSFlexGrid3->hide();
     MSFlexGrid4->hide();
     MSFlexGrid5->hide();
@@ -140,14 +140,15 @@ Form10::Form10(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
 void Form10::jsgc()
 {
-    m_figures = computePrimeFigures(atLoad().table(), atLoad().range());
-    setValueBoxText(1, m_figures.PrimeCounts.text(atLoad().range().last));
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).PrimeCounts.text(state.range().last);
+    });
 }
 
 void Form10::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const PrimeFigures &f = m_figures;
+    const PrimeFigures &f = m_figures.over(atLoad());
     // A sum of none is 0 to the charts but an empty cell here.
     auto sumColumn = [](const QString &header, const DrawSeries &sums, const DrawSeries &counts) {
         return DataListColumn{header, std::nullopt,
@@ -169,24 +170,28 @@ void Form10::sjlb()
 
 void Form10::xb()
 {
-    if (ViewMode == 2)
-        showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
-                          followUp(m_figures.PrimeCounts, now().range()));
+    if (ViewMode != 2)
+        return;
+    const LoadedHistory state = now();
+    showFollowUpTable(sideTableGrid(), {QStringLiteral("质数值种类"), 1000, 2000},
+                      followUp(m_figures.over(state).PrimeCounts, state.range()));
 }
 
 void Form10::fbt()
 {
     placeOnTabArea(MSFlexGrid3);
-    DistributionGridSpec layout = valueGridSpec(m_figures.PrimeCounts, 0, 5, 490);
+    const LoadedHistory state = now();
+    DistributionGridSpec layout = valueGridSpec(m_figures.over(state).PrimeCounts, 0, 5, 490);
     layout.totalsBack = QColor(0, 0, 255);
     layout.totalsFore = QColor(255, 255, 255);
-    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, state.table(), state.range());
 }
 
 void Form10::fbt1()
 {
     placeOnTabArea(MSFlexGrid5, {.extraWidth = 100});
-    const HistoryTable &history = atLoad().table();
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
     const DistributionGridSpec layout = frontNumberGridSpec(
         NumberAttributes::FrontHighest,
         [&history](int row, int n) {
@@ -196,25 +201,25 @@ void Form10::fbt1()
             return false;
         },
         [](int, int n) { return NumberAttributes::isPrime(n); });
-    fillDistributionGrid(*MSFlexGrid5, layout, history, atLoad().range());
+    fillDistributionGrid(*MSFlexGrid5, layout, history, state.range());
 }
 
 void Form10::zhfbt()
 {
     placeOnTabArea(MSFlexGrid4, {.extraWidth = 100});
     // 1 is composite here as everywhere in the window, front and back.
+    const LoadedHistory state = now();
     fillDistributionGrid(*MSFlexGrid4,
-                         positionPairGridSpec(atLoad().table(), {QStringLiteral("质"), QStringLiteral("合"),
+                         positionPairGridSpec(state.table(), {QStringLiteral("质"), QStringLiteral("合"),
                                                         NumberAttributes::isPrime, 700, QColor(255, 255, 255)}),
-                         atLoad().table(), atLoad().range());
+                         state.table(), state.range());
 }
 
 void Form10::TXxs()
 {
     placeOnTabArea(Picture2);
-    const PrimeFigures &f = m_figures;
-    // The counts of the load, over the range as it stands.
     const LoadedHistory state = now();
+    const PrimeFigures &f = m_figures.over(state);
     const HistoryTable &history = state.table();
     drawTableChart(*Picture2,
                    countSplitChartLayout({QStringLiteral("质合比"), QStringLiteral("质数个数"), QStringLiteral("合数个数"),
@@ -224,11 +229,12 @@ void Form10::TXxs()
                    state.range().last, TableRows, [&history](int row) { return history.issueText(row); });
 }
 
-void Form10::sumChart(const DrawSeries &sums)
+void Form10::sumChart(DrawSeries PrimeFigures::*sums)
 {
     placeOnTabArea(Picture1);
+    const LoadedHistory state = now();
     const LineChartResult result =
-        drawLineChart(*Picture1, sums, now().range(), ChartSpan, primeSumStyle());
+        drawLineChart(*Picture1, m_figures.over(state).*sums, state.range(), ChartSpan, primeSumStyle());
     Label1->setVisible(result.drawn);
     Label2->setVisible(result.drawn);
     if (!result.drawn)
@@ -243,18 +249,23 @@ void Form10::sumChart(const DrawSeries &sums)
 
 void Form10::TXxs_zsh()
 {
-    sumChart(m_figures.PrimeSums);
+    sumChart(&PrimeFigures::PrimeSums);
 }
 
 void Form10::TXxs_hsh()
 {
-    sumChart(m_figures.CompositeSums);
+    sumChart(&PrimeFigures::CompositeSums);
+}
+
+void Form10::latestSum(const QString &name, DrawSeries PrimeFigures::*sums)
+{
+    showLatestNextValues(name, m_figures.over(now()).*sums);
 }
 
 void Form10::query()
 {
-    runValueBoxQuery(m_figures.PrimeCounts, {{QStringLiteral("种类"), QStringLiteral("质数值"), QStringLiteral("出现次数"),
-                                              QStringLiteral("出现概率")},
-                                             {500, 700, 800, 870},
-                                             true});
+    runValueBoxQuery(m_figures.over(now()).PrimeCounts,
+                     {{QStringLiteral("种类"), QStringLiteral("质数值"), QStringLiteral("出现次数"), QStringLiteral("出现概率")},
+                      {500, 700, 800, 870},
+                      true});
 }

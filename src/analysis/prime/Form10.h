@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/prime/compute/PrimeFigures.h"
 
 class FlexGrid;
@@ -18,9 +19,13 @@ class Form10 : public AnalysisWindow
 public:
     explicit Form10(const HistorySource &source, QWidget *parent = nullptr);
 
-    const PrimeFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const PrimeFigures &figures() const { return m_figures.last(); }
 
-    void jsgc();     // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void jsgc();     // the current draw's prime count in Text1
     void sjlb();     // the data list
     void xb();       // the follow-up table of the prime counts
     void fbt();      // the prime-count grid
@@ -32,7 +37,9 @@ public:
     void query();    // 查询: by the prime count
 
 private:
-    void sumChart(const DrawSeries &sums);
+    void sumChart(DrawSeries PrimeFigures::*sums);
+    // The tab's query of the current draw's sum (the prime or the composite).
+    void latestSum(const QString &name, DrawSeries PrimeFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;
@@ -42,5 +49,6 @@ private:
     PictureBox *Picture2 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    PrimeFigures m_figures;
+    StateFigures<PrimeFigures> m_figures{
+        [](const LoadedHistory &state) { return computePrimeFigures(state.table(), state.range()); }};
 };

@@ -112,7 +112,7 @@ Form2::Form2(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     Picture1 = addView<PictureBox>(QStringLiteral("Picture1"));
 
     auto chartTab = [this](const QString &road) {
-        return Tab{.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { xb(countOfView()); },
+        return Tab{.view = Picture1, .draw = [this] { TXxs(); }, .then = [this] { xb(); },
                    .redrawOn = RedrawOnSpan,
                    .hint = QStringLiteral("说明：上表为%1号码最后两期出现个数在历史上下期的出现情况。").arg(road)};
     };
@@ -121,7 +121,7 @@ Form2::Form2(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
         chartTab(roadName(2)),
         chartTab(roadName(0)),
         chartTab(roadName(1)),
-        {.view = MSFlexGrid2},
+        {.view = MSFlexGrid2, .fill = [this] { fbt(); }},
     });
     setActions({.query = [this] { query(); }});
 
@@ -130,7 +130,7 @@ Form2::Form2(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     JxGc();
     sjlb();
     xb1();
-    Picture1->labels(QStringLiteral("Label3")).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {QStringLiteral("Label3")});
     MSFlexGrid1->show();
     MSFlexGrid2->hide();
     Picture1->hide();
@@ -139,17 +139,18 @@ Form2::Form2(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
 
 void Form2::JxGc()
 {
-    m_figures = computeRoad201Figures(atLoad().table(), atLoad().range());
-    const int current = atLoad().range().last;
-    setValueBoxText(1, m_figures.Road2Counts.text(current));
-    setValueBoxText(2, m_figures.Road0Counts.text(current));
-    setValueBoxText(3, m_figures.Road1Counts.text(current));
+    const DrawSeries Road201Figures::*counts[] = {&Road201Figures::Road2Counts, &Road201Figures::Road0Counts,
+                                                  &Road201Figures::Road1Counts};
+    for (int box = 1; box <= 3; ++box)
+        followValueBox(box, [this, count = counts[box - 1]](const LoadedHistory &state) {
+            return (m_figures.over(state).*count).text(state.range().last);
+        });
 }
 
 void Form2::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const Road201Figures &f = m_figures;
+    const Road201Figures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.scrollBars = FlexGrid::ScrollBars::Both;
     layout.columns = {issueColumn(atLoad().table()),
@@ -181,10 +182,11 @@ void Form2::xb1()
     writeCentredCell(grid, 0, 1, QStringLiteral("出现个数"));
     // Ascending by the three digits; every split met fills the last row and
     // adds one, so the list ends with an empty row.
+    const Road201Figures &f = m_figures.over(now());
     for (int two = 0; two <= 5; ++two)
         for (int zero = 0; zero <= 5; ++zero)
             for (int one = 0; one <= 5; ++one)
-                if (const int count = m_figures.tripleFrequency(two, zero, one)) {
+                if (const int count = f.tripleFrequency(two, zero, one)) {
                     const int row = grid.rows() - 1;
                     writeCentredCell(grid, row, 0, Road201Figures::tripleText(two, zero, one));
                     writeCentredCell(grid, row, 1, QString::number(count));
@@ -192,28 +194,31 @@ void Form2::xb1()
                 }
 }
 
-void Form2::xb(const DrawSeries &series)
+void Form2::xb()
 {
+    const LoadedHistory state = now();
     showFollowUpTable(sideTableGrid(), {QStringLiteral("种类"), 1000, 2000},
-                      followUp(series, now().range()));
+                      followUp(countOfView(state), state.range()));
 }
 
-const DrawSeries &Form2::countOfView() const
+const DrawSeries &Form2::countOfView(const LoadedHistory &state)
 {
+    const Road201Figures &f = m_figures.over(state);
     switch (ViewMode) {
     case 3:
-        return m_figures.Road0Counts;
+        return f.Road0Counts;
     case 4:
-        return m_figures.Road1Counts;
+        return f.Road1Counts;
     default:
-        return m_figures.Road2Counts;
+        return f.Road2Counts;
     }
 }
 
 void Form2::TXxs()
 {
     placeOnTabArea(Picture1);
-    drawLineChart(*Picture1, countOfView(), now().range(), ChartSpan, roadCountStyle());
+    const LoadedHistory state = now();
+    drawLineChart(*Picture1, countOfView(state), state.range(), ChartSpan, roadCountStyle());
 }
 
 void Form2::fbt()
@@ -228,9 +233,11 @@ void Form2::fbt()
         layout.secondHeaders << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     }
     layout.valueWidth = 370;
-    layout.hit = [this, numbers](int row, int column) -> std::optional<QString> {
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
+    layout.hit = [&history, numbers](int row, int column) -> std::optional<QString> {
         const int n = numbers[size_t(column - 1)];
-        for (int drawn : atLoad().table().draw(row).front)
+        for (int drawn : history.draw(row).front)
             if (drawn == n)
                 return intText(n);
         return std::nullopt;
@@ -238,7 +245,7 @@ void Form2::fbt()
     layout.hitBack = [numbers](int, int column) { return roadColor(NumberAttributes::road201(numbers[size_t(column - 1)])); };
     layout.countMisses = false;
     layout.totalsRow = false;
-    fillDistributionGrid(*MSFlexGrid2, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid2, layout, history, state.range());
 }
 
 void Form2::query()
@@ -246,7 +253,7 @@ void Form2::query()
     const double two = valueBoxNumber(1);
     const double zero = valueBoxNumber(2);
     const double one = valueBoxNumber(3);
-    const Road201Figures &f = m_figures;
+    const Road201Figures &f = m_figures.over(now());
     // No next-value table: the side table keeps what it shows.
     runQuery([&](int row) {
         return f.Road2Counts.value(row) == two && f.Road0Counts.value(row) == zero && f.Road1Counts.value(row) == one;

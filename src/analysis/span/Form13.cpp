@@ -104,35 +104,38 @@ Form13::Form13(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
     // Load.
     fillIssueLists();
-    Picture1->labels(SpanValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {SpanValueLabels});
     MSFlexGrid1->hide();
     fc();
     drawChart(Series::Span);
     sjlb();
 }
 
-const DrawSeries &Form13::seriesOf(Series series) const
+const DrawSeries &Form13::seriesOf(Series series, const LoadedHistory &state)
 {
+    const SpanFigures &f = m_figures.over(state);
     switch (series) {
     case Series::Largest:
-        return m_figures.Largest;
+        return f.Largest;
     case Series::Smallest:
-        return m_figures.Smallest;
+        return f.Smallest;
     case Series::Span:
         break;
     }
-    return m_figures.Spans;
+    return f.Spans;
 }
 
 void Form13::fc()
 {
-    m_figures = computeSpanFigures(atLoad().table(), atLoad().range());
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return seriesOf(m_series, state).text(state.range().last);
+    });
 }
 
 void Form13::sjlb()
 {
     placeOnTabArea(MSFlexGrid1);
-    const SpanFigures &f = m_figures;
+    const SpanFigures &f = m_figures.over(atLoad());
     DataListSpec layout;
     layout.columns = {issueColumn(atLoad().table()),
                       drawTextColumn(atLoad().table()),
@@ -153,7 +156,7 @@ void Form13::chooseSeries(Series series, const LoadedHistory &state)
 {
     m_series = series;
     checkQueryOption(int(series));
-    setValueBoxText(1, seriesOf(series).text(state.range().last));
+    setValueBoxText(1, seriesOf(series, state).text(state.range().last));
     if (series != Series::Span)
         focusValueBox(1);
 }
@@ -161,13 +164,12 @@ void Form13::chooseSeries(Series series, const LoadedHistory &state)
 void Form13::drawChart(Series series)
 {
     placeOnTabArea(Picture1);
-    // The values of the load, ending at the current draw as the range stands.
     const LoadedHistory state = now();
     chooseSeries(series, state);
-    drawLineChart(*Picture1, seriesOf(series), state.range(), ChartSpan, chartStyle(series, state.frontMax()));
+    drawLineChart(*Picture1, seriesOf(series, state), state.range(), ChartSpan, chartStyle(series, state.frontMax()));
 }
 
 void Form13::query()
 {
-    runValueBoxQuery(seriesOf(m_series), NextValueTableStyle::forQuery(QStringLiteral("数字")));
+    runValueBoxQuery(seriesOf(m_series, now()), NextValueTableStyle::forQuery(QStringLiteral("数字")));
 }

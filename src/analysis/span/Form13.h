@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/span/compute/SpanFigures.h"
 
 class FlexGrid;
@@ -18,10 +19,14 @@ public:
 
     explicit Form13(const HistorySource &source, QWidget *parent = nullptr);
 
-    const SpanFigures &figures() const { return m_figures; }
+    // The figures a step read last: the opening's until a step reads
+    // another state.
+    const SpanFigures &figures() const { return m_figures.last(); }
     Series querySeries() const { return m_series; }
 
-    void fc();   // the per-draw computation
+    // Every step reads the figures of the state as it stands; the data list
+    // keeps those of the opening.
+    void fc();   // Text1 follows the current draw's value of the query series
     void sjlb(); // the data list
     // The chart of a series; it selects the series' option first.
     void drawChart(Series series);
@@ -31,12 +36,14 @@ public:
     void query(); // 查询
 
 private:
-    const DrawSeries &seriesOf(Series series) const;
+    // The series' values of a state.
+    const DrawSeries &seriesOf(Series series, const LoadedHistory &state);
     // The current draw is the one of `state`.
     void chooseSeries(Series series, const LoadedHistory &state);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;
-    SpanFigures m_figures;
+    StateFigures<SpanFigures> m_figures{
+        [](const LoadedHistory &state) { return computeSpanFigures(state.table(), state.range()); }};
     Series m_series = Series::Span;
 };

@@ -291,10 +291,13 @@ private slots:
                                    {2020005, 2, 3, 4, 5, 7, 5, 8}, {2020006, 1, 3, 5, 7, 9, 2, 9},
                                    {2020007, 2, 8, 11, 20, 31, 10, 12}, {2020008, 1, 4, 6, 8, 9, 1, 11}}));
         Form18 window{HistorySource(state)};
-        // Narrowed to end at 2020006: the odd counts 3, 5 close the range.
+        // Narrowed to end at 2020006: the odd counts 3, 5 close the range;
+        // the table chart's rows follow the range (6, as a window opened
+        // then starts with), so the current draw stands in its seventh row.
         state.RangeLast = 6;
         window.chooseTab(2);
-        QCOMPARE(shownLabel(pictureNamed(window, "Picture2"), QStringLiteral("Label18"), 9), QStringLiteral("2020006"));
+        QCOMPARE(window.TableRows, 6);
+        QCOMPARE(shownLabel(pictureNamed(window, "Picture2"), QStringLiteral("Label18"), 7), QStringLiteral("2020006"));
         QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{" 3 5 0", ""}));
         // The odd-sum chart ends at 2020006 (25).
         window.ChartSpan = 2;

@@ -1,10 +1,13 @@
 #include "analysis/prime/Form10.h"
+#include "common/NumberAttributes.h"
 #include "platform/DigitDisplay.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -269,11 +272,14 @@ private slots:
                                    {2020005, 2, 8, 11, 20, 31, 4, 6}, {2020006, 4, 6, 8, 9, 10, 1, 2},
                                    {2020007, 2, 8, 11, 20, 31, 9, 10}}));
         Form10 window{HistorySource(state)};
-        // Narrowed to end at 2020005: its prime counts 4, 3 close the range.
+        // Narrowed to end at 2020005: its prime counts 4, 3 close the range;
+        // the table chart's rows follow the range (5, as a window opened
+        // then starts with), so the current draw stands in its sixth row.
         state.RangeLast = 5;
         window.chooseTab(2);
+        QCOMPARE(window.TableRows, 5);
         const PictureBox &table = pictureNamed(window, "Picture2");
-        QCOMPARE(shownLabel(table, QStringLiteral("Label18"), 8), QStringLiteral("2020005"));
+        QCOMPARE(shownLabel(table, QStringLiteral("Label18"), 6), QStringLiteral("2020005"));
         QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid2"), 1), (QStringList{" 4 3 0", ""}));
         // The prime-sum chart ends at 2020005 (44) too.
         window.ChartSpan = 2;
@@ -281,6 +287,46 @@ private slots:
         const PictureBox &sums = pictureNamed(window);
         QCOMPARE(shownLabel(sums, QStringLiteral("Label23"), 5), QStringLiteral("44"));
         QCOMPARE(shownLabel(sums, QStringLiteral("Label23"), 6), QStringLiteral("<hidden>"));
+    }
+
+    // Left open while the range is narrowed to end at 2019104 (after 刷新
+    // with 100 lines too), the prime-sum tab counts what it counts in a
+    // window opened then, over the issues its query bar then shows: row 1's
+    // to the new current draw's.
+    void theSumTabsQueryAfterANarrowing_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("narrowed") << QStringLiteral("500");
+        QTest::newRow("reloaded, then narrowed") << QStringLiteral("100");
+    }
+    void theSumTabsQueryAfterANarrowing()
+    {
+        QFETCH(QString, lines);
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form10 open(openedHistory());
+        useShippedHistory(0, 0, lines);
+        AppState &state = appState();
+        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        Form10 opened(openedHistory());
+        open.chooseTab(5);
+        opened.chooseTab(5);
+        // The earlier draws of the history with the current draw's prime sum
+        // (10 on the shipped history).
+        const auto primeSum = [&state](int row) {
+            int sum = 0;
+            for (int n : state.DrawTable.draw(row).front)
+                sum += NumberAttributes::isPrime(n) ? n : 0;
+            return sum;
+        };
+        int hits = 0;
+        for (int r = 1; r < state.RangeLast; ++r)
+            hits += primeSum(r) == primeSum(state.RangeLast);
+        QCOMPARE(countShown(open), hits);
+        QCOMPARE(countShown(opened), hits);
+        QCOMPARE(rowsOf(gridNamed(open, "MSFlexGrid2")), rowsOf(gridNamed(opened, "MSFlexGrid2")));
+        QCOMPARE(child<QComboBox>(open, QStringLiteral("Combo1"))->currentText(), state.DrawTable.issueText(1));
+        QCOMPARE(child<QComboBox>(open, QStringLiteral("Combo2"))->currentText(), QStringLiteral("2019104"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLabel>
@@ -346,6 +347,28 @@ private slots:
         const PictureBox &chart = pictureNamed(window);
         QCOMPARE(shownLabel(chart, QStringLiteral("values"), 3), QStringLiteral("3"));
         QCOMPARE(shownLabel(chart, QStringLiteral("values"), 4), QStringLiteral("<hidden>"));
+    }
+
+    // Opened at 2019104 and the range widened to the newest draw: the span
+    // chart writes the value of each of its 40 points, also of the draws
+    // the window did not open on.
+    void aWidenedChartWritesEveryValue()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        AppState &state = appState();
+        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        Form13 window(openedHistory());
+        state.RangeLast = state.DrawCount;
+        window.chooseTab(4);
+        const PictureBox &chart = pictureNamed(window);
+        QCOMPARE(shownLabels(chart), 40);
+        for (int r = state.DrawCount - 40; r < state.DrawCount; ++r) {
+            const Draw draw = state.DrawTable.draw(r + 1);
+            const int span = *std::max_element(draw.front.begin(), draw.front.end())
+                             - *std::min_element(draw.front.begin(), draw.front.end());
+            QCOMPARE(shownLabel(chart, QStringLiteral("values"), r), QString::number(span));
+        }
     }
 };
 

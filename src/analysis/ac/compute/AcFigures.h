@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// What the AC value window computes once at load (acvalue): the AC value of
+// What the AC value window computes for a draw state: the AC value of
 // every draw and how many draws of the range have each value.
 struct AcFigures
 {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-// What the big and small window computes once at load (JxGc): per draw,
+// What the big and small window computes for a draw state: per draw,
 // its big front numbers (17 .. 35) and its small ones (1 .. 16):
 // how many, their sums, their lists and the split as the query reads it.
 struct BigSmallFigures

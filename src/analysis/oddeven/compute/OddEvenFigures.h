@@ -5,12 +5,11 @@
 #include "windowkit/compute/RowTexts.h"
 #include "common/HistoryTable.h"
 
-// What the odd and even window computes once at load (JxGc and the data
-// list's ratio texts and frequencies) for every draw: the odd
-// and even front numbers, their counts (0 when none), sums (empty when
-// none) and lists, the pattern by position (" 1 0 1 1 0", odd " 1", even
-// " 0"), the ratio "3 : 2", and how many draws of the range share the
-// draw's ratio and its pattern.
+// What the odd and even window computes for a draw state, for every draw
+// of its range: the odd and even front numbers, their counts (0 when
+// none), sums (empty when none) and lists, the pattern by position
+// (" 1 0 1 1 0", odd " 1", even " 0"), the ratio "3 : 2", and how many
+// draws of the range share the draw's ratio and its pattern.
 struct OddEvenFigures
 {
     DrawSeries OddCounts;

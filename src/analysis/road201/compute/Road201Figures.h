@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-// What the 201 window computes once at load (JxGc): per draw, how many front
+// What the 201 window computes for a draw state: per draw, how many front
 // numbers fall into each class of the last digit (2路, 0路, 1路, in that
 // order) and the letter of that split; how often each split occurred in the
 // range, and the letter columns' running omissions over it.

@@ -4,7 +4,7 @@
 #include "windowkit/compute/DrawSeries.h"
 #include "common/HistoryTable.h"
 
-// What the largest, smallest and span window computes once at load (fc):
+// What the largest, smallest and span window computes for a draw state:
 // per draw the largest and the smallest front number and
 // their difference. The front numbers stand in the order of the source
 // line, so both are found by comparing all of them, never by position; a
