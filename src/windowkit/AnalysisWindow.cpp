@@ -622,8 +622,12 @@ std::optional<QueryResult> AnalysisWindow::runQuery(const std::function<bool(int
     if (!rows)
         return std::nullopt;
     const QueryResult result = queryResult(*rows, state.range(), isHit, nextValue, call.endRow.value_or(policy.endRow));
+    // The data list lists the opening's draws: a hit is marked on the row of
+    // its draw there, found by its issue after a reload.
     if (m_dataList)
-        (call.marks ? *call.marks : m_marks).mark(*m_dataList, result.hitRows, policy.markedColumns);
+        (call.marks ? *call.marks : m_marks)
+            .mark(*m_dataList, rowsOfTheSameDraws(state.table(), result.hitRows, atLoad().table(), atLoad().range()),
+                  policy.markedColumns);
     if (Digital1)
         Digital1->setValue(int(result.hitRows.size()));
     return result;

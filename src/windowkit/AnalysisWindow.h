@@ -166,7 +166,8 @@ protected:
         return view;
     }
 
-    // The data list a query marks; a click sorts it as configured.
+    // The data list a query marks, listing the draws of the opening; a click
+    // sorts it as configured.
     void setDataList(FlexGrid *list);
     // Fills the data list again (back in draw order after a sort); the
     // marks of the last query stay on their draws.

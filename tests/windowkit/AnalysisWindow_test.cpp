@@ -561,6 +561,9 @@ private slots:
         click(window, "查询");
         QCOMPARE(child<DigitDisplay>(window, "Digital1")->value(), 1);
         QCOMPARE(end->currentText(), QStringLiteral("2005007"));
+        // The data list lists the opening's draws: the hit 2005005 is marked
+        // on its row there.
+        QCOMPARE(markedDraws(*window.list), QList<int>{5});
         // Right never steps past the current draw as the range stands.
         press(window, "LLRRRR");
         QCOMPARE(window.ChartSpan, 4);
