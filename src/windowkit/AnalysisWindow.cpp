@@ -350,7 +350,7 @@ void AnalysisWindow::setTabs(std::vector<Tab> tabs)
     m_tabs = std::move(tabs);
     m_filledFrom.assign(m_tabs.size(), std::nullopt);
     for (size_t i = 0; i < m_tabs.size(); ++i)
-        if (m_tabs[i].fill)
+        if (m_tabs[i].fill && m_tabs[i].builtAtLoad)
             m_filledFrom[i] = atLoad();
 }
 
@@ -776,6 +776,8 @@ void AnalysisWindow::keyPressed(const QKeyEvent &event)
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     for (const BoundKey &bound : m_keys)
         if (bound.key == event.key() && bound.keypad == keypad) {
+            // A key of the window's own is a step like a button's.
+            now();
             bound.action();
             return;
         }

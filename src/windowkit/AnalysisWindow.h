@@ -103,7 +103,9 @@ protected:
     // from the opening's state); `draw` draws it (and runs again on the
     // arrow changes named in `redrawOn` while the tab is shown); `then`
     // follows once per choice (the side table, a query); `hint` replaces the
-    // hint label's text.
+    // hint label's text. A view that the load does not build (a chart drawn
+    // at the tab's first choice and then only shown) is not `builtAtLoad`:
+    // its `fill` builds it at the first choice, and again after a change.
     struct Tab
     {
         QWidget *view = nullptr;
@@ -112,6 +114,7 @@ protected:
         std::function<void()> then{};
         unsigned redrawOn = 0;
         std::optional<QString> hint{};
+        bool builtAtLoad = true;
     };
     // View 1 first; a tab shows the view of its number unless the
     // configuration's tabViews names another.

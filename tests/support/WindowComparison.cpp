@@ -109,10 +109,12 @@ void seePicture(const QWidget &window, const PictureBox &picture, QStringList &l
     lines << labels;
 }
 
+// A data list shows each draw's numbers in one column, or one column a
+// number from the first position on (the zone window's).
 bool isDataList(const FlexGrid &grid)
 {
     for (int c = 0; c < grid.cols(); ++c)
-        if (grid.text(0, c) == QStringLiteral("开奖号码"))
+        if (grid.text(0, c) == QStringLiteral("开奖号码") || grid.text(0, c) == QStringLiteral("第1位号码"))
             return true;
     return false;
 }

@@ -14,7 +14,8 @@ class QWidget;
 // displays, the option and check states and which views are shown. Left
 // out is what a window keeps from its opening: its caption, the entries of
 // its issue lists (their current texts are seen) and its data lists (the
-// grids that list each draw with its numbers, under "开奖号码").
+// grids that list each draw with its numbers, under "开奖号码" or one number
+// a column from "第1位号码" on).
 QStringList whatTheUserSees(const QWidget &window);
 
 // Works two windows of one kind side by side, as one user would work each:

@@ -160,7 +160,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
              setQueryEnabled(true);
              ms4(now());
          }},
-        {.view = MSFlexGrid3, .then = [this] { showChartLabels(false, false); }},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }, .then = [this] { showChartLabels(false, false); }},
         {.view = Picture1,
          .draw = [this] {
              showChartLabels(false, true);
@@ -169,15 +169,13 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
          .then = [this] { ms4(now()); }},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx), .then = [this] { xb(now()); }},
         {.view = Picture1, .draw = chartTab(false, &form4::ZQxy_Tx), .then = [this] { xb(now()); }},
+        // Drawn on the first visit and then only shown, until the range or
+        // the history changes.
         {.view = Picture2,
-         .draw = [this] {
-             Picture1->labels(OmissionViews::GoldenLabel).hide(0);
-             // Drawn on the first visit, from the range as it stands then;
-             // its draws do not change while the window is open.
-             if (!BandChartDrawn)
-                 Zh_zs(now());
-         },
-         .then = [this] { ms4(now()); }},
+         .fill = [this] { Zh_zs(now()); },
+         .draw = [this] { Picture1->labels(OmissionViews::GoldenLabel).hide(0); },
+         .then = [this] { ms4(now()); },
+         .builtAtLoad = false},
         {.view = Picture1, .draw = chartTab(true, &form4::G_tx_hh)},
         {.view = Picture1, .draw = chartTab(true, &form4::Ylzj_Tx)},
     });
@@ -191,7 +189,7 @@ form4::form4(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     MSFlexGrid3->hide();
     Picture2->hide();
     fillIssueLists();
-    HitChartSpan = std::min(25, atLoad().range().last);
+    followHitChartSpan();
     m_figures.over(atLoad()); // Zqs_ps, zq_zs, ZQxy
     zq_zs_hh(atLoad());
     zzq_xb();
@@ -213,6 +211,17 @@ void form4::buildSideControls()
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Twips::place(RichTextBox1, 8760, 5160, 3015, 735);
+}
+
+void form4::followHitChartSpan()
+{
+    // The span the state gives, until the arrows step it.
+    const auto spanOf = [](const LoadedHistory &state) { return std::min(25, state.range().last); };
+    HitChartSpan = m_stateHitChartSpan = spanOf(atLoad());
+    followState([this, spanOf](const LoadedHistory &state) {
+        if (HitChartSpan == m_stateHitChartSpan)
+            HitChartSpan = m_stateHitChartSpan = spanOf(state);
+    });
 }
 
 void form4::zq_zs_hh(const LoadedHistory &state)
@@ -239,13 +248,16 @@ void form4::zzq_xb()
     fillDataList(*MSFlexGrid2, layout, atLoad().range());
     // The current draw's omission sum is the query's value until the user
     // changes it.
-    setValueBoxText(1, f.OmissionSum.text(atLoad().range().last));
+    followValueBox(1, [this](const LoadedHistory &state) {
+        return m_figures.over(state).OmissionSum.text(state.range().last);
+    });
 }
 
 void form4::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    const HistoryTable &history = atLoad().table();
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
     // A row's numbers are read once, for its first column.
     DistributionGridSpec layout = frontNumberGridSpec(
         FrontHighest,
@@ -259,7 +271,7 @@ void form4::fbt()
         {});
     // Every hit is marked; a miss shows the draws since the number came.
     layout.countMisses = true;
-    fillDistributionGrid(*MSFlexGrid3, layout, history, atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, history, state.range());
 }
 
 void form4::ms4(const LoadedHistory &state)

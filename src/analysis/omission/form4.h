@@ -36,24 +36,27 @@ public:
     int &SelectedClass = SubSeries;
     int HitChartSpan = 0;
     Chart LastChart = Chart::None;
+    // Whether the band chart was drawn since the opening.
     bool BandChartDrawn = false;
     int NextTableRows = 0;
 
-    // The figures computed last: the load's until a later step reads
-    // another range.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
     const OmissionFigures &figures() const { return m_figures.last(); }
     const DrawSeries &mixedCounts() const { return MixedCounts; }
 
-    // What the load builds, from the state at load, and keeps: the data
-    // list and the distribution grid.
-    void zzq_xb(); // the data list
-    void fbt();    // the distribution grid
+    // The data list, built at load from the state at load and kept; Text1
+    // shows the current draw's omission sum of the state as it stands.
+    void zzq_xb();
+    // The distribution grid of the state as it stands: built at load, and
+    // again when its tab is chosen after a change.
+    void fbt();
 
     void query();    // 查询, then Cx_Gl
 
-    // The later steps read the range as it stands over the load's history
-    // (nowOverLoadedSeries), with the figures of that range: each action
-    // takes that state once and hands it to every step it runs.
+    // The later steps read the state as it stands, with the figures of its
+    // range: each action takes that state once and hands it to every step it
+    // runs.
     void ms4(const LoadedHistory &state);      // the number list and the numbers of each class
     void zq_zs_hh(const LoadedHistory &state); // the mixed counts of the classes in Text4 and Text5
     void xb(const LoadedHistory &state);       // the follow-up table and the class's numbers
@@ -69,6 +72,9 @@ public:
 
 private:
     void buildSideControls();
+    // HitChartSpan: min(25, RangeLast) of the state as it stands, until the
+    // arrows step it.
+    void followHitChartSpan();
     // The mixed counts of the classes last analysed, over the range.
     void countMixed(const LoadedHistory &state);
     void redrawLastChart();
@@ -97,6 +103,7 @@ private:
     StateFigures<OmissionFigures> m_figures{
         [](const LoadedHistory &state) { return computeOmissionFigures(state.table(), state.range()); }};
     DrawSeries MixedCounts;
+    int m_stateHitChartSpan = 0;
     // The classes of Text5 and Text4 at the last "分析" (or the load), which
     // the mixed counts add up.
     std::pair<int, int> m_mixedClasses;

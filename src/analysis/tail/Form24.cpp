@@ -172,7 +172,7 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
          .then = [this] { QueryLatest(); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture2, .draw = [this] { Zh_zs(now()); }},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
         {.view = Picture1, .draw = [this] { combinationChart(); }, .redrawOn = RedrawOnSpan},
         {.view = Picture1, .draw = [this] { CW_zs(now()); }, .redrawOn = RedrawOnSpan},
     });
@@ -187,9 +187,9 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     Picture2->hide();
     MSFlexGrid3->hide();
     fillIssueLists();
-    Picture1->labels(TailViews::ValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {TailViews::ValueLabels});
     jsgc();
-    tailList->setText(tailListText(m_figures.last(), atLoad().range().last));
+    followTailList();
     sjlb();
     fbt();
     MSFlexGrid1->show();
@@ -198,6 +198,21 @@ Form24::Form24(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 void Form24::jsgc()
 {
     m_figures.over(atLoad());
+}
+
+void Form24::followTailList()
+{
+    const auto tailsOf = [this](const LoadedHistory &state) {
+        return tailListText(m_figures.over(state), state.range().last);
+    };
+    tailList->setText(tailsOf(atLoad()));
+    m_writtenTailList = tailList->text();
+    followState([this, tailsOf](const LoadedHistory &state) {
+        if (tailList->text() != m_writtenTailList)
+            return;
+        tailList->setText(tailsOf(state));
+        m_writtenTailList = tailList->text();
+    });
 }
 
 void Form24::sjlb()
@@ -223,8 +238,9 @@ void Form24::sjlb()
 void Form24::fbt()
 {
     placeOnTabArea(MSFlexGrid3, {.extraWidth = 100});
-    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures.over(atLoad())), atLoad().table(),
-                         atLoad().range());
+    const LoadedHistory state = now();
+    fillDistributionGrid(*MSFlexGrid3, TailViews::distributionGridSpec(m_figures.over(state)), state.table(),
+                         state.range());
 }
 
 void Form24::xb1()
@@ -333,7 +349,9 @@ void Form24::tailQuery()
     // Each query starts from no rows: the previous query's highlight comes
     // off and its rows are dropped, so pressing twice finds the same rows.
     // Its marks are its own: the tail-sum query's rows keep theirs.
-    runQuery([this, t, isTail](int row) { return isTail && tailRepeatsInDraw(atLoad().table().draw(row), t); }, {},
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
+    runQuery([&history, t, isTail](int row) { return isTail && tailRepeatsInDraw(history.draw(row), t); }, {},
              {.endRow = EndRow::Included, .marks = &m_tailQueryMarks});
     LastQueryTail = isTail ? t : 10;
 }

@@ -27,8 +27,8 @@ class Form24 : public AnalysisWindow
 public:
     explicit Form24(const HistorySource &source, QWidget *parent = nullptr);
 
-    // The figures computed last: the load's until a later step reads
-    // another range.
+    // The figures a step read last: the opening's until a step reads
+    // another state.
     const TailFigures &figures() const { return m_figures.last(); }
     // The tail 各尾数走势 charts; up and down step it.
     int SelectedTail() const { return SubSeries; }
@@ -37,13 +37,14 @@ public:
     // The count boxes the last band chart placed.
     int ValueLabelCount = 0;
 
-    // Built at load from the state at load and kept.
-    void jsgc(); // the per-draw tail statistics
-    void sjlb(); // the data list
-    void fbt();  // the distribution grid
+    void jsgc(); // the per-draw tail statistics of the state at load
+    void sjlb(); // the data list, built at load from the state at load and kept
+    // The distribution grid of the state as it stands: built at load, and
+    // again when its tab is chosen after a change.
+    void fbt();
 
-    // The later steps read the range as it stands over the load's history
-    // (nowOverLoadedSeries), with the statistics of that range.
+    // The later steps read the state as it stands, with the statistics of
+    // its range.
     void xb1(); // the follow-up table of the view shown
     void TXxs(const LoadedHistory &state);    // 同尾组数
     void Wszs(const LoadedHistory &state);    // 各尾数走势 with the three recent-rate bars
@@ -60,6 +61,9 @@ public:
 
 private:
     void Cx_Gl1(const QueryResult &result);
+    // Text2: the current draw's tails of the state as it stands, until the
+    // user types others.
+    void followTailList();
     void drawLine(const DrawSeries &series, const AnalysisRange &range, int chartSpan, const LineChartStyle &style);
 
     FlexGrid *MSFlexGrid1 = nullptr;
@@ -67,6 +71,7 @@ private:
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     QLineEdit *tailList = nullptr; // Text2
+    QString m_writtenTailList;
     QCheckBox *showCountsBox = nullptr;
     // The recent-rate bars over 30, 20 and 10 draws and their labels.
     std::array<ImageBar *, 3> rateBars{};

@@ -181,11 +181,10 @@ Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     setTabs({
         {.view = MSFlexGrid1},
         {.view = Picture1, .draw = [this] { txzs(); }, .then = [this] { xb(); }},
-        {.view = Picture2, .draw = [this] {
-             if (!m_mapDrawn)
-                 txzs_Jh();
-         }},
-        {.view = MSFlexGrid3},
+        // Drawn on the first visit and then only shown, until the range or
+        // the history changes.
+        {.view = Picture2, .fill = [this] { txzs_Jh(); }, .builtAtLoad = false},
+        {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
     });
     // The arrows redraw the line chart whichever tab is shown.
     setActions({.query = [this] { query(); },
@@ -226,7 +225,7 @@ Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     Label5->hide();
     Picture1->hide();
     applyLook(Picture1->labels(ZoneValueLabels), zoneCountStyle(ChartStep, {}).labels->look);
-    Picture1->labels(ZoneValueLabels).create(atLoad().range().first, atLoad().range().last);
+    setRowLabels(*Picture1, {ZoneValueLabels});
     fillIssueLists();
     CountZones();
     Display();
@@ -236,9 +235,10 @@ Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
 
 void Form9::CountZones()
 {
-    m_zones = ZoneFigures::CountZones(atLoad().table(), atLoad().range());
     for (int z = 1; z <= Zones; ++z)
-        setValueBoxText(z, QString::number(m_zones.at(z, atLoad().range().last)));
+        followValueBox(z, [this, z](const LoadedHistory &state) {
+            return QString::number(m_zones.over(state).at(z, state.range().last));
+        });
 }
 
 void Form9::Display()
@@ -254,8 +254,9 @@ void Form9::Display()
         layout.columns.push_back({numberHeaders[c - 1], c >= 6 ? std::optional(1300) : std::nullopt,
                                   [this, c](int row) { return atLoad().table().text(row, c); }});
     const QStringList zoneHeaders{"1-7", "8-14", "15-21", "22-28", "29-35"};
+    const FiveZoneCounts &counts = m_zones.over(atLoad());
     for (int z = 1; z <= Zones; ++z)
-        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], std::nullopt, m_zones.zones[size_t(z)]));
+        layout.columns.push_back(seriesColumn(zoneHeaders[z - 1], std::nullopt, counts.zones[size_t(z)]));
     fillDataList(*MSFlexGrid1, layout, atLoad().range());
 }
 
@@ -278,9 +279,11 @@ void Form9::fbt()
     layout.placement = DrawRows::Placement::ByDrawRow;
     layout.valueWidth = 400;
     auto zoneOf = [](int column) { return (column - 1) / 6 + 1; };
-    layout.hit = [this, zoneOf](int row, int column) -> std::optional<QString> {
+    const LoadedHistory state = now();
+    const FiveZoneCounts &counts = m_zones.over(state);
+    layout.hit = [&counts, zoneOf](int row, int column) -> std::optional<QString> {
         const int zone = zoneOf(column);
-        const int count = m_zones.at(zone, row);
+        const int count = counts.at(zone, row);
         if (zoneGridColumn(zone, count) != column)
             return std::nullopt;
         return QString::number(count);
@@ -289,7 +292,7 @@ void Form9::fbt()
     layout.countMisses = false;
     layout.missBack = [zoneOf](int, int column) { return zoneBack(zoneOf(column)); };
     layout.totalsRow = false;
-    fillDistributionGrid(*MSFlexGrid3, layout, atLoad().table(), atLoad().range());
+    fillDistributionGrid(*MSFlexGrid3, layout, state.table(), state.range());
 }
 
 void Form9::setRange(int low, int high)
@@ -341,7 +344,6 @@ void Form9::xb()
 
 void Form9::txzs_Jh()
 {
-    m_mapDrawn = true;
     placeOnTabArea(Picture2);
     const LoadedHistory state = now();
     m_numberLabels = drawZoneMap(*Picture2, state.table(), state.range());
@@ -373,9 +375,9 @@ void Form9::query()
     std::array<double, Zones> key{};
     for (int z = 0; z < Zones; ++z)
         key[size_t(z)] = valueBoxNumber(z + 1);
-    // Each draw's own counts, so that a range widened since the load reads
-    // them too; row 0 holds no draw and never matches.
-    const HistoryTable &history = atLoad().table();
+    // Each draw's own counts; row 0 holds no draw and never matches.
+    const LoadedHistory state = now();
+    const HistoryTable &history = state.table();
     runQuery([&history, &key](int row) {
         if (row < 1)
             return false;

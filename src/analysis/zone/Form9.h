@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/zone/compute/ZoneFigures.h"
 
 class FlexGrid;
@@ -20,17 +21,19 @@ class Form9 : public AnalysisWindow
 public:
     explicit Form9(const HistorySource &source, QWidget *parent = nullptr);
 
-    const ZoneFigures::FiveZoneCounts &zoneCounts() const { return m_zones; }
+    // The zone counts a step read last: the opening's until a step reads
+    // another state.
+    const ZoneFigures::FiveZoneCounts &zoneCounts() const { return m_zones.last(); }
     const DrawSeries &zoneCount() const { return ZoneCount; }
 
     // Working values of the line chart besides ChartSpan.
     int ChartStep = 2;
 
-    // The load builds the list, the zone counts and the grid from the
-    // state at load; the charts read the draw state as it stands when they
-    // are drawn.
+    // The load builds the data list from the state at load and keeps it;
+    // every other view, the query and Text1 .. Text5 read the state as it
+    // stands.
     void Display();        // the data list
-    void CountZones();     // the five zone counts into the data list and Text1 .. Text5
+    void CountZones();     // the current draw's five zone counts in Text1 .. Text5
     void fbt();            // the distribution grid of the zone counts
     void txzs();           // the line chart of the chosen range
     void xb();             // its follow-up table
@@ -56,11 +59,12 @@ private:
     QRadioButton *zones = nullptr;        // 多区间
     QCheckBox *showNumbers = nullptr;     // 显示号码
 
-    ZoneFigures::FiveZoneCounts m_zones;
+    StateFigures<ZoneFigures::FiveZoneCounts> m_zones{[](const LoadedHistory &state) {
+        return ZoneFigures::CountZones(state.table(), state.range());
+    }};
     // Counted by each drawing of the line chart over the range as it stood
     // then; its follow-up table reads the same rows.
     DrawSeries ZoneCount;
     AnalysisRange m_zoneCountRange;
-    bool m_mapDrawn = false;
     int m_numberLabels = 0;
 };

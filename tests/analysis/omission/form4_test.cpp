@@ -6,7 +6,9 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -306,9 +308,9 @@ private slots:
         QCOMPARE(window.HitChartSpan, 5);
     }
 
-    // What the load built stays; the charts, the follow-up tables, the number
-    // list and "分析" read the range as it stands, and after a new load keep
-    // to the load's.
+    // The data list the load built stays; the charts, the follow-up tables,
+    // the number list, "分析" and the hit chart's span read the state as it
+    // stands, after a new load too.
     void laterStepsReadTheRangeAsItStands()
     {
         AppState state;
@@ -318,10 +320,12 @@ private slots:
         const FlexGrid &side = gridNamed(window, "MSFlexGrid1");
 
         state.RangeLast = 4;
-        // The hit chart of class 0 ends on the draw 2020004: 06 in row 3, 10 in row 4.
+        // The hit chart of class 0 spans the 4 draws before 2020004, as in a
+        // window opened now: 06 in row 3, 10 in row 4.
         window.chooseTab(8);
-        QCOMPARE(written(chart, "number"), (QStringList{"6@20.3,6.5", "10@25.8,10.5"}));
-        QCOMPARE(written(chart, "issue").last(), QStringLiteral("004@25.8,0.5"));
+        QCOMPARE(window.HitChartSpan, 4);
+        QCOMPARE(written(chart, "number"), (QStringList{"6@14.8,6.5", "10@20.3,10.5"}));
+        QCOMPARE(written(chart, "issue").last(), QStringLiteral("004@20.3,0.5"));
         // Class 0 counts 1 on rows 3 and 4, a pair that never came before;
         // its numbers are those of draw 4 and the ones not drawn since draw 1.
         window.chooseTab(4);
@@ -336,9 +340,13 @@ private slots:
         window.chooseTab(1);
         QCOMPARE(side.text(6, 2), QStringLiteral("1"));
 
+        // A new load of eight other draws: the hit chart spans them, as in a
+        // window opened now; none of them repeats a number of the draw before.
         useHistory(state, tableOfVariedDraws(8));
         window.chooseTab(8);
-        QCOMPARE(written(chart, "number"), (QStringList{"6@14.8,6.5", "10@20.3,10.5", "10@25.8,10.5"}));
+        QCOMPARE(window.HitChartSpan, 8);
+        QVERIFY(written(chart, "number").isEmpty());
+        QCOMPARE(written(chart, "issue").last(), QStringLiteral("008@42.3,0.5"));
     }
 
     // Opened on draws 1 .. 3, then widened to 5: the charts, the number list
@@ -548,6 +556,75 @@ private slots:
         QCOMPARE(drawnItems(pictureNamed(window, "Picture2"), "note").back().text, QStringLiteral("2020003"));
         window.chooseTab(3);
         QCOMPARE(drawnItems(pictureNamed(window), "point").size(), size_t(40));
+    }
+
+    // A window that showed 综合走势 before the range changed shows, when the
+    // tab is chosen again, what a window opened after the change shows: the
+    // band chart and the number list end at the range's current draw.
+    void bandChartAfterARangeChange_data()
+    {
+        QTest::addColumn<int>("openedAt");
+        QTest::addColumn<int>("changedTo");
+        QTest::newRow("narrowed") << 2020003 << 2019104;
+        QTest::newRow("widened") << 2019104 << 2020003;
+    }
+    void bandChartAfterARangeChange()
+    {
+        QFETCH(int, openedAt);
+        QFETCH(int, changedTo);
+        TestProgramFolder folder;
+        useShippedHistory();
+        AppState &state = appState();
+        state.RangeLast = issueRow(state.DrawTable, openedAt);
+        form4 open(openedHistory());
+        open.chooseTab(6);
+        state.RangeLast = issueRow(state.DrawTable, changedTo);
+        form4 opened(openedHistory());
+        open.chooseTab(1);
+        open.chooseTab(6);
+        opened.chooseTab(6);
+        QCOMPARE(drawnItems(pictureNamed(open, "Picture2"), "note").back().text, QString::number(changedTo));
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+    }
+
+    // Opened on the default range, then 100 lines loaded and the range
+    // narrowed to end at 2019104: 遗漏和分析 and 各遗漏频率分析 count the
+    // gaps in the history as it stands, from its own first draw, as a
+    // window opened then does.
+    void chartsAfterAReloadAndANarrowing()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        form4 open(openedHistory());
+        useShippedHistory(0, 0, QStringLiteral("100"));
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        form4 opened(openedHistory());
+        open.chooseTab(3);
+        opened.chooseTab(3);
+        // The sums of the 41 draws up to 2019104 run from 9 (at the top) to 64.
+        QCOMPARE(shownLabel(pictureNamed(open), TopLabel, 0), QStringLiteral("9"));
+        QCOMPARE(shownLabel(pictureNamed(open), BottomLabel, 0), QStringLiteral("64"));
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+        open.chooseTab(4);
+        opened.chooseTab(4);
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+    }
+
+    // After a narrowing, 查询 with the issue lists and Text1 untouched counts
+    // what it counts in a window opened then: the current draw's omission
+    // sum from row 1 to the current draw.
+    void queryAfterANarrowing()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        form4 open(openedHistory());
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        form4 opened(openedHistory());
+        click(open, "查询");
+        click(opened, "查询");
+        QCOMPARE(child<QComboBox>(open, "Combo2")->currentText(), QStringLiteral("2019104"));
+        QVERIFY(countShown(open) > 0);
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
     }
 };
 

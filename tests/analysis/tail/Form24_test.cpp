@@ -1,5 +1,6 @@
 #include "windowkit/DataList.h"
 #include "analysis/tail/Form24.h"
+#include "analysis/tail/TailViews.h"
 #include "common/NumberText.h"
 #include "history/AppState.h"
 #include "platform/DigitDisplay.h"
@@ -11,7 +12,10 @@
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -344,8 +348,7 @@ private slots:
     }
 
     // The charts and the rates end on the current draw of the range as it
-    // stands; 尾数组合分析 counts the draws as they stand, also after a new
-    // load, while the other charts keep to the load's.
+    // stands, and after a new load read its draws.
     void chartsReadTheRangeAsItStands()
     {
         AppState state;
@@ -365,8 +368,7 @@ private slots:
         QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 80%"));
         QCOMPARE(child<ImageBar>(window, "Image1_0")->heightTwips(), 1600);
 
-        // A new load of the newest three draws: the steps keep to the load's
-        // draws 10 .. 12, which the new range begins and ends with.
+        // A new load of the newest three draws, rows 1 .. 3 of its table.
         useHistory(state, newestDraws(tailOneDraws(), 3));
         child<QLineEdit>(window, "Text2")->setText(QStringLiteral("1,"));
         click(window, "尾数组合分析");
@@ -374,7 +376,7 @@ private slots:
         QCOMPARE(int(circles(window)), 2);
         QCOMPARE(written(picture, QStringLiteral("value")), (QStringList{" 1@-1.5,1", " 1@1.5,1", " 1@4.5,1"}));
         window.chooseTab(3);
-        QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 12), QStringLiteral("2"));
+        QCOMPARE(shownLabel(picture, QStringLiteral("Label3"), 3), QStringLiteral("2"));
         // Six numbers of tail 1 in the range's three draws, over 10 draws.
         QCOMPARE(shownText(window, "Label10_2"), QStringLiteral(" 60%"));
     }
@@ -396,6 +398,34 @@ private slots:
         window.chooseTab(3);
         click(window, "down");
         QCOMPARE(gridNamed(window, "MSFlexGrid2").text(9, 1), QStringLiteral("8"));
+    }
+
+    // Opened with the range ending at 2019104, then widened to 2020003:
+    // 尾数和 shows the value of every point after the first, and 同尾组数
+    // and 各尾数走势 the current draw's value, as a window opened then.
+    void valueLabelsAfterAWidening()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        AppState &state = appState();
+        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        Form24 open(openedHistory());
+        state.RangeLast = state.DrawCount;
+        Form24 opened(openedHistory());
+        const PictureBox &picture = pictureNamed(open);
+        for (int tab : {5, 2, 3}) {
+            open.chooseTab(tab);
+            opened.chooseTab(tab);
+            if (tab == 5) {
+                int shown = 0;
+                for (const ChartLabel &label : picture.findLabels(TailViews::ValueLabels)->elements())
+                    shown += label.visible;
+                QCOMPARE(shown, 40);
+            } else {
+                QVERIFY(shownLabel(picture, TailViews::ValueLabels, state.DrawCount) != QStringLiteral("<hidden>"));
+            }
+            QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+        }
     }
 
     void lineChartsOnTheShippedHistory()
@@ -568,6 +598,9 @@ private slots:
         QCOMPARE(gridNamed(window, "MSFlexGrid1").rows(), std::max(last, 0) + 1);
         QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), draws + 2);
         exerciseEveryControl(window);
+        // The issue lists keep the last odd text typed into them, which the
+        // tail-sum tab's query tells lies outside the range.
+        RecordingMessageBoxes boxes;
         click(window, "尾数组合分析");
         pressArrows(window, "LLLLRRRRRR");
         click(window, "显示号码");

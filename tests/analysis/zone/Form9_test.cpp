@@ -8,6 +8,7 @@
 #include "support/OpenedHistory.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowComparison.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,17 @@ void setZoneBoxes(const Form9 &window, const QStringList &texts)
 QString chosenRange(const Form9 &window)
 {
     return child<QComboBox>(window, "Combo1")->currentText() + "-" + child<QComboBox>(window, "Combo2")->currentText();
+}
+
+// 综合走势 chosen again in a window open during a change shows what it shows
+// in a window opened after the change.
+void compareMapWithAWindowOpenedNow(Form9 &open)
+{
+    Form9 opened(openedHistory());
+    open.chooseTab(1);
+    open.chooseTab(3);
+    opened.chooseTab(3);
+    QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
 }
 
 void pick(const Form9 &window, const char *list, const QString &text)
@@ -307,14 +319,14 @@ private slots:
         child<QCheckBox>(window, "显示号码")->click();
         QCOMPARE(shownLabel(map, "Label16", 40), QStringLiteral("<hidden>"));
 
-        // Drawn once: a later visit only shows it.
+        // Drawn once while the range stays: a later visit only shows it.
         const size_t items = map.items().size();
         window.chooseTab(3);
         QCOMPARE(map.items().size(), items);
     }
 
-    // The list, the zone counts and the grid stay as built at load; the
-    // charts drawn later end at the current draw as the range stands.
+    // The list stays as built at load; the charts drawn later end at the
+    // current draw as the range stands.
     void chartsReadTheRangeAsItStands()
     {
         AppState state;
@@ -342,9 +354,52 @@ private slots:
         QCOMPARE(shownLabel(map, "Label18", 5), QStringLiteral("11111"));
         QCOMPARE(shownLabel(map, "Label18", 6), QStringLiteral("50000"));
 
-        // Built at load: the list and the counts in the query boxes.
+        // Built at load and kept: the list. The query boxes show the counts
+        // of the current draw, draw 7.
         QCOMPARE(child<FlexGrid>(window, "MSFlexGrid1")->text(8, 0), QStringLiteral("2020008"));
         QCOMPARE(zoneBoxes(window), (QStringList{"1", "1", "1", "1", "1"}));
+    }
+
+    // A zoom key pressed first after a change steps the span of the range
+    // as it stands, as in a window opened then: 12 draws give 12, zoomed in
+    // to 11.
+    void zoomAfterAChange()
+    {
+        useHistoryOfSize(30);
+        Form9 window(openedHistory());
+        useHistoryOfSize(12);
+        QTest::keyClick(&window, Qt::Key_W);
+        QCOMPARE((std::pair{window.ChartSpan, window.ChartStep}), (std::pair{11, 3}));
+    }
+
+    // The map drawn before the range was narrowed to 2019104 is drawn again
+    // when 综合走势 is chosen: its columns end at 2019104.
+    void mapAfterANarrowing()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form9 open(openedHistory());
+        open.chooseTab(3);
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        compareMapWithAWindowOpenedNow(open);
+        QCOMPARE(shownLabel(pictureNamed(open, "Picture2"), "Label12", 10), QStringLiteral("2019103"));
+    }
+
+    // 刷新 with 2 lines, 综合走势, then 刷新 with 500: the one-draw map gives
+    // way to the map of the eleven newest draws.
+    void mapAfterLoadsOfOneDrawAndOfMany()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form9 open(openedHistory());
+        useShippedHistory(0, 0, QStringLiteral("2"));
+        open.chooseTab(3);
+        const PictureBox &map = pictureNamed(open, "Picture2");
+        QCOMPARE(shownLabel(map, "Label18", 1), QStringLiteral("<hidden>"));
+        useShippedHistory();
+        compareMapWithAWindowOpenedNow(open);
+        QCOMPARE(shownLabel(map, "Label12", 10), QStringLiteral("2020002"));
+        QVERIFY(shownLabel(map, "Label18", 1) != QStringLiteral("<hidden>"));
     }
 
     // Opened on draws 1 .. 4, then widened to 8: the query reads the zone

@@ -9,13 +9,13 @@
 #include <array>
 #include <vector>
 
-// What the omission window computes once at load from the front numbers of
-// the range. Hits are looked for in the scanned rows RangeFirst + 1 ..
-// RangeLast only; row RangeFirst is never examined, so a hit there counts
-// for nothing. The gap of a number at its hit on row r is the number of rows
-// since its previous hit among the scanned rows; at its first hit there the
-// previous hit is taken as row 0, so the gap counts every row of the history
-// before r, whatever was drawn before the range.
+// What the omission window computes from the front numbers of a range.
+// Hits are looked for in the scanned rows RangeFirst + 1 .. RangeLast only;
+// row RangeFirst is never examined, so a hit there counts for nothing. The
+// gap of a number at its hit on row r is the number of rows since its
+// previous hit among the scanned rows; at its first hit there the previous
+// hit is taken as row 0, so the gap counts every row of the history before
+// r, whatever was drawn before the range.
 struct OmissionFigures
 {
     static constexpr int LargestClass = 10; // gaps of ten and more

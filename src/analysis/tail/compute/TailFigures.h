@@ -25,8 +25,8 @@ struct DrawTails
 };
 DrawTails drawTails(const NumberAttributes::FrontNumbers &front);
 
-// What the tail-digit window computes once at load for the draws of the
-// range. A count of 0 is left without a value: an empty cell that counts 0.
+// What the tail-digit window computes for the draws of a range. A count of
+// 0 is left without a value: an empty cell that counts 0.
 struct TailFigures
 {
     static constexpr int Tails = 10;
