@@ -20,7 +20,8 @@ QStringList whatTheUserSees(const QWidget &window);
 // Works two windows of one kind side by side, as one user would work each:
 // every tab of every tab strip, on each the option buttons, the arrows both
 // ways and the push buttons (but 关闭 and those named in `skippedButtons`),
-// and after each step compares what the user sees of both. Questions,
+// then last an issue both issue lists hold picked in each, and the push
+// buttons again; after each step it compares what the user sees of both. Questions,
 // prompts, file dialogs and started programs are answered as by
 // exerciseEveryControl. Returns the first difference ("after <step>: <line
 // of one> | <line of the other>"), or an empty text when every step showed
