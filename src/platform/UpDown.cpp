@@ -36,6 +36,7 @@ void UpDown::setRange(int minimum, int maximum)
 
 void UpDown::step(int by)
 {
+    emit stepping();
     const int next = std::clamp(m_value + by, m_minimum, m_maximum);
     if (next == m_value)
         return;

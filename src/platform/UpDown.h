@@ -23,6 +23,9 @@ public:
     void stepDown() { step(-1); }
 
 signals:
+    // The user stepped, before the value moves (also at a bound, where it
+    // stays).
+    void stepping();
     // A step moved the value.
     void changed(int value);
 

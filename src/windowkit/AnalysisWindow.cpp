@@ -5,7 +5,6 @@
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
-#include "platform/MessageBoxes.h"
 #include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -393,18 +392,19 @@ void AnalysisWindow::fillIssueLists()
         m_queryLists = m_issueLists.back().get();
 }
 
-void AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end,
-                                    std::function<int(const LoadedHistory &)> startRow)
+const IssueListPair *AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end,
+                                                    std::function<int(const LoadedHistory &)> startRow)
 {
     if (!start || !end)
-        return;
+        return nullptr;
     for (const auto &lists : m_issueLists)
         if (&lists->start() == start) {
             lists->fill(atLoad());
-            return;
+            return lists.get();
         }
     m_issueLists.push_back(std::make_unique<IssueListPair>(*start, *end, std::move(startRow)));
     m_issueLists.back()->fill(atLoad());
+    return m_issueLists.back().get();
 }
 
 void AnalysisWindow::followValueBox(int box, std::function<QString(const LoadedHistory &)> valueOf)
@@ -423,14 +423,27 @@ void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
     m_rowLabels.push_back({&picture, sets});
 }
 
+void AnalysisWindow::setSpanRules(SpanRules rules)
+{
+    m_spanRules = std::move(rules);
+    if (m_spanRules.chartSpan)
+        ChartSpan = m_stateChartSpan = m_spanRules.chartSpan(atLoad());
+    if (m_spanRules.tableRows)
+        TableRows = m_stateTableRows = m_spanRules.tableRows(atLoad());
+}
+
 void AnalysisWindow::followTheState(const LoadedHistory &state)
 {
     const AnalysisRange &range = state.range();
     RangeSpan = range.span();
     if (ChartSpan == m_stateChartSpan)
-        ChartSpan = m_stateChartSpan = ArrowSteps::initialChartSpan(m_config.chartSpan, range.last, range.drawCount);
+        ChartSpan = m_stateChartSpan = m_spanRules.chartSpan
+                                           ? m_spanRules.chartSpan(state)
+                                           : ArrowSteps::initialChartSpan(m_config.chartSpan, range.last, range.drawCount);
     if (TableRows == m_stateTableRows)
-        TableRows = m_stateTableRows = ArrowSteps::initialTableRows(m_config.tableRows, range.last);
+        TableRows = m_stateTableRows = m_spanRules.tableRows
+                                           ? m_spanRules.tableRows(state)
+                                           : ArrowSteps::initialTableRows(m_config.tableRows, range.last);
     for (const auto &lists : m_issueLists)
         lists->follow(state);
     for (size_t i = 0; i < m_followedBoxes.size(); ++i) {
@@ -646,18 +659,7 @@ std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<Qu
 
 bool AnalysisWindow::spanOutsideTheRange(const LoadedHistory &state)
 {
-    if (!m_queryLists || !m_queryLists->userSet())
-        return false;
-    // Only an issue the range does not hold; a text that names no issue at
-    // all is the query's own case (no end row, or no start).
-    const auto outside = [&state](const QString &text) {
-        return numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
-    };
-    const bool startNeeded = m_config.query.missingStart == MissingStart::EndsQuery;
-    if (!outside(endIssues->currentText()) && !(startNeeded && outside(startIssues->currentText())))
-        return false;
-    MessageBoxes::current().inform(this, QString(), QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。"));
-    return true;
+    return m_queryLists && m_queryLists->tellSpanOutside(this, state, m_config.query.missingStart);
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)

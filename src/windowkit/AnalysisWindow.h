@@ -181,7 +181,11 @@ protected:
     // of the history), the end list the current one; until the user sets
     // them, they show those of the state as it stands (IssueListPair).
     void fillIssueLists();
-    void fillIssueLists(QComboBox *start, QComboBox *end, std::function<int(const LoadedHistory &)> startRow);
+    // Lists of the window's own, the start at the row `startRow` gives for a
+    // state; the pair says whether the user set them (null without both
+    // lists).
+    const IssueListPair *fillIssueLists(QComboBox *start, QComboBox *end,
+                                        std::function<int(const LoadedHistory &)> startRow);
     // The query bar's issue lists, once filled.
     const IssueListPair *queryIssueLists() const { return m_queryLists; }
 
@@ -195,6 +199,17 @@ protected:
     // range as it stands, so that a chart shows the value of every point it
     // plots in it.
     void setRowLabels(PictureBox &picture, const QStringList &sets);
+
+    // Where the opening derives ChartSpan or TableRows from the state by a
+    // rule of the window's own rather than the configuration's: set by the
+    // rule now and, while the user has not stepped them, after each change
+    // of the state.
+    struct SpanRules
+    {
+        std::function<int(const LoadedHistory &)> chartSpan{};
+        std::function<int(const LoadedHistory &)> tableRows{};
+    };
+    void setSpanRules(SpanRules rules);
 
     void placeOnTabArea(QWidget *view, const TabAreaPlace &place = {});
 
@@ -331,6 +346,7 @@ private:
     // has not stepped since follow the state.
     int m_stateChartSpan = 0;
     int m_stateTableRows = 0;
+    SpanRules m_spanRules;
     struct RowLabels
     {
         QPointer<PictureBox> picture;

@@ -1,5 +1,8 @@
 #include "windowkit/IssueLists.h"
 
+#include "common/NumberText.h"
+#include "platform/MessageBoxes.h"
+
 #include <QComboBox>
 
 IssueListPair::IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow)
@@ -33,6 +36,20 @@ void IssueListPair::follow(const LoadedHistory &state)
 bool IssueListPair::userSet() const
 {
     return m_start->currentText() != m_shownStart || m_end->currentText() != m_shownEnd;
+}
+
+bool IssueListPair::tellSpanOutside(QWidget *parent, const LoadedHistory &state, MissingStart missingStart) const
+{
+    if (!userSet())
+        return false;
+    const auto outside = [&state](const QString &text) {
+        return numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
+    };
+    const bool startNeeded = missingStart == MissingStart::EndsQuery;
+    if (!outside(m_end->currentText()) && !(startNeeded && outside(m_start->currentText())))
+        return false;
+    MessageBoxes::current().inform(parent, QString(), QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。"));
+    return true;
 }
 
 void IssueListPair::show(const LoadedHistory &state)

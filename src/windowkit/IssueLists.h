@@ -1,11 +1,13 @@
 #pragma once
 
 #include "windowkit/LoadedHistory.h"
+#include "windowkit/compute/Query.h"
 
 #include <QString>
 #include <functional>
 
 class QComboBox;
+class QWidget;
 
 // A start and an end issue list (qhxz). Their entries are the issues of the
 // range the window opened on and stay so. They show the issues of a span:
@@ -25,6 +27,11 @@ public:
     void follow(const LoadedHistory &state);
     // Whether the user picked or typed an issue the lists did not show.
     bool userSet() const;
+    // Whether the user set the lists to a span the state's range does not
+    // hold: an end issue outside it, or a start issue where the query ends
+    // without its start (MissingStart::EndsQuery); tells the user so. A text
+    // that names no issue at all is the query's own case.
+    bool tellSpanOutside(QWidget *parent, const LoadedHistory &state, MissingStart missingStart) const;
 
     QComboBox &start() const { return *m_start; }
     QComboBox &end() const { return *m_end; }

@@ -144,10 +144,10 @@ private slots:
         // The zone chart ends at the new current issue.
         chooseTab(zones, 1);
         QCOMPARE(shownText(zones, QStringLiteral("Label4")), QStringLiteral("第2019104期"));
-        // The query marks the rows of the new current draw beside those of the load.
+        // The query marks the rows of the new current draw; those of the
+        // load went with the change, as in a window opened after it.
         click(relation, QStringLiteral("查询"));
-        QCOMPARE(markedRows(gridNamed(relation, QStringLiteral("MSFlexGrid1"))),
-                 (QList<int>{2, 7, 19, 22, 23, 25, 26, 28, 30, 34}));
+        QCOMPARE(markedRows(gridNamed(relation, QStringLiteral("MSFlexGrid1"))), (QList<int>{2, 7, 19, 22, 28}));
 
         // 刷新 with 100 lines: 99 draws, and the zone-kind grid lists them.
         child<QLineEdit>(manager(), QStringLiteral("Text1"))->setText(QStringLiteral("100"));

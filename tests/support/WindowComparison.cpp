@@ -262,6 +262,7 @@ public:
     }
 
     QWidget &open() { return *m_open; }
+    QWidget &opened() { return *m_opened; }
 
 private:
     static QStringList seenAfter(QWidget &window, const std::function<void(QWidget &)> &action)
@@ -338,6 +339,45 @@ void workTheView(SideBySide &both, const QStringList &skippedButtons)
     pressArrows(both);
 }
 
+// The editable lists (the issue lists), after every other step, so that
+// the steps before see the lists as the user left them: each window picks
+// the same issue, one that is an entry of both lists (their entries are the
+// issues of the range each window opened on), and the push buttons run
+// again over the span the user set. A start list (the first of a pair)
+// takes an early issue, an end list a late one.
+void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
+{
+    QStringList names;
+    for (const QPointer<QComboBox> &list : reachable<QComboBox>(both.open()))
+        if (list && list->isEditable() && list->count() > 1)
+            names << identity(both.open(), list.data());
+    for (int k = 0; k < names.size(); ++k) {
+        const QString &name = names[k];
+        const QComboBox *open = byIdentity<QComboBox>(both.open(), name);
+        const QComboBox *opened = byIdentity<QComboBox>(both.opened(), name);
+        if (!open || !opened)
+            continue;
+        const bool early = k % 2 == 0;
+        QString issue;
+        for (int i = 1; i < open->count() && issue.isEmpty(); ++i) {
+            const QString entry = open->itemText(early ? i : open->count() - i);
+            if (entry != open->currentText() && opened->findText(entry) >= 0)
+                issue = entry;
+        }
+        if (issue.isEmpty())
+            continue;
+        both.step(QStringLiteral("list %1 issue %2").arg(name, issue), [name, issue](QWidget &window) {
+            if (QComboBox *list = byIdentity<QComboBox>(window, name)) {
+                const int index = list->findText(issue);
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            }
+        });
+    }
+    if (!names.isEmpty())
+        clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
+}
+
 }
 
 QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons)
@@ -377,6 +417,7 @@ QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &sk
             tabs = both.alive() ? byIdentity<QTabBar>(open, strip) : nullptr;
         }
     }
+    pickInIssueLists(both, skippedButtons);
     return both.difference();
 }
 

@@ -21,8 +21,9 @@ QStringList whatTheUserSees(const QWidget &window);
 // Works two windows of one kind side by side, as one user would work each:
 // every tab of every tab strip once, then every tab again with, on each,
 // the option buttons, the arrows both ways, the check boxes, the lists and
-// the push buttons (but 关闭 and those named in `skippedButtons`),
-// and after each step compares what the user sees of both. Questions,
+// the push buttons (but 关闭 and those named in `skippedButtons`), then
+// last an issue both issue lists hold picked in each, and the push buttons
+// again; after each step it compares what the user sees of both. Questions,
 // prompts, file dialogs and started programs are answered as by
 // exerciseEveryControl. Returns the first difference ("after <step>: <line
 // of one> | <line of the other>"), or an empty text when every step showed

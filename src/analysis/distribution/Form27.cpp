@@ -1,7 +1,9 @@
 #include "analysis/distribution/Form27.h"
 
 #include "windowkit/DataList.h"
+#include "windowkit/compute/ArrowSteps.h"
 #include "windowkit/DistributionGrid.h"
+#include "windowkit/IssueLists.h"
 #include "analysis/distribution/DistributionViews.h"
 #include "analysis/distribution/compute/ChartFigures.h"
 #include "analysis/distribution/compute/ForecastBand.h"
@@ -135,19 +137,16 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
                 }});
 
     // Load.
-    const Period period = defaultPeriod(atLoad().range(), ChartSpan);
-    PeriodFirst = period.first;
-    PeriodLast = period.last;
-    m_periodTable = atLoad().table();
-    fillIssueLists(Combo1, Combo2, [first = PeriodFirst](const LoadedHistory &) { return first; });
-    Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
-    for (const QString &name : perDrawLabelSets())
-        Picture1->labels(name).create(atLoad().range().first, atLoad().range().last);
+    setPeriod(defaultPeriod(atLoad()));
+    m_periodLists = fillIssueLists(Combo1, Combo2,
+                                   [this](const LoadedHistory &state) { return defaultPeriod(state).first; });
+    setRowLabels(*Picture1, perDrawLabelSets());
     Picture1->labels(ScaleLabelSet).create(1, 2 * NumberAttributes::FrontHighest);
     Displayrecord(atLoad());
     Picture1->hide();
     MSFlexGrid1->show();
-    zq_zs(atLoad());
+    m_gaps.over(atLoad()); // zq_zs
+    followState([this](const LoadedHistory &state) { followPeriod(state); });
 }
 
 void Form27::buildControls()
@@ -223,20 +222,32 @@ void Form27::Displayrecord(const LoadedHistory &state)
     }
 }
 
-void Form27::zq_zs(const LoadedHistory &state)
+Period Form27::defaultPeriod(const LoadedHistory &state) const
 {
-    m_gaps = computePositionGap(state.table(), state.range());
+    const AnalysisRange &range = state.range();
+    return ::defaultPeriod(range, ArrowSteps::initialChartSpan(config().chartSpan, range.last, range.drawCount));
 }
 
-void Form27::keepPeriodOver(const LoadedHistory &state)
+void Form27::setPeriod(const Period &period)
 {
-    if (state.table().sameRowsAs(m_periodTable))
-        return;
-    const AnalysisRange period =
-        AnalysisRange::rowsByIssues(m_periodTable, PeriodFirst, PeriodLast, state.table(), state.range().drawCount);
     PeriodFirst = period.first;
     PeriodLast = period.last;
-    m_periodTable = state.table();
+    Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
+}
+
+void Form27::followPeriod(const LoadedHistory &state)
+{
+    // The lists followed the state already where the user left them; a
+    // period the user picked keeps its issues, and an issue the range does
+    // not hold leaves its bound at the default's.
+    const Period fallback = defaultPeriod(state);
+    const bool picked = m_pickedIssues && m_periodLists && m_periodLists->userSet();
+    setPeriod(picked ? choosePeriod(state.table(), state.range(), m_pickedIssues->first, m_pickedIssues->second,
+                                    fallback)
+                     : fallback);
+    const bool gridShown = !MSFlexGrid1->isHidden();
+    Displayrecord(state);
+    MSFlexGrid1->setVisible(gridShown);
 }
 
 void Form27::showPicture()
@@ -346,16 +357,12 @@ void Form27::OmissionChart()
                                             "最下面的数字为遗漏值为0的号码"));
     if (!column)
         return;
-    // The gaps count from the range's first draw: computed again over the
-    // range as it stands, so that the chart ends on the current draw the
-    // other charts end on.
     const LoadedHistory state = now();
-    zq_zs(state);
     LineChartStyle style = lineStyle({33, 0}, {0, 1}, PictureBox::palette(1), positionLabelSet(1));
     style.extras = linesAcross({10}, 1, Red);
     // The back numbers have no gaps: their points lie at 0.
     const DrawSeries noGaps(state.range().drawCount);
-    const DrawSeries &gaps = column <= 5 ? m_gaps.columns[size_t(column)] : noGaps;
+    const DrawSeries &gaps = column <= 5 ? m_gaps.over(state).columns[size_t(column)] : noGaps;
     drawLineChart(*Picture1, gaps, state.range(), ChartSpan, style);
 
     PictureBox &picture = *Picture1;
@@ -372,9 +379,7 @@ void Form27::OmissionChart()
 
 void Form27::FrequencyChart()
 {
-    const LoadedHistory state = now();
-    keepPeriodOver(state);
-    FrequencyChart(state);
+    FrequencyChart(now());
 }
 
 void Form27::FrequencyChart(const LoadedHistory &state)
@@ -476,12 +481,9 @@ void Form27::periodChanged()
     // The lists' issues are looked up in the range as it stands, and the
     // frequencies and the grid count the draws the table now holds.
     const LoadedHistory state = now();
-    keepPeriodOver(state);
-    const Period period = choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
-                                       {PeriodFirst, PeriodLast});
-    PeriodFirst = period.first;
-    PeriodLast = period.last;
-    Label25->setText(QString::number(period.length()) + QStringLiteral("期"));
+    m_pickedIssues = {Combo1->currentText(), Combo2->currentText()};
+    setPeriod(choosePeriod(state.table(), state.range(), m_pickedIssues->first, m_pickedIssues->second,
+                           {PeriodFirst, PeriodLast}));
     MSFlexGrid1->hide();
     checkViewOption(1); // 频率统计图
     FrequencyChart(state);

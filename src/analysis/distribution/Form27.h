@@ -1,8 +1,13 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "analysis/distribution/compute/GridStats.h"
+#include "analysis/distribution/compute/Period.h"
 #include "analysis/distribution/compute/PositionGap.h"
+
+#include <optional>
+#include <utility>
 
 class FlexGrid;
 class PictureBox;
@@ -20,20 +25,21 @@ public:
     // Working values besides the frame's (ChartSpan, TableRows, ViewMode:
     // 0 before a chart is drawn, 1 trend, 2 mean difference, 3 tail table,
     // 4 omission).
-    // Rows of the table the period was chosen on; a step on a table loaded
-    // since finds its draws there by their issues first.
+    // Rows of the state as it stands. While the user has not set the period
+    // lists, the period is the state's default (the current draw and the 24
+    // before it); set, it is the draws of their issues in the state.
     int PeriodFirst = 1;
     int PeriodLast = 0;
     int ChosenPosition = 0; // the column the position views chart; 0 none
 
     const GridStats &gridStats() const { return m_grid; }
-    const PositionGap &positionGap() const { return m_gaps; }
+    // PositionGap of the state a step read last.
+    const PositionGap &positionGap() const { return m_gaps.last(); }
 
-    // The load builds the grid and PositionGap from the state at load; a
-    // new period and every chart read the draw state as it stands (the
-    // omission chart computes PositionGap from it again).
+    // The grid of the period and the gaps are those of the state as it
+    // stands: after a change the period, the grid and its omissions follow
+    // the state at the next step.
     void Displayrecord(const LoadedHistory &state); // the grid of the period
-    void zq_zs(const LoadedHistory &state);         // PositionGap
     void TXxs();                                    // the overall trend, left hidden
     void PositionChart(int column);
     void MeanDiffChart();
@@ -54,8 +60,12 @@ public:
 private:
     void buildControls();
     void FrequencyChart(const LoadedHistory &state);
-    // The period's rows in the state's table.
-    void keepPeriodOver(const LoadedHistory &state);
+    // The period a window opened on the state starts with.
+    Period defaultPeriod(const LoadedHistory &state) const;
+    void setPeriod(const Period &period);
+    // After a change of the state: the period of the state (above), its grid
+    // built again where it stood.
+    void followPeriod(const LoadedHistory &state);
     void showPicture();
     // The start of a view of the chosen position: its mode, its explanation
     // and the grid hidden; the column, or 0 when no position is chosen.
@@ -67,8 +77,12 @@ private:
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
     QLabel *Label25 = nullptr;
+    const IssueListPair *m_periodLists = nullptr;
+    // The issues of the lists when the user last picked a period.
+    std::optional<std::pair<QString, QString>> m_pickedIssues;
 
-    HistoryTable m_periodTable; // the table PeriodFirst and PeriodLast are rows of
     GridStats m_grid;
-    PositionGap m_gaps;
+    // zq_zs: the gaps count from the range's first draw.
+    StateFigures<PositionGap> m_gaps{
+        [](const LoadedHistory &state) { return computePositionGap(state.table(), state.range()); }};
 };

@@ -82,7 +82,7 @@ Form11::Form11(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
         {.view = MSFlexGrid1, .draw = [this] { BackGrid1(); }},
         {.view = Picture1, .draw = [this] { TXxs(); }, .redrawOn = RedrawOnSpan},
         {.view = MSFlexGrid2, .draw = [this] { BackGrid2(); }},
-        {.view = MSFlexGrid3},
+        {.view = MSFlexGrid3, .fill = [this] { sxl(); }},
         {.view = Picture2,
          .draw = [this] { ZS(); },
          .then = explain("说明：单数:1 3 5 7 9 11;双数:2 4 6 8 10 12 特征:A: 0:2,B:1:1,C:2:0"),
@@ -97,9 +97,8 @@ Form11::Form11(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 
     // Load.
     calculate();
-    const ChartSizes sizes = chartSizesAtLoad(atLoad().range().last);
-    ChartSpan = sizes.chartSpan;
-    TableRows = sizes.tableRows;
+    setSpanRules({.chartSpan = [](const LoadedHistory &state) { return chartSizesAtLoad(state.range().last).chartSpan; },
+                  .tableRows = [](const LoadedHistory &state) { return chartSizesAtLoad(state.range().last).tableRows; }});
     Setgrid_head();
     for (QWidget *view : views())
         view->hide();
@@ -114,7 +113,7 @@ std::array<QWidget *, 6> Form11::views() const
 
 void Form11::calculate()
 {
-    m_pairs = computeBackPairTable(atLoad().table(), atLoad().range());
+    m_pairs.over(atLoad());
 }
 
 void Form11::Setgrid_head()
@@ -132,9 +131,7 @@ void Form11::Setgrid_head()
 }
 
 // Every fill and every chart after the load reads the draw state as it
-// stands: the range of the moment and its draws. The charts compute the
-// pair's figures afresh for that range rather than read the table of the
-// load, which holds no rows past the load's current draw.
+// stands: the range of the moment and its draws.
 
 void Form11::backGrid(FlexGrid &grid, int position, int widthTwips)
 {
@@ -155,8 +152,9 @@ void Form11::BackGrid2()
 
 void Form11::sxl()
 {
-    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(atLoad().table(), m_pairs), atLoad().table(),
-                         atLoad().range());
+    const LoadedHistory state = now();
+    fillDistributionGrid(*MSFlexGrid3, AnimalViews::animalGridSpec(state.table(), m_pairs.over(state)), state.table(),
+                         state.range());
     MSFlexGrid3->setColumnWidth(22, 600);
 }
 
@@ -170,7 +168,7 @@ void Form11::drawPairTable(PictureBox &picture, const LoadedHistory &state, cons
 void Form11::pairSplitChart(AnimalViews::PairSplit split)
 {
     const LoadedHistory state = now();
-    const BackPairTable pairs = computeBackPairTable(state.table(), state.range());
+    const BackPairTable &pairs = m_pairs.over(state);
     drawPairTable(*Picture2, state, AnimalViews::pairSplitChartLayout(pairs, split, state.range().first));
 }
 
@@ -187,7 +185,7 @@ void Form11::ZS_dx()
 void Form11::hsw()
 {
     const LoadedHistory state = now();
-    const BackPairTable pairs = computeBackPairTable(state.table(), state.range());
+    const BackPairTable &pairs = m_pairs.over(state);
     drawPairTable(*Picture3, state, AnimalViews::backTailChartLayout(pairs, state.range().first));
 }
 
@@ -207,6 +205,5 @@ void Form11::TXxs()
 void Form11::hz()
 {
     const LoadedHistory state = now();
-    drawLineChart(*Picture1, computeBackPairTable(state.table(), state.range()).BackSum, state.range(), ChartSpan,
-                  AnimalViews::backSumChartStyle());
+    drawLineChart(*Picture1, m_pairs.over(state).BackSum, state.range(), ChartSpan, AnimalViews::backSumChartStyle());
 }

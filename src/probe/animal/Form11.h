@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/AnalysisWindow.h"
+#include "windowkit/StateFigures.h"
 #include "probe/animal/AnimalViews.h"
 #include "probe/animal/compute/BackPairFigures.h"
 
@@ -19,8 +20,13 @@ class Form11 : public AnalysisWindow
 public:
     explicit Form11(const HistorySource &source, QWidget *parent = nullptr);
 
-    const BackPairFigures::BackPairTable &pairs() const { return m_pairs; }
+    // The per-draw table of the state a step read last: the opening's until
+    // a step reads another state.
+    const BackPairFigures::BackPairTable &pairs() const { return m_pairs.last(); }
 
+    // Every view reads the per-draw table of the state as it stands; the
+    // animal grid is built at opening and again when it is shown after a
+    // change.
     void calculate();    // the per-draw table of the back pair
     void Setgrid_head(); // sizes and first headers of the distribution grids
     void BackGrid1();    // the distribution grid of the first back number
@@ -46,6 +52,7 @@ private:
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
     PictureBox *Picture3 = nullptr;
-    // The per-draw table of the load, which the animal grid shows.
-    BackPairFigures::BackPairTable m_pairs;
+    StateFigures<BackPairFigures::BackPairTable> m_pairs{[](const LoadedHistory &state) {
+        return BackPairFigures::computeBackPairTable(state.table(), state.range());
+    }};
 };

@@ -59,11 +59,24 @@ Form5::Form5(const HistorySource &source, QWidget *parent)
     // The start list shows the history's first issue.
     m_issueLists = std::make_unique<IssueListPair>(*Combo1, *Combo2, [](const LoadedHistory &) { return 1; });
     m_issueLists->fill(atLoad());
+    countTheRange(atLoad());
 
-    const LoadedHistory &loaded = atLoad();
-    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(loaded.table(), loaded.range().first, loaded.range().last));
-    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(loaded.table(), loaded.range().first, loaded.range().last));
-    MarkLastDraw(loaded);
+    // A step after a change of the state finds the lists the user left
+    // showing the span of the state, and the grids counted over its range.
+    followState([this](const LoadedHistory &state) {
+        m_issueLists->follow(state);
+        countTheRange(state);
+    });
+}
+
+void Form5::countTheRange(const LoadedHistory &state)
+{
+    const AnalysisRange &range = state.range();
+    for (FlexGrid *grid : {MSFlexGrid1, MSFlexGrid2})
+        grid->clear();
+    fillGrid(*MSFlexGrid1, Relation::nextDrawCounts(state.table(), range.first, range.last));
+    fillGrid(*MSFlexGrid2, Relation::sameDrawCounts(state.table(), range.first, range.last));
+    MarkLastDraw(state);
 }
 
 void Form5::buildQueryBar()
@@ -106,10 +119,12 @@ void Form5::buildQueryBar()
     Option2->setObjectName(QStringLiteral("Option2"));
     Twips::place(Option2, 1680, 240, 1335, 300);
     connect(Option1, &QRadioButton::clicked, this, [this] {
+        now();
         MSFlexGrid1->show();
         MSFlexGrid2->hide();
     });
     connect(Option2, &QRadioButton::clicked, this, [this] {
+        now();
         MSFlexGrid2->show();
         MSFlexGrid1->hide();
     });
@@ -143,10 +158,13 @@ void Form5::MarkLastDraw(const LoadedHistory &state)
 
 void Form5::query()
 {
-    // The query counts over the draw state as it stands: the issues of the
-    // lists (as built at load) are found in the range of the moment, and the
-    // current draw of the moment is marked; earlier marks stay.
+    // The query counts over the draw state as it stands: the issues the
+    // lists show are found in the range of the moment, and its current draw
+    // is marked; earlier marks stay. An end issue the user set outside the
+    // range is told and counts nothing.
     const LoadedHistory state = now();
+    if (m_issueLists->tellSpanOutside(this, state, MissingStart::RowZero))
+        return;
     // An unmatched start issue leaves no start row: the count then starts
     // before the range, whose rows hold nothing to count.
     const QueryRows rows = findQueryRows(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),

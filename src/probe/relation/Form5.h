@@ -29,8 +29,12 @@ private:
     // sjlb, sjlb1: a grid from its matrix; cell (n, m) holds the count of m
     // under n, blank for 0.
     void fillGrid(FlexGrid &grid, const Relation::CountMatrix &counts);
-    // Paints the rows of the state's current draw; nothing clears them.
+    // Paints the rows of the state's current draw; only a change of the
+    // state clears them.
     void MarkLastDraw(const LoadedHistory &state);
+    // JxGc, JXGC1 and both grids over the state's range, marked as the
+    // opening marks them: at opening, and again after a change of the state.
+    void countTheRange(const LoadedHistory &state);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid2 = nullptr;

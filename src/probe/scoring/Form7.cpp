@@ -69,6 +69,25 @@ Form7::Form7(const HistorySource &source, QWidget *parent)
     Twips::place(Label1, 5520, 6360, 6255, 1575);
 
     rescoreOver(atLoad());
+    followState([this](const LoadedHistory &state) { followTheState(state); });
+}
+
+void Form7::followTheState(const LoadedHistory &state)
+{
+    rescoreOver(state);
+    showCurrentDraw(state);
+}
+
+void Form7::showCurrentDraw(const LoadedHistory &state)
+{
+    for (size_t k = 0; k < Combo1.size(); ++k) {
+        QComboBox &list = *Combo1[k];
+        // A number the user picked or typed stays.
+        if (list.currentText() != m_shownNumbers[k])
+            continue;
+        list.setEditText(state.table().text(state.range().last, int(k) + 1));
+        m_shownNumbers[k] = list.currentText();
+    }
 }
 
 void Form7::buildWeightRows()
@@ -98,6 +117,9 @@ void Form7::buildWeightRows()
         spinner->setRange(-10, 10);
         spinner->setValue(weights[size_t(k)].number());
         Twips::place(spinner, 5355, top, 255, 375);
+        // A step after a change of the state finds the scores of the state
+        // with the weights in force before it, as a window opened then has.
+        connect(spinner, &UpDown::stepping, this, [this] { now(); });
         connect(spinner, &UpDown::changed, this, [this, k](int value) { spinnerChanged(k, value); });
 
         auto *unit = new QLabel(QStringLiteral("分"), frame);
@@ -113,12 +135,13 @@ void Form7::buildButtons()
             &QPushButton::clicked, this, &Form7::rescore);
     connect(button(this, QStringLiteral("恢复默认参数"), QStringLiteral("恢复默认参数"), left + 3240, 4800, 3015),
             &QPushButton::clicked, this, &Form7::restoreDefaults);
-    // Changes nothing: the weights stay for this run only.
-    button(this, QStringLiteral("设为默认参数"), QStringLiteral("设为默认参数"), left, 5280, 3015);
+    // Changes nothing: the weights stay for this run only. Like every step,
+    // it shows the scores of the state as it stands.
+    connect(button(this, QStringLiteral("设为默认参数"), QStringLiteral("设为默认参数"), left, 5280, 3015),
+            &QPushButton::clicked, this, [this] { now(); });
     connect(button(this, QStringLiteral("保存本期评分数据"), QStringLiteral("保存本期评分数据"), left + 3240, 5280, 3015),
             &QPushButton::clicked, this, &Form7::saveReport);
 
-    const int current = atLoad().range().last;
     for (int k = 0; k < 5; ++k) {
         QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
@@ -128,9 +151,11 @@ void Form7::buildButtons()
         list->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         for (int n = 1; n <= Scoring::Numbers; ++n)
             list->addItem(QString::number(n));
-        list->setEditText(atLoad().table().text(current, k + 1));
         Twips::place(list, left + k * 735, 5820, 700, 375);
+        m_shownNumbers[size_t(k)] = list->currentText();
     }
+    // The numbers of the current draw.
+    showCurrentDraw(atLoad());
     connect(button(this, QStringLiteral("查询分数情况"), QStringLiteral("查询号码的分数"), left + 3720, 5800, 2535),
             &QPushButton::clicked, this, &Form7::markNumbers);
 
@@ -186,6 +211,7 @@ void Form7::ms4()
 
 void Form7::sortOn(int col)
 {
+    now();
     MSFlexGrid1->sort(col, FlexGrid::SortOrder::GenericDescending, 1, Scoring::Numbers);
     renumber();
 }
@@ -206,6 +232,7 @@ void Form7::spinnerChanged(int rule, int value)
 
 void Form7::restoreDefaults()
 {
+    now();
     // Written into the live weights: they stay in force for the rest of the run.
     Scoring::Weights &weights = source().scoreWeights();
     weights = Scoring::DefaultWeights;
@@ -216,6 +243,7 @@ void Form7::restoreDefaults()
 
 void Form7::markNumbers()
 {
+    now();
     FlexGrid &grid = *MSFlexGrid1;
     for (int r = 1; r <= Scoring::Numbers; ++r)
         for (int c = 0; c < 4; ++c)
@@ -233,13 +261,12 @@ void Form7::markNumbers()
 
 void Form7::saveReport()
 {
+    // The scores are those of the state as it stands.
+    const QString title = now().appTitle();
     std::vector<QStringList> rows;
     for (int r = 1; r <= Scoring::Numbers; ++r)
         rows.push_back({MSFlexGrid1->text(r, 0), MSFlexGrid1->text(r, 1), MSFlexGrid1->text(r, 2),
                         MSFlexGrid1->text(r, 3)});
-    // The scores are those of the last scoring: a range changed since then
-    // shows in the report after a rescore.
-    const QString title = now().appTitle();
     const QString path = ProgramFolder::file({QStringLiteral("pf"), Scoring::reportFileName(title, m_scoredIssue)});
     TextReport::writeAndOpen(this, title, path, Scoring::reportText(m_scoredIssue, rows));
 }

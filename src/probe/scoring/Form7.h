@@ -40,6 +40,10 @@ private:
     void buildWeightRows();
     void buildButtons();
     void rescoreOver(const LoadedHistory &state);
+    // After a change of the state: the scores of the state with the weights
+    // in force, and the lists the user left showing its current draw.
+    void followTheState(const LoadedHistory &state);
+    void showCurrentDraw(const LoadedHistory &state);
     void ms4();
     void renumber();
     void spinnerChanged(int rule, int value);
@@ -48,6 +52,8 @@ private:
     std::array<QLineEdit *, Scoring::Rules + 1> m_boxes{};
     std::array<UpDown *, Scoring::Rules + 1> m_spinners{};
     std::array<QComboBox *, 5> Combo1{};
+    // What the window last wrote into each list of Combo1.
+    std::array<QString, 5> m_shownNumbers{};
     QLabel *Label1 = nullptr;
 
     Scoring::NumberCells m_omission;

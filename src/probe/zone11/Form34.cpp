@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 using namespace ZoneStatistics;
 
@@ -62,6 +63,15 @@ PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips)
 int lastBlockStart(const LoadedHistory &state)
 {
     return std::max(1, state.range().last - 5);
+}
+
+// The row of the history that holds the issue; none where it holds none.
+std::optional<int> blockRowOfIssue(const LoadedHistory &state, double issue)
+{
+    for (int r = 1; r <= state.range().drawCount; ++r)
+        if (state.table().value(r, HistoryTable::IssueColumn) == issue)
+            return r;
+    return std::nullopt;
 }
 
 // The labels under a chart as wide as `width`: its first issue at the left,
@@ -132,9 +142,13 @@ Form34::Form34(const HistorySource &source, QWidget *parent)
     // last six draws; it never starts before row 1, so a short history
     // shows its draws from row 1.
     BlockStart = std::max(1, atLoad().range().last - 6);
-    m_blockTable = atLoad().table();
     fillZoneGrids(atLoad());
     blockDownOver(atLoad());
+    m_stateBlockStart = BlockStart;
+    followState([this](const LoadedHistory &state) {
+        followBlock(state);
+        clearRateBars();
+    });
 }
 
 void Form34::buildGridTab()
@@ -264,6 +278,7 @@ void Form34::buildKindTab()
 
 void Form34::chooseTab(int tab)
 {
+    now();
     if (tab < 1 || tab > int(m_frames.size()))
         return;
     {
@@ -313,20 +328,26 @@ void Form34::fillZoneGrids(const LoadedHistory &state)
     }
 }
 
-void Form34::findBlockIn(const LoadedHistory &state)
+void Form34::setBlockStart(const LoadedHistory &state, int start)
 {
-    if (state.table().sameRowsAs(m_blockTable))
-        return;
-    BlockStart =
-        AnalysisRange::rowsByIssues(m_blockTable, BlockStart, BlockStart, state.table(), state.range().drawCount).first;
-    m_blockTable = state.table();
+    BlockStart = std::max(1, std::min(start, lastBlockStart(state)));
+    m_blockIssue = state.table().value(BlockStart, HistoryTable::IssueColumn);
+}
+
+void Form34::followBlock(const LoadedHistory &state)
+{
+    const int latest = lastBlockStart(state);
+    const std::optional<int> stepped =
+        BlockStart == m_stateBlockStart ? std::nullopt : blockRowOfIssue(state, m_blockIssue);
+    setBlockStart(state, stepped.value_or(latest));
+    m_stateBlockStart = latest;
+    fillZoneGrids(state);
 }
 
 void Form34::blockUp()
 {
     const LoadedHistory state = now();
-    findBlockIn(state);
-    BlockStart = std::max(1, std::min(BlockStart - 1, lastBlockStart(state)));
+    setBlockStart(state, BlockStart - 1);
     fillZoneGrids(state);
 }
 
@@ -337,11 +358,10 @@ void Form34::blockDown()
 
 void Form34::blockDownOver(const LoadedHistory &state)
 {
-    findBlockIn(state);
     const int start = std::max(1, std::min(BlockStart + 1, lastBlockStart(state)));
     if (start == BlockStart)
         return;
-    BlockStart = start;
+    setBlockStart(state, start);
     fillZoneGrids(state);
 }
 
@@ -376,6 +396,14 @@ void Form34::Display_hzst(const LoadedHistory &state)
         const int span = NumberAttributes::RecentSpans[size_t(i)];
         m_rateBars[size_t(i)]->setPercent(100.0 * hits.hits[size_t(i)] / span);
         Label3[size_t(i)]->setText(QString::number(hits.rates[size_t(i)]) + u'%');
+    }
+}
+
+void Form34::clearRateBars()
+{
+    for (int i = 0; i < RateSpanCount; ++i) {
+        m_rateBars[size_t(i)]->setPercent(0);
+        Label3[size_t(i)]->clear();
     }
 }
 
@@ -430,6 +458,7 @@ void Form34::fillKindGrid(const LoadedHistory &state, const ZoneKinds &kinds)
 
 void Form34::stepOnTab(int tab, int &value, int last, int delta, void (Form34::*redraw)())
 {
+    now();
     if (ViewMode != tab)
         return;
     ArrowSteps::step(value, 1, last, true, delta);
@@ -443,6 +472,7 @@ void Form34::columnDown() { stepOnTab(3, CurrentColumn, Columns, +1, &Form34::sh
 
 void Form34::spanLess()
 {
+    now();
     --ChartSpan;
     if (ChartSpan < 0 || ViewMode != 4)
         return;
@@ -480,6 +510,7 @@ void Form34::recommendZones()
 
 void Form34::resetZones()
 {
+    now();
     m_boxes.reset();
     showZoneBoxes();
 }

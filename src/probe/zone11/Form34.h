@@ -29,7 +29,10 @@ public:
     int ViewMode = 0;      // the tab last clicked; 0 before the first click
     int CurrentZone = 1;   // tab 2
     int CurrentColumn = 1; // tab 3
-    int BlockStart = 1;    // B: the row of the first zone grid
+    // B: the row of the first zone grid. Until the user steps it, the
+    // state's latest block (the six grids end at the current draw); stepped,
+    // the block of its first draw's issue in the state as it stands.
+    int BlockStart = 1;
 
     // The user's actions.
     void chooseTab(int tab);
@@ -56,11 +59,14 @@ private:
     // fbt: the six zone grids on rows B .. B + 5 of the state's table.
     void fillZoneGrids(const LoadedHistory &state);
     // The block steps: B one lower or higher, held to the range as it
-    // stands, so that a block reaching past a narrowed range comes inside
-    // it at the next step; after a load or import B is first found again
-    // by its draw's issue.
+    // stands.
     void blockDownOver(const LoadedHistory &state);
-    void findBlockIn(const LoadedHistory &state);
+    void setBlockStart(const LoadedHistory &state, int start);
+    // After a change of the state: B as above, the grids filled again.
+    void followBlock(const LoadedHistory &state);
+    // The rate bars and their labels as the opening leaves them: a zone
+    // chart whose span reaches before the history leaves them so.
+    void clearRateBars();
     // Every later step reads the draw state as it stands, once: the zone
     // count chart with the rate bars, then the omission chart; the column
     // chart; the zone-kind chart (its grid with it on a tab click).
@@ -102,6 +108,8 @@ private:
     std::array<QCheckBox *, 36> Check2{};
 
     ZoneStatistics::ZoneBoxes m_boxes;
-    // The table whose rows B names.
-    HistoryTable m_blockTable;
+    // The state's latest block when B last followed the state, and the
+    // issue of B's draw.
+    int m_stateBlockStart = 1;
+    double m_blockIssue = 0;
 };

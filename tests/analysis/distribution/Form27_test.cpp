@@ -11,9 +11,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -70,6 +72,32 @@ QStringList texts(const std::vector<DrawItem> &items)
     for (const DrawItem &item : items)
         found << item.text;
     return found;
+}
+
+// The shown labels of a set, "text at x,y", left to right.
+QStringList shownValueLabels(const PictureBox &box, const QString &set)
+{
+    QList<std::pair<QPointF, QString>> shown;
+    if (const LabelSet *labels = box.findLabels(set))
+        for (const ChartLabel &label : labels->elements())
+            if (label.visible)
+                shown.append({label.position, label.text});
+    std::sort(shown.begin(), shown.end(),
+              [](const auto &a, const auto &b) { return a.first.x() < b.first.x(); });
+    QStringList texts;
+    for (const auto &[at, text] : shown)
+        texts << QStringLiteral("%1 at %2,%3").arg(text).arg(at.x()).arg(at.y());
+    return texts;
+}
+
+// The lists beside the omission chart by their omission (the level they
+// stand at).
+QMap<int, QString> omissionListsByLevel(const PictureBox &box)
+{
+    QMap<int, QString> lists;
+    for (const DrawItem &item : drawnItems(box, QStringLiteral("omissions")))
+        lists.insert(qRound(item.from.y() - 0.3), item.text);
+    return lists;
 }
 
 const char *const Options[] = {"Option1_0", "频率统计图", "总体走势图", "第1位", "第2位",
@@ -606,9 +634,9 @@ private slots:
         QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, QStringLiteral("5 20 25 30 35 "));
 
         // A new load of 25 other draws under the same issues: a period picked
-        // now shows them (row 11 holds 18 23 28 33 3). An issue the range no
-        // longer holds leaves its bound at the same draw, here the newest
-        // the history holds before it.
+        // now shows them (row 11 holds 18 23 28 33 3). An issue the range
+        // does not hold leaves its bound at the default period's, here the
+        // current draw.
         useHistory(state, steppedDraws(25, 7));
         choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020030"));
         QCOMPARE(child<QComboBox>(window, "Combo1")->count(), 30);
@@ -700,6 +728,72 @@ private slots:
         std::sort(numbers.begin(), numbers.end(),
                   [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         QCOMPARE(drawnItems(box, QStringLiteral("omissions")).front().text, numbers.join(u' ') + u' ');
+    }
+
+    // A window left open while the range is narrowed to 2019104: its 遗漏
+    // lists are the omissions of the period ending at 2019104, as in a
+    // window opened after the change, not those as of 2020003.
+    void omissionListsAfterANarrowing()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form27 open(openedHistory());
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        Form27 opened(openedHistory());
+        for (Form27 *window : {&open, &opened}) {
+            click(*window, "第1位");
+            click(*window, "遗漏");
+        }
+        const QMap<int, QString> lists = omissionListsByLevel(pictureNamed(open));
+        QCOMPARE(lists, omissionListsByLevel(pictureNamed(opened)));
+        QCOMPARE(lists.value(21), QStringLiteral("24 "));
+        QCOMPARE(lists.value(1), QStringLiteral("5 12 27 32 "));
+        QVERIFY(!lists.contains(25));
+        // The period and its grid are the new range's too.
+        QCOMPARE(shownText(open, "Label25"), QStringLiteral("25期"));
+        click(open, "Option1_0");
+        QCOMPARE(grid(open).text(25, 0), QStringLiteral("2019104"));
+        QCOMPARE(child<QComboBox>(open, "Combo2")->currentText(), QStringLiteral("2019104"));
+    }
+
+    // A period the user picked keeps its issues while the range changes;
+    // a bound whose issue the range no longer holds is the default's.
+    void aPickedPeriodKeepsItsIssues()
+    {
+        AppState state;
+        useHistory(state, steppedDraws(30));
+        Form27 window{HistorySource(state)};
+        choosePeriod(window, QStringLiteral("2020011"), QStringLiteral("2020020"));
+        state.RangeLast = 25;
+        click(window, "频率统计图");
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 20}));
+        QCOMPARE(shownText(window, "Label25"), QStringLiteral("10期"));
+        state.RangeLast = 15;
+        click(window, "频率统计图");
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 15}));
+        QCOMPARE(shownText(window, "Label25"), QStringLiteral("5期"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020020"));
+    }
+
+    // Opened on a range ending at 2019104 and left open while it widens to
+    // 2020003: every point of a chart shows its value, as in a window opened
+    // after the change, the draws after 2019104 too.
+    void aWidenedRangeShowsEveryValue()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        const int whole = appState().RangeLast;
+        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        Form27 open(openedHistory());
+        appState().RangeLast = whole;
+        Form27 opened(openedHistory());
+        for (const char *chart : {"第1位", "遗漏"}) {
+            click(open, chart);
+            click(opened, chart);
+            const QStringList shown = shownValueLabels(pictureNamed(open), QStringLiteral("Label2"));
+            QCOMPARE(shown.size(), 24);
+            QCOMPARE(shown, shownValueLabels(pictureNamed(opened), QStringLiteral("Label2")));
+        }
     }
 
     void opensOnceFromItsButton()

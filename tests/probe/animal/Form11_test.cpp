@@ -506,7 +506,8 @@ private slots:
     // The grids and charts after the load read the draw state as it stands:
     // a range widened past the load's current draw shows its draws with
     // their figures, a narrowed one ends at its own current draw. The
-    // animal grid stays as the load filled it.
+    // animal grid stays as the load filled it until it is shown again; the
+    // spans the user has not stepped follow the range.
     void laterViewsReadTheRangeAsItStands()
     {
         AppState state;
@@ -518,6 +519,7 @@ private slots:
 
         state.RangeLast = 25;
         choose(window, "Option1_5");
+        QCOMPARE(window.ChartSpan, 25);
         PictureBox &pairs = pictureNamed(window, "Picture2");
         QCOMPARE(shownLabel(pairs, "Label16", 21), QStringLiteral(" 2020025"));
         QCOMPARE(shownLabel(pairs, "Label12", 21), QStringLiteral("2:0")); // 07 12
@@ -539,6 +541,13 @@ private slots:
         QCOMPARE(first.text(23, 11), QStringLiteral("11"));
         QCOMPARE(first.text(24, 0), QString());
         QCOMPARE(animals.rows(), 24);
+        choose(window, "Option1_3");
+        QCOMPARE(animals.rows(), 25);
+        QCOMPARE(animals.text(24, 0), QStringLiteral("2020023"));
+        // Ending at row 21, a window opens with 21 table rows.
+        state.RangeLast = 21;
+        choose(window, "Option1_4");
+        QCOMPARE((std::pair{window.ChartSpan, window.TableRows}), (std::pair{21, 21}));
     }
 
     void rightArrowBounds_data()

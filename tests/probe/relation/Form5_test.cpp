@@ -4,6 +4,7 @@
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -142,9 +143,10 @@ private slots:
         QCOMPARE(counts(next).size(), 10);
     }
 
-    // A query reads the draw state as it stands: the issues of the lists,
-    // as the load filled them, are found in the range of the moment, and the
-    // rows of its current draw are marked beside the earlier marks.
+    // Every step reads the draw state as it stands: after a change the grids
+    // show the counts and the marks of the range as it stands, and a query
+    // finds the issues the user set in the range of the moment; an end issue
+    // it does not hold is told, and nothing is counted.
     void aQueryReadsTheStateAsItStands()
     {
         AppState state;
@@ -153,22 +155,43 @@ private slots:
                                    {2005003, 1, 2, 3, 4, 5, 5, 6}}));
         Form5 form{HistorySource(state)};
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
+        const FlexGrid &same = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"));
 
-        // Narrowed to rows 1 .. 2: 2005003 is no issue of the range now.
+        // The user sets the span 2005002 .. 2005003, then the range is
+        // narrowed to rows 1 .. 2: 2005003 is no issue of the range now.
+        QComboBox &start = *child<QComboBox>(form, QStringLiteral("Combo1"));
+        QComboBox &end = *child<QComboBox>(form, QStringLiteral("Combo2"));
+        start.setEditText(QStringLiteral("2005002"));
         state.RangeLast = 2;
-        query(form, QStringLiteral("2005001"), QStringLiteral("2005003"));
-        QVERIFY(counts(next).isEmpty());
-        QCOMPARE(markedRows(next), (QStringList{"1", "2", "3", "4", "5", "11", "12", "17", "18", "19"}));
+        {
+            RecordingMessageBoxes boxes;
+            child<QPushButton>(form, QStringLiteral("查询"))->click();
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。")});
+        }
+        QCOMPARE(end.currentText(), QStringLiteral("2005003"));
+        // As a window opened on rows 1 .. 2 counts and marks them.
+        const QStringList firstPair{"3,11=1", "11,12=1", "24,17=1", "26,18=1", "34,19=1"};
+        QCOMPARE(counts(next), firstPair);
+        QCOMPARE(markedRows(next), (QStringList{"11", "12", "17", "18", "19"}));
+        QCOMPARE(counts(same).size(), 40);
         query(form, QStringLiteral("2005001"), QStringLiteral("2005002"));
-        QCOMPARE(counts(next), (QStringList{"3,11=1", "11,12=1", "24,17=1", "26,18=1", "34,19=1"}));
+        QCOMPARE(counts(next), firstPair);
+
+        // Lists the user left follow the state: after a widening they show
+        // the span a window opened then shows.
+        Form5 left{HistorySource(state)};
+        state.RangeLast = 3;
+        child<QPushButton>(left, QStringLiteral("查询"))->click();
+        QCOMPARE(child<QComboBox>(left, QStringLiteral("Combo2"))->currentText(), QStringLiteral("2005003"));
+        QCOMPARE(counts(*child<FlexGrid>(left, QStringLiteral("MSFlexGrid1"))).size(), 10);
 
         // A reload: the same issues now carry other draws.
         useHistory(state, tableOf({{2005001, 1, 2, 3, 4, 5, 1, 2}, {2005002, 2, 3, 4, 5, 6, 3, 4}}));
         query(form, QStringLiteral("2005001"), QStringLiteral("2005002"));
         QCOMPARE(counts(next), (QStringList{"1,2=1", "2,3=1", "3,4=1", "4,5=1", "5,6=1"}));
-        QVERIFY(markedRows(next).contains(QStringLiteral("6")));
-        // The same-draw grid keeps the counts of the load.
-        QCOMPARE(counts(*child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"))).size(), 60);
+        QCOMPARE(markedRows(next), (QStringList{"2", "3", "4", "5", "6"}));
+        // 20 pairs of each draw, 12 of them in both.
+        QCOMPARE(counts(same).size(), 28);
     }
 
     void aQueryWhileTheSameDrawGridShowsLeavesItAsItWas()

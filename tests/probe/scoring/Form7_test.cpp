@@ -159,10 +159,10 @@ private slots:
         QCOMPARE(appState().ScoreWeights[1].value(), -9.0);
     }
 
-    // A rescore reads the draw state as it stands, and the report names the
-    // draw the grid was scored for; the lists of the current draw stay as
-    // the load filled them. The weights are the
-    // ones of the state the window was handed.
+    // Every step after a change of the state finds the grid scored over the
+    // state as it stands with the weights in force, the lists of the current
+    // draw showing its numbers, and the report named after it. The weights
+    // are the ones of the state the window was handed.
     void laterStepsReadTheStateAsItStands()
     {
         TestProgramFolder folder;
@@ -179,12 +179,15 @@ private slots:
         const FlexGrid &g = grid(form);
         QCOMPARE(g.text(1, 3), QStringLiteral("2"));
 
+        // A number the user typed stays.
+        child<QComboBox>(form, QStringLiteral("Combo1_1"))->setEditText(QStringLiteral("33"));
+
         // The range narrowed to rows 1 .. 6: 01 was last drawn 4 draws ago.
         state.RangeLast = 6;
-        QCOMPARE(g.text(1, 3), QStringLiteral("2")); // nothing rescored until asked
         // The report is named after the draw its scores are for.
         form.saveReport();
-        QCOMPARE(desktop.opened(), QStringList{folder.file(QStringLiteral("pf/大乐透第 2020010 期评分.txt"))});
+        QCOMPARE(desktop.opened(), QStringList{folder.file(QStringLiteral("pf/大乐透第 2020006 期评分.txt"))});
+        QCOMPARE(g.text(1, 3), QStringLiteral("4"));
         click(form, QStringLiteral("调整参数后重新评分"));
         QCOMPARE(g.text(1, 3), QStringLiteral("4"));
         QCOMPARE(g.text(20, 3), QStringLiteral("4"));
@@ -193,9 +196,8 @@ private slots:
         for (int n = 1; n <= 35; ++n)
             QCOMPARE(g.text(n, 2), QString::number(expected[size_t(n)]));
         QCOMPARE(g.text(15, 3), QString());
-        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QStringLiteral("15"));
-        form.saveReport();
-        QCOMPARE(desktop.opened().constLast(), folder.file(QStringLiteral("pf/大乐透第 2020006 期评分.txt")));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_0"))->currentText(), QStringLiteral("10"));
+        QCOMPARE(child<QComboBox>(form, QStringLiteral("Combo1_1"))->currentText(), QStringLiteral("33"));
 
         // A spinner sets the weight of the window's state, not the shared one.
         const Cell shared = appState().ScoreWeights[1];

@@ -428,7 +428,7 @@ private slots:
     }
 
     // Every step after the load reads the draw state as it stands; the
-    // grids of the load stay until a block arrow refills them.
+    // grids of the load stay until a step reads the changed state.
     void laterStepsReadTheStateAsItStands()
     {
         AppState state;
@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(shownLabel(pictureNamed(form, "Picture2"), "Label1", 6), QStringLiteral("5"));
         QCOMPARE(shownText(form, "Label3_2"), QStringLiteral("50%"));
         form.chooseTab(1);
-        click(form, "Command_down"); // the block comes inside the range
+        click(form, "Command_down"); // the block followed the range at the first step
         QCOMPARE(form.BlockStart, 40);
         QCOMPARE(zoneGrid(form, 5).text(0, 0), QStringLiteral("2020045"));
         click(form, "Command_down");
@@ -462,6 +462,9 @@ private slots:
         QCOMPARE(gridRow(gridNamed(form, "MSFlexGrid2"), 20), (QStringList{"2020020", "1 2 11 ", "3", "", "", ""}));
         QCOMPARE(shownText(form, "Label17"), QStringLiteral("第2020020期"));
         form.chooseTab(2);
+        // The span of 40 reaches before the history: no bars, as in a window
+        // opened now, none of the range before.
+        QCOMPARE(shownText(form, "Label3_2"), QString());
         click(form, "qjxm");
         QCOMPARE(tickedNumbers(form), (QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27,
                                                   28, 29, 30, 31, 32}));
@@ -478,19 +481,23 @@ private slots:
         QVERIFY(pointXs(pictureNamed(form, "Picture4")).isEmpty());
     }
 
-    // A range narrowed under the window: the next block step, up or down,
-    // brings the six grids inside it, ending at its current draw, so that
-    // every press shows draws. After a reload a step finds the block again
-    // by its draws' issues.
+    // A block the user has not stepped follows the state: after a narrowing
+    // a block step starts from the six grids ending at the range's current
+    // draw, as in a window opened then. A block the user stepped is found
+    // again by its first draw's issue in the state as it stands, also after
+    // a reload; where the history no longer holds that draw, it is the
+    // state's latest block again.
     void blockStepsKeepInsideTheRangeAsItStands_data()
     {
         QTest::addColumn<QString>("arrow");
-        QTest::newRow("up") << QStringLiteral("Command_up");
-        QTest::newRow("down") << QStringLiteral("Command_down");
+        QTest::addColumn<int>("moved"); // by the arrow from the latest block
+        QTest::newRow("up") << QStringLiteral("Command_up") << -1;
+        QTest::newRow("down") << QStringLiteral("Command_down") << 0;
     }
     void blockStepsKeepInsideTheRangeAsItStands()
     {
         QFETCH(QString, arrow);
+        QFETCH(int, moved);
         const HistoryTable table = ::shippedHistory().table;
         AppState state;
         useHistory(state, table);
@@ -516,17 +523,26 @@ private slots:
         const int last = issueRow(table, 2019104);
         state.RangeLast = last;
         click(form, arrow);
-        QCOMPARE(shownBlock(), block(table, last - 5));
+        QCOMPARE(shownBlock(), block(table, last - 5 + moved));
         click(form, "Command_up");
-        QCOMPARE(shownBlock(), block(table, last - 6));
+        const int stepped = last - 6 + moved;
+        QCOMPARE(shownBlock(), block(table, stepped));
 
         // The newest 99 draws loaded: the block's draws stand on other rows.
         const HistoryTable reloaded = newestDraws(table, 99);
         useHistory(state, reloaded);
+        const int found = issueRow(reloaded, table.issueText(stepped).toInt());
         click(form, "Command_up");
-        QCOMPARE(shownBlock(), block(reloaded, issueRow(reloaded, 2019098) - 1));
+        QCOMPARE(shownBlock(), block(reloaded, found - 1));
         click(form, "Command_down");
-        QCOMPARE(shownBlock(), block(reloaded, issueRow(reloaded, 2019098)));
+        QCOMPARE(shownBlock(), block(reloaded, found));
+
+        // The newest 20: the block's first draw is gone.
+        const HistoryTable newest = newestDraws(table, 20);
+        useHistory(state, newest);
+        form.chooseTab(1);
+        QCOMPARE(shownBlock(), block(newest, 15));
+        QCOMPARE(form.BlockStart, 15);
     }
 
     void zoneBoxesDriveTheNumberBoxes()

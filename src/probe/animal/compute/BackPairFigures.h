@@ -30,8 +30,10 @@ struct BackPairTable
 };
 BackPairTable computeBackPairTable(const HistoryTable &table, const AnalysisRange &range);
 
-// ChartSpan and TableRows at load: 30 line-chart draws and 20 table rows,
-// or RangeLast where the range ends earlier (TableRows from 21 down).
+// ChartSpan and TableRows a window opened on a range starts with (and
+// takes again after a change while the user has not stepped them): 30
+// line-chart draws and 20 table rows, or RangeLast where the range ends
+// earlier (TableRows from 21 down).
 struct ChartSizes
 {
     int chartSpan = 0;
