@@ -411,8 +411,10 @@ void AnalysisWindow::followValueBox(int box, std::function<QString(const LoadedH
 {
     if (box < 1 || box > int(m_followedBoxes.size()))
         return;
+    FollowedBox &followed = m_followedBoxes[size_t(box - 1)];
     setValueBoxText(box, valueOf(now()));
-    m_followedBoxes[size_t(box - 1)].valueOf = std::move(valueOf);
+    followed.shown = valueBoxText(box);
+    followed.valueOf = std::move(valueOf);
 }
 
 void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
@@ -447,9 +449,12 @@ void AnalysisWindow::followTheState(const LoadedHistory &state)
     for (const auto &lists : m_issueLists)
         lists->follow(state);
     for (size_t i = 0; i < m_followedBoxes.size(); ++i) {
-        const FollowedBox &box = m_followedBoxes[i];
-        if (box.valueOf && valueBoxText(int(i + 1)) == m_writtenBoxTexts[i])
-            setValueBoxText(int(i + 1), box.valueOf(state));
+        FollowedBox &box = m_followedBoxes[i];
+        const int number = int(i + 1);
+        if (box.valueOf && valueBoxText(number) == box.shown) {
+            setValueBoxText(number, box.valueOf(state));
+            box.shown = valueBoxText(number);
+        }
     }
     for (const RowLabels &labels : m_rowLabels)
         if (labels.picture)
@@ -713,10 +718,8 @@ double AnalysisWindow::valueBoxNumber(int box) const
 
 void AnalysisWindow::setValueBoxText(int box, const QString &text)
 {
-    if (QLineEdit *edit = valueBox(box)) {
+    if (QLineEdit *edit = valueBox(box))
         edit->setText(text);
-        m_writtenBoxTexts[size_t(box - 1)] = edit->text();
-    }
 }
 
 void AnalysisWindow::focusValueBox(int box)

@@ -190,8 +190,9 @@ protected:
     const IssueListPair *queryIssueLists() const { return m_queryLists; }
 
     // A value box that shows the value of the state as it stands (the
-    // current draw's value) until the user types another: set now, and
-    // after every change of the state.
+    // current draw's value): set now, and after every change of the state
+    // while it still shows the value it took last (a text the user typed,
+    // or the window wrote since, stays until a step writes it again).
     void followValueBox(int box, std::function<QString(const LoadedHistory &)> valueOf);
 
     // Label sets of a picture with one element per draw row of the range:
@@ -246,8 +247,6 @@ protected:
     // not have reads empty and ignores what it is given.
     QString valueBoxText(int box) const;
     double valueBoxNumber(int box) const; // the box's text as a number
-    // The text a box shows; until the user types another, a followed box
-    // (followValueBox) takes the value of each new state.
     void setValueBoxText(int box, const QString &text);
     void focusValueBox(int box);
     // Checks a query-bar option, or a view-selector option, (from 0) as a
@@ -335,13 +334,14 @@ private:
     std::vector<std::optional<LoadedHistory>> m_filledFrom;
     std::vector<std::unique_ptr<IssueListPair>> m_issueLists;
     IssueListPair *m_queryLists = nullptr;
+    // A followed box and the text it last took from the state: while it
+    // shows that text, neither the user nor the window has written another.
     struct FollowedBox
     {
         std::function<QString(const LoadedHistory &)> valueOf;
+        QString shown;
     };
     std::array<FollowedBox, 5> m_followedBoxes{};
-    // What the program last wrote into each value box.
-    std::array<QString, 5> m_writtenBoxTexts{};
     // ChartSpan and TableRows as the state last set them; values the user
     // has not stepped since follow the state.
     int m_stateChartSpan = 0;

@@ -28,6 +28,7 @@
 #include "support/OpenedHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/WindowComparison.h"
+#include "support/WindowViews.h"
 
 #include <QTest>
 #include <functional>
@@ -61,6 +62,10 @@ private slots:
     {
         QTest::addColumn<Opener>("open");
         QTest::addColumn<StateChange>("change");
+        // Whether each view of the open window was shown before the change,
+        // so that what it drew or kept then is on the way (the window opened
+        // after the change has shown each view too).
+        QTest::addColumn<bool>("viewedBefore");
         const std::pair<const char *, Opener> windows[] = {
             {"Form21", opener<Form21>()}, {"Form6", opener<Form6>()},   {"Form10", opener<Form10>()},
             {"Form18", opener<Form18>()}, {"Form26", opener<Form26>()}, {"Form13", opener<Form13>()},
@@ -75,18 +80,29 @@ private slots:
         for (const auto &[name, open] : windows)
             if (only.isEmpty() || only == name)
                 for (const auto &[what, change] : stateChanges())
-                    QTest::addRow("%s %s", name, what) << open << change;
+                    for (const bool viewed : {false, true})
+                        QTest::addRow("%s %s%s", name, what, viewed ? ", every view seen before" : "")
+                            << open << change << viewed;
     }
     void everyStepShowsWhatAWindowOpenedThenShows()
     {
         QFETCH(Opener, open);
         QFETCH(StateChange, change);
+        QFETCH(bool, viewedBefore);
         const TestProgramFolder folder;
         prepareForChange(change);
         const std::unique_ptr<QWidget> before = open();
+        if (viewedBefore) {
+            before->show();
+            visitEveryView(*before, [] {});
+        }
         makeChange(change);
         const std::unique_ptr<QWidget> after = open();
-        const QString difference = firstDifferentStep(*before, *after);
+        if (viewedBefore) {
+            after->show();
+            visitEveryView(*after, [] {});
+        }
+        const QString difference = firstDifferentStep(*before, *after, {}, viewedBefore);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };

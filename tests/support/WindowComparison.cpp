@@ -79,7 +79,8 @@ void seePicture(const QWidget &window, const PictureBox &picture, QStringList &l
     const QString name = identity(window, &picture);
     const ChartScene &scene = picture.scene();
     const ChartScale &scale = scene.scale();
-    if (scene.hasScale())
+    // The scale of an empty picture shows nothing.
+    if (scene.hasScale() && !scene.items().empty())
         lines << QStringLiteral("%1 scale %2 %3").arg(name, point(scene.scaleRect().topLeft()),
                                                       point(scene.scaleRect().bottomRight()));
     Q_UNUSED(scale);
@@ -237,6 +238,8 @@ public:
     SideBySide(QWidget &open, QWidget &opened) : m_open(&open), m_opened(&opened) {}
 
     bool alive() const { return m_open && m_opened && m_difference.isEmpty(); }
+    // Steps run on both windows, compared or not.
+    void setComparing(bool comparing) { m_comparing = comparing; }
     const QString &difference() const { return m_difference; }
 
     void step(const QString &what, const std::function<void(QWidget &)> &action)
@@ -253,7 +256,7 @@ public:
             m_difference = QStringLiteral("after %1: a window went away").arg(what);
             return;
         }
-        if (open == opened)
+        if (!m_comparing || open == opened)
             return;
         const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
         m_difference = QStringLiteral("after %1: open %2 | opened %3")
@@ -280,6 +283,7 @@ private:
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_opened;
     QString m_difference;
+    bool m_comparing = true;
 };
 
 template <class T>
@@ -380,18 +384,27 @@ void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
 
 }
 
-QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons)
+QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons, bool viewedBefore)
 {
     open.show();
     opened.show();
     // What the open window showed before the change stays until a step
-    // draws it again; the steps are compared.
+    // draws it again; the steps are compared. Where both windows have shown
+    // their views already, what a tab leaves as it was (a side table, a box)
+    // is what each showed last, on either side of the change: the first round
+    // of the tabs and views only brings both to the same steps.
     SideBySide both(open, opened);
+    both.setComparing(!viewedBefore);
     QStringList strips;
     for (const QPointer<QTabBar> &strip : reachable<QTabBar>(open))
         strips << identity(open, strip.data());
-    if (strips.isEmpty())
+    if (strips.isEmpty()) {
         workTheView(both, skippedButtons);
+        if (viewedBefore) {
+            both.setComparing(true);
+            workTheView(both, skippedButtons);
+        }
+    }
     const auto chooseTab = [&both](const QString &strip, int tab, const QString &what) {
         both.step(QStringLiteral("%1 %2 of %3").arg(what).arg(tab + 1).arg(strip), [strip, tab](QWidget &window) {
             if (QTabBar *bar = byIdentity<QTabBar>(window, strip)) {
@@ -409,6 +422,7 @@ QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &sk
             tabs = both.alive() ? byIdentity<QTabBar>(open, strip) : nullptr;
         }
     }
+    both.setComparing(true);
     for (const QString &strip : strips) {
         const QTabBar *tabs = byIdentity<QTabBar>(open, strip);
         for (int tab = 0; tabs && tab < tabs->count() && both.alive(); ++tab) {

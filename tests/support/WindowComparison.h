@@ -28,7 +28,11 @@ QStringList whatTheUserSees(const QWidget &window);
 // exerciseEveryControl. Returns the first difference ("after <step>: <line
 // of one> | <line of the other>"), or an empty text when every step showed
 // the same.
-QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons = {});
+// `viewedBefore`: both windows have shown each of their views already, the
+// open one before the change; the first round of tab choices then is not
+// compared, as each window keeps what it showed last.
+QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons = {},
+                           bool viewedBefore = false);
 
 // What the tests change under an open window: the range of the shipped
 // history loaded with that many lines (the start loads 500), narrowed at its

@@ -170,8 +170,12 @@ void Form26::xxzs_Dh()
     const LoadedHistory state = now();
     const LineChartResult chart =
         drawLineChart(*Picture1, m_figures.over(state).BigCounts, state.range(), ChartSpan, bigSmallCountStyle());
-    if (!chart.drawn)
+    // A chart with nothing drawn has no bounds to show.
+    if (!chart.drawn) {
+        Picture1->labels(QStringLiteral("Label7")).hide(0);
+        Picture1->labels(QStringLiteral("Label8")).hide(0);
         return;
+    }
     Picture1->labels(QStringLiteral("Label7")).setText(0, numberToText(chart.extent.maximum));
     Picture1->labels(QStringLiteral("Label7")).show(0);
     Picture1->labels(QStringLiteral("Label8")).setText(0, numberToText(chart.extent.minimum));

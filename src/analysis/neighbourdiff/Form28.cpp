@@ -117,8 +117,8 @@ void Form28::Wczs()
     const LoadedHistory state = now();
     placeOnTabArea(Picture1);
     const DrawSeries &series = m_figures.over(state).pair(SubSeries);
-    if (!state.range().isEmpty())
-        setValueBoxText(1, series.text(state.range().last));
+    // Without a current draw the box has no value to show.
+    setValueBoxText(1, series.text(state.range().last));
     drawLineChart(*Picture1, series, state.range(), ChartSpan, NeighbourDiffViews::pairChartStyle(pairText(SubSeries)));
 }
 
