@@ -202,12 +202,12 @@ const WindowRow Windows[] = {
      {{"form4 sum chart", omissionTab(3)},
       {"form4 class chart", omissionTab(4)},
       {"form4 distinct chart", omissionTab(5)},
-      // The band chart is drawn on the tab's first visit only: it is drawn
-      // again on its shown tab.
+      // The band chart is drawn at the tab's first visit and after a change
+      // only: it is drawn again on its shown tab.
       {"form4 band chart",
        [](QWidget *w) {
            static_cast<form4 *>(w)->chooseTab(6);
-           static_cast<form4 *>(w)->Zh_zs(static_cast<form4 *>(w)->nowOverLoadedSeries());
+           static_cast<form4 *>(w)->Zh_zs(static_cast<form4 *>(w)->now());
        }},
       {"form4 mixed chart", omissionTab(7)},
       {"form4 hit chart", omissionTab(8)}}},
