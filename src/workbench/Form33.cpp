@@ -284,7 +284,9 @@ void Form33::load()
     m_issues->setCurrentIndex(m_issues->count() > 0 ? 0 : -1);
 
     setWindowTitle(rangeCaption(app, QStringLiteral("Plorix缩水--")));
-    Zqs_ps();
+    // The omission table stays that of the current draw of the load, also
+    // when another issue becomes the reference draw.
+    m_omissionDraw = m_reference;
     setMode(WorkbenchMode::Front);
 
     // The boxes' clicks rebuild the selections from all boxes, so the kept
@@ -302,15 +304,36 @@ void Form33::load()
 void Form33::setReferenceRow(int row)
 {
     const AppState &app = appState();
-    m_referenceRow = row;
-    m_referenceDraw = app.DrawTable.draw(row);
-    // The 智能 picks read the reference draw and the two before it as the
-    // history holds them now, as the reference draw is kept: after a reload
-    // they still pick from the draw Label4 names, not from whatever draws
-    // then stand on its row.
-    m_frontGoldenPick = PoolPicks::frontGoldenPick(app, row);
-    m_backGoldenPick = PoolPicks::backGoldenPick(app, row);
+    m_reference = WorkbenchReference::keptDraw(app, row);
     m_referenceText->setText(WorkbenchReference::referenceDrawText(app, row));
+}
+
+int Form33::referenceRow() const
+{
+    return WorkbenchReference::rowNow(appState(), m_reference);
+}
+
+Draw Form33::referenceDraw() const
+{
+    return appState().DrawTable.draw(referenceRow());
+}
+
+WorkbenchReference::OmissionTable Form33::currentOmission() const
+{
+    const AppState &app = appState();
+    return WorkbenchReference::currentOmission(app, WorkbenchReference::rowNow(app, m_omissionDraw));
+}
+
+// A step that reads the reference draw finds it again in the history as it
+// stands (a reload or an import since it was chosen may have moved it, or
+// left it out, when the current draw takes its place), and Label4 names the
+// draw the step reads.
+int Form33::referenceRowNow()
+{
+    const AppState &app = appState();
+    if (WorkbenchReference::findAgain(app, m_reference))
+        m_referenceText->setText(WorkbenchReference::referenceDrawText(app, m_reference.row));
+    return m_reference.row;
 }
 
 void Form33::chooseIssue(int index)
@@ -322,14 +345,32 @@ void Form33::chooseIssue(int index)
         setReferenceRow(row);
 }
 
-void Form33::Zqs_ps()
+// The omission table up to the current draw of the load, as the history
+// as it stands holds it.
+WorkbenchReference::OmissionTable Form33::Zqs_ps()
 {
-    m_omission = WorkbenchReference::currentOmission(appState(), m_referenceRow);
+    const AppState &app = appState();
+    WorkbenchReference::findAgain(app, m_omissionDraw);
+    return WorkbenchReference::currentOmission(app, m_omissionDraw.row);
 }
 
 void Form33::heatSwitchChanged()
 {
-    m_heat = WorkbenchReference::heatClassTable(appState(), m_referenceRow);
+    const int row = referenceRowNow();
+    m_heatDraw = m_reference;
+    m_heat = WorkbenchReference::heatClassTable(appState(), row);
+    xb();
+}
+
+// The classes stay those of the reference draw of the switch's last change;
+// after a reload or an import they are counted again for that draw in the
+// history as it stands, and the grid shows them.
+void Form33::followHeatClasses()
+{
+    const AppState &app = appState();
+    if (!m_heatDraw || !WorkbenchReference::findAgain(app, *m_heatDraw))
+        return;
+    m_heat = WorkbenchReference::heatClassTable(app, m_heatDraw->row);
     xb();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class ConditionPages;
 class FlexGrid;
@@ -48,9 +49,12 @@ public:
     // and selections follow the boxes, the heat switch recomputes the classes.
     void applySchemeSetting(const ControlValues &setting);
 
-    int referenceRow() const { return m_referenceRow; }
-    const Draw &referenceDraw() const { return m_referenceDraw; }
-    const WorkbenchReference::OmissionTable &currentOmission() const { return m_omission; }
+    // The reference draw and the omission table as the next step reads them:
+    // the kept draws found again in the history as it stands.
+    int referenceRow() const;
+    Draw referenceDraw() const;
+    WorkbenchReference::OmissionTable currentOmission() const;
+    // The heat classes the grid shows.
     const NumberAttributes::HeatClasses &heatClassTable() const { return m_heat; }
 
     // The generator of the random picks (the program's own by default).
@@ -73,9 +77,11 @@ private:
     void load();
     void chooseIssue(int index);
     void setReferenceRow(int row);
-    void Zqs_ps();
+    int referenceRowNow();
+    WorkbenchReference::OmissionTable Zqs_ps();
     void xb();
     void heatSwitchChanged();
+    void followHeatClasses();
     void setMode(WorkbenchMode mode);
     void connectOpeners();
 
@@ -114,12 +120,12 @@ private:
 
     WorkbenchState &m_state;
 
-    int m_referenceRow = 0;
-    Draw m_referenceDraw;
-    // The numbers the two 智能 buttons tick, taken with the reference draw.
-    QList<int> m_frontGoldenPick;
-    QList<int> m_backGoldenPick;
-    WorkbenchReference::OmissionTable m_omission{};
+    // The draw Label4 names; the current draw of the load, which the omission
+    // table is counted up to; the reference draw of the last change of the
+    // heat switch, whose classes m_heat holds (none before the first).
+    WorkbenchReference::KeptDraw m_reference;
+    WorkbenchReference::KeptDraw m_omissionDraw;
+    std::optional<WorkbenchReference::KeptDraw> m_heatDraw;
     NumberAttributes::HeatClasses m_heat{};
     PoolPicks::RandomSource m_random;
 

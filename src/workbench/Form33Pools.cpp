@@ -43,14 +43,14 @@ void Form33::connectPools()
     });
     command(QStringLiteral("复原"), [this] { tickFront({}); });
     command(QStringLiteral("机选"), [this] { tickFront(PoolPicks::randomPick(NumberAttributes::FrontHighest, m_random)); });
-    command(QStringLiteral("基本号码智能选号"), [this] { tickFront(m_frontGoldenPick); });
+    command(QStringLiteral("基本号码智能选号"), [this] { tickFront(PoolPicks::frontGoldenPick(appState(), referenceRowNow())); });
     command(QStringLiteral("全选后区"), [this] {
         for (int n = 1; n <= NumberAttributes::BackHighest; ++n)
             setBack(n, true);
     });
     command(QStringLiteral("清除生肖码"), [this] { tickBack({}); });
     command(QStringLiteral("Command4"), [this] { tickBack(PoolPicks::randomPick(NumberAttributes::BackHighest, m_random)); });
-    command(QStringLiteral("Command5"), [this] { tickBack(m_backGoldenPick); });
+    command(QStringLiteral("Command5"), [this] { tickBack(PoolPicks::backGoldenPick(appState(), referenceRowNow())); });
 
     for (int k = 0; k < 11; ++k)
         connect(m_pages->button(QStringLiteral("Check16_%1").arg(k)), &QAbstractButton::clicked, this,

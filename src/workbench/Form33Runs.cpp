@@ -135,11 +135,9 @@ void Form33::filterFront()
     RunResult result;
     {
         RunCursor cursor;
-        FilterContext context = filterContext(appState(), m_referenceRow, m_omission, m_heat);
-        // The reference draw as the window copied it when the issue was
-        // chosen, even when the history has been reloaded since.
-        context.ReferenceDraw = m_referenceDraw;
-        const FrontConditions conditions(conditionValues(), context);
+        const int reference = referenceRowNow();
+        followHeatClasses();
+        const FrontConditions conditions(conditionValues(), filterContext(appState(), reference, Zqs_ps(), m_heat));
         result = FilterRuns::front(m_state, conditions, progress());
     }
     finishRun(result.written, WorkFiles::Filtered);

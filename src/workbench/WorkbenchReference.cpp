@@ -1,6 +1,35 @@
 #include "workbench/WorkbenchReference.h"
 
+#include <algorithm>
+
 namespace WorkbenchReference {
+
+KeptDraw keptDraw(const AppState &state, int row)
+{
+    return {state.DrawTable, row};
+}
+
+int rowNow(const AppState &state, const KeptDraw &kept)
+{
+    if (kept.table.sameRowsAs(state.DrawTable))
+        return kept.row;
+    // Row 0 and rows past the kept table have no issue, and so no draw to find.
+    const QString issue = kept.row >= 1 ? kept.table.issueText(kept.row) : QString();
+    if (!issue.isEmpty()) {
+        for (int row = std::min(state.DrawCount, state.DrawTable.lastRow()); row >= 1; --row)
+            if (state.issueText(row) == issue)
+                return row;
+    }
+    return state.RangeLast;
+}
+
+bool findAgain(const AppState &state, KeptDraw &kept)
+{
+    if (kept.table.sameRowsAs(state.DrawTable))
+        return false;
+    kept = keptDraw(state, rowNow(state, kept));
+    return true;
+}
 
 QStringList issueList(const AppState &state)
 {

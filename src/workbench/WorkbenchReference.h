@@ -11,6 +11,26 @@
 // reference draw chosen by issue, the omission table and the heat classes.
 namespace WorkbenchReference {
 
+// A draw the workbench keeps (its reference draw, and the draws its omission
+// table and heat classes belong to) with the history it was taken from, so
+// that after a reload or an import it is found again by its issue instead of
+// being read on its old row of another history.
+struct KeptDraw
+{
+    HistoryTable table; // shares the rows of that history; copies nothing
+    int row = 0;
+};
+KeptDraw keptDraw(const AppState &state, int row);
+
+// The row of the kept draw in the history as it stands: its own row while
+// that is the history it was taken from, else the row among 1..DrawCount
+// with its issue; where the history holds no such draw, the current draw
+// (RangeLast), which a workbench opened then takes.
+int rowNow(const AppState &state, const KeptDraw &kept);
+// Keeps the draw of rowNow instead, from the history as it stands; whether
+// the history had changed since the draw was kept.
+bool findAgain(const AppState &state, KeptDraw &kept);
+
 // The workbench's heat window.
 constexpr int HeatWindow = NumberAttributes::HeatWindow::Workbench;
 

@@ -24,14 +24,6 @@
 
 namespace {
 
-QList<int> range(int first, int last)
-{
-    QList<int> numbers;
-    for (int n = first; n <= last; ++n)
-        numbers << n;
-    return numbers;
-}
-
 void tickBoxes(QWidget *window, const QString &prefix, const QList<int> &numbers)
 {
     for (int n : numbers)
@@ -639,10 +631,11 @@ private slots:
         press(w, QStringLiteral("冷温热判断"));
         QCOMPARE(child<FlexGrid>(w, QStringLiteral("MSFlexGrid2"))->rows(), 36);
 
-        // An issue of the old list that the new range lacks keeps the reference.
+        // An issue of the old list that the new range lacks keeps the
+        // reference draw, found again on its row of the new table.
         auto *issues = child<QComboBox>(w, QStringLiteral("Combo8"));
         emit issues->activated(issues->count() - 1);
-        QCOMPARE(w->referenceRow(), oldRow);
+        QCOMPARE(appState().issueText(w->referenceRow()), QStringLiteral("2020003"));
         QCOMPARE(textOf(w, QStringLiteral("Label4")), oldText);
 
         // The repeat condition still compares with the draw chosen before:

@@ -60,6 +60,41 @@ private slots:
         QCOMPARE(currentOmission(stateWith({}), 0)[6], 0);
     }
 
+    // A kept draw is read on its own row while the history is the one it
+    // was kept from, found by its issue in another, and gives way to the
+    // current draw where the history holds no such draw.
+    void keptDrawFoundAgain()
+    {
+        const AppState before = stateWith({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
+        KeptDraw kept = keptDraw(before, 2);
+        AppState narrowed = before;
+        narrowed.RangeLast = 1;
+        QCOMPARE(rowNow(narrowed, kept), 2);
+
+        // 2005002 on row 3 of a longer history, on row 1 of a shorter one.
+        AppState longer = stateWith({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
+        for (int r = 1; r <= 4; ++r)
+            longer.DrawTable.set(r, 0, 2005000 + r - 1);
+        QCOMPARE(rowNow(longer, kept), 3);
+        AppState shorter = stateWith({{6, 7, 8, 9, 10}});
+        shorter.DrawTable.set(1, 0, 2005002);
+        QCOMPARE(rowNow(shorter, kept), 1);
+
+        // Not held, or no draws at all: the current draw, row 0 without one.
+        AppState other = stateWith({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
+        other.DrawTable.set(2, 0, 2004999);
+        other.RangeLast = 2;
+        QCOMPARE(rowNow(other, kept), 2);
+        QCOMPARE(rowNow(stateWith({}), kept), 0);
+        QCOMPARE(rowNow(before, keptDraw(stateWith({}), 0)), 3);
+
+        // Found again, the draw is kept from the history as it stands.
+        QVERIFY(findAgain(longer, kept));
+        QCOMPARE(kept.row, 3);
+        QVERIFY(kept.table.sameRowsAs(longer.DrawTable));
+        QVERIFY(!findAgain(longer, kept));
+    }
+
     void heatClasses()
     {
         QList<std::array<int, 5>> fronts;

@@ -27,6 +27,15 @@ inline void setText(QWidget *window, const QString &name, const QString &text)
     child<QLineEdit>(window, name)->setText(text);
 }
 
+// The numbers first..last.
+inline QList<int> range(int first, int last)
+{
+    QList<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers << n;
+    return numbers;
+}
+
 // The numbers whose boxes `prefix`_n (n = first..last) are ticked.
 inline QList<int> ticked(QWidget *window, const QString &prefix, int first, int last, int offset = 0)
 {
