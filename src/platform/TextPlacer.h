@@ -13,7 +13,10 @@
 class TextPlacer
 {
 public:
-    explicit TextPlacer(const QRectF &surface);
+    // The rim: the pixels round a text's letters that the rectangle it
+    // paints takes in (where their smoothed edges may darken); how near a
+    // text stands to a point is measured to its letters.
+    explicit TextPlacer(const QRectF &surface, double rim = 0);
 
     // The least move that puts a rectangle inside the surface (its top-left
     // corner, when it is the larger).
@@ -25,22 +28,38 @@ public:
     // A text that keeps its place, only moved inside the surface; returns
     // the move.
     QPointF keep(const QRectF &painted);
+    // A text that stands where it is, also where it reaches past the
+    // surface.
+    void hold(const QRectF &painted) { take(painted); }
     // The point of a value, which the values that fit() moves stay away
-    // from unless it is their own.
+    // from unless it is their own. A point past the surface's edge counts
+    // where it meets the edge: a reader finds a column half outside the
+    // picture there.
     void addPoint(QPointF point);
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to
     // a free place inside the surface. A value given its point moves only to
-    // a place to which no point added is nearer than its own. Returns the
-    // move, or nothing when no way leads to such a place (the text is then
-    // not laid). A reach limits how far the text may go.
+    // a place that reads as its own point's: clearly nearer to it than to
+    // any other point added, or, where another is about as near, clearly
+    // nearer to the text's middle;
+    // where no way leads to such a place, it takes the free place beside its
+    // point (above, below, to a side or a corner) nearest to where it was
+    // put. Returns the move, or nothing when there is no such place (the
+    // text is then not laid). A reach limits how far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
                                std::optional<double> reach = std::nullopt);
 
 private:
     enum class Way { Up, Down, Left, Right };
-    // Whether a point added lies nearer to the rectangle than `own`.
+    // Whether a point added other than `own` reads as near to the
+    // rectangle's letters as `own`: it lies nearer to them, or about as near
+    // and not clearly further from their middle.
     bool nearerPoint(const QRectF &rect, QPointF own) const;
+    // Where a point counts: moved onto the surface.
+    QPointF seen(QPointF point) const;
+    // The free place beside a value's point, within reach, that fit() takes
+    // when no way leads to one.
+    std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.
     const std::vector<int> &inTheWay(const QRectF &rect) const;
@@ -53,6 +72,7 @@ private:
     // The texts laid, filed by the cells of a grid over the surface that
     // each covers, so that a text is compared with its neighbours only.
     QRectF m_surface;
+    double m_rim = 0;
     int m_columns = 1;
     int m_rows = 1;
     std::vector<QRectF> m_taken;
