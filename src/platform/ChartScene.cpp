@@ -867,8 +867,10 @@ constexpr int ValueLayings = 3;
 // nearest its own point. Where values hem a point in (equal values at
 // neighbouring points), a value can find no such place; the values are then
 // laid again, those first, then the others in their order. Of the layings,
-// the one that places the most is taken; a value it places nowhere shows
-// where the chart puts it rather than not at all.
+// the one that places the most is taken; a value it places nowhere takes
+// the place beside its point that reads most nearly as its own point's,
+// its letters clear of the others, or else shows where the chart puts it:
+// it is never left out.
 void layValues(const std::vector<TextToLay *> &values, TextPlacer &placer)
 {
     std::vector<size_t> order(values.size());
@@ -899,8 +901,13 @@ void layValues(const std::vector<TextToLay *> &values, TextPlacer &placer)
             first[index] = true;
         std::stable_partition(order.begin(), order.end(), [&first](size_t index) { return first[index]; });
     }
-    for (size_t index : bestLeft)
-        bestMoves[index] = best->keep(values[index]->painted);
+    for (size_t index : bestLeft) {
+        const TextToLay &text = *values[index];
+        const double reach = 2 * std::max(text.painted.width(), text.painted.height());
+        bestMoves[index] = best->besideAnyway(text.painted, text.placed.point, reach);
+        if (!bestMoves[index])
+            bestMoves[index] = best->keep(text.painted);
+    }
     for (size_t index = 0; index < values.size(); ++index)
         values[index]->placed.at += *bestMoves[index];
 }

@@ -211,11 +211,12 @@ public:
     // other value's point, a point past the edge counting where it meets the
     // edge), or else beside its point (see TextPlacer::fit); values that
     // hem one another in are laid again, those first; one that still finds
-    // no place shows where the chart puts it. The values are labels with one
-    // coordinate in twips, the texts written into the drawing in their
-    // order, the labels placed by the scale, set by set. Measured in the
-    // device's fonts (none: the screen's, or those of the device it was last
-    // laid for).
+    // no such place takes the place beside its point that reads most nearly
+    // as its own point's, or else shows where the chart puts it. The values
+    // are laid in this order: labels with one coordinate in twips, the texts
+    // written into the drawing in their order, the labels placed by the
+    // scale, set by set. Measured in the device's fonts (none: the screen's,
+    // or those of the device it was last laid for).
     const std::vector<PlacedText> &placedTexts(const QPaintDevice *device = nullptr) const;
     // The tool tip of the shown label under a pixel of the surface; empty
     // where no such label stands.

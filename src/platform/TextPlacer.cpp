@@ -106,15 +106,15 @@ void TextPlacer::addPoint(QPointF point)
     m_points.push_back(point);
 }
 
-bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+QRectF TextPlacer::lettersOf(const QRectF &rect) const
 {
-    own = seen(own);
-    const QRectF letters = rect.width() > 2 * m_rim && rect.height() > 2 * m_rim
-        ? rect.adjusted(m_rim, m_rim, -m_rim, -m_rim)
-        : rect;
-    const double mine = distance(own, letters);
-    const double mineToMiddle = QLineF(own, letters.center()).length();
-    const double reach = mine + NearMargin;
+    return rect.width() > 2 * m_rim && rect.height() > 2 * m_rim ? rect.adjusted(m_rim, m_rim, -m_rim, -m_rim)
+                                                                 : rect;
+}
+
+template <class Visit>
+void TextPlacer::eachOtherPoint(const QRectF &letters, QPointF own, double reach, Visit visit) const
+{
     // A point past the surface's edge is filed in an edge cell, which the
     // cells looked at take in whenever the point lies within reach.
     const QRectF near = letters.adjusted(-reach, -reach, reach, reach);
@@ -125,14 +125,39 @@ bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
             for (int index : m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)]) {
                 // Points that coincide cannot be told apart.
                 const QPointF other = m_points[size_t(index)];
-                if ((other - own).manhattanLength() <= Slack)
-                    continue;
-                // About as near to the letters: then the middle tells.
-                if (const double theirs = distance(other, letters); theirs < reach
-                    && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin))
-                    return true;
+                if ((other - own).manhattanLength() > Slack && !visit(other))
+                    return;
             }
-    return false;
+}
+
+bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+{
+    own = seen(own);
+    const QRectF letters = lettersOf(rect);
+    const double mine = distance(own, letters);
+    const double mineToMiddle = QLineF(own, letters.center()).length();
+    bool nearer = false;
+    eachOtherPoint(letters, own, mine + NearMargin, [&](QPointF other) {
+        // About as near to the letters: then the middle tells.
+        const double theirs = distance(other, letters);
+        nearer = theirs < mine + NearMargin
+            && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin);
+        return !nearer;
+    });
+    return nearer;
+}
+
+double TextPlacer::readingMargin(const QRectF &rect, QPointF own, double cap) const
+{
+    own = seen(own);
+    const QRectF letters = lettersOf(rect);
+    const double mine = distance(own, letters);
+    double margin = cap;
+    eachOtherPoint(letters, own, mine + cap, [&](QPointF other) {
+        margin = std::min(margin, distance(other, letters) - mine);
+        return true;
+    });
+    return margin;
 }
 
 QPointF TextPlacer::inside(const QRectF &rect, const QRectF &surface)
@@ -213,13 +238,39 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
     return best->topLeft() - painted.topLeft();
 }
 
-std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach) const
+std::optional<QPointF> TextPlacer::besideAnyway(const QRectF &painted, QPointF point, double reach)
+{
+    // Of the places where its letters stand clear of the texts laid (their
+    // rims may meet), the one that reads most nearly as its own point's.
+    const QPointF asked = painted.translated(inside(painted)).topLeft();
+    std::optional<QRectF> best;
+    double widest = 0, shortest = 0;
+    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double) {
+        if (!isFree(lettersOf(rect)))
+            return true;
+        // Whole pixels: a place further off gains a fraction of one.
+        const double margin = std::floor(readingMargin(rect, point, reach));
+        const double length = QLineF(asked, rect.topLeft()).length();
+        if (!best || margin > widest + Slack || (margin > widest - Slack && length < shortest)) {
+            best = rect;
+            widest = margin;
+            shortest = length;
+        }
+        return true;
+    });
+    if (!best)
+        return std::nullopt;
+    take(*best);
+    return best->topLeft() - painted.topLeft();
+}
+
+template <class Visit>
+void TextPlacer::eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const
 {
     const QPointF at = seen(point);
-    const QPointF asked = painted.translated(inside(painted)).topLeft();
     const double w = painted.width(), h = painted.height();
     // Ring after ring round the point, half a text's height apart, the
-    // letters first a gap off it.
+    // letters first a gap off it: at its corners, above, below and beside.
     for (double gap = BesideGap; gap <= std::max(reach, BesideGap); gap += std::max(h / 2, 1.0)) {
         const double g = gap - m_rim;
         const QPointF corners[] = {
@@ -227,21 +278,34 @@ std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF poi
             {at.x() - g - w, at.y() - g - h}, {at.x() - w / 2, at.y() - g - h}, {at.x() - w / 2, at.y() + g},
             {at.x() + g, at.y() - h / 2},     {at.x() - g - w, at.y() - h / 2},
         };
-        std::optional<QRectF> best;
-        double shortest = 0;
         for (const QPointF corner : corners) {
             QRectF rect(corner, painted.size());
             rect.translate(inside(rect));
-            if (!isFree(rect) || nearerPoint(rect, point))
-                continue;
-            const double length = QLineF(asked, rect.topLeft()).length();
-            if (!best || length < shortest) {
-                best = rect;
-                shortest = length;
-            }
+            if (!visit(rect, gap))
+                return;
         }
-        if (best)
-            return best;
     }
-    return std::nullopt;
+}
+
+std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach) const
+{
+    // The nearest ring that holds such a place; of its places, the one
+    // nearest to where the text was put.
+    const QPointF asked = painted.translated(inside(painted)).topLeft();
+    std::optional<QRectF> best;
+    double bestGap = 0, shortest = 0;
+    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double gap) {
+        if (best && gap > bestGap)
+            return false;
+        if (!isFree(rect) || nearerPoint(rect, point))
+            return true;
+        const double length = QLineF(asked, rect.topLeft()).length();
+        if (!best || length < shortest) {
+            best = rect;
+            bestGap = gap;
+            shortest = length;
+        }
+        return true;
+    });
+    return best;
 }

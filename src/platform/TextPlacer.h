@@ -48,6 +48,13 @@ public:
     // text is then not laid). A reach limits how far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
                                std::optional<double> reach = std::nullopt);
+    // For a value that finds no place that reads as its own point's (its
+    // point hemmed in, or another point closer to it than it is wide): the
+    // place beside its point within reach where its letters stand clear of
+    // the texts laid, their rims allowed to meet, that reads most nearly as
+    // its own point's, the nearest to where it was put of those. Returns the
+    // move, or nothing (the text is then not laid).
+    std::optional<QPointF> besideAnyway(const QRectF &painted, QPointF point, double reach);
 
 private:
     enum class Way { Up, Down, Left, Right };
@@ -55,6 +62,20 @@ private:
     // rectangle's letters as `own`: it lies nearer to them, or about as near
     // and not clearly further from their middle.
     bool nearerPoint(const QRectF &rect, QPointF own) const;
+    // How much further from the rectangle's letters the nearest point added
+    // other than `own` lies than `own`, up to `cap`.
+    double readingMargin(const QRectF &rect, QPointF own, double cap) const;
+    // The letters of a rectangle painted with the rim.
+    QRectF lettersOf(const QRectF &rect) const;
+    // Visits the points added, other than `own`, that may lie within reach
+    // of the letters, until the visit returns false.
+    template <class Visit>
+    void eachOtherPoint(const QRectF &letters, QPointF own, double reach, Visit visit) const;
+    // Visits the places of a text beside a point, inside the surface, ring
+    // after ring (with the gap from the point), until the visit returns
+    // false.
+    template <class Visit>
+    void eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const;
     // Where a point counts: moved onto the surface.
     QPointF seen(QPointF point) const;
     // The free place beside a value's point, within reach, that fit() takes

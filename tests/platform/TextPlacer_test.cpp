@@ -169,7 +169,8 @@ private slots:
     // points closer together than a value is wide: equal values with another
     // above them, and values a step apart with equal ones among them (where
     // laid in their order one would find no place). None runs into another,
-    // and each that moved stands nearer to its own point than to the others.
+    // and each that moved stands nearer to its own point than to the others
+    // that are not so near its own that nothing could tell them apart.
     void sceneShowsEveryValueOfACrowdedRun_data()
     {
         QTest::addColumn<QList<QPointF>>("points");
@@ -181,6 +182,11 @@ private slots:
             << QList<QPointF>{{136.5, 76.7}, {148.1, 20.5}, {159.8, 40.6}, {171.5, 44.6}, {183.2, 48.6},
                               {194.9, 44.6}, {206.6, 44.6}, {218.3, 94.7}}
             << QStringList{"40", "54", "49", "48", "47", "48", "48", "33"};
+        // Points nearer together than a value is wide, at the picture's
+        // edge: no place tells them apart, but both show, clear of each
+        // other.
+        QTest::newRow("points nearer than a value is wide") << QList<QPointF>{{-3.9, 50}, {3.9, 50}, {11.7, 50}}
+                                                           << QStringList{"0", "0", "0"};
     }
     void sceneShowsEveryValueOfACrowdedRun()
     {
@@ -206,16 +212,19 @@ private slots:
             const PlacedText &text = scene.placedTexts()[size_t(i)];
             for (int j = i + 1; j < count; ++j)
                 QVERIFY(apart(letters[i], letters[j]));
-            if (text.at == text.asked)
+            // A value of a point past the edge moves inside as it can.
+            if (text.at == text.asked || text.point.x() < 0)
                 continue;
             const auto near = [&](QPointF point) {
+                // A point past the edge counts where it meets the edge.
+                point = {std::clamp(point.x(), 0.0, 300.0), std::clamp(point.y(), 0.0, 100.0)};
                 const double dx = std::max({letters[i].left() - point.x(), 0.0, point.x() - letters[i].right()});
                 const double dy = std::max({letters[i].top() - point.y(), 0.0, point.y() - letters[i].bottom()});
                 return std::pair(std::hypot(dx, dy), QLineF(point, letters[i].center()).length());
             };
             const auto [toOwn, toOwnMiddle] = near(text.point);
             for (const QPointF &other : points)
-                if (other != text.point) {
+                if (QLineF(other, text.point).length() >= letters[i].width() / 2 + 2) {
                     const auto [toOther, toOtherMiddle] = near(other);
                     QVERIFY2(toOther > toOwn || (toOther == toOwn && toOtherMiddle > toOwnMiddle),
                              qPrintable(text.label->text + QStringLiteral(" of %1").arg(text.point.x())));

@@ -146,13 +146,19 @@ QString misplaced(const PictureText &text, const QList<PictureText> &texts, cons
     }
     // A value reads as another point's when that point is clearly nearer to
     // its letters (by more than the pixels measured), or at least as near
-    // to them and to their middle.
+    // to them and to their middle. The value of a point past the picture's
+    // edge moves inside it as it can: where the next point is nearer to the
+    // edge than the value is wide, no place reads as its own.
     const QPointF own = seen(text.point, surface);
+    if (own != text.point)
+        return QString();
     const double toOwn = distance(own, text.ink);
     const double toOwnMiddle = QLineF(own, text.ink.center()).length();
     for (const PictureText &other : texts) {
+        // A point so near its own that the value set over its own reaches
+        // within two pixels of it: it cannot tell them apart.
         const QPointF theirs = seen(other.point, surface);
-        if (other.kind != TextKind::Value || theirs == own)
+        if (other.kind != TextKind::Value || QLineF(theirs, own).length() < text.ink.width() / 2 + 2)
             continue;
         const double toTheirs = distance(theirs, text.ink);
         if (toTheirs < toOwn - Measured
