@@ -862,54 +862,79 @@ void thinLine(const std::vector<TextToLay *> &line, const QRectF &surface)
 // place before first.
 constexpr int ValueLayings = 3;
 
-// Lays the values in their order, each the least way off the texts laid
-// before it, no further than twice its larger side, to where it stands
-// nearest its own point. Where values hem a point in (equal values at
-// neighbouring points), a value can find no such place; the values are then
-// laid again, those first, then the others in their order. Of the layings,
-// the one that places the most is taken; a value it places nowhere takes
-// the place beside its point that reads most nearly as its own point's,
-// its letters clear of the others, or else shows where the chart puts it:
-// it is never left out.
-void layValues(const std::vector<TextToLay *> &values, TextPlacer &placer)
+// A picture where more than this share of its values find no way to a place
+// of their own is too crowded for them to be read apart (a chart of
+// thousands of draws on a few hundred pixels): there the values that find
+// none show where the chart puts them, with no search that could not help.
+constexpr double Crowded = 0.5;
+
+// How far a value may move: no further than twice its larger side.
+double reachOf(const TextToLay &text)
 {
-    std::vector<size_t> order(values.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::optional<TextPlacer> best;
-    std::vector<std::optional<QPointF>> bestMoves;
-    std::vector<size_t> bestLeft;
-    for (int laying = 0; laying < ValueLayings; ++laying) {
-        TextPlacer trial = placer;
-        std::vector<std::optional<QPointF>> moves(values.size());
-        std::vector<size_t> left;
-        for (size_t index : order) {
-            const TextToLay &text = *values[index];
-            const double reach = 2 * std::max(text.painted.width(), text.painted.height());
-            moves[index] = trial.fit(text.painted, text.placed.point, reach);
-            if (!moves[index])
-                left.push_back(index);
-        }
-        if (!best || left.size() < bestLeft.size()) {
-            best = std::move(trial);
-            bestMoves = std::move(moves);
-            bestLeft = left;
-        }
-        if (bestLeft.empty())
-            break;
-        std::vector<bool> first(values.size());
+    return 2 * std::max(text.painted.width(), text.painted.height());
+}
+
+// Lays the values in their order, each the least way off the texts laid
+// before it to where it reads as its own point's (TextPlacer::fit); then
+// those that found no way, each beside its point. Where values hem a point
+// in (equal values at neighbouring points), a value can find no place at
+// all; the values are then laid again, those first, then the others in
+// their order, each by a way or else beside its point. Of the layings, the
+// one that places the most is taken; a value it places nowhere takes the
+// place beside its point that reads most nearly as its own point's, its
+// letters clear of the others, or else shows where the chart puts it: it is
+// never left out.
+void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
+{
+    const auto place = [](TextPlacer &on, const TextToLay &text, bool beside) {
+        std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text));
+        if (!move && beside)
+            move = on.beside(text.painted, text.placed.point, reachOf(text));
+        return move;
+    };
+    std::vector<std::optional<QPointF>> moves(values.size());
+    TextPlacer laid = placer;
+    std::vector<size_t> left;
+    for (size_t index = 0; index < values.size(); ++index)
+        if (!(moves[index] = place(laid, *values[index], false)))
+            left.push_back(index);
+    if (double(left.size()) > Crowded * double(values.size())) {
         for (size_t index : left)
-            first[index] = true;
-        std::stable_partition(order.begin(), order.end(), [&first](size_t index) { return first[index]; });
-    }
-    for (size_t index : bestLeft) {
-        const TextToLay &text = *values[index];
-        const double reach = 2 * std::max(text.painted.width(), text.painted.height());
-        bestMoves[index] = best->besideAnyway(text.painted, text.placed.point, reach);
-        if (!bestMoves[index])
-            bestMoves[index] = best->keep(text.painted);
+            moves[index] = laid.keep(values[index]->painted);
+    } else {
+        std::erase_if(left, [&](size_t index) {
+            return (moves[index] = laid.beside(values[index]->painted, values[index]->placed.point,
+                                               reachOf(*values[index])))
+                .has_value();
+        });
+        std::vector<size_t> order(values.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        for (int laying = 1; laying < ValueLayings && !left.empty(); ++laying) {
+            std::vector<bool> first(values.size());
+            for (size_t index : left)
+                first[index] = true;
+            std::stable_partition(order.begin(), order.end(), [&first](size_t index) { return first[index]; });
+            TextPlacer trial = placer;
+            std::vector<std::optional<QPointF>> trialMoves(values.size());
+            std::vector<size_t> trialLeft;
+            for (size_t index : order)
+                if (!(trialMoves[index] = place(trial, *values[index], true)))
+                    trialLeft.push_back(index);
+            if (trialLeft.size() < left.size()) {
+                laid = std::move(trial);
+                moves = std::move(trialMoves);
+                left = std::move(trialLeft);
+            }
+        }
+        for (size_t index : left) {
+            const TextToLay &text = *values[index];
+            moves[index] = laid.besideAnyway(text.painted, text.placed.point, reachOf(text));
+            if (!moves[index])
+                moves[index] = laid.keep(text.painted);
+        }
     }
     for (size_t index = 0; index < values.size(); ++index)
-        values[index]->placed.at += *bestMoves[index];
+        values[index]->placed.at += *moves[index];
 }
 
 }

@@ -230,12 +230,19 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
         if (length == 0)
             break;
     }
-    if (!best && point)
-        best = besidePoint(painted, *point, reach.value_or(std::max(m_surface.width(), m_surface.height())));
     if (!best)
         return std::nullopt;
     take(*best);
     return best->topLeft() - painted.topLeft();
+}
+
+std::optional<QPointF> TextPlacer::beside(const QRectF &painted, QPointF point, double reach)
+{
+    const std::optional<QRectF> found = besidePoint(painted, point, reach);
+    if (!found)
+        return std::nullopt;
+    take(*found);
+    return found->topLeft() - painted.topLeft();
 }
 
 std::optional<QPointF> TextPlacer::besideAnyway(const QRectF &painted, QPointF point, double reach)

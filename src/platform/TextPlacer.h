@@ -41,13 +41,16 @@ public:
     // a free place inside the surface. A value given its point moves only to
     // a place that reads as its own point's: clearly nearer to it than to
     // any other point added, or, where another is about as near, clearly
-    // nearer to the text's middle;
-    // where no way leads to such a place, it takes the free place beside its
-    // point (above, below, to a side or a corner) nearest to where it was
-    // put. Returns the move, or nothing when there is no such place (the
-    // text is then not laid). A reach limits how far the text may go.
+    // nearer to the text's middle. Returns the move, or nothing when no way
+    // leads to such a place (the text is then not laid). A reach limits how
+    // far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
                                std::optional<double> reach = std::nullopt);
+    // For a value that fit() finds no way for: the free place within reach
+    // beside its point (above, below, to a side or a corner), ring after
+    // ring, that reads as its own point's, the nearest to where it was put.
+    // Returns the move, or nothing (the text is then not laid).
+    std::optional<QPointF> beside(const QRectF &painted, QPointF point, double reach);
     // For a value that finds no place that reads as its own point's (its
     // point hemmed in, or another point closer to it than it is wide): the
     // place beside its point within reach where its letters stand clear of
@@ -78,8 +81,7 @@ private:
     void eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const;
     // Where a point counts: moved onto the surface.
     QPointF seen(QPointF point) const;
-    // The free place beside a value's point, within reach, that fit() takes
-    // when no way leads to one.
+    // The place beside() takes.
     std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.

@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(*found, move);
     }
 
-    // Where no way leads to such a place, the value stands beside its point,
-    // clear of what was in its way and nearer to its point than to any
-    // other; a point past the edge counts where it meets the edge.
+    // Where no way leads to such a place, the value stands beside its point
+    // (beside()), clear of what was in its way and nearer to its point than
+    // to any other; a point past the edge counts where it meets the edge.
     void hemmedInValuesStandBesideTheirPoints_data()
     {
         QTest::addColumn<QPointF>("own");
@@ -153,7 +153,9 @@ private slots:
         placer.addPoint(own);
         for (const QPointF &point : otherPoints)
             placer.addPoint(point);
-        const std::optional<QPointF> found = placer.fit(painted, own, 2 * painted.width());
+        std::optional<QPointF> found = placer.fit(painted, own, 2 * painted.width());
+        if (!found)
+            found = placer.beside(painted, own, 2 * painted.width());
         QVERIFY(found);
         const QRectF at = painted.translated(*found);
         QVERIFY(Surface.contains(at));
