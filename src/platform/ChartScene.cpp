@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "platform/TextFile.h"
+#include "platform/TextPixels.h"
 #include "platform/TextPlacer.h"
 #include "platform/Twips.h"
 
@@ -673,7 +674,6 @@ std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontM
 // Where the letters of a text with its top-left corner at a pixel stand,
 // line by line as the painter lays them out; empty for a blank text.
 static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF at);
-static QRectF darkenedPixels(const QFont &font, const QString &text, QPointF dpi);
 
 namespace {
 
@@ -694,13 +694,13 @@ public:
             found = measured.inks.insert(text, textInk(measured.metrics, text, {0, 0}));
         return found->isEmpty() ? *found : found->translated(at);
     }
-    // darkenedPixels of the text at `at`.
+    // The pixels the text at `at` darkens by an eighth or more.
     QRectF darkened(const QFont &font, const QString &text, QPointF at)
     {
         Font &measured = of(font);
         auto found = measured.darkened.constFind(text);
         if (found == measured.darkened.constEnd())
-            found = measured.darkened.insert(text, darkenedPixels(font, text, m_dpi));
+            found = measured.darkened.insert(text, darkenedPixels(font, text, 32, m_dpi));
         return found->isEmpty() ? *found : found->translated(at);
     }
 
@@ -746,42 +746,6 @@ static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF
                    .translated(at.x() + start, at.y() + double(i) * metrics.lineSpacing() + metrics.ascent());
     }
     return ink;
-}
-
-// The pixels a text painted with its top-left corner at (0, 0), at a
-// resolution, darkens by an eighth or more: the letters as painted, which
-// the outlines measured can miss by a pixel (a face drawn bold by
-// thickening its strokes).
-static QRectF darkenedPixels(const QFont &font, const QString &text, QPointF dpi)
-{
-    const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop, text);
-    // Room for strokes that reach past the layout.
-    const int pad = int(std::ceil(metrics.height()));
-    QImage canvas(int(std::ceil(bounds.width())) + 2 * pad, int(std::ceil(bounds.height())) + 2 * pad,
-                  QImage::Format_ARGB32_Premultiplied);
-    canvas.setDotsPerMeterX(qRound(dpi.x() / 0.0254));
-    canvas.setDotsPerMeterY(qRound(dpi.y() / 0.0254));
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(pad, pad, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    }
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(line[x]) >= 32) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRectF() : QRectF(left - pad, top - pad, right - left + 1, bottom - top + 1);
 }
 
 // The resolution fonts are measured in on a device; without one, the

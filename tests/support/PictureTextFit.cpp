@@ -1,13 +1,12 @@
 #include "support/PictureTextFit.h"
 
 #include "platform/PictureBox.h"
+#include "platform/TextPixels.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QLineF>
-#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -15,43 +14,15 @@
 namespace {
 
 // The ink of a text whose top-left corner stands at (0, 0), as the painter
-// lays it out: the pixels it darkens by a quarter or more, drawn black on
-// white. Measured once per font and text.
+// lays it out: the pixels it darkens by a quarter or more. Measured once per
+// font and text.
 QRectF inkOf(const QFont &font, const QString &text)
 {
     static QHash<QString, QRectF> measured;
     const QString key = font.key() + u'\x1f' + text;
     if (const auto found = measured.constFind(key); found != measured.cend())
         return *found;
-    const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop, text);
-    // Room around the layout for ink that reaches past it (italics,
-    // overhanging strokes).
-    const int pad = int(std::ceil(metrics.height()));
-    QImage canvas(int(std::ceil(bounds.width())) + 2 * pad, int(std::ceil(bounds.height())) + 2 * pad,
-                  QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(pad, pad, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    }
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qGray(line[x]) < 192) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    const QRectF ink = right < 0 ? QRectF() : QRectF(left - pad, top - pad, right - left + 1, bottom - top + 1);
-    measured.insert(key, ink);
-    return ink;
+    return *measured.insert(key, darkenedPixels(font, text, 64));
 }
 
 // The part of the picture its parents leave in view.
