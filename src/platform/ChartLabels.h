@@ -21,8 +21,9 @@ enum class TextKind {
     // Texts that keep their places, moved only into the picture where its
     // edge would cut them: a scale label at its level, a note (a title, a
     // caption, a legend, a column's note) and an axis label. The scale or
-    // axis labels of one set, or written with one role, form a line: a line
-    // too dense for its room shows every other label (every third, ...).
+    // axis labels of one set, or written with one role, form a line, the
+    // newest draw's label last: a line thins only where its labels would run
+    // together, and keeps its last label.
     Scale,
     Note,
     Axis,

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "platform/TextFile.h"
+#include "platform/TextPixels.h"
 #include "platform/TextPlacer.h"
 #include "platform/Twips.h"
 
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <numeric>
 #include <unordered_map>
 
 namespace {
@@ -670,8 +672,7 @@ std::optional<QRectF> ChartScene::labelBox(const ChartLabel &label, const QFontM
 }
 
 // Where the letters of a text with its top-left corner at a pixel stand,
-// line by line as the painter lays them out, with the pixel round them that
-// their smoothed edges may darken; empty for a blank text.
+// line by line as the painter lays them out; empty for a blank text.
 static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF at);
 
 namespace {
@@ -681,7 +682,7 @@ namespace {
 class TextMeasures
 {
 public:
-    explicit TextMeasures(const QPaintDevice *device) : m_device(device) {}
+    TextMeasures(const QPaintDevice *device, QPointF dpi) : m_device(device), m_dpi(dpi) {}
 
     const QFontMetricsF &metrics(const QFont &font) { return of(font).metrics; }
     // textInk of the text at `at`.
@@ -693,6 +694,15 @@ public:
             found = measured.inks.insert(text, textInk(measured.metrics, text, {0, 0}));
         return found->isEmpty() ? *found : found->translated(at);
     }
+    // The pixels the text at `at` darkens by an eighth or more.
+    QRectF darkened(const QFont &font, const QString &text, QPointF at)
+    {
+        Font &measured = of(font);
+        auto found = measured.darkened.constFind(text);
+        if (found == measured.darkened.constEnd())
+            found = measured.darkened.insert(text, darkenedPixels(font, text, 32, m_dpi));
+        return found->isEmpty() ? *found : found->translated(at);
+    }
 
 private:
     struct Font
@@ -700,6 +710,7 @@ private:
         QFont font;
         QFontMetricsF metrics;
         QHash<QString, QRectF> inks;
+        QHash<QString, QRectF> darkened;
     };
     Font &of(const QFont &font)
     {
@@ -707,10 +718,11 @@ private:
             if (known.font == font)
                 return known;
         return m_fonts.emplace_back(
-            Font{font, m_device ? QFontMetricsF(font, m_device) : QFontMetricsF(font), {}});
+            Font{font, m_device ? QFontMetricsF(font, m_device) : QFontMetricsF(font), {}, {}});
     }
 
     const QPaintDevice *m_device;
+    QPointF m_dpi;
     std::deque<Font> m_fonts;
 };
 
@@ -733,7 +745,7 @@ static QRectF textInk(const QFontMetricsF &metrics, const QString &text, QPointF
         ink |= metrics.tightBoundingRect(line.mid(lead).trimmed())
                    .translated(at.x() + start, at.y() + double(i) * metrics.lineSpacing() + metrics.ascent());
     }
-    return ink.isEmpty() ? ink : ink.adjusted(-1, -1, 1, 1);
+    return ink;
 }
 
 // The resolution fonts are measured in on a device; without one, the
@@ -766,55 +778,145 @@ const std::vector<PlacedText> &ChartScene::placedTexts(const QPaintDevice *devic
 
 namespace {
 
+// The pixel round a text's letters that their smoothed edges may darken:
+// texts keep it clear of one another.
+constexpr double InkRim = 1;
+
+QRectF withRim(const QRectF &ink)
+{
+    return ink.isEmpty() ? ink : ink.adjusted(-InkRim, -InkRim, InkRim, InkRim);
+}
+
+// Two labels of a line whose letters stand less than this share of a blank
+// apart run together: that is at most about twice the room between the
+// letters of one label, too little to see where one ends.
+constexpr double RunTogether = 1.0 / 3;
+
 // A text of the picture on its way to its place.
 struct TextToLay
 {
     PlacedText placed;
-    QRectF painted;       // what it paints where the chart put it
-    QString line;         // the line of scale or axis labels it belongs to
-    double spacing = 0;   // the room side by side that keeps a line's labels apart
-    bool shows = true;    // false: left out
+    QRectF shape;        // what it paints where the chart put it
+    QRectF painted;      // the same with the rim of its letters, which other texts keep clear of
+    QString line;        // the line of scale or axis labels it belongs to
+    double apart = 0;    // the room side by side that keeps a line's labels apart
+    QPointF intoSurface; // a text that keeps its place: the move that shows it whole
+    bool shows = true;   // false: thinned out of its line
 };
 
-// Of the labels of a line (in their order), the first and every k-th after
-// it for the least k that keeps them clear of one another, each a blank
-// apart from its neighbours side by side.
-std::vector<size_t> thinnedLine(const std::vector<TextToLay *> &line, const QRectF &surface)
+// Marks the labels of a line (in their order, the newest draw's last) that
+// show: from the last back to the first, each that stands apart from those
+// kept. So a line thins only where its labels would run together, and
+// keeps its newest label.
+void thinLine(const std::vector<TextToLay *> &line, const QRectF &surface)
 {
-    std::vector<QRectF> spaced;
-    for (const TextToLay *text : line) {
-        const QRectF at = text->painted.translated(TextPlacer::inside(text->painted, surface));
-        spaced.push_back(at.adjusted(-text->spacing / 2, 0, text->spacing / 2, 0));
+    TextPlacer kept(surface);
+    for (auto text = line.rbegin(); text != line.rend(); ++text) {
+        const QRectF at = (*text)->shape.translated((*text)->intoSurface);
+        // Half the room on each side; above and below, letters that do not
+        // meet are apart.
+        const QRectF spaced = at.adjusted(-(*text)->apart / 2, 0, (*text)->apart / 2, 0);
+        (*text)->shows = kept.isFree(spaced);
+        if ((*text)->shows)
+            kept.hold(spaced);
     }
-    for (size_t stride = 1;; ++stride) {
-        TextPlacer trial(surface);
-        std::vector<size_t> kept;
-        bool clear = true;
-        for (size_t i = 0; i < spaced.size() && clear; i += stride) {
-            clear = trial.isFree(spaced[i]);
-            trial.keep(spaced[i]);
-            kept.push_back(i);
+}
+
+// How often the values are laid at most, each time those that found no
+// place before first.
+constexpr int ValueLayings = 3;
+
+// A picture where more than this share of its values find no way to a place
+// of their own is too crowded for them to be read apart (a chart of
+// thousands of draws on a few hundred pixels): there the values that find
+// none show where the chart puts them, with no search that could not help.
+constexpr double Crowded = 0.5;
+
+// How far a value may move: no further than twice its larger side.
+double reachOf(const TextToLay &text)
+{
+    return 2 * std::max(text.painted.width(), text.painted.height());
+}
+
+// Lays the values in their order, each the least way off the texts laid
+// before it to where it reads as its own point's (TextPlacer::fit); then
+// those that found no way, each beside its point. Where values hem a point
+// in (equal values at neighbouring points), a value can find no place at
+// all; the values are then laid again, those first, then the others in
+// their order, each by a way or else beside its point. Of the layings, the
+// one that places the most is taken; a value it places nowhere takes the
+// place beside its point that reads most nearly as its own point's, its
+// letters clear of the others, or else shows where the chart puts it: it is
+// never left out.
+void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
+{
+    const auto place = [](TextPlacer &on, const TextToLay &text, bool beside) {
+        std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text));
+        if (!move && beside)
+            move = on.beside(text.painted, text.placed.point, reachOf(text));
+        return move;
+    };
+    std::vector<std::optional<QPointF>> moves(values.size());
+    TextPlacer laid = placer;
+    std::vector<size_t> left;
+    for (size_t index = 0; index < values.size(); ++index)
+        if (!(moves[index] = place(laid, *values[index], false)))
+            left.push_back(index);
+    if (double(left.size()) > Crowded * double(values.size())) {
+        for (size_t index : left)
+            moves[index] = laid.keep(values[index]->painted);
+    } else {
+        std::erase_if(left, [&](size_t index) {
+            return (moves[index] = laid.beside(values[index]->painted, values[index]->placed.point,
+                                               reachOf(*values[index])))
+                .has_value();
+        });
+        std::vector<size_t> order(values.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        for (int laying = 1; laying < ValueLayings && !left.empty(); ++laying) {
+            std::vector<bool> first(values.size());
+            for (size_t index : left)
+                first[index] = true;
+            std::stable_partition(order.begin(), order.end(), [&first](size_t index) { return first[index]; });
+            TextPlacer trial = placer;
+            std::vector<std::optional<QPointF>> trialMoves(values.size());
+            std::vector<size_t> trialLeft;
+            for (size_t index : order)
+                if (!(trialMoves[index] = place(trial, *values[index], true)))
+                    trialLeft.push_back(index);
+            if (trialLeft.size() < left.size()) {
+                laid = std::move(trial);
+                moves = std::move(trialMoves);
+                left = std::move(trialLeft);
+            }
         }
-        // A lone label is always clear.
-        if (clear)
-            return kept;
+        for (size_t index : left) {
+            const TextToLay &text = *values[index];
+            moves[index] = laid.besideAnyway(text.painted, text.placed.point, reachOf(text));
+            if (!moves[index])
+                moves[index] = laid.keep(text.painted);
+        }
     }
+    for (size_t index = 0; index < values.size(); ++index)
+        values[index]->placed.at += *moves[index];
 }
 
 }
 
 std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
 {
-    TextMeasures measures(device);
+    TextMeasures measures(device, resolutionOf(device));
     const QSizeF pixels = size();
     const QRectF surface(QPointF(0, 0), pixels);
     // The texts in the order the values among them are laid.
     std::vector<TextToLay> texts;
     std::vector<PlacedText> untouched;
     QSet<QString> asked;
-    const auto add = [&](PlacedText text, const QRectF &painted, const QString &line, const QFont &font,
-                         const QString &string) {
-        if (painted.isEmpty() || !painted.intersects(surface)) {
+    // A text given the rectangle it paints (`shape`, its letters alone or a
+    // box) and the same with the rim of its letters.
+    const auto add = [&](PlacedText text, const QRectF &shape, const QRectF &painted, bool letters,
+                         const QString &line, const QFont &font, const QString &string) {
+        if (painted.isEmpty() || !shape.intersects(surface)) {
             untouched.push_back(text);
             return;
         }
@@ -825,8 +927,14 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             return;
         asked.insert(key);
         const bool inLine = text.kind == TextKind::Scale || text.kind == TextKind::Axis;
-        texts.push_back({text, painted, inLine ? line : QString(),
-                         inLine ? measures.metrics(font).horizontalAdvance(u' ') : 0.0});
+        // A text that keeps its place moves no further into the picture
+        // than the pixels its letters darken ask.
+        QPointF into = TextPlacer::inside(painted, surface);
+        if (text.kind != TextKind::Value && letters && !into.isNull())
+            if (const QRectF dark = measures.darkened(font, string, text.asked); !dark.isEmpty())
+                into = TextPlacer::inside(dark, surface);
+        texts.push_back({text, shape, painted, inLine ? line : QString(),
+                         inLine ? measures.metrics(font).horizontalAdvance(u' ') * RunTogether : 0.0, into});
     };
 
     enum Tier { Twips, PartlyTwips, Scale };
@@ -846,13 +954,16 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 // its letters.
                 const bool fixedBox = !label.boxTwips.isEmpty();
                 const QRectF ink = fixedBox ? QRectF() : measures.ink(label.font, label.text, at);
-                const QRectF painted = label.bordered && !fixedBox ? box->adjusted(-1, -1, 1, 1) | ink
-                    : label.bordered || fixedBox                   ? *box
-                    : label.opaque                                 ? *box | ink
-                                                                   : ink;
+                const auto paints = [&](const QRectF &letters) {
+                    return label.bordered && !fixedBox ? box->adjusted(-1, -1, 1, 1) | letters
+                        : label.bordered || fixedBox   ? *box
+                        : label.opaque                 ? *box | letters
+                                                       : letters;
+                };
                 const TextKind kind = tier == Twips ? TextKind::Note : label.kind.value_or(set->kind);
                 const QPointF point = label.point ? label.placedIn.value_or(m_scale).toPixel(*label.point, pixels) : at;
-                add({nullptr, &label, at, at, kind, point}, painted, name, label.font, label.text);
+                add({nullptr, &label, at, at, kind, point}, paints(ink), paints(withRim(ink)),
+                    !label.bordered && !fixedBox && !label.opaque, name, label.font, label.text);
             }
     };
     addLabels(Twips);
@@ -867,52 +978,54 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             if (!withinReach(at, pixels))
                 continue;
             const QRectF ink = measures.ink(item.font, item.text, at);
-            add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink,
-                u'\x1e' + item.role, item.font, item.text);
+            add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink, withRim(ink),
+                true, u'\x1e' + item.role, item.font, item.text);
         }
     addLabels(Scale);
 
-    TextPlacer placer(surface);
     // Of each line of scale or axis labels, those that show.
     std::map<QString, std::vector<TextToLay *>> lines;
     for (TextToLay &text : texts)
         if (!text.line.isNull())
             lines[text.line].push_back(&text);
-    for (const auto &[name, line] : lines) {
-        for (TextToLay *text : line)
-            text->shows = false;
-        for (size_t kept : thinnedLine(line, surface))
-            line[kept]->shows = true;
-    }
-    // The texts that keep their places, those the edge moves first: one that
-    // runs into another laid before is nudged off it by at most half its
-    // height where it can be, else it stays.
+    for (const auto &[name, line] : lines)
+        thinLine(line, surface);
+
+    // The texts that keep their places, moved only where the picture's edge
+    // would cut them: the scale labels and notes first, as the chart puts
+    // them; then the axis labels, each nudged off the letters laid before by
+    // at most half its height where it would run into them (an issue under
+    // its column meeting a number of the scale), else left where it is.
     std::vector<TextToLay *> kept;
     for (TextToLay &text : texts)
         if (text.shows && text.placed.kind != TextKind::Value)
             kept.push_back(&text);
-    std::stable_partition(kept.begin(), kept.end(), [&surface](const TextToLay *text) {
-        return !TextPlacer::inside(text->painted, surface).isNull();
-    });
+    std::stable_partition(kept.begin(), kept.end(),
+                          [](const TextToLay *text) { return text->placed.kind != TextKind::Axis; });
+    TextPlacer letters(surface);
+    TextPlacer placer(surface, InkRim);
     for (TextToLay *text : kept) {
-        const QRectF inside = text->painted.translated(placer.inside(text->painted));
-        std::optional<QPointF> move;
-        if (!placer.isFree(inside))
-            move = placer.fit(text->painted, std::nullopt, text->painted.height() / 2);
-        text->placed.at += move ? *move : placer.keep(text->painted);
+        QPointF move = text->intoSurface;
+        const QRectF at = text->shape.translated(move);
+        std::optional<QPointF> nudge;
+        if (text->placed.kind == TextKind::Axis && !letters.isFree(at))
+            nudge = letters.fit(at, std::nullopt, at.height() / 2);
+        if (nudge)
+            move += *nudge;
+        else
+            letters.hold(at);
+        text->placed.at += move;
+        placer.hold(text->painted.translated(move));
     }
-    for (const TextToLay &text : texts)
-        if (text.placed.kind == TextKind::Value)
-            placer.addPoint(text.placed.point);
+
+    // Then the values, each nearest its own point.
+    std::vector<TextToLay *> values;
     for (TextToLay &text : texts)
         if (text.placed.kind == TextKind::Value) {
-            // Next to its point: no further than twice its larger side.
-            const double reach = 2 * std::max(text.painted.width(), text.painted.height());
-            const std::optional<QPointF> move = placer.fit(text.painted, text.placed.point, reach);
-            text.shows = move.has_value();
-            if (move)
-                text.placed.at += *move;
+            placer.addPoint(text.placed.point);
+            values.push_back(&text);
         }
+    layValues(values, placer);
 
     std::vector<PlacedText> placed = std::move(untouched);
     for (const TextToLay &text : texts)

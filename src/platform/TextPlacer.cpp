@@ -9,6 +9,12 @@ namespace {
 constexpr double CellSide = 32;
 // What passes for nothing in pixels: the rounding error of edges met.
 constexpr double Slack = 1e-6;
+// How much nearer a moved value stands to its own point than to any other,
+// so that it is not taken for the other's: to its letters or, where another
+// point is about as near to them, to their middle.
+constexpr double NearMargin = 2;
+// The room left between a value's point and its letters beside it.
+constexpr double BesideGap = 1;
 
 // Along one axis: the least move that puts [low, high] inside [from, to].
 double into(double low, double high, double from, double to)
@@ -38,7 +44,7 @@ double distance(QPointF point, const QRectF &rect)
 }
 }
 
-TextPlacer::TextPlacer(const QRectF &surface) : m_surface(surface)
+TextPlacer::TextPlacer(const QRectF &surface, double rim) : m_surface(surface), m_rim(rim)
 {
     m_columns = std::max(1, int(std::ceil(surface.width() / CellSide)));
     m_rows = std::max(1, int(std::ceil(surface.height() / CellSide)));
@@ -83,32 +89,75 @@ void TextPlacer::take(const QRectF &rect)
             m_cells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(index);
 }
 
+QPointF TextPlacer::seen(QPointF point) const
+{
+    return {std::clamp(point.x(), m_surface.left(), m_surface.right()),
+            std::clamp(point.y(), m_surface.top(), m_surface.bottom())};
+}
+
 void TextPlacer::addPoint(QPointF point)
 {
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return;
+    point = seen(point);
     const int column = cellRange(point.x(), point.x(), m_surface.left(), m_columns).first;
     const int row = cellRange(point.y(), point.y(), m_surface.top(), m_rows).first;
     m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(int(m_points.size()));
     m_points.push_back(point);
 }
 
-bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+QRectF TextPlacer::lettersOf(const QRectF &rect) const
 {
-    const double reach = distance(own, rect);
-    if (reach <= Slack)
-        return false;
+    return rect.width() > 2 * m_rim && rect.height() > 2 * m_rim ? rect.adjusted(m_rim, m_rim, -m_rim, -m_rim)
+                                                                 : rect;
+}
+
+template <class Visit>
+void TextPlacer::eachOtherPoint(const QRectF &letters, QPointF own, double reach, Visit visit) const
+{
     // A point past the surface's edge is filed in an edge cell, which the
     // cells looked at take in whenever the point lies within reach.
-    const QRectF near = rect.adjusted(-reach, -reach, reach, reach);
+    const QRectF near = letters.adjusted(-reach, -reach, reach, reach);
     const auto [left, right] = cellRange(near.left(), near.right(), m_surface.left(), m_columns);
     const auto [top, bottom] = cellRange(near.top(), near.bottom(), m_surface.top(), m_rows);
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
-            for (int index : m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)])
-                if (distance(m_points[size_t(index)], rect) < reach - Slack)
-                    return true;
-    return false;
+            for (int index : m_pointCells[size_t(row) * size_t(m_columns) + size_t(column)]) {
+                // Points that coincide cannot be told apart.
+                const QPointF other = m_points[size_t(index)];
+                if ((other - own).manhattanLength() > Slack && !visit(other))
+                    return;
+            }
+}
+
+bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+{
+    own = seen(own);
+    const QRectF letters = lettersOf(rect);
+    const double mine = distance(own, letters);
+    const double mineToMiddle = QLineF(own, letters.center()).length();
+    bool nearer = false;
+    eachOtherPoint(letters, own, mine + NearMargin, [&](QPointF other) {
+        // About as near to the letters: then the middle tells.
+        const double theirs = distance(other, letters);
+        nearer = theirs < mine + NearMargin
+            && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin);
+        return !nearer;
+    });
+    return nearer;
+}
+
+double TextPlacer::readingMargin(const QRectF &rect, QPointF own, double cap) const
+{
+    own = seen(own);
+    const QRectF letters = lettersOf(rect);
+    const double mine = distance(own, letters);
+    double margin = cap;
+    eachOtherPoint(letters, own, mine + cap, [&](QPointF other) {
+        margin = std::min(margin, distance(other, letters) - mine);
+        return true;
+    });
+    return margin;
 }
 
 QPointF TextPlacer::inside(const QRectF &rect, const QRectF &surface)
@@ -185,4 +234,85 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
         return std::nullopt;
     take(*best);
     return best->topLeft() - painted.topLeft();
+}
+
+std::optional<QPointF> TextPlacer::beside(const QRectF &painted, QPointF point, double reach)
+{
+    const std::optional<QRectF> found = besidePoint(painted, point, reach);
+    if (!found)
+        return std::nullopt;
+    take(*found);
+    return found->topLeft() - painted.topLeft();
+}
+
+std::optional<QPointF> TextPlacer::besideAnyway(const QRectF &painted, QPointF point, double reach)
+{
+    // Of the places where its letters stand clear of the texts laid (their
+    // rims may meet), the one that reads most nearly as its own point's.
+    const QPointF asked = painted.translated(inside(painted)).topLeft();
+    std::optional<QRectF> best;
+    double widest = 0, shortest = 0;
+    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double) {
+        if (!isFree(lettersOf(rect)))
+            return true;
+        // Whole pixels: a place further off gains a fraction of one.
+        const double margin = std::floor(readingMargin(rect, point, reach));
+        const double length = QLineF(asked, rect.topLeft()).length();
+        if (!best || margin > widest + Slack || (margin > widest - Slack && length < shortest)) {
+            best = rect;
+            widest = margin;
+            shortest = length;
+        }
+        return true;
+    });
+    if (!best)
+        return std::nullopt;
+    take(*best);
+    return best->topLeft() - painted.topLeft();
+}
+
+template <class Visit>
+void TextPlacer::eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const
+{
+    const QPointF at = seen(point);
+    const double w = painted.width(), h = painted.height();
+    // Ring after ring round the point, half a text's height apart, the
+    // letters first a gap off it: at its corners, above, below and beside.
+    for (double gap = BesideGap; gap <= std::max(reach, BesideGap); gap += std::max(h / 2, 1.0)) {
+        const double g = gap - m_rim;
+        const QPointF corners[] = {
+            {at.x() + g, at.y() + g},         {at.x() + g, at.y() - g - h},     {at.x() - g - w, at.y() + g},
+            {at.x() - g - w, at.y() - g - h}, {at.x() - w / 2, at.y() - g - h}, {at.x() - w / 2, at.y() + g},
+            {at.x() + g, at.y() - h / 2},     {at.x() - g - w, at.y() - h / 2},
+        };
+        for (const QPointF corner : corners) {
+            QRectF rect(corner, painted.size());
+            rect.translate(inside(rect));
+            if (!visit(rect, gap))
+                return;
+        }
+    }
+}
+
+std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach) const
+{
+    // The nearest ring that holds such a place; of its places, the one
+    // nearest to where the text was put.
+    const QPointF asked = painted.translated(inside(painted)).topLeft();
+    std::optional<QRectF> best;
+    double bestGap = 0, shortest = 0;
+    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double gap) {
+        if (best && gap > bestGap)
+            return false;
+        if (!isFree(rect) || nearerPoint(rect, point))
+            return true;
+        const double length = QLineF(asked, rect.topLeft()).length();
+        if (!best || length < shortest) {
+            best = rect;
+            bestGap = gap;
+            shortest = length;
+        }
+        return true;
+    });
+    return best;
 }

@@ -13,7 +13,10 @@
 class TextPlacer
 {
 public:
-    explicit TextPlacer(const QRectF &surface);
+    // The rim: the pixels round a text's letters that the rectangle it
+    // paints takes in (where their smoothed edges may darken); how near a
+    // text stands to a point is measured to its letters.
+    explicit TextPlacer(const QRectF &surface, double rim = 0);
 
     // The least move that puts a rectangle inside the surface (its top-left
     // corner, when it is the larger).
@@ -25,22 +28,61 @@ public:
     // A text that keeps its place, only moved inside the surface; returns
     // the move.
     QPointF keep(const QRectF &painted);
+    // A text that stands where it is, also where it reaches past the
+    // surface.
+    void hold(const QRectF &painted) { take(painted); }
     // The point of a value, which the values that fit() moves stay away
-    // from unless it is their own.
+    // from unless it is their own. A point past the surface's edge counts
+    // where it meets the edge: a reader finds a column half outside the
+    // picture there.
     void addPoint(QPointF point);
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to
     // a free place inside the surface. A value given its point moves only to
-    // a place to which no point added is nearer than its own. Returns the
-    // move, or nothing when no way leads to such a place (the text is then
-    // not laid). A reach limits how far the text may go.
+    // a place that reads as its own point's: clearly nearer to it than to
+    // any other point added, or, where another is about as near, clearly
+    // nearer to the text's middle. Returns the move, or nothing when no way
+    // leads to such a place (the text is then not laid). A reach limits how
+    // far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
                                std::optional<double> reach = std::nullopt);
+    // For a value that fit() finds no way for: the free place within reach
+    // beside its point (above, below, to a side or a corner), ring after
+    // ring, that reads as its own point's, the nearest to where it was put.
+    // Returns the move, or nothing (the text is then not laid).
+    std::optional<QPointF> beside(const QRectF &painted, QPointF point, double reach);
+    // For a value that finds no place that reads as its own point's (its
+    // point hemmed in, or another point closer to it than it is wide): the
+    // place beside its point within reach where its letters stand clear of
+    // the texts laid, their rims allowed to meet, that reads most nearly as
+    // its own point's, the nearest to where it was put of those. Returns the
+    // move, or nothing (the text is then not laid).
+    std::optional<QPointF> besideAnyway(const QRectF &painted, QPointF point, double reach);
 
 private:
     enum class Way { Up, Down, Left, Right };
-    // Whether a point added lies nearer to the rectangle than `own`.
+    // Whether a point added other than `own` reads as near to the
+    // rectangle's letters as `own`: it lies nearer to them, or about as near
+    // and not clearly further from their middle.
     bool nearerPoint(const QRectF &rect, QPointF own) const;
+    // How much further from the rectangle's letters the nearest point added
+    // other than `own` lies than `own`, up to `cap`.
+    double readingMargin(const QRectF &rect, QPointF own, double cap) const;
+    // The letters of a rectangle painted with the rim.
+    QRectF lettersOf(const QRectF &rect) const;
+    // Visits the points added, other than `own`, that may lie within reach
+    // of the letters, until the visit returns false.
+    template <class Visit>
+    void eachOtherPoint(const QRectF &letters, QPointF own, double reach, Visit visit) const;
+    // Visits the places of a text beside a point, inside the surface, ring
+    // after ring (with the gap from the point), until the visit returns
+    // false.
+    template <class Visit>
+    void eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const;
+    // Where a point counts: moved onto the surface.
+    QPointF seen(QPointF point) const;
+    // The place beside() takes.
+    std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.
     const std::vector<int> &inTheWay(const QRectF &rect) const;
@@ -53,6 +95,7 @@ private:
     // The texts laid, filed by the cells of a grid over the surface that
     // each covers, so that a text is compared with its neighbours only.
     QRectF m_surface;
+    double m_rim = 0;
     int m_columns = 1;
     int m_rows = 1;
     std::vector<QRectF> m_taken;

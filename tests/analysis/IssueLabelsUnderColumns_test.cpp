@@ -5,10 +5,13 @@
 #include "platform/PictureBox.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/OpenedHistory.h"
+#include "support/PictureTextFit.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFontMetricsF>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -72,6 +75,43 @@ QList<AskedText> askedTexts(const PictureBox &picture, const QString &source, bo
     return texts;
 }
 
+// The columns of a chart in pixels, by the issue text of their draws, and
+// every column.
+struct Columns
+{
+    QHash<QString, double> byIssue;
+    QList<double> all;
+};
+
+Columns columnsOf(const ColumnChart &chart, const AnalysisWindow &window, const PictureBox &picture)
+{
+    Columns columns;
+    for (int row = 1; row <= appState().RangeLast; ++row)
+        if (const auto x = chart.columnX(window, row)) {
+            const double pixel = picture.toPixel({*x, 0}).x();
+            columns.byIssue.insert(chart.issueText(row), pixel);
+            columns.all << pixel;
+        }
+    return columns;
+}
+
+// Where a text stands that should stand under the column at `column`: the
+// column passes through it, and its middle is nearer to that column than to
+// any other. Empty when it does.
+QString offItsColumn(const QString &text, const QRectF &box, double column, const QList<double> &columns)
+{
+    const QString where = QStringLiteral("\"%1\" at %2 .. %3 px, its column at %4 px")
+                              .arg(text)
+                              .arg(box.left(), 0, 'f', 1)
+                              .arg(box.right(), 0, 'f', 1)
+                              .arg(column, 0, 'f', 1);
+    if (box.left() > column || column > box.right())
+        return where;
+    for (double other : columns)
+        if (other != column && std::abs(box.center().x() - column) >= std::abs(box.center().x() - other))
+            return where;
+    return QString();
+}
 }
 Q_DECLARE_METATYPE(ColumnChart)
 
@@ -122,34 +162,79 @@ private slots:
         const PictureBox &picture = pictureNamed(*window, chart.picture);
         const double width = picture.width();
 
-        // Each column in pixels, by the issue text of its draw.
-        QHash<QString, double> columnAt;
-        QList<double> allColumns;
-        for (int row = 1; row <= appState().RangeLast; ++row)
-            if (const auto x = chart.columnX(*window, row)) {
-                const double pixel = picture.toPixel({*x, 0}).x();
-                columnAt.insert(chart.issueText(row), pixel);
-                allColumns << pixel;
-            }
-
+        const Columns columnsAt = columnsOf(chart, *window, picture);
         int checked = 0;
         for (const AskedText &issue : askedTexts(picture, chart.issues, chart.written)) {
-            QVERIFY2(columnAt.contains(issue.text), qPrintable(issue.text));
-            const double column = columnAt.value(issue.text);
+            QVERIFY2(columnsAt.byIssue.contains(issue.text), qPrintable(issue.text));
+            const double column = columnsAt.byIssue.value(issue.text);
             if (column < 0 || column > width)
                 continue;
             ++checked;
-            const double middle = issue.box.center().x();
-            const QString where = QStringLiteral("\"%1\" at %2 .. %3 px, its column at %4 px")
-                                      .arg(issue.text)
-                                      .arg(issue.box.left(), 0, 'f', 1)
-                                      .arg(issue.box.right(), 0, 'f', 1)
-                                      .arg(column, 0, 'f', 1);
-            QVERIFY2(issue.box.left() <= column && column <= issue.box.right(), qPrintable(where));
-            for (double other : allColumns)
-                QVERIFY2(other == column || std::abs(middle - column) < std::abs(middle - other), qPrintable(where));
+            const QString off = offItsColumn(issue.text, issue.box, column, columnsAt.all);
+            QVERIFY2(off.isEmpty(), qPrintable(off));
         }
         QCOMPARE(checked, columns);
+    }
+
+    // And each shows there, at every range: every issue the chart writes
+    // under a column inside the picture, the current draw's among them where
+    // the chart names it, each under its column and apart from the next.
+    void everyIssueThatFitsShowsUnderItsColumn_data() { eachIssueUnderItsColumn_data(); }
+    void everyIssueThatFitsShowsUnderItsColumn()
+    {
+        QFETCH(ColumnChart, chart);
+        QFETCH(int, columns);
+        const TestProgramFolder folder;
+        for (const int rangeEnd : {0, 2018009, 2019095}) {
+            useShippedHistory();
+            if (rangeEnd)
+                appState().RangeLast = issueRow(appState().DrawTable, rangeEnd);
+            const std::unique_ptr<AnalysisWindow> window = chart.open();
+            window->chooseTab(chart.tab);
+            const PictureBox &picture = pictureNamed(*window, chart.picture);
+            const Columns columnsAt = columnsOf(chart, *window, picture);
+            const auto inside = [&](const QString &issue) {
+                const double column = columnsAt.byIssue.value(issue, -1);
+                return column >= 0 && column <= picture.width();
+            };
+
+            QStringList asked;
+            for (const AskedText &issue : askedTexts(picture, chart.issues, chart.written))
+                if (inside(issue.text))
+                    asked << issue.text;
+            QCOMPARE(asked.size(), columns);
+            const QString newest = asked.last();
+            const QString source = chart.written ? QStringLiteral("text '%1'").arg(chart.issues) : chart.issues;
+            QList<PictureText> shown;
+            for (const PictureText &text : pictureTexts(picture))
+                if (text.source == source)
+                    shown << text;
+            std::sort(shown.begin(), shown.end(),
+                      [](const PictureText &a, const PictureText &b) { return a.ink.left() < b.ink.left(); });
+            QStringList shownIssues;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const PictureText &issue = shown[i];
+                shownIssues << issue.text;
+                if (!inside(issue.text))
+                    continue;
+                const QString off = offItsColumn(issue.text, issue.ink, columnsAt.byIssue.value(issue.text),
+                                                 columnsAt.all);
+                QVERIFY2(off.isEmpty(), qPrintable(off));
+                if (i > 0)
+                    QVERIFY2(issue.ink.left() - shown[i - 1].ink.right() >= issue.blank / 3,
+                             qPrintable(QStringLiteral("\"%1\" runs together with \"%2\"")
+                                            .arg(issue.text, shown[i - 1].text)));
+            }
+            QVERIFY2(shownIssues.contains(newest),
+                     qPrintable(QStringLiteral("range to %1: the current draw's \"%2\" missing; shown: %3")
+                                    .arg(rangeEnd)
+                                    .arg(newest, shownIssues.join(u' '))));
+            for (const QString &issue : asked)
+                QVERIFY2(shownIssues.contains(issue),
+                         qPrintable(QStringLiteral("range to %1: \"%2\" missing; shown: %3")
+                                        .arg(rangeEnd)
+                                        .arg(issue, shownIssues.join(u' '))));
+        }
     }
 };
 

@@ -1,7 +1,10 @@
 #include "platform/ChartScene.h"
 #include "platform/TextPlacer.h"
+#include "platform/Twips.h"
 
+#include <QLineF>
 #include <QTest>
+#include <cmath>
 
 namespace {
 const QRectF Surface(0, 0, 100, 50);
@@ -93,28 +96,26 @@ private slots:
         }
     }
 
-    // A value moves only to a place where no other value's point lies nearer
-    // to it than its own, the shortest way of those; with none such within
-    // reach it is left out.
+    // A value moves the shortest way off what is in its way to a place
+    // clearly nearer to its own point than to any other.
     void valuesStayNearestTheirPoints_data()
     {
         QTest::addColumn<QList<QPointF>>("otherPoints");
-        QTest::addColumn<bool>("laid");
         QTest::addColumn<QPointF>("move");
         // In the way: a text at 40, 20 .. 60, 28. The value, its point at its
         // top-left corner 45, 25, is 3 from a free place below, 13 from one
         // above and 15 from those beside.
-        QTest::newRow("no point near: below") << QList<QPointF>{{90, 45}} << true << QPointF(0, 3);
-        QTest::newRow("a point below: above") << QList<QPointF>{{50, 34}} << true << QPointF(0, -13);
-        QTest::newRow("points below and above: left")
-            << QList<QPointF>{{50, 34}, {50, 12}} << true << QPointF(-15, 0);
-        QTest::newRow("points on every side: left out")
-            << QList<QPointF>{{50, 34}, {50, 12}, {35, 30}, {65, 30}} << false << QPointF();
+        QTest::newRow("no point near: below") << QList<QPointF>{{90, 45}} << QPointF(0, 3);
+        QTest::newRow("a point below: above") << QList<QPointF>{{50, 34}} << QPointF(0, -13);
+        QTest::newRow("points below and above: left") << QList<QPointF>{{50, 34}, {50, 12}} << QPointF(-15, 0);
+        // Above, a point as near to the value's letters as its own, and
+        // nearer to their middle.
+        QTest::newRow("points below and as near above: left")
+            << QList<QPointF>{{50, 34}, {50, 25}} << QPointF(-15, 0);
     }
     void valuesStayNearestTheirPoints()
     {
         QFETCH(QList<QPointF>, otherPoints);
-        QFETCH(bool, laid);
         QFETCH(QPointF, move);
         TextPlacer placer(Surface);
         placer.keep(QRectF(40, 20, 20, 8));
@@ -122,9 +123,115 @@ private slots:
         for (const QPointF &point : otherPoints)
             placer.addPoint(point);
         const std::optional<QPointF> found = placer.fit(QRectF(45, 25, 10, 8), QPointF(45, 25));
-        QCOMPARE(found.has_value(), laid);
-        if (laid)
-            QCOMPARE(*found, move);
+        QVERIFY(found);
+        QCOMPARE(*found, move);
+    }
+
+    // Where no way leads to such a place, the value stands beside its point
+    // (beside()), clear of what was in its way and nearer to its point than
+    // to any other; a point past the edge counts where it meets the edge.
+    void hemmedInValuesStandBesideTheirPoints_data()
+    {
+        QTest::addColumn<QPointF>("own");
+        QTest::addColumn<QList<QPointF>>("otherPoints");
+        QTest::addColumn<QRectF>("painted");
+        QTest::newRow("points on every side")
+            << QPointF(45, 25) << QList<QPointF>{{50, 34}, {50, 12}, {35, 30}, {65, 30}} << QRectF(45, 25, 10, 8);
+        // The value of a point past the left edge, pushed in over the text
+        // of the next point's equal value.
+        QTest::newRow("a column half outside")
+            << QPointF(-4, 30) << QList<QPointF>{{17, 30}} << QRectF(-12, 31, 12, 8);
+    }
+    void hemmedInValuesStandBesideTheirPoints()
+    {
+        QFETCH(QPointF, own);
+        QFETCH(QList<QPointF>, otherPoints);
+        QFETCH(QRectF, painted);
+        TextPlacer placer(Surface);
+        const QRectF inTheWay = painted.left() < 0 ? QRectF(11, 31, 12, 8) : QRectF(40, 20, 20, 8);
+        placer.keep(inTheWay);
+        placer.addPoint(own);
+        for (const QPointF &point : otherPoints)
+            placer.addPoint(point);
+        std::optional<QPointF> found = placer.fit(painted, own, 2 * painted.width());
+        if (!found)
+            found = placer.beside(painted, own, 2 * painted.width());
+        QVERIFY(found);
+        const QRectF at = painted.translated(*found);
+        QVERIFY(Surface.contains(at));
+        QVERIFY(apart(at, inTheWay));
+        const QPointF seen(std::max(own.x(), 0.0), own.y());
+        const double toOwn = QLineF(seen, at.center()).length();
+        for (const QPointF &other : otherPoints)
+            QVERIFY2(QLineF(other, at.center()).length() > toOwn,
+                     qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // In a scene every value shows, also in runs of values at neighbouring
+    // points closer together than a value is wide: equal values with another
+    // above them, and values a step apart with equal ones among them (where
+    // laid in their order one would find no place). None runs into another,
+    // and each that moved stands nearer to its own point than to the others
+    // that are not so near its own that nothing could tell them apart.
+    void sceneShowsEveryValueOfACrowdedRun_data()
+    {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("equal values under another")
+            << QList<QPointF>{{89, 32}, {100, 50}, {111.3, 50}, {122.6, 50}}
+            << QStringList{"14", "13", "13", "13"};
+        QTest::newRow("a staircase")
+            << QList<QPointF>{{136.5, 76.7}, {148.1, 20.5}, {159.8, 40.6}, {171.5, 44.6}, {183.2, 48.6},
+                              {194.9, 44.6}, {206.6, 44.6}, {218.3, 94.7}}
+            << QStringList{"40", "54", "49", "48", "47", "48", "48", "33"};
+        // Points nearer together than a value is wide, at the picture's
+        // edge: no place tells them apart, but both show, clear of each
+        // other.
+        QTest::newRow("points nearer than a value is wide") << QList<QPointF>{{-3.9, 50}, {3.9, 50}, {11.7, 50}}
+                                                           << QStringList{"0", "0", "0"};
+    }
+    void sceneShowsEveryValueOfACrowdedRun()
+    {
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QStringList, texts);
+        ChartScene scene;
+        scene.setSize(QSizeF(300, 100));
+        scene.setScale(0, 0, 300, 100);
+        // The charts' value font.
+        const QFont font = songtiFont(12, true);
+        LabelSet &values = scene.labels(QStringLiteral("values"));
+        values.font = font;
+        const int count = int(points.size());
+        values.create(1, count);
+        for (int i = 1; i <= count; ++i)
+            values.showValue(i, points[i - 1], {1, 2}, texts[i - 1]);
+        const QFontMetricsF metrics(font);
+        QList<QRectF> letters;
+        for (const PlacedText &text : scene.placedTexts())
+            letters << metrics.tightBoundingRect(text.label->text).translated(text.at + QPointF(0, metrics.ascent()));
+        QCOMPARE(letters.size(), count);
+        for (int i = 0; i < count; ++i) {
+            const PlacedText &text = scene.placedTexts()[size_t(i)];
+            for (int j = i + 1; j < count; ++j)
+                QVERIFY(apart(letters[i], letters[j]));
+            // A value of a point past the edge moves inside as it can.
+            if (text.at == text.asked || text.point.x() < 0)
+                continue;
+            const auto near = [&](QPointF point) {
+                // A point past the edge counts where it meets the edge.
+                point = {std::clamp(point.x(), 0.0, 300.0), std::clamp(point.y(), 0.0, 100.0)};
+                const double dx = std::max({letters[i].left() - point.x(), 0.0, point.x() - letters[i].right()});
+                const double dy = std::max({letters[i].top() - point.y(), 0.0, point.y() - letters[i].bottom()});
+                return std::pair(std::hypot(dx, dy), QLineF(point, letters[i].center()).length());
+            };
+            const auto [toOwn, toOwnMiddle] = near(text.point);
+            for (const QPointF &other : points)
+                if (QLineF(other, text.point).length() >= letters[i].width() / 2 + 2) {
+                    const auto [toOther, toOtherMiddle] = near(other);
+                    QVERIFY2(toOther > toOwn || (toOther == toOwn && toOtherMiddle > toOwnMiddle),
+                             qPrintable(text.label->text + QStringLiteral(" of %1").arg(text.point.x())));
+                }
+        }
     }
 
     // In a scene, the same text asked at the same place shows once; scale
@@ -153,20 +260,38 @@ private slots:
         }
     }
 
-    // Of a line of axis labels too dense for its room every other label
-    // shows, from its first; of one denser still, every third. Labels a
-    // blank apart have room.
-    void denseAxisLinesShowEveryOtherLabel_data()
+    // A line of axis labels thins only where its labels would run
+    // together, less than a third of a blank apart, and counts from its
+    // last label, the newest draw's, which always shows: of a part too
+    // dense every other label shows (every third, ...). A label that the
+    // picture's edge pushes in does not thin the rest; blanks are not ink.
+    void denseAxisLinesThinOnlyWhereTheyRunTogether_data()
     {
-        QTest::addColumn<double>("pitch"); // in the labels' widths
+        QTest::addColumn<QList<double>>("lefts"); // in the labels' widths
+        QTest::addColumn<QString>("blanks");      // before each label's number
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("room enough") << 2.0 << QList<int>{1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("touching") << 1.0 << QList<int>{1, 3, 5, 7};
-        QTest::newRow("overlapping by almost half") << 0.6 << QList<int>{1, 4, 7};
+        const auto evenly = [](double first, double pitch) {
+            QList<double> lefts;
+            for (int i = 0; i < 7; ++i)
+                lefts << first + i * pitch;
+            return lefts;
+        };
+        const QList<int> all{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("room enough") << evenly(1, 2) << QString() << all;
+        QTest::newRow("a fifth of their width apart") << evenly(1, 1.2) << QString() << all;
+        QTest::newRow("touching") << evenly(1, 1) << QString() << QList<int>{1, 3, 5, 7};
+        QTest::newRow("overlapping by almost half") << evenly(1, 0.6) << QString() << QList<int>{1, 3, 5, 7};
+        QTest::newRow("overlapping by more than half") << evenly(1, 0.45) << QString() << QList<int>{1, 4, 7};
+        QTest::newRow("dense at the old end only")
+            << QList<double>{1, 1.6, 2.2, 4.2, 6.2, 8.2, 10.2} << QString() << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("the first pushed in by the edge")
+            << QList<double>{-0.5, 0.8, 2.1, 3.4, 4.7, 6.0, 7.3} << QString() << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("leading blanks") << evenly(1, 1.2) << QStringLiteral("  ") << all;
     }
-    void denseAxisLinesShowEveryOtherLabel()
+    void denseAxisLinesThinOnlyWhereTheyRunTogether()
     {
-        QFETCH(double, pitch);
+        QFETCH(QList<double>, lefts);
+        QFETCH(QString, blanks);
         QFETCH(QList<int>, shown);
         ChartScene scene;
         scene.setSize(QSizeF(400, 100));
@@ -177,12 +302,16 @@ private slots:
         axis.font = font;
         axis.kind = TextKind::Axis;
         axis.create(1, 7);
-        const double width = QFontMetricsF(font).tightBoundingRect(QStringLiteral("128")).width();
+        const QFontMetricsF metrics(font);
+        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("128"));
+        // Each label's letters at its left, whatever blanks lead them.
+        const double lead = metrics.horizontalAdvance(blanks) + ink.left();
         for (int i = 1; i <= 7; ++i)
-            axis.show(i, QPointF(10 + (i - 1) * pitch * width, 50), QString::number(127 + i));
+            axis.show(i, QPointF(lefts[i - 1] * ink.width() - lead, 50), blanks + QString::number(127 + i));
         QList<int> found;
         for (const PlacedText &text : scene.placedTexts()) {
-            QCOMPARE(text.at, text.asked);
+            if (text.asked.x() + lead >= 1)
+                QCOMPARE(text.at, text.asked);
             found << text.label->text.toInt() - 127;
         }
         QCOMPARE(found, shown);

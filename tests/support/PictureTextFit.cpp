@@ -1,55 +1,28 @@
 #include "support/PictureTextFit.h"
 
 #include "platform/PictureBox.h"
+#include "platform/TextPixels.h"
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
-#include <QPainter>
+#include <QLineF>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The ink of a text whose top-left corner stands at (0, 0), as the painter
-// lays it out: the pixels it darkens by a quarter or more, drawn black on
-// white. Measured once per font and text.
+// lays it out: the pixels it darkens by a quarter or more. Measured once per
+// font and text.
 QRectF inkOf(const QFont &font, const QString &text)
 {
     static QHash<QString, QRectF> measured;
     const QString key = font.key() + u'\x1f' + text;
     if (const auto found = measured.constFind(key); found != measured.cend())
         return *found;
-    const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1, 1), Qt::AlignLeft | Qt::AlignTop, text);
-    // Room around the layout for ink that reaches past it (italics,
-    // overhanging strokes).
-    const int pad = int(std::ceil(metrics.height()));
-    QImage canvas(int(std::ceil(bounds.width())) + 2 * pad, int(std::ceil(bounds.height())) + 2 * pad,
-                  QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(pad, pad, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    }
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qGray(line[x]) < 192) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    const QRectF ink = right < 0 ? QRectF() : QRectF(left - pad, top - pad, right - left + 1, bottom - top + 1);
-    measured.insert(key, ink);
-    return ink;
+    return *measured.insert(key, darkenedPixels(font, text, 64));
 }
 
 // The part of the picture its parents leave in view.
@@ -101,44 +74,194 @@ bool isMoved(const PictureText &text)
     return text.moved.manhattanLength() > 0.01;
 }
 
+// A pixel and a half: where ink measured in whole pixels, with the pixel its
+// smoothed edge may darken, can stand apart from where the placement
+// measured it.
+constexpr double Measured = 1.5;
+
+// Along one axis, the least move that puts [low, high] inside [from, to].
+double into(double low, double high, double from, double to)
+{
+    return low < from ? from - low : high > to ? to - high : 0.0;
+}
+
+// The least move that puts ink inside the surface.
+QPointF cutBy(const QRectF &ink, const QRectF &surface)
+{
+    return {into(ink.left(), ink.right(), 0, surface.width()), into(ink.top(), ink.bottom(), 0, surface.height())};
+}
+
+// Where a user finds a point: one past the picture's edge (the column of a
+// draw half outside it) where it meets the edge.
+QPointF seen(QPointF point, const QRectF &surface)
+{
+    return {std::clamp(point.x(), 0.0, surface.width()), std::clamp(point.y(), 0.0, surface.height())};
+}
+
 // How a text moved off its place by the placement reads wrongly, if it does.
 QString misplaced(const PictureText &text, const QList<PictureText> &texts, const QRectF &surface)
 {
     if (!isMoved(text))
         return QString();
-    // A pixel and a half: where ink measured in whole pixels, with the pixel
-    // its smoothed edge may darken, can stand apart from where the placement
-    // measured it.
-    constexpr double Measured = 1.5;
     if (text.kind != TextKind::Value) {
-        // A text that keeps its place moves into the picture where its edge
-        // would cut it, and no further than half its height off another.
-        const QRectF asked = text.ink.translated(-text.moved).adjusted(-Measured, -Measured, Measured, Measured);
-        const auto into = [](double low, double high, double from, double to) {
-            return low < from ? from - low : high > to ? to - high : 0.0;
-        };
-        const QPointF cut(into(asked.left(), asked.right(), 0, surface.width()),
-                          into(asked.top(), asked.bottom(), 0, surface.height()));
-        if ((text.moved - cut).manhattanLength() > text.ink.height() / 2 + Measured)
+        // A scale label or note moves only into the picture where its edge
+        // would cut it, with the pixel round its letters that their smoothed
+        // edges may darken; an axis label also off a fixed text, by no more
+        // than half its height.
+        const QPointF cut = cutBy(text.ink.translated(-text.moved), surface);
+        const double allowed = Measured + 1 + (text.kind == TextKind::Axis ? text.ink.height() / 2 : 0);
+        if (std::abs(text.moved.x()) > std::abs(cut.x()) + allowed
+            || std::abs(text.moved.y()) > std::abs(cut.y()) + allowed)
             return QStringLiteral("moved from its place");
         return QString();
     }
-    const double own = distance(text.point, text.ink);
-    for (const PictureText &other : texts)
-        if (other.kind == TextKind::Value && distance(other.point, text.ink) < own - Measured)
-            return QStringLiteral("moved nearer the point of %1 \"%2\" than to its own").arg(other.name, other.text);
+    // A value reads as another point's when that point is clearly nearer to
+    // its letters (by more than the pixels measured), or at least as near
+    // to them and to their middle. The value of a point past the picture's
+    // edge moves inside it as it can: where the next point is nearer to the
+    // edge than the value is wide, no place reads as its own.
+    const QPointF own = seen(text.point, surface);
+    if (own != text.point)
+        return QString();
+    const double toOwn = distance(own, text.ink);
+    const double toOwnMiddle = QLineF(own, text.ink.center()).length();
+    for (const PictureText &other : texts) {
+        // A point so near its own that the value set over its own reaches
+        // within two pixels of it: it cannot tell them apart.
+        const QPointF theirs = seen(other.point, surface);
+        if (other.kind != TextKind::Value || QLineF(theirs, own).length() < text.ink.width() / 2 + 2)
+            continue;
+        const double toTheirs = distance(theirs, text.ink);
+        if (toTheirs < toOwn - Measured
+            || (toTheirs <= toOwn && QLineF(theirs, text.ink.center()).length() <= toOwnMiddle))
+            return QStringLiteral("moved as near the point of %1 \"%2\" as to its own").arg(other.name, other.text);
+    }
     return QString();
 }
 
-// Two labels of one line of axis labels less than a blank apart side by
-// side, or running into each other.
+// Two labels of one line of axis labels less than a third of a blank apart
+// side by side (about twice the room between the letters of one label), or
+// running into each other.
 bool runTogether(const PictureText &a, const PictureText &b)
 {
     if (a.kind != TextKind::Axis || b.kind != TextKind::Axis || a.source != b.source)
         return false;
     const bool level = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) >= 1;
     const double gap = std::max(a.ink.left(), b.ink.left()) - std::min(a.ink.right(), b.ink.right());
-    return level && gap < std::min(a.blank, b.blank);
+    return level && gap < std::min(a.blank, b.blank) / 3;
+}
+
+// The text an item or a label shows with its top-left corner at a pixel.
+PictureText textAt(const PlacedText &placed, const QHash<const ChartLabel *, QString> &names)
+{
+    PictureText text;
+    text.kind = placed.kind;
+    text.moved = placed.at - placed.asked;
+    text.point = placed.point;
+    text.item = placed.item;
+    text.label = placed.label;
+    if (placed.item) {
+        text.source = text.name = QStringLiteral("text '%1'").arg(placed.item->role);
+        text.text = placed.item->text;
+        text.ink = text.covers = inkOf(placed.item->font, text.text).translated(placed.at);
+        text.blank = QFontMetricsF(placed.item->font).horizontalAdvance(u' ');
+        return text;
+    }
+    const ChartLabel &label = *placed.label;
+    text.name = names.value(&label);
+    text.source = text.name.left(text.name.indexOf(u'('));
+    text.text = label.text;
+    text.ink = inkOf(label.font, label.text).translated(placed.at);
+    text.blank = QFontMetricsF(label.font).horizontalAdvance(u' ');
+    // A fixed box shows only what lies inside it; a bordered or opaque label
+    // covers its box.
+    const bool fixedBox = !label.boxTwips.isEmpty();
+    const QRectF box = fixedBox ? QRectF(placed.at, label.boxTwips / Twips::PerPixel)
+                                : QFontMetricsF(label.font).boundingRect(QRectF(placed.at, QSizeF(1, 1)),
+                                                                         Qt::AlignLeft | Qt::AlignTop, label.text);
+    text.covers = label.bordered ? (fixedBox ? box : box.adjusted(-1, -1, 1, 1))
+        : label.opaque || fixedBox ? box
+                                   : text.ink;
+    if (fixedBox)
+        text.clip = box;
+    return text;
+}
+
+// The label sets by their labels, to name them.
+QHash<const ChartLabel *, QString> labelNames(const ChartScene &scene)
+{
+    QHash<const ChartLabel *, QString> names;
+    for (const QString &setName : scene.labelSetNames()) {
+        const QMap<int, ChartLabel> &elements = scene.findLabels(setName)->elements();
+        for (auto it = elements.cbegin(); it != elements.cend(); ++it)
+            names.insert(&it.value(), setName + QStringLiteral("(%1)").arg(it.key()));
+    }
+    return names;
+}
+
+bool sameText(const PictureText &a, const PictureText &b)
+{
+    return a.item == b.item && a.label == b.label;
+}
+
+// Another text of the chart with the same string asked at the same place,
+// which stands for this one.
+bool askedTwice(const PictureText &text, const QList<PictureText> &asked)
+{
+    for (const PictureText &other : asked)
+        if (!sameText(other, text) && other.text == text.text
+            && (other.ink.topLeft() - text.ink.topLeft()).manhattanLength() < 0.5)
+            return true;
+    return false;
+}
+
+// Of the texts the chart asks for, those that do not show and should: the
+// values, the labels of a line that would stand apart from the line's shown
+// labels, and the newest label of a line of axis labels.
+QList<TextCut> missingTexts(const PictureBox &picture, const QList<PictureText> &shown)
+{
+    QList<TextCut> missing;
+    const QString in = picture.objectName() + u' ';
+    const QRectF surface(QPointF(0, 0), picture.scene().size());
+    const QList<PictureText> asked = askedPictureTexts(picture);
+    const auto shows = [&shown](const PictureText &text) {
+        return std::any_of(shown.cbegin(), shown.cend(), [&text](const PictureText &s) { return sameText(s, text); });
+    };
+    // The last asked of each line of axis labels.
+    QHash<QString, qsizetype> newest;
+    for (qsizetype i = 0; i < asked.size(); ++i)
+        if (asked[i].kind == TextKind::Axis)
+            newest.insert(asked[i].source, i);
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        const PictureText &text = asked[i];
+        if (shows(text) || askedTwice(text, asked))
+            continue;
+        const QString what = quoted(text) + QStringLiteral(" at ") + pixels(text.ink);
+        if (text.kind == TextKind::Value) {
+            missing << TextCut{in + what + QStringLiteral(" left out"), in + text.source + QStringLiteral(" left out")};
+            continue;
+        }
+        if (text.kind == TextKind::Note)
+            continue;
+        if (newest.value(text.source, -1) == i) {
+            missing << TextCut{in + what + QStringLiteral(" left out, the newest of its line"),
+                               in + text.source + QStringLiteral(" newest left out")};
+            continue;
+        }
+        // Where it would show, whole inside the picture: apart from every
+        // shown label of its line, with the pixels measured to spare.
+        PictureText inside = text;
+        inside.ink.translate(cutBy(text.ink.adjusted(-Measured, -Measured, Measured, Measured), surface));
+        inside.ink.adjust(-Measured, -Measured, Measured, Measured);
+        const bool crowded = std::any_of(shown.cbegin(), shown.cend(), [&inside](const PictureText &s) {
+            return s.source == inside.source && s.kind == inside.kind
+                && (runTogether(s, inside) || overlap(s.ink, inside.ink));
+        });
+        if (!crowded)
+            missing << TextCut{in + what + QStringLiteral(" left out though it stands apart from its line"),
+                               in + text.source + QStringLiteral(" thinned though apart")};
+    }
+    return missing;
 }
 
 }
@@ -148,44 +271,39 @@ QList<PictureText> pictureTexts(const PictureBox &picture)
     QList<PictureText> texts;
     const ChartScene &scene = picture.scene();
     const QRectF surface(QPointF(0, 0), scene.size());
-    // The label sets by their labels, to name them.
-    QHash<const ChartLabel *, QString> names;
-    for (const QString &setName : scene.labelSetNames()) {
-        const QMap<int, ChartLabel> &elements = scene.findLabels(setName)->elements();
-        for (auto it = elements.cbegin(); it != elements.cend(); ++it)
-            names.insert(&it.value(), setName + QStringLiteral("(%1)").arg(it.key()));
-    }
-    for (const PlacedText &placed : scene.placedTexts()) {
-        PictureText text;
-        text.kind = placed.kind;
-        text.moved = placed.at - placed.asked;
-        text.point = placed.point;
-        if (placed.item) {
-            text.source = text.name = QStringLiteral("text '%1'").arg(placed.item->role);
-            text.text = placed.item->text;
-            text.ink = text.covers = inkOf(placed.item->font, text.text).translated(placed.at);
-            text.blank = QFontMetricsF(placed.item->font).horizontalAdvance(u' ');
-        } else {
-            const ChartLabel &label = *placed.label;
-            text.name = names.value(&label);
-            text.source = text.name.left(text.name.indexOf(u'('));
-            text.text = label.text;
-            text.ink = inkOf(label.font, label.text).translated(placed.at);
-            text.blank = QFontMetricsF(label.font).horizontalAdvance(u' ');
-            // A fixed box shows only what lies inside it; a bordered or
-            // opaque label covers its box.
-            const bool fixedBox = !label.boxTwips.isEmpty();
-            const QRectF box = fixedBox ? QRectF(placed.at, label.boxTwips / Twips::PerPixel)
-                                        : QFontMetricsF(label.font).boundingRect(QRectF(placed.at, QSizeF(1, 1)),
-                                                                                 Qt::AlignLeft | Qt::AlignTop, label.text);
-            text.covers = label.bordered ? (fixedBox ? box : box.adjusted(-1, -1, 1, 1))
-                : label.opaque || fixedBox ? box
-                                           : text.ink;
-            if (fixedBox)
-                text.clip = box;
-        }
-        if (overlap(text.ink, surface))
+    const QHash<const ChartLabel *, QString> names = labelNames(scene);
+    for (const PlacedText &placed : scene.placedTexts())
+        if (const PictureText text = textAt(placed, names); overlap(text.ink, surface))
             texts << text;
+    return texts;
+}
+
+QList<PictureText> askedPictureTexts(const PictureBox &picture)
+{
+    QList<PictureText> texts;
+    const ChartScene &scene = picture.scene();
+    const QSizeF size = scene.size();
+    const QRectF surface(QPointF(0, 0), size);
+    const QHash<const ChartLabel *, QString> names = labelNames(scene);
+    const auto add = [&](const PlacedText &asked) {
+        if (const PictureText text = textAt(asked, names); overlap(text.ink, surface))
+            texts << text;
+    };
+    for (const DrawItem &item : scene.items())
+        if (item.kind == DrawItem::Text) {
+            const QPointF at = scene.textPixel(item);
+            add({&item, nullptr, at, at, item.textKind, item.point ? scene.toPixel(*item.point) : at});
+        }
+    for (const QString &setName : scene.labelSetNames()) {
+        const LabelSet &set = *scene.findLabels(setName);
+        for (const ChartLabel &label : set.elements()) {
+            if (!label.visible || label.text.isEmpty())
+                continue;
+            const QPointF at = scene.labelPixel(label);
+            const bool inTwips = label.xUnit == LabelPlace::Unit::Twips && label.yUnit == LabelPlace::Unit::Twips;
+            const QPointF point = label.point ? label.placedIn.value_or(scene.scale()).toPixel(*label.point, size) : at;
+            add({nullptr, &label, at, at, inTwips ? TextKind::Note : label.kind.value_or(set.kind), point});
+        }
     }
     return texts;
 }
@@ -205,6 +323,7 @@ QList<TextCut> cutPictureTexts(const PictureBox &picture)
             cut << TextCut{in + ink + QStringLiteral(" out of ") + pixels(shown),
                            in + text.source + QStringLiteral(" out of the picture")};
     }
+    cut << missingTexts(picture, texts);
     const QRectF surface(QPointF(0, 0), picture.scene().size());
     for (const PictureText &text : texts)
         if (const QString wrong = misplaced(text, texts, surface); !wrong.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ChartLabels.h"
+#include "platform/ChartScene.h"
 
 #include <QList>
 #include <QPointF>
@@ -26,18 +27,30 @@ struct PictureText
     QPointF moved;   // how far the placement moved it from where the chart put it
     QPointF point;   // a value's point
     double blank = 0; // the width of a blank in its font
+    // The written text or the label it is.
+    const DrawItem *item = nullptr;
+    const ChartLabel *label = nullptr;
 };
 
 // The texts of a picture that show at least in part.
 QList<PictureText> pictureTexts(const PictureBox &picture);
+// The texts a picture's chart writes or shows, each where the chart puts it
+// (not moved), that would show at least in part there, whether or not the
+// placement shows them: the written texts in their order, then the labels
+// set by set.
+QList<PictureText> askedPictureTexts(const PictureBox &picture);
 
-// A text a user cannot read whole or reads wrongly: it runs past the
-// picture's edge (or the part of the picture its parents show), past the
-// fixed box of its label, or into another text; it shows twice at one
-// place; it is a scale label, note or axis label moved from its place
-// though it was not cut there; it is a value moved to where another value's
-// point lies nearer to it than its own; or it is an axis label that runs
-// together with the next of its line, less than a blank apart.
+// A text a user cannot read whole, reads wrongly or misses: it runs past
+// the picture's edge (or the part of the picture its parents show), past
+// the fixed box of its label, or into another text; it shows twice at one
+// place; it is a scale label or note moved from its place though the edge
+// did not cut it there, or an axis label moved further than half its height
+// off a fixed text; it is a value moved to where another value's point lies
+// as near to it as its own; it is an axis label that runs together with the
+// next of its line, less than half a blank apart. Or a text the chart asks
+// for does not show: a value; a label of a line of scale or axis labels
+// that would stand apart from those shown; the newest (last) label of a
+// line of axis labels, the current draw's.
 struct TextCut
 {
     QString line; // what is cut and where, for a person
