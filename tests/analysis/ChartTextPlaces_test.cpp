@@ -35,7 +35,7 @@ std::unique_ptr<AnalysisWindow> openAt(const Opener &open, int rangeEnd, int tab
 {
     useShippedHistory();
     if (rangeEnd)
-        appState().RangeLast = issueRow(appState().DrawTable, rangeEnd);
+        endRangeAt(rangeEnd);
     std::unique_ptr<AnalysisWindow> window = open();
     window->chooseTab(tab);
     return window;

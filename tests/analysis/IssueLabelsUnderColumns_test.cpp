@@ -188,7 +188,7 @@ private slots:
         for (const int rangeEnd : {0, 2018009, 2019095}) {
             useShippedHistory();
             if (rangeEnd)
-                appState().RangeLast = issueRow(appState().DrawTable, rangeEnd);
+                endRangeAt(rangeEnd);
             const std::unique_ptr<AnalysisWindow> window = chart.open();
             window->chooseTab(chart.tab);
             const PictureBox &picture = pictureNamed(*window, chart.picture);

@@ -5,15 +5,13 @@
 #include "history/AppState.h"
 #include "history/HistoryLoader.h"
 #include "platform/Database.h"
-#include "platform/Dialogs.h"
 #include "platform/DigitDisplay.h"
-#include "platform/InputPrompt.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramStarter.h"
 #include "platform/WindowRegistry.h"
 #include "shell/WindowCatalog.h"
+#include "support/AnsweringDesktop.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
 #include <QAbstractButton>
@@ -229,6 +227,11 @@ void useShippedHistory(int first, int last, const QString &lineCount)
         appState().RangeLast = last;
 }
 
+void endRangeAt(int issue)
+{
+    appState().RangeLast = issueRow(appState().DrawTable, issue);
+}
+
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
 {
     WindowCatalog::registerWindows();
@@ -326,53 +329,9 @@ void unloadAllWindows()
 
 namespace {
 
-// What prompts, questions, file dialogs and started programs get while the
-// controls are worked, so that nothing blocks and nothing starts: prompts
-// answer numbers in and out of range, text, nothing and a cancel in turn,
-// questions are answered yes, file dialogs cancelled. The boxes and the
-// starter in place before come back afterwards; prompts and file dialogs
-// are the real ones again.
-class SweepAnswers : public MessageBoxes, public ProgramStarter
-{
-public:
-    SweepAnswers()
-        : m_boxes(&MessageBoxes::current())
-        , m_starter(&ProgramStarter::current())
-    {
-        MessageBoxes::replace(this);
-        ProgramStarter::replace(this);
-        InputPrompt::setHook([this](const QString &, const QString &) -> std::optional<QString> {
-            static const char *const answers[] = {"5", "0", "99", "abc", "", nullptr, "-3", "12", "35"};
-            const char *answer = answers[m_prompts++ % std::size(answers)];
-            if (!answer)
-                return std::nullopt;
-            return QString::fromLatin1(answer);
-        });
-        Dialogs::setFileHook([](const Dialogs::FileRequest &, bool) { return QString(); });
-    }
-    ~SweepAnswers() override
-    {
-        MessageBoxes::replace(m_boxes);
-        ProgramStarter::replace(m_starter);
-        InputPrompt::setHook({});
-        Dialogs::setFileHook({});
-    }
-    SweepAnswers(const SweepAnswers &) = delete;
-    SweepAnswers &operator=(const SweepAnswers &) = delete;
-
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return true; }
-    void inform(QWidget *, const QString &, const QString &) override {}
-    void warn(QWidget *, const QString &, const QString &) override {}
-    bool startProgram(const QString &, const QString &) override { return true; }
-    bool openUrl(const QUrl &) override { return true; }
-    bool openFile(const QString &) override { return true; }
-    void endProgram() override {}
-
-private:
-    MessageBoxes *m_boxes;
-    ProgramStarter *m_starter;
-    size_t m_prompts = 0;
-};
+// What prompts answer while the controls are worked: numbers in and out
+// of range, text, nothing and a cancel in turn.
+const std::vector<const char *> SweepPromptAnswers{"5", "0", "99", "abc", "", nullptr, "-3", "12", "35"};
 
 bool isCloseButton(const QAbstractButton &button)
 {
@@ -574,7 +533,7 @@ void workEveryChoice(QWidget &window, int presses)
 
 void exerciseEveryControl(QWidget &window, int presses)
 {
-    const SweepAnswers answers;
+    const AnsweringDesktop answers(SweepPromptAnswers);
     const QPointer<QWidget> guard(&window);
     if (!window.isVisible())
         window.show();

@@ -95,6 +95,9 @@ void exerciseEveryControl(QWidget &window, int presses = 45);
 // optionally narrowing the analysed range.
 void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = QStringLiteral("500"));
 
+// Narrows the shared range to end at the draw of that issue.
+void endRangeAt(int issue);
+
 // Unloads and deletes every window the registry holds (a test's cleanup).
 void unloadAllWindows();
 

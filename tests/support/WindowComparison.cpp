@@ -1,14 +1,11 @@
 #include "support/WindowComparison.h"
 
 #include "history/AppState.h"
-#include "platform/Dialogs.h"
 #include "platform/DigitDisplay.h"
 #include "platform/FlexGrid.h"
-#include "platform/InputPrompt.h"
-#include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
-#include "platform/ProgramStarter.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/AnsweringDesktop.h"
 #include "support/HandMadeHistory.h"
 #include "support/ShippedHistory.h"
 
@@ -138,47 +135,6 @@ void seeGrid(const QWidget &window, const FlexGrid &grid, QStringList &lines)
     }
 }
 
-// Answers what a step asks, as exerciseEveryControl's sweep does, and
-// keeps the messages shown, which belong to what the user sees.
-class StepAnswers : public MessageBoxes, public ProgramStarter
-{
-public:
-    StepAnswers() : m_boxes(&MessageBoxes::current()), m_starter(&ProgramStarter::current())
-    {
-        MessageBoxes::replace(this);
-        ProgramStarter::replace(this);
-        InputPrompt::setHook([](const QString &, const QString &) -> std::optional<QString> { return QStringLiteral("5"); });
-        Dialogs::setFileHook([](const Dialogs::FileRequest &, bool) { return QString(); });
-    }
-    ~StepAnswers() override
-    {
-        MessageBoxes::replace(m_boxes);
-        ProgramStarter::replace(m_starter);
-        InputPrompt::setHook({});
-        Dialogs::setFileHook({});
-    }
-    StepAnswers(const StepAnswers &) = delete;
-    StepAnswers &operator=(const StepAnswers &) = delete;
-
-    bool askYesNo(QWidget *, const QString &, const QString &text) override
-    {
-        messages << QStringLiteral("asked: ") + text;
-        return true;
-    }
-    void inform(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("told: ") + text; }
-    void warn(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("warned: ") + text; }
-    bool startProgram(const QString &, const QString &) override { return true; }
-    bool openUrl(const QUrl &) override { return true; }
-    bool openFile(const QString &) override { return true; }
-    void endProgram() override {}
-
-    QStringList messages;
-
-private:
-    MessageBoxes *m_boxes;
-    ProgramStarter *m_starter;
-};
-
 template <class T>
 QList<QPointer<T>> reachable(const QWidget &window)
 {
@@ -270,7 +226,7 @@ public:
 private:
     static QStringList seenAfter(QWidget &window, const std::function<void(QWidget &)> &action)
     {
-        StepAnswers answers;
+        AnsweringDesktop answers({"5"});
         const QPointer<QWidget> guard(&window);
         action(window);
         if (!guard)

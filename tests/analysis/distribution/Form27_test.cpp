@@ -738,7 +738,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         Form27 open(openedHistory());
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         Form27 opened(openedHistory());
         for (Form27 *window : {&open, &opened}) {
             click(*window, "第1位");
@@ -783,7 +783,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         const int whole = appState().RangeLast;
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         Form27 open(openedHistory());
         appState().RangeLast = whole;
         Form27 opened(openedHistory());

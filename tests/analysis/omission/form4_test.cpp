@@ -575,10 +575,10 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         AppState &state = appState();
-        state.RangeLast = issueRow(state.DrawTable, openedAt);
+        endRangeAt(openedAt);
         form4 open(openedHistory());
         open.chooseTab(6);
-        state.RangeLast = issueRow(state.DrawTable, changedTo);
+        endRangeAt(changedTo);
         form4 opened(openedHistory());
         open.chooseTab(1);
         open.chooseTab(6);
@@ -597,7 +597,7 @@ private slots:
         useShippedHistory();
         form4 open(openedHistory());
         useShippedHistory(0, 0, QStringLiteral("100"));
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         form4 opened(openedHistory());
         open.chooseTab(3);
         opened.chooseTab(3);
@@ -618,7 +618,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         form4 open(openedHistory());
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         form4 opened(openedHistory());
         click(open, "查询");
         click(opened, "查询");

@@ -307,7 +307,7 @@ private slots:
         Form10 open(openedHistory());
         useShippedHistory(0, 0, lines);
         AppState &state = appState();
-        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        endRangeAt(2019104);
         Form10 opened(openedHistory());
         open.chooseTab(5);
         opened.chooseTab(5);

@@ -467,7 +467,7 @@ private slots:
         useShippedHistory();
         Form17 window(openedHistory());
         useShippedHistory(0, 0, QStringLiteral("100"));
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         chooseTab(window, 2);
         // No number of 2019104 leaves 0 divided by 3 (2020003 has 30).
         QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.y(), 0.0);
@@ -484,7 +484,7 @@ private slots:
         useShippedHistory();
         Form17 open(openedHistory());
         useShippedHistory(0, 0, QStringLiteral("100"));
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         Form17 opened(openedHistory());
         open.show();
         opened.show();

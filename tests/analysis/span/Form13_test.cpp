@@ -357,7 +357,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         AppState &state = appState();
-        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        endRangeAt(2019104);
         Form13 window(openedHistory());
         state.RangeLast = state.DrawCount;
         window.chooseTab(4);

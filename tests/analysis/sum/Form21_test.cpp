@@ -365,7 +365,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         AppState &state = appState();
-        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        endRangeAt(2019104);
         Form21 window(openedHistory());
         const PictureBox &picture = pictureNamed(window);
         const auto sumOf = [](const HistoryTable &table, int row) {
@@ -393,7 +393,7 @@ private slots:
 
         useShippedHistory(0, 0, QStringLiteral("100"));
         const HistoryTable loaded = window.atLoad().table();
-        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        endRangeAt(2019104);
         window.chooseTab(2);
         QCOMPARE(drawnItems(picture, QStringLiteral("segment")).back().to.y(),
                  sumOf(loaded, issueRow(loaded, 2019104)));

@@ -408,7 +408,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         AppState &state = appState();
-        state.RangeLast = issueRow(state.DrawTable, 2019104);
+        endRangeAt(2019104);
         Form24 open(openedHistory());
         state.RangeLast = state.DrawCount;
         Form24 opened(openedHistory());

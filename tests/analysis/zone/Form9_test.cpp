@@ -380,7 +380,7 @@ private slots:
         useShippedHistory();
         Form9 open(openedHistory());
         open.chooseTab(3);
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         compareMapWithAWindowOpenedNow(open);
         QCOMPARE(shownLabel(pictureNamed(open, "Picture2"), "Label12", 10), QStringLiteral("2019103"));
     }

@@ -349,7 +349,7 @@ private slots:
         TestProgramFolder folder;
         useShippedHistory();
         const auto open = std::make_unique<Form_z>();
-        appState().RangeLast = issueRow(appState().DrawTable, 2019104);
+        endRangeAt(2019104);
         click(*open, QStringLiteral("显示数据"));
         const QStringList plotted = spanAndPlot(*open);
         click(*open, QStringLiteral("Command2"));
