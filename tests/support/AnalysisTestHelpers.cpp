@@ -338,18 +338,6 @@ bool isCloseButton(const QAbstractButton &button)
     return button.text() == QStringLiteral("关闭");
 }
 
-// The controls of that kind the user can reach on the window now: shown,
-// enabled and on this window (not on another one it opened).
-template <typename T>
-QList<QPointer<T>> reachable(const QWidget &window)
-{
-    QList<QPointer<T>> found;
-    for (T *control : window.findChildren<T *>())
-        if (control->isVisible() && control->isEnabled() && control->window() == &window)
-            found << control;
-    return found;
-}
-
 QList<QPointer<QToolButton>> arrowButtons(const QWidget &window, bool arrows)
 {
     QList<QPointer<QToolButton>> found;

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "support/Controls.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -18,6 +19,18 @@
 FlexGrid &gridNamed(const QWidget &window, const QString &name);
 PictureBox &pictureNamed(const QWidget &window, const QString &name = QStringLiteral("Picture1"));
 int countShown(const QWidget &window);
+
+// The controls of that kind the user can reach on the window now: shown,
+// enabled and on this window (not on another one it opened).
+template <typename T>
+QList<QPointer<T>> reachable(const QWidget &window)
+{
+    QList<QPointer<T>> found;
+    for (T *control : window.findChildren<T *>())
+        if (control->isVisible() && control->isEnabled() && control->window() == &window)
+            found << control;
+    return found;
+}
 
 // Clicks the button (or option button) of that name.
 void click(const QWidget &window, const QString &name);

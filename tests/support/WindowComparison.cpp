@@ -135,16 +135,6 @@ void seeGrid(const QWidget &window, const FlexGrid &grid, QStringList &lines)
     }
 }
 
-template <class T>
-QList<QPointer<T>> reachable(const QWidget &window)
-{
-    QList<QPointer<T>> found;
-    for (T *control : window.findChildren<T *>())
-        if (control->isVisible() && control->isEnabled() && control->window() == &window)
-            found << control;
-    return found;
-}
-
 }
 
 QStringList whatTheUserSees(const QWidget &window)
