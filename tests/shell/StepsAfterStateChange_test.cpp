@@ -43,6 +43,26 @@ Opener opener()
     return [] { return std::make_unique<Window>(openedHistory()); };
 }
 
+// The part of the windows this run compares, from TEST_PART "k/n" (the
+// k-th of n, counting from 1): every n-th window from the k-th.
+struct Part
+{
+    int number = 1;
+    int of = 1;
+};
+
+Part testPart()
+{
+    const QList<QByteArray> fields = qgetenv("TEST_PART").split('/');
+    if (fields.size() != 2)
+        return {};
+    const int number = fields[0].toInt();
+    const int of = fields[1].toInt();
+    if (of < 1 || number < 1 || number > of)
+        return {};
+    return {number, of};
+}
+
 // The back-pair chart reads the shared state itself.
 Opener sharedStateOpener()
 {
@@ -77,8 +97,10 @@ private slots:
             {"Form_z", sharedStateOpener()},
         };
         const QByteArray only = qgetenv("ONLY_WINDOW");
+        const Part part = testPart();
+        int index = 0;
         for (const auto &[name, open] : windows)
-            if (only.isEmpty() || only == name)
+            if ((only.isEmpty() || only == name) && index++ % part.of == part.number - 1)
                 for (const auto &[what, change] : stateChanges())
                     for (const bool viewed : {false, true})
                         QTest::addRow("%s %s%s", name, what, viewed ? ", every view seen before" : "")
