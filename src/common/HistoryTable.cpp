@@ -1,5 +1,7 @@
 #include "common/HistoryTable.h"
 
+#include <algorithm>
+
 HistoryTable::HistoryTable(int lastRow)
     : m_rows(qsizetype(std::max(lastRow, 0)) + 1), m_draws(m_rows.size()), m_issueTexts(m_rows.size())
 {
@@ -30,4 +32,14 @@ void HistoryTable::set(int row, int column, double value)
 Draw HistoryTable::draw(int row) const
 {
     return hasRow(row) ? m_draws.at(row) : Draw{};
+}
+
+int HistoryTable::lastRowOfIssue(double issue, int first, int last) const
+{
+    for (int row = std::min(last, lastRow()); row >= std::max(first, 1); --row) {
+        const Cell &held = m_rows.at(row)[size_t(IssueColumn)];
+        if (!held.isEmpty() && held.value() == issue)
+            return row;
+    }
+    return 0;
 }

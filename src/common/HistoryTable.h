@@ -40,6 +40,9 @@ public:
     QString issueText(int row) const { return hasRow(row) ? m_issueTexts.at(row) : QString(); }
 
     Draw draw(int row) const;
+    // The last row of first..last that holds a draw of the issue (rows
+    // before 1 hold none); 0 where none does.
+    int lastRowOfIssue(double issue, int first, int last) const;
 
     // Whether both are copies of one table that neither has written since:
     // the same draws on the same rows.

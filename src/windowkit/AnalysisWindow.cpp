@@ -128,10 +128,8 @@ AnalysisWindow::AnalysisWindow(const HistorySource &source, const FrameConfig &c
       m_config(config)
 {
     RangeSpan = atLoad().range().span();
-    ChartSpan = ArrowSteps::initialChartSpan(config.chartSpan, atLoad().range().last, atLoad().range().drawCount);
-    TableRows = ArrowSteps::initialTableRows(config.tableRows, atLoad().range().last);
-    m_stateChartSpan = ChartSpan;
-    m_stateTableRows = TableRows;
+    ChartSpan = m_stateChartSpan = chartSpanOf(atLoad());
+    TableRows = m_stateTableRows = tableRowsOf(atLoad());
     SubSeries = config.subSeries.atLoad;
     m_subSeriesFirst = config.subSeries.first;
     m_subSeriesLast = config.subSeries.last;
@@ -428,10 +426,21 @@ void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
 void AnalysisWindow::setSpanRules(SpanRules rules)
 {
     m_spanRules = std::move(rules);
-    if (m_spanRules.chartSpan)
-        ChartSpan = m_stateChartSpan = m_spanRules.chartSpan(atLoad());
-    if (m_spanRules.tableRows)
-        TableRows = m_stateTableRows = m_spanRules.tableRows(atLoad());
+    ChartSpan = m_stateChartSpan = chartSpanOf(atLoad());
+    TableRows = m_stateTableRows = tableRowsOf(atLoad());
+}
+
+int AnalysisWindow::chartSpanOf(const LoadedHistory &state) const
+{
+    const AnalysisRange &range = state.range();
+    return m_spanRules.chartSpan ? m_spanRules.chartSpan(state)
+                                 : ArrowSteps::initialChartSpan(m_config.chartSpan, range.last, range.drawCount);
+}
+
+int AnalysisWindow::tableRowsOf(const LoadedHistory &state) const
+{
+    return m_spanRules.tableRows ? m_spanRules.tableRows(state)
+                                 : ArrowSteps::initialTableRows(m_config.tableRows, state.range().last);
 }
 
 void AnalysisWindow::followTheState(const LoadedHistory &state)
@@ -439,13 +448,9 @@ void AnalysisWindow::followTheState(const LoadedHistory &state)
     const AnalysisRange &range = state.range();
     RangeSpan = range.span();
     if (ChartSpan == m_stateChartSpan)
-        ChartSpan = m_stateChartSpan = m_spanRules.chartSpan
-                                           ? m_spanRules.chartSpan(state)
-                                           : ArrowSteps::initialChartSpan(m_config.chartSpan, range.last, range.drawCount);
+        ChartSpan = m_stateChartSpan = chartSpanOf(state);
     if (TableRows == m_stateTableRows)
-        TableRows = m_stateTableRows = m_spanRules.tableRows
-                                           ? m_spanRules.tableRows(state)
-                                           : ArrowSteps::initialTableRows(m_config.tableRows, range.last);
+        TableRows = m_stateTableRows = tableRowsOf(state);
     for (const auto &lists : m_issueLists)
         lists->follow(state);
     for (size_t i = 0; i < m_followedBoxes.size(); ++i) {

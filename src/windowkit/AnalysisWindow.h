@@ -316,6 +316,9 @@ private:
     void buildExtraControls();
     void onTabActivated(int index);
     void followTheState(const LoadedHistory &state);
+    // ChartSpan and TableRows as a window opened on the state starts with.
+    int chartSpanOf(const LoadedHistory &state) const;
+    int tableRowsOf(const LoadedHistory &state) const;
     // Whether the user set the query's issue lists to a span that the range
     // as it stands does not hold; tells the user so.
     bool spanOutsideTheRange(const LoadedHistory &state);

@@ -13,7 +13,7 @@ Qt::WindowFlags shellFlags(bool maximiseBox)
 }
 
 WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent)
-    : QWidget(parent, shellFlags(look.maximiseBox)), m_source(source), m_atLoad(source.now()), m_followed(m_atLoad)
+    : QWidget(parent, shellFlags(look.maximiseBox)), m_source(source), m_atLoad(source.now()), m_follower(m_atLoad)
 {
     setWindowTitle(look.fixedCaption ? look.text : m_atLoad.caption(look.text));
     openAtDesignSize(*this, look.size);
@@ -22,17 +22,13 @@ WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWi
 LoadedHistory WindowShell::now() const
 {
     LoadedHistory state = m_source.now();
-    if (!state.sameStateAs(m_followed)) {
-        m_followed = state;
-        for (const auto &follow : m_followers)
-            follow(state);
-    }
+    m_follower.read(state);
     return state;
 }
 
-void WindowShell::followState(std::function<void(const LoadedHistory &)> follow)
+void WindowShell::followState(StateFollower::Follow follow)
 {
-    m_followers.push_back(std::move(follow));
+    m_follower.add(std::move(follow));
 }
 
 void WindowShell::closeToMainWindow()

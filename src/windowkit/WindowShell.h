@@ -1,11 +1,10 @@
 #pragma once
 
 #include "windowkit/HistorySource.h"
+#include "windowkit/StateFollower.h"
 
 #include <QSize>
 #include <QWidget>
-#include <functional>
-#include <vector>
 
 // What sets one window's shell apart.
 struct ShellLook
@@ -41,7 +40,7 @@ public:
 protected:
     // What follows the state as it stands: run at the first read of each
     // state after the one the window opened on, before the reader goes on.
-    void followState(std::function<void(const LoadedHistory &state)> follow);
+    void followState(StateFollower::Follow follow);
 
     WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent);
 
@@ -53,8 +52,7 @@ protected:
 private:
     HistorySource m_source;
     LoadedHistory m_atLoad;
-    mutable LoadedHistory m_followed;
-    std::vector<std::function<void(const LoadedHistory &)>> m_followers;
+    mutable StateFollower m_follower;
 };
 
 // The shell's size rule for a window that cannot derive from it (a main

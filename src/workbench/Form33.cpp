@@ -330,9 +330,8 @@ WorkbenchReference::OmissionTable Form33::currentOmission() const
 // draw the step reads.
 int Form33::referenceRowNow()
 {
-    const AppState &app = appState();
-    if (WorkbenchReference::findAgain(app, m_reference))
-        m_referenceText->setText(WorkbenchReference::referenceDrawText(app, m_reference.row));
+    if (WorkbenchReference::findAgain(appState(), m_reference))
+        setReferenceRow(m_reference.row);
     return m_reference.row;
 }
 
@@ -349,9 +348,8 @@ void Form33::chooseIssue(int index)
 // as it stands holds it.
 WorkbenchReference::OmissionTable Form33::Zqs_ps()
 {
-    const AppState &app = appState();
-    WorkbenchReference::findAgain(app, m_omissionDraw);
-    return WorkbenchReference::currentOmission(app, m_omissionDraw.row);
+    WorkbenchReference::findAgain(appState(), m_omissionDraw);
+    return currentOmission();
 }
 
 void Form33::heatSwitchChanged()

@@ -1,7 +1,5 @@
 #include "workbench/WorkbenchReference.h"
 
-#include <algorithm>
-
 namespace WorkbenchReference {
 
 KeptDraw keptDraw(const AppState &state, int row)
@@ -14,13 +12,9 @@ int rowNow(const AppState &state, const KeptDraw &kept)
     if (kept.table.sameRowsAs(state.DrawTable))
         return kept.row;
     // Row 0 and rows past the kept table have no issue, and so no draw to find.
-    const QString issue = kept.row >= 1 ? kept.table.issueText(kept.row) : QString();
-    if (!issue.isEmpty()) {
-        for (int row = std::min(state.DrawCount, state.DrawTable.lastRow()); row >= 1; --row)
-            if (state.issueText(row) == issue)
-                return row;
-    }
-    return state.RangeLast;
+    const Cell issue = kept.table.cell(kept.row, HistoryTable::IssueColumn);
+    const int row = issue.isEmpty() ? 0 : state.DrawTable.lastRowOfIssue(issue.value(), 1, state.DrawCount);
+    return row ? row : state.RangeLast;
 }
 
 bool findAgain(const AppState &state, KeptDraw &kept)

@@ -158,6 +158,21 @@ QString shownLabel(const PictureBox &picture, const QString &set, int index)
     return label && label->visible ? label->text : QStringLiteral("<hidden>");
 }
 
+QStringList shownValueLabels(const PictureBox &picture, const QString &set)
+{
+    QList<std::pair<QPointF, QString>> shown;
+    if (const LabelSet *labels = picture.findLabels(set))
+        for (const ChartLabel &label : labels->elements())
+            if (label.visible)
+                shown.append({label.position, label.text});
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto &a, const auto &b) { return a.first.x() < b.first.x(); });
+    QStringList texts;
+    for (const auto &[at, text] : shown)
+        texts << QStringLiteral("%1 at %2,%3").arg(text).arg(at.x()).arg(at.y());
+    return texts;
+}
+
 std::vector<DrawItem> drawnItems(const PictureBox &picture, const QString &role)
 {
     std::vector<DrawItem> found;

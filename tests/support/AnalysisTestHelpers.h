@@ -49,6 +49,8 @@ QStringList gridColumn(const FlexGrid &grid, int col);
 // The text a label of the set shows, or "<hidden>" (also for a label that
 // does not exist).
 QString shownLabel(const PictureBox &picture, const QString &set, int index);
+// The shown labels of a set, "text at x,y", left to right.
+QStringList shownValueLabels(const PictureBox &picture, const QString &set);
 
 // The items the chart drew with the role ("guide", "point", "segment",
 // "join", ...), in drawing order.

@@ -104,10 +104,10 @@ Form26::Form26(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
          .hint = QStringLiteral("说明：上表的数据是大数个数在最后两期在历史上下期的分布情况")},
         {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
         {.view = Picture3, .draw = [this] { TXxs_dsh(); },
-         .then = [this] { latestSum(QStringLiteral("大数和"), &BigSmallFigures::BigSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("大数和"), m_figures.over(now()).BigSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture3, .draw = [this] { TXxs_xsh(); },
-         .then = [this] { latestSum(QStringLiteral("小数和"), &BigSmallFigures::SmallSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("小数和"), m_figures.over(now()).SmallSums); },
          .redrawOn = RedrawOnSpan},
     });
     setActions({.query = [this] { query(); }});
@@ -189,10 +189,6 @@ void Form26::drawSumChart(DrawSeries BigSmallFigures::*sums)
     drawLineChart(*Picture3, m_figures.over(state).*sums, state.range(), ChartSpan, bigSmallSumStyle());
 }
 
-void Form26::latestSum(const QString &name, DrawSeries BigSmallFigures::*sums)
-{
-    showLatestNextValues(name, m_figures.over(now()).*sums);
-}
 
 void Form26::TXxs_dsh()
 {

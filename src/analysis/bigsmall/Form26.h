@@ -33,8 +33,6 @@ public:
 
 private:
     void drawSumChart(DrawSeries BigSmallFigures::*sums);
-    // The tab's query of the current draw's sum (the big or the small).
-    void latestSum(const QString &name, DrawSeries BigSmallFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

@@ -106,11 +106,11 @@ Form18::Form18(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
         {.view = MSFlexGrid3, .fill = [this] { fbt(); }},
         {.view = Picture1,
          .draw = [this] { Js_sum(); },
-         .then = [this] { latestSum(QStringLiteral("奇数和"), &OddEvenFigures::OddSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("奇数和"), m_figures.over(now()).OddSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { Os_sum(); },
-         .then = [this] { latestSum(QStringLiteral("偶数和"), &OddEvenFigures::EvenSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("偶数和"), m_figures.over(now()).EvenSums); },
          .redrawOn = RedrawOnSpan},
         {.view = MSFlexGrid4, .fill = [this] { WmZs(); }},
     });
@@ -233,10 +233,6 @@ void Form18::xb()
                       followUp(m_figures.over(state).OddCounts, state.range()));
 }
 
-void Form18::latestSum(const QString &name, DrawSeries OddEvenFigures::*sums)
-{
-    showLatestNextValues(name, m_figures.over(now()).*sums);
-}
 
 void Form18::query()
 {

@@ -36,8 +36,6 @@ public:
 
 private:
     void sumChart(DrawSeries OddEvenFigures::*sums, const QString &title, bool flatTo100);
-    // The tab's query of the current draw's sum (the odd or the even).
-    void latestSum(const QString &name, DrawSeries OddEvenFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

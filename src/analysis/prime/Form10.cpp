@@ -110,11 +110,11 @@ Form10::Form10(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
         {.view = MSFlexGrid5, .fill = [this] { fbt1(); }},
         {.view = Picture1,
          .draw = [this] { TXxs_zsh(); },
-         .then = [this] { latestSum(QStringLiteral("质数和"), &PrimeFigures::PrimeSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("质数和"), m_figures.over(now()).PrimeSums); },
          .redrawOn = RedrawOnSpan},
         {.view = Picture1,
          .draw = [this] { TXxs_hsh(); },
-         .then = [this] { latestSum(QStringLiteral("合数和"), &PrimeFigures::CompositeSums); },
+         .then = [this] { showLatestNextValues(QStringLiteral("合数和"), m_figures.over(now()).CompositeSums); },
          .redrawOn = RedrawOnSpan},
         {.view = MSFlexGrid4, .fill = [this] { zhfbt(); }},
     });
@@ -257,10 +257,6 @@ void Form10::TXxs_hsh()
     sumChart(&PrimeFigures::CompositeSums);
 }
 
-void Form10::latestSum(const QString &name, DrawSeries PrimeFigures::*sums)
-{
-    showLatestNextValues(name, m_figures.over(now()).*sums);
-}
 
 void Form10::query()
 {

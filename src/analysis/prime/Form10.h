@@ -38,8 +38,6 @@ public:
 
 private:
     void sumChart(DrawSeries PrimeFigures::*sums);
-    // The tab's query of the current draw's sum (the prime or the composite).
-    void latestSum(const QString &name, DrawSeries PrimeFigures::*sums);
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid3 = nullptr;

@@ -116,7 +116,7 @@ QString Form_z::indexName()
 }
 
 Form_z::Form_z(QWidget *parent)
-    : QMainWindow(parent), m_followed(LoadedHistory::fromState(liveDrawState()))
+    : QMainWindow(parent), m_follower(LoadedHistory::fromState(liveDrawState()))
 {
     setObjectName(QStringLiteral("Form_z"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -168,7 +168,8 @@ Form_z::Form_z(QWidget *parent)
     m_chartFolder = pathSetting();
     Picture5->setBackColor(Qt::white);
     Picture5->setGeometry(0, 0, Picture3->width(), Picture3->height());
-    qhxz(m_followed);
+    qhxz(m_follower.last());
+    m_follower.add([this](const LoadedHistory &state) { follow(state); });
     buildPairList();
     placeDraws();
     plot();
@@ -350,10 +351,7 @@ void Form_z::connectStep(QAbstractButton *button, void (Form_z::*step)())
 LoadedHistory Form_z::now()
 {
     const LoadedHistory state = LoadedHistory::fromState(liveDrawState());
-    if (!state.sameStateAs(m_followed)) {
-        m_followed = state;
-        follow(state);
-    }
+    m_follower.read(state);
     return state;
 }
 

@@ -4,6 +4,7 @@
 #include "probe/backpair/compute/PairChart.h"
 #include "windowkit/IssueLists.h"
 #include "windowkit/LoadedHistory.h"
+#include "windowkit/StateFollower.h"
 #include "tickets/TicketFile.h"
 
 #include <QMainWindow>
@@ -115,8 +116,8 @@ private:
     int m_pairCount = 0;   // ChartPairCount
     PairChart::Pages m_pages;
     // The state the span's rows are rows of and the position index was
-    // written for.
-    LoadedHistory m_followed;
+    // written for; a change of it runs follow().
+    StateFollower m_follower;
     std::optional<IssueListPair> m_issueLists;
     int m_startRow = 0;
     int m_endRow = 0;

@@ -40,11 +40,7 @@ std::optional<QueryRows> findQueryRows(const HistoryTable &table, const Analysis
 
 bool rangeHoldsIssue(const HistoryTable &table, const AnalysisRange &range, const QString &issueText)
 {
-    const double issue = numberFromText(issueText);
-    for (int r = range.first; r <= range.last; ++r)
-        if (table.value(r, HistoryTable::IssueColumn) == issue)
-            return true;
-    return false;
+    return table.lastRowOfIssue(numberFromText(issueText), range.first, range.last) != 0;
 }
 
 std::vector<int> rowsOfTheSameDraws(const HistoryTable &from, const std::vector<int> &rows, const HistoryTable &onto,

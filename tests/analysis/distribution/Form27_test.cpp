@@ -74,22 +74,6 @@ QStringList texts(const std::vector<DrawItem> &items)
     return found;
 }
 
-// The shown labels of a set, "text at x,y", left to right.
-QStringList shownValueLabels(const PictureBox &box, const QString &set)
-{
-    QList<std::pair<QPointF, QString>> shown;
-    if (const LabelSet *labels = box.findLabels(set))
-        for (const ChartLabel &label : labels->elements())
-            if (label.visible)
-                shown.append({label.position, label.text});
-    std::sort(shown.begin(), shown.end(),
-              [](const auto &a, const auto &b) { return a.first.x() < b.first.x(); });
-    QStringList texts;
-    for (const auto &[at, text] : shown)
-        texts << QStringLiteral("%1 at %2,%3").arg(text).arg(at.x()).arg(at.y());
-    return texts;
-}
-
 // The lists beside the omission chart by their omission (the level they
 // stand at).
 QMap<int, QString> omissionListsByLevel(const PictureBox &box)

@@ -381,15 +381,9 @@ private slots:
         // Every point carries its value, as in a window opened now.
         Form21 opened(openedHistory());
         opened.chooseTab(2);
-        const auto values = [](const PictureBox &chart) {
-            QStringList shown;
-            for (const ChartLabel &label : chart.findLabels(QStringLiteral("Label16"))->elements())
-                if (label.visible)
-                    shown << QStringLiteral("%1@%2,%3").arg(label.text).arg(label.position.x()).arg(label.position.y());
-            return shown;
-        };
-        QCOMPARE(values(picture).size(), 40);
-        QCOMPARE(values(picture), values(pictureNamed(opened)));
+        const QStringList values = shownValueLabels(picture, QStringLiteral("Label16"));
+        QCOMPARE(values.size(), 40);
+        QCOMPARE(values, shownValueLabels(pictureNamed(opened), QStringLiteral("Label16")));
 
         useShippedHistory(0, 0, QStringLiteral("100"));
         const HistoryTable loaded = window.atLoad().table();

@@ -417,10 +417,7 @@ private slots:
             open.chooseTab(tab);
             opened.chooseTab(tab);
             if (tab == 5) {
-                int shown = 0;
-                for (const ChartLabel &label : picture.findLabels(TailViews::ValueLabels)->elements())
-                    shown += label.visible;
-                QCOMPARE(shown, 40);
+                QCOMPARE(shownValueLabels(picture, TailViews::ValueLabels).size(), 40);
             } else {
                 QVERIFY(shownLabel(picture, TailViews::ValueLabels, state.DrawCount) != QStringLiteral("<hidden>"));
             }

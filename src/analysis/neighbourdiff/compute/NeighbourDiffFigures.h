@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-// What the neighbour-difference window computes from a draw state (JxGc), for
+// What the neighbour-difference window computes from a draw state, for
 // every draw of the history and not only the analysed range: the absolute
 // differences of the front numbers at neighbouring positions in their stored
 // order, their sum and their largest, and how many draws have each sum.

@@ -78,13 +78,8 @@ QString drawInfoLine(const HistoryTable &table, int row, const QString &storedPo
 
 int rowOfIssue(const HistoryTable &table, int first, int last, QStringView issue, int current)
 {
-    const double value = numberFromText(issue);
-    for (int row = std::max(first, 1); row <= last; ++row) {
-        const Cell cell = table.cell(row, HistoryTable::IssueColumn);
-        if (!cell.isEmpty() && cell.value() == value)
-            current = row;
-    }
-    return current;
+    const int row = table.lastRowOfIssue(numberFromText(issue), first, last);
+    return row ? row : current;
 }
 
 PlotScale plotScale(int rangeLast, int span, int pairCount)
