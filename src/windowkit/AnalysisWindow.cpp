@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -168,6 +169,7 @@ AnalysisWindow::AnalysisWindow(const HistorySource &source, const FrameConfig &c
 
     new KeyPreview(this, [this](const QKeyEvent &event) { keyPressed(event); }, config.keyPreview);
     followState([this](const LoadedHistory &state) { followTheState(state); });
+    followState([this](const LoadedHistory &state) { showTheShownViewsAgain(state); }, StateFollower::Stage::Views);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -266,9 +268,11 @@ void AnalysisWindow::buildExtraControls()
         if (!extra.place.name.isEmpty())
             m_extraControls.insert(extra.place.name, control);
         // Connected before the window's own handlers (see the query bar's
-        // buttons).
+        // buttons); a pick in a list is a step too.
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             connect(button, &QAbstractButton::clicked, this, [this] { now(); });
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            connect(list, &QComboBox::activated, this, [this] { now(); });
     }
 }
 
@@ -400,7 +404,7 @@ const IssueListPair *AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox 
             lists->fill(atLoad());
             return lists.get();
         }
-    m_issueLists.push_back(std::make_unique<IssueListPair>(*start, *end, std::move(startRow)));
+    m_issueLists.push_back(std::make_unique<IssueListPair>(*start, *end, std::move(startRow), [this] { now(); }));
     m_issueLists.back()->fill(atLoad());
     return m_issueLists.back().get();
 }
@@ -467,6 +471,77 @@ void AnalysisWindow::followTheState(const LoadedHistory &state)
                 labels.picture->labels(set).keepOnly(range.first, range.last);
 }
 
+void AnalysisWindow::showTheShownViewsAgain(const LoadedHistory &state)
+{
+    // Whatever the first step after a change, the view shown, the side
+    // table and whatever else the opening and the tab choices wrote show
+    // what they show in a window opened then and brought to the same tabs:
+    // from the value boxes as such a window opens with them, the tab the
+    // opening shows and each tab chosen since are chosen again, in the order
+    // of their last choice, over the state as it stands. What the user typed
+    // into a box stays, and so do the frame's texts, which do not depend on
+    // the state. Where a window's own view stands over the tabs' views,
+    // nothing is shown again.
+    const std::vector<int> views = viewsToShowAgain();
+    const QWidget *last = views.empty() ? nullptr : m_tabs[size_t(views.back() - 1)].view;
+    if (!last || !last->isVisibleTo(this))
+        return;
+    const UserSet kept = whatTheUserSet();
+    for (int box = 1; box <= int(m_followedBoxes.size()); ++box)
+        if (FollowedBox &followed = m_followedBoxes[size_t(box - 1)]; followed.valueOf && !kept.typed[size_t(box - 1)]) {
+            setValueBoxText(box, followed.valueOf(state));
+            followed.shown = valueBoxText(box);
+        }
+    const int viewMode = ViewMode;
+    const std::vector<int> chosen = m_chosenViews;
+    m_showingAgain = true;
+    m_toldWhileShowingAgain = false;
+    for (const int view : views)
+        showView(view);
+    m_showingAgain = false;
+    ViewMode = viewMode;
+    m_chosenViews = chosen;
+    restore(kept);
+}
+
+std::vector<int> AnalysisWindow::viewsToShowAgain() const
+{
+    // The opening shows the view of the view mode it starts in, the first
+    // tab's where it starts in none.
+    const int initial = m_config.initialViewMode;
+    const int opening = initial >= 1 && initial <= int(m_tabs.size()) ? initial : (m_tabs.empty() ? 0 : 1);
+    std::vector<int> views;
+    if (opening && std::find(m_chosenViews.begin(), m_chosenViews.end(), opening) == m_chosenViews.end())
+        views.push_back(opening);
+    views.insert(views.end(), m_chosenViews.begin(), m_chosenViews.end());
+    return views;
+}
+
+AnalysisWindow::UserSet AnalysisWindow::whatTheUserSet() const
+{
+    UserSet kept;
+    const std::array<const QLabel *, 3> texts{attributeLabel, hintLabel, explanationLabel};
+    for (size_t i = 0; i < texts.size(); ++i)
+        kept.texts[i] = texts[i] ? texts[i]->text() : QString();
+    for (int box = 1; box <= int(kept.typed.size()); ++box)
+        if (const QLineEdit *edit = valueBox(box); edit && edit->isModified())
+            kept.typed[size_t(box - 1)] = edit->text();
+    return kept;
+}
+
+void AnalysisWindow::restore(const UserSet &kept)
+{
+    const std::array<QLabel *, 3> texts{attributeLabel, hintLabel, explanationLabel};
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i])
+            texts[i]->setText(kept.texts[i]);
+    for (int box = 1; box <= int(kept.typed.size()); ++box)
+        if (QLineEdit *edit = valueBox(box); edit && kept.typed[size_t(box - 1)]) {
+            edit->setText(*kept.typed[size_t(box - 1)]);
+            edit->setModified(true);
+        }
+}
+
 void AnalysisWindow::placeOnTabArea(QWidget *view, const TabAreaPlace &where)
 {
     const QRect place = where.on(m_config.selector.strip.twips);
@@ -511,6 +586,8 @@ void AnalysisWindow::showView(int view)
     const Tab *chosen = shownTab();
     if (!chosen)
         return;
+    std::erase(m_chosenViews, view);
+    m_chosenViews.push_back(view);
     for (const Tab &other : m_tabs)
         if (other.view && other.view != chosen->view)
             other.view->hide();
@@ -669,7 +746,16 @@ std::optional<QueryResult> AnalysisWindow::runLatestQuery(const std::function<Qu
 
 bool AnalysisWindow::spanOutsideTheRange(const LoadedHistory &state)
 {
-    return m_queryLists && m_queryLists->tellSpanOutside(this, state, m_config.query.missingStart);
+    if (!m_queryLists)
+        return false;
+    const MissingStart missingStart = m_config.query.missingStart;
+    // The tabs chosen again after a change tell it once, however many of
+    // their queries find the span outside.
+    if (m_showingAgain && m_toldWhileShowingAgain)
+        return m_queryLists->spanOutside(state, missingStart);
+    const bool outside = m_queryLists->tellSpanOutside(this, state, missingStart);
+    m_toldWhileShowingAgain = m_showingAgain && outside;
+    return outside;
 }
 
 void AnalysisWindow::showNextValues(const QueryResult &result, const NextValueTableStyle &style)

@@ -106,6 +106,8 @@ protected:
     // hint label's text. A view that the load does not build (a chart drawn
     // at the tab's first choice and then only shown) is not `builtAtLoad`:
     // its `fill` builds it at the first choice, and again after a change.
+    // The first step after a change of the state, whatever it is, chooses
+    // the tabs chosen since the opening again before it goes on.
     struct Tab
     {
         QWidget *view = nullptr;
@@ -178,8 +180,8 @@ protected:
 
     // qhxz: both issue lists get the issues of the range the window opened
     // on, oldest first; the start list shows the issue of `startRow` (row 1
-    // of the history), the end list the current one; until the user sets
-    // them, they show those of the state as it stands (IssueListPair).
+    // of the history), the end list the current one; each, until the user
+    // sets it, shows that of the state as it stands (IssueListPair).
     void fillIssueLists();
     // Lists of the window's own, the start at the row `startRow` gives for a
     // state; the pair says whether the user set them (null without both
@@ -316,6 +318,23 @@ private:
     void buildExtraControls();
     void onTabActivated(int index);
     void followTheState(const LoadedHistory &state);
+    // After a change of the state: the views shown as in a window opened
+    // then and brought to the same tabs.
+    void showTheShownViewsAgain(const LoadedHistory &state);
+    // The view the opening shows, unless a tab of it was chosen since, then
+    // the views of the tabs chosen since the opening, in the order of their
+    // last choice.
+    std::vector<int> viewsToShowAgain() const;
+    // What the steps of the user set that a choice of a tab may write: the
+    // frame's texts (the attribute label, the hint, the explanation) and
+    // the texts the user typed into the value boxes.
+    struct UserSet
+    {
+        std::array<QString, 3> texts;
+        std::array<std::optional<QString>, 5> typed;
+    };
+    UserSet whatTheUserSet() const;
+    void restore(const UserSet &kept);
     // ChartSpan and TableRows as a window opened on the state starts with.
     int chartSpanOf(const LoadedHistory &state) const;
     int tableRowsOf(const LoadedHistory &state) const;
@@ -335,6 +354,13 @@ private:
     std::vector<Tab> m_tabs;
     // Per tab with a fill: the state its view was last built from.
     std::vector<std::optional<LoadedHistory>> m_filledFrom;
+    // The views of the tabs chosen since the opening, in the order of their
+    // last choice.
+    std::vector<int> m_chosenViews;
+    // While the tabs are chosen again after a change; whether a query then
+    // told the user that the span lies outside the range.
+    bool m_showingAgain = false;
+    bool m_toldWhileShowingAgain = false;
     std::vector<std::unique_ptr<IssueListPair>> m_issueLists;
     IssueListPair *m_queryLists = nullptr;
     // A followed box and the text it last took from the state: while it

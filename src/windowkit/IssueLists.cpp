@@ -5,57 +5,95 @@
 
 #include <QComboBox>
 
-IssueListPair::IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow)
-    : m_start(&start), m_end(&end), m_startRow(std::move(startRow))
+bool IssueListPair::FollowedList::userSet() const
 {
+    return combo->currentText() != shown;
+}
+
+void IssueListPair::FollowedList::show(const QString &issue)
+{
+    combo->setEditText(issue);
+    shown = combo->currentText();
+}
+
+IssueListPair::IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow, std::function<void()> readState)
+    : m_lists{FollowedList{&start, {}, {}}, FollowedList{&end, {}, {}}}, m_startRow(std::move(startRow))
+{
+    for (QComboBox *combo : {&start, &end})
+        QObject::connect(combo, &QComboBox::activated, combo, [this, readState] {
+            readState();
+            notePick();
+        });
 }
 
 void IssueListPair::fill(const LoadedHistory &state)
 {
     const HistoryTable &table = state.table();
     const AnalysisRange &range = state.range();
-    m_start->clear();
-    m_end->clear();
     // Added as one list: item by item, the lists of a long history cost
     // more than the rest of a window's opening.
     QStringList issues;
     issues.reserve(range.size());
     for (int r = range.first; r <= range.last; ++r)
         issues.append(table.issueText(r));
-    m_start->addItems(issues);
-    m_end->addItems(issues);
-    show(state);
+    for (FollowedList &shown : m_lists) {
+        shown.combo->clear();
+        shown.combo->addItems(issues);
+        shown.picked.reset();
+    }
+    m_lists[0].show(stateIssue(List::Start, state));
+    m_lists[1].show(stateIssue(List::End, state));
 }
 
 void IssueListPair::follow(const LoadedHistory &state)
 {
-    if (!userSet())
-        show(state);
+    for (const List which : {List::Start, List::End})
+        if (FollowedList &shown = m_lists[which == List::Start ? 0 : 1]; !shown.userSet())
+            shown.show(stateIssue(which, state));
+}
+
+bool IssueListPair::userSet(List which) const
+{
+    return list(which).userSet();
 }
 
 bool IssueListPair::userSet() const
 {
-    return m_start->currentText() != m_shownStart || m_end->currentText() != m_shownEnd;
+    return userSet(List::Start) || userSet(List::End);
+}
+
+std::optional<QString> IssueListPair::pickedIssue(List which) const
+{
+    const FollowedList &shown = list(which);
+    return shown.userSet() ? shown.picked : std::nullopt;
+}
+
+bool IssueListPair::spanOutside(const LoadedHistory &state, MissingStart missingStart) const
+{
+    // Only an issue the user set can lie outside: a list that follows shows
+    // the state's own.
+    const auto outside = [&state, this](List which) {
+        const QString text = list(which).combo->currentText();
+        return userSet(which) && numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
+    };
+    return outside(List::End) || (missingStart == MissingStart::EndsQuery && outside(List::Start));
 }
 
 bool IssueListPair::tellSpanOutside(QWidget *parent, const LoadedHistory &state, MissingStart missingStart) const
 {
-    if (!userSet())
-        return false;
-    const auto outside = [&state](const QString &text) {
-        return numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
-    };
-    const bool startNeeded = missingStart == MissingStart::EndsQuery;
-    if (!outside(m_end->currentText()) && !(startNeeded && outside(m_start->currentText())))
+    if (!spanOutside(state, missingStart))
         return false;
     MessageBoxes::current().inform(parent, QString(), QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。"));
     return true;
 }
 
-void IssueListPair::show(const LoadedHistory &state)
+QString IssueListPair::stateIssue(List which, const LoadedHistory &state) const
 {
-    m_start->setEditText(state.table().issueText(m_startRow(state)));
-    m_end->setEditText(state.table().issueText(state.range().last));
-    m_shownStart = m_start->currentText();
-    m_shownEnd = m_end->currentText();
+    return state.table().issueText(which == List::Start ? m_startRow(state) : state.range().last);
+}
+
+void IssueListPair::notePick()
+{
+    for (FollowedList &shown : m_lists)
+        shown.picked = shown.userSet() ? std::optional(shown.combo->currentText()) : std::nullopt;
 }

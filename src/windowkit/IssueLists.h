@@ -4,7 +4,9 @@
 #include "windowkit/compute/Query.h"
 
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QWidget;
@@ -12,36 +14,61 @@ class QWidget;
 // A start and an end issue list (qhxz). Their entries are the issues of the
 // range the window opened on and stay so. They show the issues of a span:
 // the start the issue of a row the window names (row 1 of the history for
-// a query), the end the current draw's. Until the user picks or types
-// another issue, the shown issues follow the state: after a change they
-// show what the lists of a window opened then would show.
+// a query), the end the current draw's. Each list on its own follows the
+// state until the user picks or types another issue in it: after a change
+// a list the user left shows what the list of a window opened then shows,
+// whatever the user did with the other list.
 class IssueListPair
 {
 public:
+    enum class List { Start, End };
     using StartRow = std::function<int(const LoadedHistory &state)>;
-    IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow);
+    // `readState` reads the state as it stands (the window's now()): a pick
+    // runs it first, so the other list shows the state's issue when the pick
+    // is read.
+    IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow, std::function<void()> readState);
+    IssueListPair(const IssueListPair &) = delete;
+    IssueListPair &operator=(const IssueListPair &) = delete;
 
     // Fills the entries with the issues of the range and shows the span.
     void fill(const LoadedHistory &state);
-    // Shows the span of the state, unless the user set the lists.
+    // Each list the user has not set shows the state's issue.
     void follow(const LoadedHistory &state);
-    // Whether the user picked or typed an issue the lists did not show.
+    // Whether the user picked or typed in the list an issue it did not show
+    // (in either list, without an argument).
+    bool userSet(List list) const;
     bool userSet() const;
+    // The issue a list showed at the user's last pick in either list, where
+    // the user had set it then and has not let it show the state's since: a
+    // span the user picked, to be found again in the state as it stands.
+    std::optional<QString> pickedIssue(List list) const;
     // Whether the user set the lists to a span the state's range does not
     // hold: an end issue outside it, or a start issue where the query ends
-    // without its start (MissingStart::EndsQuery); tells the user so. A text
-    // that names no issue at all is the query's own case.
+    // without its start (MissingStart::EndsQuery). A text that names no
+    // issue at all is the query's own case.
+    bool spanOutside(const LoadedHistory &state, MissingStart missingStart) const;
+    // The same, telling the user so.
     bool tellSpanOutside(QWidget *parent, const LoadedHistory &state, MissingStart missingStart) const;
 
-    QComboBox &start() const { return *m_start; }
-    QComboBox &end() const { return *m_end; }
+    QComboBox &start() const { return *m_lists[0].combo; }
+    QComboBox &end() const { return *m_lists[1].combo; }
 
 private:
-    void show(const LoadedHistory &state);
+    struct FollowedList
+    {
+        QComboBox *combo;
+        // What the list took from the state last.
+        QString shown;
+        std::optional<QString> picked;
 
-    QComboBox *m_start;
-    QComboBox *m_end;
+        bool userSet() const;
+        void show(const QString &issue);
+    };
+
+    const FollowedList &list(List which) const { return m_lists[which == List::Start ? 0 : 1]; }
+    QString stateIssue(List which, const LoadedHistory &state) const;
+    void notePick();
+
+    std::array<FollowedList, 2> m_lists;
     StartRow m_startRow;
-    QString m_shownStart;
-    QString m_shownEnd;
 };

@@ -14,10 +14,16 @@ class StateFollower
 {
 public:
     using Follow = std::function<void(const LoadedHistory &state)>;
+    // Parts (working values, lists, figures) follow first, then the views
+    // that show them, whatever order they were added in.
+    enum class Stage { Parts, Views };
 
     explicit StateFollower(LoadedHistory opened) : m_last(std::move(opened)) {}
 
-    void add(Follow follow) { m_follows.push_back(std::move(follow)); }
+    void add(Follow follow, Stage stage = Stage::Parts)
+    {
+        (stage == Stage::Parts ? m_parts : m_views).push_back(std::move(follow));
+    }
     // The state read last: the one opened on until another is read.
     const LoadedHistory &last() const { return m_last; }
     // Reads the state as it stands.
@@ -26,11 +32,13 @@ public:
         if (state.sameStateAs(m_last))
             return;
         m_last = state;
-        for (const Follow &follow : m_follows)
-            follow(state);
+        for (const auto *follows : {&m_parts, &m_views})
+            for (const Follow &follow : *follows)
+                follow(state);
     }
 
 private:
     LoadedHistory m_last;
-    std::vector<Follow> m_follows;
+    std::vector<Follow> m_parts;
+    std::vector<Follow> m_views;
 };

@@ -26,9 +26,9 @@ LoadedHistory WindowShell::now() const
     return state;
 }
 
-void WindowShell::followState(StateFollower::Follow follow)
+void WindowShell::followState(StateFollower::Follow follow, StateFollower::Stage stage)
 {
-    m_follower.add(std::move(follow));
+    m_follower.add(std::move(follow), stage);
 }
 
 void WindowShell::closeToMainWindow()

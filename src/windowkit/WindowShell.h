@@ -39,8 +39,9 @@ public:
 
 protected:
     // What follows the state as it stands: run at the first read of each
-    // state after the one the window opened on, before the reader goes on.
-    void followState(StateFollower::Follow follow);
+    // state after the one the window opened on, before the reader goes on;
+    // the views after every part.
+    void followState(StateFollower::Follow follow, StateFollower::Stage stage = StateFollower::Stage::Parts);
 
     WindowShell(const HistorySource &source, const ShellLook &look, QWidget *parent);
 

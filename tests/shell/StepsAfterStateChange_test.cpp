@@ -1,7 +1,8 @@
 // A window left open while the range or the history changes shows, at each
 // later step, what the same step shows in a window opened after the change;
 // only its caption, its issue lists' entries and its data lists keep the
-// draws it opened on.
+// draws it opened on. The first step after the change is a tab choice, an
+// issue picked, an arrow or a tool button.
 #include "analysis/ac/Form6.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/consecutive/Form16.h"
@@ -68,9 +69,46 @@ Opener sharedStateOpener()
 {
     return [] { return std::make_unique<Form_z>(); };
 }
+
+// The first steps a window offers, read off it as it opens on the shipped
+// history.
+QList<FirstStep> firstStepsOffered(const Opener &open)
+{
+    const TestProgramFolder folder;
+    useShippedHistory();
+    const std::unique_ptr<QWidget> window = open();
+    window->show();
+    return firstStepsOf(*window);
+}
+
+const char *firstStepName(FirstStep first)
+{
+    switch (first) {
+    case FirstStep::TabChoice:
+        return "";
+    case FirstStep::IssuePick:
+        return ", an issue picked first";
+    case FirstStep::Arrow:
+        return ", an arrow first";
+    case FirstStep::ToolButton:
+        return ", a tool button first";
+    }
+    return "";
+}
+
+// Where the views seen before the change matter to a first step: a tab
+// choice and an arrow act on the view shown, which is then the last one
+// seen. An issue pick and a tool button act alike on every view.
+QList<bool> viewedBeforeFor(FirstStep first)
+{
+    if (first == FirstStep::TabChoice || first == FirstStep::Arrow)
+        return {false, true};
+    return {false};
+}
 }
 Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(StateChange)
+Q_DECLARE_METATYPE(FirstStep)
 
 class StepsAfterStateChangeTest : public QObject
 {
@@ -86,6 +124,7 @@ private slots:
         // so that what it drew or kept then is on the way (the window opened
         // after the change has shown each view too).
         QTest::addColumn<bool>("viewedBefore");
+        QTest::addColumn<FirstStep>("first");
         const std::pair<const char *, Opener> windows[] = {
             {"Form21", opener<Form21>()}, {"Form6", opener<Form6>()},   {"Form10", opener<Form10>()},
             {"Form18", opener<Form18>()}, {"Form26", opener<Form26>()}, {"Form13", opener<Form13>()},
@@ -99,18 +138,24 @@ private slots:
         const QByteArray only = qgetenv("ONLY_WINDOW");
         const Part part = testPart();
         int index = 0;
-        for (const auto &[name, open] : windows)
-            if ((only.isEmpty() || only == name) && index++ % part.of == part.number - 1)
-                for (const auto &[what, change] : stateChanges())
-                    for (const bool viewed : {false, true})
-                        QTest::addRow("%s %s%s", name, what, viewed ? ", every view seen before" : "")
-                            << open << change << viewed;
+        for (const auto &[name, open] : windows) {
+            if ((!only.isEmpty() && only != name) || index++ % part.of != part.number - 1)
+                continue;
+            const QList<FirstStep> steps = firstStepsOffered(open);
+            for (const auto &[what, change] : stateChanges())
+                for (const FirstStep first : steps)
+                    for (const bool viewed : viewedBeforeFor(first))
+                        QTest::addRow("%s %s%s%s", name, what, viewed ? ", every view seen before" : "",
+                                      firstStepName(first))
+                            << open << change << viewed << first;
+        }
     }
     void everyStepShowsWhatAWindowOpenedThenShows()
     {
         QFETCH(Opener, open);
         QFETCH(StateChange, change);
         QFETCH(bool, viewedBefore);
+        QFETCH(FirstStep, first);
         const TestProgramFolder folder;
         prepareForChange(change);
         const std::unique_ptr<QWidget> before = open();
@@ -124,7 +169,7 @@ private slots:
             after->show();
             visitEveryView(*after, [] {});
         }
-        const QString difference = firstDifferentStep(*before, *after, {}, viewedBefore);
+        const QString difference = firstDifferentStep(*before, *after, {}, viewedBefore, first);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };

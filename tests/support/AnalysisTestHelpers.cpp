@@ -247,6 +247,15 @@ void endRangeAt(int issue)
     appState().RangeLast = issueRow(appState().DrawTable, issue);
 }
 
+void pickIssueIn(const QWidget &window, const QString &list, const QString &issue)
+{
+    auto *combo = child<QComboBox>(window, list);
+    const int index = combo->findText(issue);
+    QVERIFY2(index >= 0, qPrintable(issue));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
 {
     WindowCatalog::registerWindows();

@@ -113,6 +113,9 @@ void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = Q
 // Narrows the shared range to end at the draw of that issue.
 void endRangeAt(int issue);
 
+// Picks the issue in an issue list as the user does: the entry chosen.
+void pickIssueIn(const QWidget &window, const QString &list, const QString &issue);
+
 // Unloads and deletes every window the registry holds (a test's cleanup).
 void unloadAllWindows();
 

@@ -246,14 +246,23 @@ void clickEach(SideBySide &both, const QString &kind, const QStringList &skipped
         });
 }
 
+// The tool buttons a user reaches: the arrows, or the others (not Qt's own,
+// such as a tool bar's extension button).
+QStringList toolButtons(const QWidget &window, bool arrows)
+{
+    QStringList names;
+    for (const QPointer<QToolButton> &button : reachable<QToolButton>(window))
+        if (button && (button->arrowType() != Qt::NoArrow) == arrows
+            && !button->objectName().startsWith(QLatin1String("qt_")))
+            names << identity(window, button.data());
+    return names;
+}
+
 // The arrows both ways: each arrow button once, then the first twice more,
 // so that a span that stepped out steps back in.
 void pressArrows(SideBySide &both)
 {
-    QStringList arrows;
-    for (const QPointer<QToolButton> &button : reachable<QToolButton>(both.open()))
-        if (button && button->arrowType() != Qt::NoArrow)
-            arrows << identity(both.open(), button.data());
+    QStringList arrows = toolButtons(both.open(), true);
     if (!arrows.isEmpty())
         arrows << arrows.first() << arrows.first();
     for (const QString &name : arrows)
@@ -289,51 +298,116 @@ void workTheView(SideBySide &both, const QStringList &skippedButtons)
     pressArrows(both);
 }
 
-// The editable lists (the issue lists), after every other step, so that
-// the steps before see the lists as the user left them: each window picks
-// the same issue, one that is an entry of both lists (their entries are the
-// issues of the range each window opened on), and the push buttons run
-// again over the span the user set. A start list (the first of a pair)
-// takes an early issue, an end list a late one.
-void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
+// The editable lists (the issue lists) a user reaches on the open window.
+QStringList issueLists(SideBySide &both)
 {
     QStringList names;
     for (const QPointer<QComboBox> &list : reachable<QComboBox>(both.open()))
         if (list && list->isEditable() && list->count() > 1)
             names << identity(both.open(), list.data());
-    for (int k = 0; k < names.size(); ++k) {
-        const QString &name = names[k];
-        const QComboBox *open = byIdentity<QComboBox>(both.open(), name);
-        const QComboBox *opened = byIdentity<QComboBox>(both.opened(), name);
-        if (!open || !opened)
-            continue;
-        const bool early = k % 2 == 0;
-        QString issue;
-        for (int i = 1; i < open->count() && issue.isEmpty(); ++i) {
-            const QString entry = open->itemText(early ? i : open->count() - i);
-            if (entry != open->currentText() && opened->findText(entry) >= 0)
-                issue = entry;
-        }
-        if (issue.isEmpty())
-            continue;
-        both.step(QStringLiteral("list %1 issue %2").arg(name, issue), [name, issue](QWidget &window) {
-            if (QComboBox *list = byIdentity<QComboBox>(window, name)) {
-                const int index = list->findText(issue);
-                list->setCurrentIndex(index);
-                emit list->activated(index);
-            }
-        });
+    return names;
+}
+
+// Each window picks the same issue in a list, one that is an entry of both
+// windows' lists (their entries are the issues of the range each window
+// opened on): an early one or a late one.
+void pickIssue(SideBySide &both, const QString &name, bool early)
+{
+    const QComboBox *open = byIdentity<QComboBox>(both.open(), name);
+    const QComboBox *opened = byIdentity<QComboBox>(both.opened(), name);
+    if (!open || !opened)
+        return;
+    QString issue;
+    for (int i = 1; i < open->count() && issue.isEmpty(); ++i) {
+        const QString entry = open->itemText(early ? i : open->count() - i);
+        if (entry != open->currentText() && opened->findText(entry) >= 0)
+            issue = entry;
     }
+    if (issue.isEmpty())
+        return;
+    both.step(QStringLiteral("list %1 issue %2").arg(name, issue), [name, issue](QWidget &window) {
+        if (QComboBox *list = byIdentity<QComboBox>(window, name)) {
+            const int index = list->findText(issue);
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        }
+    });
+}
+
+// The issue lists after every other step, so that the steps before see the
+// lists as the user left them: a start list (the first of a pair) takes an
+// early issue, an end list a late one, and the push buttons run again over
+// the span the user set.
+void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
+{
+    const QStringList names = issueLists(both);
+    for (int k = 0; k < names.size(); ++k)
+        pickIssue(both, names[k], k % 2 == 0);
     if (!names.isEmpty())
         clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
 }
 
+void clickToolButton(SideBySide &both, const QString &name)
+{
+    both.step(QStringLiteral("tool button ") + name, [name](QWidget &window) {
+        if (QToolButton *button = byIdentity<QToolButton>(window, name); button && button->isVisible())
+            button->click();
+    });
 }
 
-QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons, bool viewedBefore)
+// A first step other than a tab choice, and what follows it: a pick in one
+// list of a pair, so that the other list is one the user left, then the
+// push buttons (a query over that span).
+void takeFirstStep(SideBySide &both, FirstStep first, const QStringList &skippedButtons)
+{
+    switch (first) {
+    case FirstStep::TabChoice:
+        return;
+    case FirstStep::IssuePick:
+        if (const QStringList lists = issueLists(both); !lists.isEmpty()) {
+            pickIssue(both, lists.first(), true);
+            clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
+        }
+        return;
+    case FirstStep::Arrow:
+        if (const QStringList arrows = toolButtons(both.open(), true); !arrows.isEmpty())
+            clickToolButton(both, arrows.first());
+        return;
+    case FirstStep::ToolButton:
+        if (const QStringList tools = toolButtons(both.open(), false); !tools.isEmpty())
+            clickToolButton(both, tools.first());
+        return;
+    }
+}
+
+}
+
+QList<FirstStep> firstStepsOf(const QWidget &window)
+{
+    QList<FirstStep> steps{FirstStep::TabChoice};
+    const QList<QPointer<QComboBox>> lists = reachable<QComboBox>(window);
+    if (std::any_of(lists.begin(), lists.end(),
+                    [](const QPointer<QComboBox> &list) { return list->isEditable() && list->count() > 1; }))
+        steps << FirstStep::IssuePick;
+    if (!toolButtons(window, true).isEmpty())
+        steps << FirstStep::Arrow;
+    if (!toolButtons(window, false).isEmpty())
+        steps << FirstStep::ToolButton;
+    return steps;
+}
+
+QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons, bool viewedBefore,
+                           FirstStep first)
 {
     open.show();
     opened.show();
+    if (first != FirstStep::TabChoice) {
+        // Both windows show the same view already: the one they opened with,
+        // or the last one each showed.
+        SideBySide both(open, opened);
+        takeFirstStep(both, first, skippedButtons);
+        return both.difference();
+    }
     // What the open window showed before the change stays until a step
     // draws it again; the steps are compared. Where both windows have shown
     // their views already, what a tab leaves as it was (a side table, a box)

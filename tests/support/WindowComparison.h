@@ -18,21 +18,34 @@ class QWidget;
 // a column from "第1位号码" on).
 QStringList whatTheUserSees(const QWidget &window);
 
-// Works two windows of one kind side by side, as one user would work each:
-// every tab of every tab strip once, then every tab again with, on each,
-// the option buttons, the arrows both ways, the check boxes, the lists and
-// the push buttons (but 关闭 and those named in `skippedButtons`), then
-// last an issue both issue lists hold picked in each, and the push buttons
-// again; after each step it compares what the user sees of both. Questions,
-// prompts, file dialogs and started programs are answered as by
-// exerciseEveryControl. Returns the first difference ("after <step>: <line
-// of one> | <line of the other>"), or an empty text when every step showed
-// the same.
+// The first step a user takes in a window left open during a change.
+enum class FirstStep {
+    TabChoice,  // a tab, then every other step (firstDifferentStep)
+    IssuePick,  // an early issue picked in the first issue list, then the push buttons
+    Arrow,      // the first arrow button
+    ToolButton, // the first tool button that is not an arrow
+};
+
+// The first steps a shown window offers: a tab choice (or, without tabs,
+// the steps of its view) always, the others where it has such a control.
+QList<FirstStep> firstStepsOf(const QWidget &window);
+
+// Works two windows of one kind side by side, as one user would work each,
+// and compares what the user sees of both after each step. Starting with a
+// tab choice: every tab of every tab strip once, then every tab again with,
+// on each, the option buttons, the arrows both ways, the check boxes, the
+// lists and the push buttons (but 关闭 and those named in
+// `skippedButtons`), then last an issue both issue lists hold picked in
+// each, and the push buttons again. Starting with another step: that step
+// and what the FirstStep names after it. Questions, prompts, file dialogs
+// and started programs are answered as by exerciseEveryControl. Returns the
+// first difference ("after <step>: <line of one> | <line of the other>"),
+// or an empty text when every step showed the same.
 // `viewedBefore`: both windows have shown each of their views already, the
 // open one before the change; the first round of tab choices then is not
 // compared, as each window keeps what it showed last.
 QString firstDifferentStep(QWidget &open, QWidget &opened, const QStringList &skippedButtons = {},
-                           bool viewedBefore = false);
+                           bool viewedBefore = false, FirstStep first = FirstStep::TabChoice);
 
 // What the tests change under an open window: the range of the shipped
 // history loaded with that many lines (the start loads 500), narrowed at its

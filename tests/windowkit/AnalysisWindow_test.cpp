@@ -601,7 +601,8 @@ private slots:
         QCOMPARE(window.stepFillings, 2);
 
         // A box the user typed into keeps the text.
-        key->setText(QStringLiteral("65"));
+        key->clear();
+        QTest::keyClicks(key, QStringLiteral("65"));
         state.RangeLast = 7;
         window.chooseTab(1);
         QCOMPARE(key->text(), QStringLiteral("65"));

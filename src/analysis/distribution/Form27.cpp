@@ -109,11 +109,17 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 {
     setObjectName(QStringLiteral("Form27"));
     buildControls();
+    const auto tabChart = [this](void (Form27::*chart)()) {
+        return [this, chart] {
+            m_frequencyShown = false;
+            (this->*chart)();
+        };
+    };
     setTabs({
-        {.draw = [this] { drawTrend(); }, .redrawOn = RedrawOnSpan},
-        {.draw = [this] { MeanDiffChart(); }, .redrawOn = RedrawOnSpan},
-        {.draw = [this] { TailChart(); }, .redrawOn = RedrawOnRows},
-        {.draw = [this] { OmissionChart(); }, .redrawOn = RedrawOnSpan},
+        {.draw = tabChart(&Form27::drawTrend), .redrawOn = RedrawOnSpan},
+        {.draw = tabChart(&Form27::MeanDiffChart), .redrawOn = RedrawOnSpan},
+        {.draw = tabChart(&Form27::TailChart), .redrawOn = RedrawOnRows},
+        {.draw = tabChart(&Form27::OmissionChart), .redrawOn = RedrawOnSpan},
     });
     // A resize draws the overall chart behind the grid; a chart on view is
     // left as it is (the picture keeps its drawing at any size).
@@ -147,6 +153,18 @@ Form27::Form27(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
     MSFlexGrid1->show();
     m_gaps.over(atLoad()); // zq_zs
     followState([this](const LoadedHistory &state) { followPeriod(state); });
+    // Whatever the first step after a change, the chart on view shows what
+    // it shows in a window opened then and brought to it.
+    followState(
+        [this](const LoadedHistory &state) {
+            if (Picture1->isHidden())
+                return;
+            if (m_frequencyShown)
+                FrequencyChart(state);
+            else if (ViewMode != 0)
+                chooseTab(ViewMode);
+        },
+        StateFollower::Stage::Views);
 }
 
 void Form27::buildControls()
@@ -238,13 +256,13 @@ void Form27::setPeriod(const Period &period)
 void Form27::followPeriod(const LoadedHistory &state)
 {
     // The lists followed the state already where the user left them; a
-    // period the user picked keeps its issues, and an issue the range does
-    // not hold leaves its bound at the default's.
-    const Period fallback = defaultPeriod(state);
-    const bool picked = m_pickedIssues && m_periodLists && m_periodLists->userSet();
-    setPeriod(picked ? choosePeriod(state.table(), state.range(), m_pickedIssues->first, m_pickedIssues->second,
-                                    fallback)
-                     : fallback);
+    // bound the user picked keeps its issue, and a bound the user left, or
+    // whose issue the range does not hold, is the default's.
+    using List = IssueListPair::List;
+    const auto picked = [this](List list) {
+        return m_periodLists ? m_periodLists->pickedIssue(list).value_or(QString()) : QString();
+    };
+    setPeriod(choosePeriod(state.table(), state.range(), picked(List::Start), picked(List::End), defaultPeriod(state)));
     const bool gridShown = !MSFlexGrid1->isHidden();
     Displayrecord(state);
     MSFlexGrid1->setVisible(gridShown);
@@ -384,6 +402,7 @@ void Form27::FrequencyChart()
 
 void Form27::FrequencyChart(const LoadedHistory &state)
 {
+    m_frequencyShown = true;
     setExplanation(QStringLiteral("说明：可改变左侧分析的期数来统计不同的期数的号码出现个数"));
     showPicture();
     PictureBox &picture = *Picture1;
@@ -481,8 +500,7 @@ void Form27::periodChanged()
     // The lists' issues are looked up in the range as it stands, and the
     // frequencies and the grid count the draws the table now holds.
     const LoadedHistory state = now();
-    m_pickedIssues = {Combo1->currentText(), Combo2->currentText()};
-    setPeriod(choosePeriod(state.table(), state.range(), m_pickedIssues->first, m_pickedIssues->second,
+    setPeriod(choosePeriod(state.table(), state.range(), Combo1->currentText(), Combo2->currentText(),
                            {PeriodFirst, PeriodLast}));
     MSFlexGrid1->hide();
     checkViewOption(1); // 频率统计图

@@ -78,8 +78,9 @@ private:
     QComboBox *Combo2 = nullptr;
     QLabel *Label25 = nullptr;
     const IssueListPair *m_periodLists = nullptr;
-    // The issues of the lists when the user last picked a period.
-    std::optional<std::pair<QString, QString>> m_pickedIssues;
+    // Whether the picture shows the frequency chart rather than the chart
+    // of a tab.
+    bool m_frequencyShown = false;
 
     GridStats m_grid;
     // zq_zs: the gaps count from the range's first draw.

@@ -360,20 +360,23 @@ void Form_z::follow(const LoadedHistory &state)
     m_issueLists->follow(state);
     m_startRow = backPairLoadStart(state);
     m_endRow = state.range().last;
-    // Lists that show the span of the state again hold no pick of the user's.
-    m_picked = m_picked && m_issueLists->userSet();
-    if (m_picked) {
-        readSpan(state);
+    using List = IssueListPair::List;
+    const std::optional<QString> start = m_issueLists->pickedIssue(List::Start);
+    const std::optional<QString> end = m_issueLists->pickedIssue(List::End);
+    if (start || end) {
+        readSpan(state, start.value_or(QString()), end.value_or(QString()));
     } else {
         m_span = PairChart::SpanAtLoad;
         Label4->setText(QString::number(m_span));
     }
     writeIndex(state);
+    // The picture is what 4.生成图片 saves, shown or not.
+    drawPlot(state);
 }
 
 void Form_z::qhxz(const LoadedHistory &state)
 {
-    m_issueLists.emplace(*Combo1, *Combo2, backPairLoadStart);
+    m_issueLists.emplace(*Combo1, *Combo2, backPairLoadStart, [this] { now(); });
     m_issueLists->fill(state);
     m_startRow = backPairLoadStart(state);
     m_endRow = state.range().last;
@@ -381,17 +384,20 @@ void Form_z::qhxz(const LoadedHistory &state)
 
 void Form_z::pickIssues()
 {
+    // A pick in either list reads the issues of both, the one the user left
+    // as it follows the state.
     const LoadedHistory state = now();
-    m_picked = true;
-    readSpan(state);
+    readSpan(state, Combo1->currentText(), Combo2->currentText());
 }
 
-void Form_z::readSpan(const LoadedHistory &state)
+void Form_z::readSpan(const LoadedHistory &state, const QString &startIssue, const QString &endIssue)
 {
-    // A pick in either list reads the issues of both.
     const AnalysisRange &range = state.range();
-    m_startRow = PairChart::rowOfIssue(state.table(), range.first, range.last, Combo1->currentText(), m_startRow);
-    m_endRow = PairChart::rowOfIssue(state.table(), range.first, range.last, Combo2->currentText(), m_endRow);
+    const auto rowOf = [&](const QString &issue, int row) {
+        return issue.isEmpty() ? row : PairChart::rowOfIssue(state.table(), range.first, range.last, issue, row);
+    };
+    m_startRow = rowOf(startIssue, m_startRow);
+    m_endRow = rowOf(endIssue, m_endRow);
     m_span = m_endRow - m_startRow + 1;
     Label4->setText(QString::number(m_span));
 }
@@ -536,9 +542,14 @@ void Form_z::showDrawInfo()
 void Form_z::plot()
 {
     const LoadedHistory state = now();
+    showView(View::Chart);
+    drawPlot(state);
+}
+
+void Form_z::drawPlot(const LoadedHistory &state)
+{
     // The progress bar repaints during the plot; the chart is painted once, at its end.
     const ChartScene::HeldChanges held(Picture5->scene());
-    showView(View::Chart);
     Picture5->clear();
     Picture5->setForeColor(Qt::black);
     if (m_pairCount == 0)

@@ -67,11 +67,11 @@ private:
     // after a change of the range or the history lets the span and the
     // position index follow it first (follow).
     LoadedHistory now();
-    // Makes the span and the position index what a window opened on the
-    // state would have: the span lists show its span unless the user set
-    // them, a span the user picked is found again by its issues, and the
-    // draws of the span are placed again, so no step reads positions
-    // written for other draws.
+    // Makes the span, the position index and the chart what a window opened
+    // on the state would have: each span list shows its span unless the
+    // user set it, the issues the user picked are found again, the draws of
+    // the span are placed again, so no step reads positions written for
+    // other draws, and the chart is plotted again over them.
     void follow(const LoadedHistory &state);
     // A step of a button: the state is followed before the step runs.
     void connectStep(QAbstractButton *button, void (Form_z::*step)());
@@ -79,9 +79,13 @@ private:
     // qhxz: the issue lists and the span of the load.
     void qhxz(const LoadedHistory &state);
     void pickIssues();
-    // The start and end rows of the issues the lists show, in the range as
-    // it stands; a text the range does not hold keeps the row it had.
-    void readSpan(const LoadedHistory &state);
+    // The start and end rows of the issues, in the range as it stands; an
+    // issue the range does not hold, or none (an empty text), keeps the row
+    // it had.
+    void readSpan(const LoadedHistory &state, const QString &startIssue, const QString &endIssue);
+    // The chart of the span's draws as 3:显示图形 plots it, the view left as
+    // it is.
+    void drawPlot(const LoadedHistory &state);
     // Writes the position index of the span's draws; the placement it wrote.
     PairChart::Placement writeIndex(const LoadedHistory &state);
     // Display: the current page of the pair list.
@@ -122,8 +126,6 @@ private:
     int m_startRow = 0;
     int m_endRow = 0;
     int m_span = PairChart::SpanAtLoad;
-    // Whether the span is one the user picked, rather than the load's.
-    bool m_picked = false;
 
     ChartTools m_tools;
     QPointF m_grabbed; // pixel of the picture the pan holds

@@ -57,7 +57,8 @@ Form5::Form5(const HistorySource &source, QWidget *parent)
     MSFlexGrid2->hide();
 
     // The start list shows the history's first issue.
-    m_issueLists = std::make_unique<IssueListPair>(*Combo1, *Combo2, [](const LoadedHistory &) { return 1; });
+    m_issueLists = std::make_unique<IssueListPair>(*Combo1, *Combo2, [](const LoadedHistory &) { return 1; },
+                                                   [this] { now(); });
     m_issueLists->fill(atLoad());
     countTheRange(atLoad());
 

@@ -153,6 +153,8 @@ void Form7::buildButtons()
             list->addItem(QString::number(n));
         Twips::place(list, left + k * 735, 5820, 700, 375);
         m_shownNumbers[size_t(k)] = list->currentText();
+        // A pick is a step: the grid shows the scores of the state as it stands.
+        connect(list, &QComboBox::activated, this, [this] { now(); });
     }
     // The numbers of the current draw.
     showCurrentDraw(atLoad());

@@ -149,6 +149,12 @@ Form34::Form34(const HistorySource &source, QWidget *parent)
         followBlock(state);
         clearRateBars();
     });
+    // Whatever the first step after a change, the tab shown shows what its
+    // click shows in a window opened then.
+    followState([this](const LoadedHistory &) {
+        if (ViewMode != 0)
+            chooseTab(ViewMode);
+    }, StateFollower::Stage::Views);
 }
 
 void Form34::buildGridTab()

@@ -759,6 +759,26 @@ private slots:
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020020"));
     }
 
+    // A start issue picked alone after a narrowing: the end list, which the
+    // user left, shows the current issue, and the period ends there; after a
+    // widening the end moves on with the range while the start stays.
+    void aPickInOneListLeavesTheOtherFollowing()
+    {
+        AppState state;
+        useHistory(state, steppedDraws(30));
+        Form27 window{HistorySource(state)};
+        state.RangeLast = 25;
+        pickIssueIn(window, QStringLiteral("Combo1"), QStringLiteral("2020011"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020025"));
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 25}));
+        state.RangeLast = 30;
+        click(window, "频率统计图");
+        QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("2020011"));
+        QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020030"));
+        QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 30}));
+        QCOMPARE(shownText(window, "Label25"), QStringLiteral("20期"));
+    }
+
     // Opened on a range ending at 2019104 and left open while it widens to
     // 2020003: every point of a chart shows its value, as in a window opened
     // after the change, the draws after 2019104 too.

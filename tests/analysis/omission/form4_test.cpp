@@ -610,6 +610,20 @@ private slots:
         QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
     }
 
+    // After a narrowing, an arrow as the first step on 列表分析 shows the
+    // current omissions as a window opened then shows them.
+    void anArrowAfterANarrowingShowsTheCurrentOmissions()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        form4 open(openedHistory());
+        endRangeAt(2019104);
+        form4 opened(openedHistory());
+        click(open, "down");
+        click(opened, "down");
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+    }
+
     // After a narrowing, 查询 with the issue lists and Text1 untouched counts
     // what it counts in a window opened then: the current draw's omission
     // sum from row 1 to the current draw.

@@ -4,6 +4,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
+#include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 
@@ -327,6 +328,23 @@ private slots:
         QCOMPARE(rowsOf(gridNamed(open, "MSFlexGrid2")), rowsOf(gridNamed(opened, "MSFlexGrid2")));
         QCOMPARE(child<QComboBox>(open, QStringLiteral("Combo1"))->currentText(), state.DrawTable.issueText(1));
         QCOMPARE(child<QComboBox>(open, QStringLiteral("Combo2"))->currentText(), QStringLiteral("2019104"));
+    }
+
+    // The user set the end issue 2020002, then the range was narrowed to
+    // end at 2019104: the first step after it chooses the two sum tabs
+    // again, whose queries find the span outside the range; it says so once.
+    void aSpanOutsideTheRangeIsToldOnceAtTheFirstStep()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form10 window(openedHistory());
+        window.chooseTab(5);
+        window.chooseTab(6);
+        pickIssueIn(window, QStringLiteral("Combo2"), QStringLiteral("2020002"));
+        endRangeAt(2019104);
+        RecordingMessageBoxes boxes;
+        click(window, "left");
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("所选期号不在当前分析范围内，请重新选择起止期号。")});
     }
 };
 

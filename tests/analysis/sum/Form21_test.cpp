@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/WindowComparison.h"
 #include "support/DrawRows.h"
 #include "support/GridTextFit.h"
 #include "support/HandMadeHistory.h"
@@ -394,6 +395,72 @@ private slots:
         window.chooseTab(3);
         QCOMPARE(shownLabel(picture, "Label16", 22), QStringLiteral("2019104"));
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QStringLiteral("8")); // 02 07 19 22 28: 78
+    }
+
+    // The range changed under the open window, then 2017010 picked in
+    // Combo1 as the first step: Combo2, which the user left, shows the
+    // current issue as the range stands, and 查询 counts what it counts in
+    // a window opened then (narrowed to 2019104: 7 draws of the current
+    // sum, no message).
+    void aPickLeavesTheOtherListFollowingTheState_data()
+    {
+        QTest::addColumn<int>("openedAt");
+        QTest::addColumn<int>("changedTo");
+        QTest::addColumn<int>("count");
+        QTest::newRow("narrowed") << 2020003 << 2019104 << 7;
+        QTest::newRow("widened") << 2019104 << 2020003 << -1;
+    }
+    void aPickLeavesTheOtherListFollowingTheState()
+    {
+        QFETCH(int, openedAt);
+        QFETCH(int, changedTo);
+        QFETCH(int, count);
+        TestProgramFolder folder;
+        useShippedHistory();
+        endRangeAt(openedAt);
+        Form21 open(openedHistory());
+        endRangeAt(changedTo);
+        Form21 opened(openedHistory());
+        for (Form21 *window : {&open, &opened}) {
+            pickIssueIn(*window, QStringLiteral("Combo1"), QStringLiteral("2017010"));
+            QCOMPARE(child<QComboBox>(*window, "Combo2")->currentText(), QString::number(changedTo));
+            click(*window, "查询");
+        }
+        if (count >= 0)
+            QCOMPARE(countShown(open), count);
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+    }
+
+    // An arrow as the first step after a change: the tab shown shows what it
+    // shows in a window opened then. Narrowed to 2019104, down on 数据列表
+    // counts the sums of the range as it stands (55, 58 and 59: 3, 1 and 3
+    // draws); opened on one draw with 分布图 shown, then 499 draws loaded,
+    // an arrow shows the grid of the 499 draws.
+    void anArrowShowsTheTabOfTheStateAsItStands()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form21 open(openedHistory());
+        endRangeAt(2019104);
+        Form21 opened(openedHistory());
+        click(open, "down");
+        click(opened, "down");
+        const FlexGrid &counts = gridNamed(open, "MSFlexGrid2");
+        QCOMPARE(gridRow(counts, 6), (QStringList{"55", "3"}));
+        QCOMPARE(gridRow(counts, 9), (QStringList{"58", "1"}));
+        QCOMPARE(gridRow(counts, 10), (QStringList{"59", "3"}));
+        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+
+        useShippedHistory(0, 0, QStringLiteral("2"));
+        Form21 openOnOne(openedHistory());
+        openOnOne.chooseTab(4);
+        useShippedHistory();
+        Form21 openedOnMany(openedHistory());
+        openedOnMany.chooseTab(4);
+        click(openOnOne, "down");
+        click(openedOnMany, "down");
+        QCOMPARE(gridNamed(openOnOne, "MSFlexGrid3").text(499, 0), QStringLiteral("2020003"));
+        QCOMPARE(whatTheUserSees(openOnOne), whatTheUserSees(openedOnMany));
     }
 
     void opensOnEmptyAndOneDrawHistories_data()

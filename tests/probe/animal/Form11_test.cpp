@@ -506,8 +506,9 @@ private slots:
     // The grids and charts after the load read the draw state as it stands:
     // a range widened past the load's current draw shows its draws with
     // their figures, a narrowed one ends at its own current draw. The
-    // animal grid stays as the load filled it until it is shown again; the
-    // spans the user has not stepped follow the range.
+    // animal grid, the view the opening shows, is filled again at the first
+    // step after each change, as a window opened then fills it; the spans
+    // the user has not stepped follow the range.
     void laterViewsReadTheRangeAsItStands()
     {
         AppState state;
@@ -540,7 +541,7 @@ private slots:
         QCOMPARE(first.text(23, 0), QStringLiteral("2020023"));
         QCOMPARE(first.text(23, 11), QStringLiteral("11"));
         QCOMPARE(first.text(24, 0), QString());
-        QCOMPARE(animals.rows(), 24);
+        QCOMPARE(animals.rows(), 25);
         choose(window, "Option1_3");
         QCOMPARE(animals.rows(), 25);
         QCOMPARE(animals.text(24, 0), QStringLiteral("2020023"));

@@ -369,6 +369,28 @@ private slots:
         QVERIFY(!draws.constLast().endsWith(QStringLiteral("位置：")));
     }
 
+    // A range narrowed under the open chart, then a tool-bar button as the
+    // first step: the span lists, Label4 and the plot show the span of a
+    // chart opened then (2019064 .. 2019104), and 4.生成图片 saves that plot.
+    void aToolButtonAfterANarrowingPlotsTheSpanOfTheState()
+    {
+        TestProgramFolder folder;
+        Desktop desktop;
+        useShippedHistory();
+        const auto open = std::make_unique<Form_z>();
+        endRangeAt(2019104);
+        clickTool(*open, 5);
+        const auto opened = std::make_unique<Form_z>();
+        QCOMPARE(spanAndPlot(*open).mid(0, 3), (QStringList{"2019064", "2019104", "40"}));
+        QCOMPARE(spanAndPlot(*open), spanAndPlot(*opened));
+
+        const QString bitmap = folder.file(QStringLiteral("1.bmp"));
+        click(*open, QStringLiteral("生成图片"));
+        const QByteArray saved = fileBytes(bitmap);
+        click(*opened, QStringLiteral("生成图片"));
+        QCOMPARE(saved, fileBytes(bitmap));
+    }
+
     // A span the user picked keeps its issues after a narrowing that holds
     // them: its draws are placed again, the later ones stay at 0.
     void aPickedSpanIsFoundAgainByItsIssues()

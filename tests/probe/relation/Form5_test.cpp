@@ -1,6 +1,7 @@
 #include "history/HistoryLoader.h"
 #include "platform/FlexGrid.h"
 #include "probe/relation/Form5.h"
+#include "support/AnalysisTestHelpers.h"
 #include "support/DesktopRecorder.h"
 #include "support/HandMadeHistory.h"
 #include "support/OpenedHistory.h"
@@ -157,12 +158,15 @@ private slots:
         const FlexGrid &next = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid1"));
         const FlexGrid &same = *child<FlexGrid>(form, QStringLiteral("MSFlexGrid2"));
 
-        // The user sets the span 2005002 .. 2005003, then the range is
-        // narrowed to rows 1 .. 2: 2005003 is no issue of the range now.
-        QComboBox &start = *child<QComboBox>(form, QStringLiteral("Combo1"));
+        // The range is narrowed to rows 1 .. 2 and the user picks the start
+        // issue 2005002: the end list, which the user left, shows the
+        // current issue 2005002. Then the user sets the end issue 2005003,
+        // which is no issue of the range now.
         QComboBox &end = *child<QComboBox>(form, QStringLiteral("Combo2"));
-        start.setEditText(QStringLiteral("2005002"));
         state.RangeLast = 2;
+        pickIssueIn(form, QStringLiteral("Combo1"), QStringLiteral("2005002"));
+        QCOMPARE(end.currentText(), QStringLiteral("2005002"));
+        end.setEditText(QStringLiteral("2005003"));
         {
             RecordingMessageBoxes boxes;
             child<QPushButton>(form, QStringLiteral("查询"))->click();

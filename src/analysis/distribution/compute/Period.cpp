@@ -16,9 +16,9 @@ Period choosePeriod(const HistoryTable &table, const AnalysisRange &range, const
     const double end = numberFromText(endText);
     for (int r = range.first; r <= range.last; ++r) {
         const double issue = table.value(r, HistoryTable::IssueColumn);
-        if (issue == start)
+        if (!startText.isEmpty() && issue == start)
             current.first = r;
-        if (issue == end)
+        if (!endText.isEmpty() && issue == end)
             current.last = r;
     }
     return current;

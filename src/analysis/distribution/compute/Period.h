@@ -23,6 +23,6 @@ Period defaultPeriod(const AnalysisRange &range, int chartSpan);
 
 // A new start or end issue: each bound becomes the row of the range whose
 // issue is the number its text reads as; a text that names no row of the
-// range leaves its bound as it was.
+// range, or an empty one, leaves its bound as it was.
 Period choosePeriod(const HistoryTable &table, const AnalysisRange &range, const QString &startText,
                     const QString &endText, Period current);
