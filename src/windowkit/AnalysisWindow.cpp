@@ -413,10 +413,15 @@ void AnalysisWindow::followValueBox(int box, std::function<QString(const LoadedH
 {
     if (box < 1 || box > int(m_followedBoxes.size()))
         return;
+    m_followedBoxes[size_t(box - 1)].valueOf = std::move(valueOf);
+    showFollowedValue(box, now());
+}
+
+void AnalysisWindow::showFollowedValue(int box, const LoadedHistory &state)
+{
     FollowedBox &followed = m_followedBoxes[size_t(box - 1)];
-    setValueBoxText(box, valueOf(now()));
+    setValueBoxText(box, followed.valueOf(state));
     followed.shown = valueBoxText(box);
-    followed.valueOf = std::move(valueOf);
 }
 
 void AnalysisWindow::setRowLabels(PictureBox &picture, const QStringList &sets)
@@ -457,14 +462,10 @@ void AnalysisWindow::followTheState(const LoadedHistory &state)
         TableRows = m_stateTableRows = tableRowsOf(state);
     for (const auto &lists : m_issueLists)
         lists->follow(state);
-    for (size_t i = 0; i < m_followedBoxes.size(); ++i) {
-        FollowedBox &box = m_followedBoxes[i];
-        const int number = int(i + 1);
-        if (box.valueOf && valueBoxText(number) == box.shown) {
-            setValueBoxText(number, box.valueOf(state));
-            box.shown = valueBoxText(number);
-        }
-    }
+    for (int box = 1; box <= int(m_followedBoxes.size()); ++box)
+        if (const FollowedBox &followed = m_followedBoxes[size_t(box - 1)];
+            followed.valueOf && valueBoxText(box) == followed.shown)
+            showFollowedValue(box, state);
     for (const RowLabels &labels : m_rowLabels)
         if (labels.picture)
             for (const QString &set : labels.sets)
@@ -488,10 +489,8 @@ void AnalysisWindow::showTheShownViewsAgain(const LoadedHistory &state)
         return;
     const UserSet kept = whatTheUserSet();
     for (int box = 1; box <= int(m_followedBoxes.size()); ++box)
-        if (FollowedBox &followed = m_followedBoxes[size_t(box - 1)]; followed.valueOf && !kept.typed[size_t(box - 1)]) {
-            setValueBoxText(box, followed.valueOf(state));
-            followed.shown = valueBoxText(box);
-        }
+        if (m_followedBoxes[size_t(box - 1)].valueOf && !kept.typed[size_t(box - 1)])
+            showFollowedValue(box, state);
     const int viewMode = ViewMode;
     const std::vector<int> chosen = m_chosenViews;
     m_showingAgain = true;
@@ -517,10 +516,15 @@ std::vector<int> AnalysisWindow::viewsToShowAgain() const
     return views;
 }
 
+std::array<QLabel *, 3> AnalysisWindow::frameTexts() const
+{
+    return {attributeLabel, hintLabel, explanationLabel};
+}
+
 AnalysisWindow::UserSet AnalysisWindow::whatTheUserSet() const
 {
     UserSet kept;
-    const std::array<const QLabel *, 3> texts{attributeLabel, hintLabel, explanationLabel};
+    const std::array<QLabel *, 3> texts = frameTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         kept.texts[i] = texts[i] ? texts[i]->text() : QString();
     for (int box = 1; box <= int(kept.typed.size()); ++box)
@@ -531,7 +535,7 @@ AnalysisWindow::UserSet AnalysisWindow::whatTheUserSet() const
 
 void AnalysisWindow::restore(const UserSet &kept)
 {
-    const std::array<QLabel *, 3> texts{attributeLabel, hintLabel, explanationLabel};
+    const std::array<QLabel *, 3> texts = frameTexts();
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i])
             texts[i]->setText(kept.texts[i]);

@@ -184,7 +184,7 @@ protected:
     // sets it, shows that of the state as it stands (IssueListPair).
     void fillIssueLists();
     // Lists of the window's own, the start at the row `startRow` gives for a
-    // state; the pair says whether the user set them (null without both
+    // state; the pair keeps the issues the user picked (null without both
     // lists).
     const IssueListPair *fillIssueLists(QComboBox *start, QComboBox *end,
                                         std::function<int(const LoadedHistory &)> startRow);
@@ -193,8 +193,9 @@ protected:
 
     // A value box that shows the value of the state as it stands (the
     // current draw's value): set now, and after every change of the state
-    // while it still shows the value it took last (a text the user typed,
-    // or the window wrote since, stays until a step writes it again).
+    // while it still shows the value it took last. A text the user typed
+    // stays; one the window wrote since is written again as the tabs are
+    // chosen again after a change, from the value of the state.
     void followValueBox(int box, std::function<QString(const LoadedHistory &)> valueOf);
 
     // Label sets of a picture with one element per draw row of the range:
@@ -318,6 +319,8 @@ private:
     void buildExtraControls();
     void onTabActivated(int index);
     void followTheState(const LoadedHistory &state);
+    // A followed box takes the value of the state.
+    void showFollowedValue(int box, const LoadedHistory &state);
     // After a change of the state: the views shown as in a window opened
     // then and brought to the same tabs.
     void showTheShownViewsAgain(const LoadedHistory &state);
@@ -325,9 +328,10 @@ private:
     // the views of the tabs chosen since the opening, in the order of their
     // last choice.
     std::vector<int> viewsToShowAgain() const;
+    // The frame's texts: the attribute label, the hint, the explanation.
+    std::array<QLabel *, 3> frameTexts() const;
     // What the steps of the user set that a choice of a tab may write: the
-    // frame's texts (the attribute label, the hint, the explanation) and
-    // the texts the user typed into the value boxes.
+    // frame's texts and the texts the user typed into the value boxes.
     struct UserSet
     {
         std::array<QString, 3> texts;

@@ -41,25 +41,15 @@ void IssueListPair::fill(const LoadedHistory &state)
         shown.combo->addItems(issues);
         shown.picked.reset();
     }
-    m_lists[0].show(stateIssue(List::Start, state));
-    m_lists[1].show(stateIssue(List::End, state));
+    for (const List which : {List::Start, List::End})
+        list(which).show(stateIssue(which, state));
 }
 
 void IssueListPair::follow(const LoadedHistory &state)
 {
     for (const List which : {List::Start, List::End})
-        if (FollowedList &shown = m_lists[which == List::Start ? 0 : 1]; !shown.userSet())
+        if (FollowedList &shown = list(which); !shown.userSet())
             shown.show(stateIssue(which, state));
-}
-
-bool IssueListPair::userSet(List which) const
-{
-    return list(which).userSet();
-}
-
-bool IssueListPair::userSet() const
-{
-    return userSet(List::Start) || userSet(List::End);
 }
 
 std::optional<QString> IssueListPair::pickedIssue(List which) const
@@ -73,8 +63,9 @@ bool IssueListPair::spanOutside(const LoadedHistory &state, MissingStart missing
     // Only an issue the user set can lie outside: a list that follows shows
     // the state's own.
     const auto outside = [&state, this](List which) {
-        const QString text = list(which).combo->currentText();
-        return userSet(which) && numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
+        const FollowedList &shown = list(which);
+        const QString text = shown.combo->currentText();
+        return shown.userSet() && numberFromText(text) != 0 && !rangeHoldsIssue(state.table(), state.range(), text);
     };
     return outside(List::End) || (missingStart == MissingStart::EndsQuery && outside(List::Start));
 }

@@ -34,10 +34,6 @@ public:
     void fill(const LoadedHistory &state);
     // Each list the user has not set shows the state's issue.
     void follow(const LoadedHistory &state);
-    // Whether the user picked or typed in the list an issue it did not show
-    // (in either list, without an argument).
-    bool userSet(List list) const;
-    bool userSet() const;
     // The issue a list showed at the user's last pick in either list, where
     // the user had set it then and has not let it show the state's since: a
     // span the user picked, to be found again in the state as it stands.
@@ -61,10 +57,12 @@ private:
         QString shown;
         std::optional<QString> picked;
 
+        // Whether the user picked or typed an issue the list did not show.
         bool userSet() const;
         void show(const QString &issue);
     };
 
+    FollowedList &list(List which) { return m_lists[which == List::Start ? 0 : 1]; }
     const FollowedList &list(List which) const { return m_lists[which == List::Start ? 0 : 1]; }
     QString stateIssue(List which, const LoadedHistory &state) const;
     void notePick();

@@ -33,8 +33,9 @@ public:
     // The draw state as it stands now, which every later step reads. Keep
     // the value while using it: `const LoadedHistory state = now();`. The
     // first read after a change (a new range, a reload) lets the window's
-    // parts that follow the state follow it first (followState), so a step
-    // that starts by reading it finds them as a window opened then would.
+    // parts, then its views, that follow the state follow it first
+    // (followState), so a step that starts by reading it finds them as a
+    // window opened then would.
     LoadedHistory now() const;
 
 protected:

@@ -247,11 +247,11 @@ void endRangeAt(int issue)
     appState().RangeLast = issueRow(appState().DrawTable, issue);
 }
 
-void pickIssueIn(const QWidget &window, const QString &list, const QString &issue)
+void chooseInList(const QWidget &window, const QString &list, const QString &item)
 {
     auto *combo = child<QComboBox>(window, list);
-    const int index = combo->findText(issue);
-    QVERIFY2(index >= 0, qPrintable(issue));
+    const int index = combo->findText(item);
+    QVERIFY2(index >= 0, qPrintable(item));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }

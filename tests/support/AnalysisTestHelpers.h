@@ -113,8 +113,8 @@ void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = Q
 // Narrows the shared range to end at the draw of that issue.
 void endRangeAt(int issue);
 
-// Picks the issue in an issue list as the user does: the entry chosen.
-void pickIssueIn(const QWidget &window, const QString &list, const QString &issue);
+// A user's choice of an entry in a list (an issue in an issue list).
+void chooseInList(const QWidget &window, const QString &list, const QString &item);
 
 // Unloads and deletes every window the registry holds (a test's cleanup).
 void unloadAllWindows();

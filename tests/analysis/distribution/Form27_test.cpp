@@ -768,7 +768,7 @@ private slots:
         useHistory(state, steppedDraws(30));
         Form27 window{HistorySource(state)};
         state.RangeLast = 25;
-        pickIssueIn(window, QStringLiteral("Combo1"), QStringLiteral("2020011"));
+        chooseInList(window, QStringLiteral("Combo1"), QStringLiteral("2020011"));
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("2020025"));
         QCOMPARE((std::pair{window.PeriodFirst, window.PeriodLast}), (std::pair{11, 25}));
         state.RangeLast = 30;

@@ -610,34 +610,29 @@ private slots:
         QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
     }
 
-    // After a narrowing, an arrow as the first step on 列表分析 shows the
-    // current omissions as a window opened then shows them.
-    void anArrowAfterANarrowingShowsTheCurrentOmissions()
+    // After a narrowing, the first step shows what it shows in a window
+    // opened then: 查询, with the issue lists and Text1 untouched, counts the
+    // current draw's omission sum from row 1 to the current draw; an arrow
+    // on 列表分析 shows the current omissions beside the list.
+    void firstStepAfterANarrowing_data()
     {
-        TestProgramFolder folder;
-        useShippedHistory();
-        form4 open(openedHistory());
-        endRangeAt(2019104);
-        form4 opened(openedHistory());
-        click(open, "down");
-        click(opened, "down");
-        QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
+        QTest::addColumn<QString>("step");
+        QTest::newRow("query") << QStringLiteral("查询");
+        QTest::newRow("arrow") << QStringLiteral("down");
     }
-
-    // After a narrowing, 查询 with the issue lists and Text1 untouched counts
-    // what it counts in a window opened then: the current draw's omission
-    // sum from row 1 to the current draw.
-    void queryAfterANarrowing()
+    void firstStepAfterANarrowing()
     {
+        QFETCH(QString, step);
         TestProgramFolder folder;
         useShippedHistory();
         form4 open(openedHistory());
         endRangeAt(2019104);
         form4 opened(openedHistory());
-        click(open, "查询");
-        click(opened, "查询");
+        click(open, step);
+        click(opened, step);
         QCOMPARE(child<QComboBox>(open, "Combo2")->currentText(), QStringLiteral("2019104"));
-        QVERIFY(countShown(open) > 0);
+        if (step == QStringLiteral("查询"))
+            QVERIFY(countShown(open) > 0);
         QCOMPARE(whatTheUserSees(open), whatTheUserSees(opened));
     }
 };

@@ -340,7 +340,7 @@ private slots:
         Form10 window(openedHistory());
         window.chooseTab(5);
         window.chooseTab(6);
-        pickIssueIn(window, QStringLiteral("Combo2"), QStringLiteral("2020002"));
+        chooseInList(window, QStringLiteral("Combo2"), QStringLiteral("2020002"));
         endRangeAt(2019104);
         RecordingMessageBoxes boxes;
         click(window, "left");

@@ -27,16 +27,6 @@ void useThreeDraws()
     useHistory(tableOfRows({{1, 4, 10, 22, 35, 3, 11}, {3, 6, 9, 12, 15, 1, 2}, {1, 5, 12, 23, 35, 3, 11}}));
 }
 
-// A user's choice in a list.
-void choose(const QWidget &window, const QString &list, const QString &item)
-{
-    auto *combo = child<QComboBox>(window, list);
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 void chooseTab(const QWidget &window, int tab)
 {
     child<QTabBar>(window, QStringLiteral("TabStrip1"))->setCurrentIndex(tab - 1);
@@ -132,14 +122,14 @@ private slots:
     {
         useThreeDraws();
         Form17 window(openedHistory());
-        choose(window, "Combo2", "1");
+        chooseInList(window, "Combo2", "1");
         QCOMPARE(window.remainder(), 1);
         const FlexGrid &list = gridNamed(window, "MSFlexGrid1");
         QCOMPARE(list.text(0, 2), QStringLiteral("除3余1号码分布"));
         // 10 is in class 1 of 3; 35 is not.
         QCOMPARE(gridRow(list, 1).mid(2), (QStringList{" 1 4 10 22", "4"}));
 
-        choose(window, "Combo1", "9");
+        chooseInList(window, "Combo1", "9");
         QCOMPARE(items(*child<QComboBox>(window, "Combo2")), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("0"));
         QCOMPARE(list.text(0, 2), QStringLiteral("除9余0号码分布"));
@@ -154,7 +144,7 @@ private slots:
     {
         useThreeDraws();
         Form17 window(openedHistory());
-        choose(window, "Combo1", "5");
+        chooseInList(window, "Combo1", "5");
         click(window, "up");
         QCOMPARE(child<QComboBox>(window, "Combo2")->currentText(), QStringLiteral("4"));
         QCOMPARE(gridNamed(window, "MSFlexGrid1").text(0, 2), QStringLiteral("除5余4号码分布"));
@@ -170,7 +160,7 @@ private slots:
     {
         useThreeDraws();
         Form17 window(openedHistory());
-        choose(window, "Combo2", "1");
+        chooseInList(window, "Combo2", "1");
         chooseTab(window, 8);
         QCOMPARE(shownViews(window, Views), QStringList{"MSFlexGrid7"});
         QCOMPARE(child<QComboBox>(window, "Combo1")->currentText(), QStringLiteral("7"));
@@ -260,7 +250,7 @@ private slots:
         QFETCH(QStringList, captions);
         useThreeDraws();
         Form17 window(openedHistory());
-        choose(window, "Combo1", QString::number(divisor));
+        chooseInList(window, "Combo1", QString::number(divisor));
         chooseTab(window, 3);
         QCOMPARE(shownViews(window, Views), QStringList{"Picture2"});
         const PictureBox &picture = *child<PictureBox>(window, "Picture2");
@@ -293,7 +283,7 @@ private slots:
         QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 0), QStringLiteral("<hidden>"));
 
         // Another divisor on this tab redraws the chart with its counts hidden.
-        choose(window, "Combo1", "4");
+        chooseInList(window, "Combo1", "4");
         QVERIFY(box->isChecked());
         QCOMPARE(window.countLabelTotal(), 44);
         QCOMPARE(shownLabel(picture, QStringLiteral("Label14"), 33), QStringLiteral("<hidden>"));
@@ -398,7 +388,7 @@ private slots:
             QCOMPARE(gridNamed(window, "MSFlexGrid3").rows(), 1936);
             QCOMPARE(gridRow(gridNamed(window, "MSFlexGrid3"), 1935),
                      (QStringList{"2020003", "23 25 26 30 34 ", "1", "2", "2"}));
-            choose(window, "Combo1", "9");
+            chooseInList(window, "Combo1", "9");
             chooseTab(window, 3);
             QCOMPARE(newestPoints(*child<PictureBox>(window, "Picture2"), 9),
                      (std::vector<double>{1, 6, 11, 17, 21, 27, 31, 38, 42}));
@@ -442,7 +432,7 @@ private slots:
         // Narrowed to rows 1 .. 2: a new remainder counts over them, and the
         // band chart's newest column is 03 06 09 12 15, all of class 0.
         state.RangeLast = 2;
-        choose(window, "Combo2", "1");
+        chooseInList(window, "Combo2", "1");
         QCOMPARE(list.rows(), 3);
         QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "03 06 09 12 15  + 01 02 ", "", "0"}));
         chooseTab(window, 3);
@@ -452,7 +442,7 @@ private slots:
         // included.
         useHistory(state, tableOfRows({{2, 4, 6, 8, 10, 1, 2}, {7, 14, 21, 28, 35, 1, 2}}));
         chooseTab(window, 1);
-        choose(window, "Combo2", "2");
+        chooseInList(window, "Combo2", "2");
         QCOMPARE(list.rows(), 3);
         QCOMPARE(gridRow(list, 1), (QStringList{"2020001", "02 04 06 08 10  + 01 02 ", " 2 8", "2"}));
         QCOMPARE(gridRow(list, 2), (QStringList{"2020002", "07 14 21 28 35  + 01 02 ", " 14 35", "2"}));
@@ -495,7 +485,7 @@ private slots:
                  for (int press = 0; press < 10; ++press)
                      click(window, "right");
              }},
-            {"除 5", [](Form17 &window) { choose(window, "Combo1", "5"); }},
+            {"除 5", [](Form17 &window) { chooseInList(window, "Combo1", "5"); }},
         };
         for (const auto &[what, step] : steps) {
             step(open);

@@ -422,7 +422,7 @@ private slots:
         endRangeAt(changedTo);
         Form21 opened(openedHistory());
         for (Form21 *window : {&open, &opened}) {
-            pickIssueIn(*window, QStringLiteral("Combo1"), QStringLiteral("2017010"));
+            chooseInList(*window, QStringLiteral("Combo1"), QStringLiteral("2017010"));
             QCOMPARE(child<QComboBox>(*window, "Combo2")->currentText(), QString::number(changedTo));
             click(*window, "查询");
         }

@@ -164,7 +164,7 @@ private slots:
         // which is no issue of the range now.
         QComboBox &end = *child<QComboBox>(form, QStringLiteral("Combo2"));
         state.RangeLast = 2;
-        pickIssueIn(form, QStringLiteral("Combo1"), QStringLiteral("2005002"));
+        chooseInList(form, QStringLiteral("Combo1"), QStringLiteral("2005002"));
         QCOMPARE(end.currentText(), QStringLiteral("2005002"));
         end.setEditText(QStringLiteral("2005003"));
         {
