@@ -298,13 +298,13 @@ void workTheView(SideBySide &both, const QStringList &skippedButtons)
     pressArrows(both);
 }
 
-// The editable lists (the issue lists) a user reaches on the open window.
-QStringList issueLists(SideBySide &both)
+// The editable lists (the issue lists) a user reaches.
+QStringList issueLists(const QWidget &window)
 {
     QStringList names;
-    for (const QPointer<QComboBox> &list : reachable<QComboBox>(both.open()))
+    for (const QPointer<QComboBox> &list : reachable<QComboBox>(window))
         if (list && list->isEditable() && list->count() > 1)
-            names << identity(both.open(), list.data());
+            names << identity(window, list.data());
     return names;
 }
 
@@ -340,7 +340,7 @@ void pickIssue(SideBySide &both, const QString &name, bool early)
 // the span the user set.
 void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
 {
-    const QStringList names = issueLists(both);
+    const QStringList names = issueLists(both.open());
     for (int k = 0; k < names.size(); ++k)
         pickIssue(both, names[k], k % 2 == 0);
     if (!names.isEmpty())
@@ -364,7 +364,7 @@ void takeFirstStep(SideBySide &both, FirstStep first, const QStringList &skipped
     case FirstStep::TabChoice:
         return;
     case FirstStep::IssuePick:
-        if (const QStringList lists = issueLists(both); !lists.isEmpty()) {
+        if (const QStringList lists = issueLists(both.open()); !lists.isEmpty()) {
             pickIssue(both, lists.first(), true);
             clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
         }
@@ -385,9 +385,7 @@ void takeFirstStep(SideBySide &both, FirstStep first, const QStringList &skipped
 QList<FirstStep> firstStepsOf(const QWidget &window)
 {
     QList<FirstStep> steps{FirstStep::TabChoice};
-    const QList<QPointer<QComboBox>> lists = reachable<QComboBox>(window);
-    if (std::any_of(lists.begin(), lists.end(),
-                    [](const QPointer<QComboBox> &list) { return list->isEditable() && list->count() > 1; }))
+    if (!issueLists(window).isEmpty())
         steps << FirstStep::IssuePick;
     if (!toolButtons(window, true).isEmpty())
         steps << FirstStep::Arrow;
