@@ -96,9 +96,12 @@ const char *firstStepName(FirstStep first)
     return "";
 }
 
-// Where the views seen before the change matter to a first step: a tab
-// choice and an arrow act on the view shown, which is then the last one
-// seen. An issue pick and a tool button act alike on every view.
+// Whether the views are seen before the change, or not, or both: a tab
+// choice and an arrow both ways, as they act on the view shown (then the
+// last one seen). An issue pick and a tool button only on the views the
+// windows open with, which keeps the comparison lean: what the views seen
+// before leave is shown again alike whatever the first step, and the arrow
+// rows compare it.
 QList<bool> viewedBeforeFor(FirstStep first)
 {
     if (first == FirstStep::TabChoice || first == FirstStep::Arrow)
