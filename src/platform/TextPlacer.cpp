@@ -219,8 +219,9 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
     const QRectF at = painted.translated(inside(painted));
     // Put where it is free but reads as another point's, one that a place
     // beside its own could tell apart from it (not so near that the value
-    // over its own point reaches it): right beside its own point, where a
-    // place there reads so, else where it was put.
+    // over its own point reaches it): right beside its own point (at its
+    // corners, above, below, to a side or slid along one), where a place
+    // there reads so, else where it was put.
     if (asked == AskedPlace::ReadsAsOwn && point && at == painted && isFree(at)
         && nearerPoint(at, *point, lettersOf(painted).width() / 2 + NearMargin)) {
         const QRectF found = besidePoint(painted, *point, BesideGap).value_or(painted);

@@ -100,7 +100,8 @@ private:
     std::vector<double> placesAlong(const QRectF &band, bool across, double from, double to, QPointF own) const;
     // Where a point counts: moved onto the surface.
     QPointF seen(QPointF point) const;
-    // The place beside() takes.
+    // The place beside() takes; fit() takes one right beside a value's
+    // point.
     std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.
