@@ -849,6 +849,13 @@ constexpr int ValueLayings = 3;
 // search that could not help.
 constexpr double Crowded = 0.5;
 
+// A picture whose values, laid side by side, would cover more than this
+// share of it is dense (a chart of hundreds of draws): most of its values
+// stand among the points of others, where no place reads clearly as one
+// point's, so there a value stays where the chart puts it wherever that is
+// free.
+constexpr double Dense = 0.25;
+
 // How far a value may move: no further than twice its larger side.
 double reachOf(const TextToLay &text)
 {
@@ -866,11 +873,16 @@ double reachOf(const TextToLay &text)
 // letters clear of the others, or else shows where the chart puts it: it is
 // never left out. A value that names its point and is put where another
 // point reads as nearer moves right beside its own point where a place
-// there reads as its own (TextPlacer::AskedPlace); whether a picture is
-// crowded is told by a first laying that leaves each value where the chart
-// puts it wherever that is free.
-void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
+// there reads as its own (TextPlacer::AskedPlace), unless the picture is
+// dense; whether a picture is crowded is told by a first laying that leaves
+// each value where the chart puts it wherever that is free.
+void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer, const QRectF &surface)
 {
+    double covered = 0;
+    for (const TextToLay *text : values)
+        covered += text->painted.width() * text->painted.height();
+    const bool dense = covered > Dense * surface.width() * surface.height();
+    const auto askedOf = [dense](const TextToLay &text) { return dense ? TextPlacer::AskedPlace::Free : text.asked; };
     const auto place = [](TextPlacer &on, const TextToLay &text, TextPlacer::AskedPlace asked, bool beside) {
         std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text), asked);
         if (!move && beside)
@@ -885,7 +897,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
         left.clear();
         for (size_t index = 0; index < values.size(); ++index) {
             const TextToLay &text = *values[index];
-            if (!(moves[index] = place(laid, text, whereFree ? TextPlacer::AskedPlace::Free : text.asked, false)))
+            if (!(moves[index] = place(laid, text, whereFree ? TextPlacer::AskedPlace::Free : askedOf(text), false)))
                 left.push_back(index);
         }
     };
@@ -895,7 +907,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
             moves[index] = laid.keep(values[index]->painted);
     } else {
         if (std::any_of(values.begin(), values.end(),
-                        [](const TextToLay *text) { return text->asked != TextPlacer::AskedPlace::Free; }))
+                        [&](const TextToLay *text) { return askedOf(*text) != TextPlacer::AskedPlace::Free; }))
             layInOrder(false);
         std::erase_if(left, [&](size_t index) {
             return (moves[index] = laid.beside(values[index]->painted, values[index]->placed.point,
@@ -913,7 +925,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
             std::vector<std::optional<QPointF>> trialMoves(values.size());
             std::vector<size_t> trialLeft;
             for (size_t index : order)
-                if (!(trialMoves[index] = place(trial, *values[index], values[index]->asked, true)))
+                if (!(trialMoves[index] = place(trial, *values[index], askedOf(*values[index]), true)))
                     trialLeft.push_back(index);
             if (trialLeft.size() < left.size()) {
                 laid = std::move(trial);
@@ -1062,7 +1074,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             placer.addPoint(text.placed.point);
             values.push_back(&text);
         }
-    layValues(values, placer);
+    layValues(values, placer, surface);
 
     std::vector<PlacedText> placed = std::move(untouched);
     for (const TextToLay &text : texts)

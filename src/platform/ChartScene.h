@@ -213,7 +213,8 @@ public:
     // to it than to any other value's point, a point past the edge counting
     // where it meets the edge), or else beside its point (see
     // TextPlacer::fit); a value put where another point reads as nearer to it
-    // moves right beside its own point, where a place there reads as its own;
+    // moves right beside its own point, where a place there reads as its own,
+    // unless the values would cover more than a quarter of the picture;
     // values that hem one another in are laid again, those first; one that
     // still finds no such place takes the place beside its point that reads
     // most nearly as its own point's, or else shows where the chart puts it.
