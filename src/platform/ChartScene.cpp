@@ -679,10 +679,22 @@ namespace {
 
 // The fonts and the texts' ink of one laying, each measured once: a chart
 // writes thousands of texts in a few fonts, many of them the same string.
+// Fonts are measured as a painter paints them on the device, at its
+// resolution; without a device, at the resolution given. (A font measured
+// alone keeps the resolution it was made at: one made before the
+// application had a screen measures larger than it paints, and equals a
+// font made later in every other respect.)
 class TextMeasures
 {
 public:
-    TextMeasures(const QPaintDevice *device, QPointF dpi) : m_device(device), m_dpi(dpi) {}
+    TextMeasures(const QPaintDevice *device, QPointF dpi) : m_device(device), m_dpi(dpi)
+    {
+        if (!m_device) {
+            m_resolution.setDotsPerMeterX(qRound(dpi.x() / 0.0254));
+            m_resolution.setDotsPerMeterY(qRound(dpi.y() / 0.0254));
+            m_device = &m_resolution;
+        }
+    }
 
     const QFontMetricsF &metrics(const QFont &font) { return of(font).metrics; }
     // textInk of the text at `at`.
@@ -717,10 +729,11 @@ private:
         for (Font &known : m_fonts)
             if (known.font == font)
                 return known;
-        return m_fonts.emplace_back(
-            Font{font, m_device ? QFontMetricsF(font, m_device) : QFontMetricsF(font), {}, {}});
+        return m_fonts.emplace_back(Font{font, QFontMetricsF(font, m_device), {}, {}});
     }
 
+    // A device of the resolution, where none is given.
+    QImage m_resolution{1, 1, QImage::Format_RGB32};
     const QPaintDevice *m_device;
     QPointF m_dpi;
     std::deque<Font> m_fonts;
@@ -802,6 +815,9 @@ struct TextToLay
     double apart = 0;    // the room side by side that keeps a line's labels apart
     QPointF intoSurface; // a text that keeps its place: the move that shows it whole
     bool shows = true;   // false: thinned out of its line
+    // A value: where the chart put it serves only where it reads as its
+    // point's, when it names one (else its point is its own corner).
+    TextPlacer::AskedPlace asked = TextPlacer::AskedPlace::Free;
 };
 
 // Marks the labels of a line (in their order, the newest draw's last) that
@@ -826,11 +842,19 @@ void thinLine(const std::vector<TextToLay *> &line, const QRectF &surface)
 // place before first.
 constexpr int ValueLayings = 3;
 
-// A picture where more than this share of its values find no way to a place
-// of their own is too crowded for them to be read apart (a chart of
-// thousands of draws on a few hundred pixels): there the values that find
-// none show where the chart puts them, with no search that could not help.
+// A picture where more than this share of its values find no way to a free
+// place of their own, even where the chart puts them, is too crowded for them
+// to be read apart (a chart of thousands of draws on a few hundred pixels):
+// there the values that find none show where the chart puts them, with no
+// search that could not help.
 constexpr double Crowded = 0.5;
+
+// A picture whose values, laid side by side, would cover more than this
+// share of it is dense (a chart of hundreds of draws): most of its values
+// stand among the points of others, where no place reads clearly as one
+// point's, so there a value stays where the chart puts it wherever that is
+// free.
+constexpr double Dense = 0.25;
 
 // How far a value may move: no further than twice its larger side.
 double reachOf(const TextToLay &text)
@@ -847,11 +871,20 @@ double reachOf(const TextToLay &text)
 // one that places the most is taken; a value it places nowhere takes the
 // place beside its point that reads most nearly as its own point's, its
 // letters clear of the others, or else shows where the chart puts it: it is
-// never left out.
-void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
+// never left out. A value that names its point and is put where another
+// point reads as nearer moves right beside its own point where a place
+// there reads as its own (TextPlacer::AskedPlace), unless the picture is
+// dense; whether a picture is crowded is told by a first laying that leaves
+// each value where the chart puts it wherever that is free.
+void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer, const QRectF &surface)
 {
-    const auto place = [](TextPlacer &on, const TextToLay &text, bool beside) {
-        std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text));
+    double covered = 0;
+    for (const TextToLay *text : values)
+        covered += text->painted.width() * text->painted.height();
+    const bool dense = covered > Dense * surface.width() * surface.height();
+    const auto askedOf = [dense](const TextToLay &text) { return dense ? TextPlacer::AskedPlace::Free : text.asked; };
+    const auto place = [](TextPlacer &on, const TextToLay &text, TextPlacer::AskedPlace asked, bool beside) {
+        std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text), asked);
         if (!move && beside)
             move = on.beside(text.painted, text.placed.point, reachOf(text));
         return move;
@@ -859,13 +892,23 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
     std::vector<std::optional<QPointF>> moves(values.size());
     TextPlacer laid = placer;
     std::vector<size_t> left;
-    for (size_t index = 0; index < values.size(); ++index)
-        if (!(moves[index] = place(laid, *values[index], false)))
-            left.push_back(index);
+    const auto layInOrder = [&](bool whereFree) {
+        laid = placer;
+        left.clear();
+        for (size_t index = 0; index < values.size(); ++index) {
+            const TextToLay &text = *values[index];
+            if (!(moves[index] = place(laid, text, whereFree ? TextPlacer::AskedPlace::Free : askedOf(text), false)))
+                left.push_back(index);
+        }
+    };
+    layInOrder(true);
     if (double(left.size()) > Crowded * double(values.size())) {
         for (size_t index : left)
             moves[index] = laid.keep(values[index]->painted);
     } else {
+        if (std::any_of(values.begin(), values.end(),
+                        [&](const TextToLay *text) { return askedOf(*text) != TextPlacer::AskedPlace::Free; }))
+            layInOrder(false);
         std::erase_if(left, [&](size_t index) {
             return (moves[index] = laid.beside(values[index]->painted, values[index]->placed.point,
                                                reachOf(*values[index])))
@@ -882,7 +925,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer)
             std::vector<std::optional<QPointF>> trialMoves(values.size());
             std::vector<size_t> trialLeft;
             for (size_t index : order)
-                if (!(trialMoves[index] = place(trial, *values[index], true)))
+                if (!(trialMoves[index] = place(trial, *values[index], askedOf(*values[index]), true)))
                     trialLeft.push_back(index);
             if (trialLeft.size() < left.size()) {
                 laid = std::move(trial);
@@ -913,10 +956,14 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
     std::vector<PlacedText> untouched;
     QSet<QString> asked;
     // A text given the rectangle it paints (`shape`, its letters alone or a
-    // box) and the same with the rim of its letters.
+    // box), the same with the rim of its letters, and whether it names its
+    // point. It is laid where it shows at least in part, and so is a value
+    // whose point lies on the picture wherever the chart puts it (below a
+    // point on the lowest row): it is brought inside beside its point.
     const auto add = [&](PlacedText text, const QRectF &shape, const QRectF &painted, bool letters,
-                         const QString &line, const QFont &font, const QString &string) {
-        if (painted.isEmpty() || !shape.intersects(surface)) {
+                         const QString &line, const QFont &font, const QString &string, bool namesPoint) {
+        const bool valueOnSurface = text.kind == TextKind::Value && surface.contains(text.point);
+        if (painted.isEmpty() || (!shape.intersects(surface) && !valueOnSurface)) {
             untouched.push_back(text);
             return;
         }
@@ -934,7 +981,8 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             if (const QRectF dark = measures.darkened(font, string, text.asked); !dark.isEmpty())
                 into = TextPlacer::inside(dark, surface);
         texts.push_back({text, shape, painted, inLine ? line : QString(),
-                         inLine ? measures.metrics(font).horizontalAdvance(u' ') * RunTogether : 0.0, into});
+                         inLine ? measures.metrics(font).horizontalAdvance(u' ') * RunTogether : 0.0, into, true,
+                         namesPoint ? TextPlacer::AskedPlace::ReadsAsOwn : TextPlacer::AskedPlace::Free});
     };
 
     enum Tier { Twips, PartlyTwips, Scale };
@@ -963,7 +1011,8 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 const TextKind kind = tier == Twips ? TextKind::Note : label.kind.value_or(set->kind);
                 const QPointF point = label.point ? label.placedIn.value_or(m_scale).toPixel(*label.point, pixels) : at;
                 add({nullptr, &label, at, at, kind, point}, paints(ink), paints(withRim(ink)),
-                    !label.bordered && !fixedBox && !label.opaque, name, label.font, label.text);
+                    !label.bordered && !fixedBox && !label.opaque, name, label.font, label.text,
+                    label.point.has_value());
             }
     };
     addLabels(Twips);
@@ -979,7 +1028,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 continue;
             const QRectF ink = measures.ink(item.font, item.text, at);
             add({&item, nullptr, at, at, item.textKind, item.point ? toPixel(*item.point) : at}, ink, withRim(ink),
-                true, u'\x1e' + item.role, item.font, item.text);
+                true, u'\x1e' + item.role, item.font, item.text, item.point.has_value());
         }
     addLabels(Scale);
 
@@ -1025,7 +1074,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             placer.addPoint(text.placed.point);
             values.push_back(&text);
         }
-    layValues(values, placer);
+    layValues(values, placer, surface);
 
     std::vector<PlacedText> placed = std::move(untouched);
     for (const TextToLay &text : texts)

@@ -195,28 +195,33 @@ public:
     QPointF textPixel(const DrawItem &text) const;
     // Where the texts are painted, so that each shows whole and none runs
     // into another; laid once per drawing and surface, whatever paints or
-    // asks. A text that shows at least in part is moved whole inside the
-    // surface; the same text asked at the same place shows once. Scale
-    // labels, notes and axis labels (TextKind), and every label placed in
-    // twips on both axes, keep their places, moved only as far as the
-    // surface's edge would cut the pixels they darken; an axis label whose
-    // letters would meet those of another such text is nudged off them by
-    // at most half its height, where it can be. A line of scale or axis
-    // labels thins only where two of its labels would run together (their
-    // letters less than a third of a blank apart): from its last label, the
-    // newest draw's, back to its first, each shows that stands apart from
-    // those shown. Then every value shows: each is moved the least way off
-    // the texts laid before it, no further than twice its larger side, to a
-    // place that reads as its own point's (clearly nearer to it than to any
-    // other value's point, a point past the edge counting where it meets the
-    // edge), or else beside its point (see TextPlacer::fit); values that
-    // hem one another in are laid again, those first; one that still finds
-    // no such place takes the place beside its point that reads most nearly
-    // as its own point's, or else shows where the chart puts it. The values
-    // are laid in this order: labels with one coordinate in twips, the texts
-    // written into the drawing in their order, the labels placed by the
-    // scale, set by set. Measured in the device's fonts (none: the screen's,
-    // or those of the device it was last laid for).
+    // asks, measured as painted at the device's resolution. A text that shows
+    // at least in part is moved whole inside the surface, and so is a value
+    // whose point lies on the surface, wherever the chart puts it (a value
+    // written below a point on the lowest row); the same text asked at the
+    // same place shows once. Scale labels, notes and axis labels (TextKind),
+    // and every label placed in twips on both axes, keep their places, moved
+    // only as far as the surface's edge would cut the pixels they darken; an
+    // axis label whose letters would meet those of another such text is
+    // nudged off them by at most half its height, where it can be. A line of
+    // scale or axis labels thins only where two of its labels would run
+    // together (their letters less than a third of a blank apart): from its
+    // last label, the newest draw's, back to its first, each shows that
+    // stands apart from those shown. Then every value shows: each is moved
+    // the least way off the texts laid before it, no further than twice its
+    // larger side, to a place that reads as its own point's (clearly nearer
+    // to it than to any other value's point, a point past the edge counting
+    // where it meets the edge), or else beside its point (see
+    // TextPlacer::fit); a value put where another point reads as nearer to it
+    // moves right beside its own point, where a place there reads as its own,
+    // unless the values would cover more than a quarter of the picture;
+    // values that hem one another in are laid again, those first; one that
+    // still finds no such place takes the place beside its point that reads
+    // most nearly as its own point's, or else shows where the chart puts it.
+    // The values are laid in this order: labels with one coordinate in twips,
+    // the texts written into the drawing in their order, the labels placed by
+    // the scale, set by set. Measured in the device's fonts (none: the
+    // screen's, or those of the device it was last laid for).
     const std::vector<PlacedText> &placedTexts(const QPaintDevice *device = nullptr) const;
     // The tool tip of the shown label under a pixel of the surface; empty
     // where no such label stands.

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 // The side of a grid cell, in pixels: about two lines of chart text.
@@ -130,7 +131,7 @@ void TextPlacer::eachOtherPoint(const QRectF &letters, QPointF own, double reach
             }
 }
 
-bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
+bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own, double apart) const
 {
     own = seen(own);
     const QRectF letters = lettersOf(rect);
@@ -141,7 +142,8 @@ bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own) const
         // About as near to the letters: then the middle tells.
         const double theirs = distance(other, letters);
         nearer = theirs < mine + NearMargin
-            && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin);
+            && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin)
+            && QLineF(other, own).length() >= apart;
         return !nearer;
     });
     return nearer;
@@ -212,9 +214,20 @@ QPointF TextPlacer::keep(const QRectF &painted)
 }
 
 std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPointF> point,
-                                       std::optional<double> reach)
+                                       std::optional<double> reach, AskedPlace asked)
 {
     const QRectF at = painted.translated(inside(painted));
+    // Put where it is free but reads as another point's, one that a place
+    // beside its own could tell apart from it (not so near that the value
+    // over its own point reaches it): right beside its own point (at its
+    // corners, above, below, to a side or slid along one), where a place
+    // there reads so, else where it was put.
+    if (asked == AskedPlace::ReadsAsOwn && point && at == painted && isFree(at)
+        && nearerPoint(at, *point, lettersOf(painted).width() / 2 + NearMargin)) {
+        const QRectF found = besidePoint(painted, *point, BesideGap).value_or(painted);
+        take(found);
+        return found.topLeft() - painted.topLeft();
+    }
     std::optional<QRectF> best;
     double shortest = 0;
     for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
@@ -252,7 +265,7 @@ std::optional<QPointF> TextPlacer::besideAnyway(const QRectF &painted, QPointF p
     const QPointF asked = painted.translated(inside(painted)).topLeft();
     std::optional<QRectF> best;
     double widest = 0, shortest = 0;
-    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double) {
+    eachPlaceBeside(painted, point, reach, Places::AtCorners, [&](const QRectF &rect, double) {
         if (!isFree(lettersOf(rect)))
             return true;
         // Whole pixels: a place further off gains a fraction of one.
@@ -272,7 +285,8 @@ std::optional<QPointF> TextPlacer::besideAnyway(const QRectF &painted, QPointF p
 }
 
 template <class Visit>
-void TextPlacer::eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const
+void TextPlacer::eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Places places,
+                                 Visit visit) const
 {
     const QPointF at = seen(point);
     const double w = painted.width(), h = painted.height();
@@ -291,26 +305,110 @@ void TextPlacer::eachPlaceBeside(const QRectF &painted, QPointF point, double re
             if (!visit(rect, gap))
                 return;
         }
+        // Then, right beside the point, the places between them along each
+        // side: where the text stands against a text laid or clear of another
+        // point.
+        if (places == Places::AtCorners || gap > BesideGap)
+            continue;
+        const double left = at.x() - g - w, right = at.x() + g, top = at.y() - g - h, bottom = at.y() + g;
+        for (const auto &[from, to, fixed, across] :
+             {std::tuple(left, right, top, true), std::tuple(left, right, bottom, true),
+              std::tuple(top, bottom, right, false), std::tuple(top, bottom, left, false)}) {
+            const QRectF band = across ? QRectF(from, fixed, to - from + w, h) : QRectF(fixed, from, w, to - from + h);
+            for (const double along : placesAlong(band, across, from, to, at)) {
+                QRectF rect(across ? QPointF(along, fixed) : QPointF(fixed, along), painted.size());
+                rect.translate(inside(rect));
+                if (!visit(rect, gap))
+                    return;
+            }
+        }
     }
+}
+
+std::vector<double> TextPlacer::placesAlong(const QRectF &band, bool across, double from, double to, QPointF own) const
+{
+    // A text of the band's height (across) or width slides along it from
+    // `from` to `to`. Where it would run into a text laid, its rim or only
+    // its letters: the stretches of its place that each text laid in the
+    // band blocks, merged.
+    const double size = across ? band.width() - (to - from) : band.height() - (to - from);
+    using Stretches = std::vector<std::pair<double, double>>;
+    Stretches byRim, byLetters;
+    for (const int index : inTheWay(band)) {
+        const QRectF &laid = m_taken[size_t(index)];
+        const double low = (across ? laid.left() : laid.top()) - size, high = across ? laid.right() : laid.bottom();
+        byRim.emplace_back(low, high);
+        byLetters.emplace_back(low + m_rim, high - m_rim);
+    }
+    const auto merge = [](Stretches &stretches) {
+        std::sort(stretches.begin(), stretches.end());
+        Stretches merged;
+        for (const auto &stretch : stretches)
+            if (!merged.empty() && stretch.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, stretch.second);
+            else
+                merged.push_back(stretch);
+        stretches = std::move(merged);
+    };
+    merge(byRim);
+    merge(byLetters);
+    const auto blocks = [](const Stretches &stretches, double place) {
+        return std::any_of(stretches.begin(), stretches.end(), [place](const auto &stretch) {
+            return place > stretch.first + Slack && place < stretch.second - Slack;
+        });
+    };
+    std::vector<double> places;
+    const auto add = [&](double place) {
+        if (place > from + Slack && place < to - Slack && !(blocks(byRim, place) && blocks(byLetters, place)))
+            places.push_back(place);
+    };
+    // Against the texts laid: at each end of what they block.
+    for (const Stretches *stretches : {&byRim, &byLetters})
+        for (const auto &[low, high] : *stretches) {
+            add(low);
+            add(high);
+        }
+    // Letters that end at another point may read as its value: they end at
+    // it or clearly short of it, as the reading tells.
+    const QRectF nearBand = band.adjusted(-NearMargin, -NearMargin, NearMargin, NearMargin);
+    eachOtherPoint(band, own, NearMargin, [&](QPointF other) {
+        if (nearBand.contains(other)) {
+            const double at = across ? other.x() : other.y();
+            for (const double clear : {0.0, NearMargin}) {
+                add(at - m_rim + clear);
+                add(at - size + m_rim - clear);
+            }
+        }
+        return true;
+    });
+    return places;
 }
 
 std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach) const
 {
-    // The nearest ring that holds such a place; of its places, the one
-    // nearest to where the text was put.
+    // The nearest ring that holds such a place; of its places, one that
+    // leaves the point itself clear (a place at the surface's edge, moved
+    // inside, may cover it), then the one that reads most clearly as its
+    // own point's (in whole pixels, up to the margin that tells), then with
+    // its rim clear of the texts laid rather than its letters only (the
+    // rims meeting), then the one nearest to where the text was put.
     const QPointF asked = painted.translated(inside(painted)).topLeft();
+    const QPointF at = seen(point);
     std::optional<QRectF> best;
-    double bestGap = 0, shortest = 0;
-    eachPlaceBeside(painted, point, reach, [&](const QRectF &rect, double gap) {
-        if (best && gap > bestGap)
+    double ring = 0;
+    std::tuple<bool, double, bool, double> bestRank;
+    eachPlaceBeside(painted, point, reach, Places::AlongSides, [&](const QRectF &rect, double gap) {
+        if (best && gap > ring)
             return false;
-        if (!isFree(rect) || nearerPoint(rect, point))
+        const bool rimsApart = isFree(rect);
+        if ((!rimsApart && !isFree(lettersOf(rect))) || nearerPoint(rect, point))
             return true;
-        const double length = QLineF(asked, rect.topLeft()).length();
-        if (!best || length < shortest) {
+        const std::tuple rank(lettersOf(rect).contains(at), -std::floor(readingMargin(rect, point, NearMargin)),
+                              !rimsApart, QLineF(asked, rect.topLeft()).length());
+        if (!best || rank < bestRank) {
             best = rect;
-            bestGap = gap;
-            shortest = length;
+            bestRank = rank;
+            ring = gap;
         }
         return true;
     });

@@ -36,6 +36,13 @@ public:
     // where it meets the edge: a reader finds a column half outside the
     // picture there.
     void addPoint(QPointF point);
+    // Where a value given its point may stay where it was put: wherever that
+    // place is free, or, where another point reads as nearer to it there
+    // (one not so near its own that the value over its own reaches it),
+    // only when no free place right beside its own point reads as its own.
+    // A value that names its point moves so; one whose point is its own
+    // corner stays.
+    enum class AskedPlace { Free, ReadsAsOwn };
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to
     // a free place inside the surface. A value given its point moves only to
@@ -45,11 +52,14 @@ public:
     // leads to such a place (the text is then not laid). A reach limits how
     // far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
-                               std::optional<double> reach = std::nullopt);
-    // For a value that fit() finds no way for: the free place within reach
-    // beside its point (above, below, to a side or a corner), ring after
-    // ring, that reads as its own point's, the nearest to where it was put.
-    // Returns the move, or nothing (the text is then not laid).
+                               std::optional<double> reach = std::nullopt, AskedPlace asked = AskedPlace::Free);
+    // For a value that fit() finds no way for: a free place within reach
+    // beside its point (above, below, to a side or a corner, and right beside
+    // it also slid along a side, against a text laid or clear of another
+    // point), ring after ring, that reads as its own point's. Of the nearest
+    // ring's, the one that reads most clearly so, then with its rim clear of
+    // the texts laid rather than its letters only, then the nearest to where
+    // it was put. Returns the move, or nothing (the text is then not laid).
     std::optional<QPointF> beside(const QRectF &painted, QPointF point, double reach);
     // For a value that finds no place that reads as its own point's (its
     // point hemmed in, or another point closer to it than it is wide): the
@@ -64,7 +74,8 @@ private:
     // Whether a point added other than `own` reads as near to the
     // rectangle's letters as `own`: it lies nearer to them, or about as near
     // and not clearly further from their middle.
-    bool nearerPoint(const QRectF &rect, QPointF own) const;
+    // Points that lie within `apart` of `own` do not count.
+    bool nearerPoint(const QRectF &rect, QPointF own, double apart = 0) const;
     // How much further from the rectangle's letters the nearest point added
     // other than `own` lies than `own`, up to `cap`.
     double readingMargin(const QRectF &rect, QPointF own, double cap) const;
@@ -76,12 +87,21 @@ private:
     void eachOtherPoint(const QRectF &letters, QPointF own, double reach, Visit visit) const;
     // Visits the places of a text beside a point, inside the surface, ring
     // after ring (with the gap from the point), until the visit returns
-    // false.
+    // false: at the point's corners, above, below and to each side, and
+    // where asked, on the nearest ring, also slid along each side between
+    // them.
+    enum class Places { AtCorners, AlongSides };
     template <class Visit>
-    void eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Visit visit) const;
+    void eachPlaceBeside(const QRectF &painted, QPointF point, double reach, Places places, Visit visit) const;
+    // Where a text slides to along a band beside a point, between `from`
+    // and `to` (its left edge, or its top where not across): against the
+    // texts laid in the band, and clear of the points in or near it other
+    // than its own.
+    std::vector<double> placesAlong(const QRectF &band, bool across, double from, double to, QPointF own) const;
     // Where a point counts: moved onto the surface.
     QPointF seen(QPointF point) const;
-    // The place beside() takes.
+    // The place beside() takes; fit() takes one right beside a value's
+    // point.
     std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.

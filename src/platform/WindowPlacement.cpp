@@ -94,6 +94,16 @@ void placeOnScreen(QWidget *window)
     centreOnScreen(window);
 }
 
+void keepRoomForPlacedControls(QWidget *client)
+{
+    QRect used;
+    for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            used |= control->geometry();
+    if (used.isValid())
+        client->setMinimumSize(used.right() + 1 + std::max(used.left(), 0), used.bottom() + 1 + std::max(used.top(), 0));
+}
+
 void centreOnScreen(QWidget *window)
 {
     QScreen *screen = screenOf(window);

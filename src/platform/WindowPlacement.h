@@ -10,6 +10,13 @@ class QWidget;
 // centred on the screen.
 void placeOnScreen(QWidget *window);
 
+// A client area whose controls are placed by hand rather than laid out keeps
+// room for all of them, with the margin they keep from its top-left corner
+// at its right and bottom edges too: its window opens large enough that its
+// bars (a tool bar, a status bar) cover none of them, and scrolls them
+// where the screen is too small.
+void keepRoomForPlacedControls(QWidget *client);
+
 // Moves a top-level window to the centre of its screen (of the primary
 // screen before it is shown).
 void centreOnScreen(QWidget *window);

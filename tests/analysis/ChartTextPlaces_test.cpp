@@ -1,7 +1,8 @@
 // Where the charts' texts stand on the shipped history: every value a chart
 // writes shows, nearer to its own point than to any other, also where the
-// same value stands at the next point or the column is half outside the
-// picture; the scale numbers and notes stand where the chart puts them.
+// same value stands at the next point, the column is half outside the
+// picture or the chart writes the value below the picture's lowest row; the
+// scale numbers and notes stand where the chart puts them.
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/omission/form4.h"
@@ -16,6 +17,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -78,6 +80,10 @@ private slots:
         }
         // Three equal largest differences in a row.
         QTest::addRow("largest differences") << opener<Form28>() << 4 << 0;
+        // Points on the lowest row, whose values the chart writes below
+        // them, past the picture's edge.
+        for (const int end : {0, 2019104, 2018009, 2018129})
+            QTest::addRow("tail sums to %d", end) << opener<Form24>() << 5 << end;
     }
     void everyValueShowsNearestItsPoint()
     {
@@ -91,6 +97,58 @@ private slots:
         for (const TextCut &found : cut)
             lines << found.line;
         QVERIFY2(cut.isEmpty(), qPrintable(lines.join(u'\n')));
+    }
+
+    // The value of a draw's point shows inside the picture beside the point
+    // (within a line of it), and no other value stands as near to the
+    // point: one on the picture's lowest row, and one among near or equal
+    // values at its neighbours.
+    void aDrawsValueStandsBesideItsPoint_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("rangeEnd");
+        QTest::addColumn<int>("issue");
+        QTest::addRow("lowest tail sum 8") << opener<Form24>() << 5 << 0 << 2019141;
+        for (const int issue : {2019078, 2019096, 2019097})
+            QTest::addRow("lowest tail sum 12 of %d", issue) << opener<Form24>() << 5 << 2019104 << issue;
+        QTest::addRow("lowest tail sum 3") << opener<Form24>() << 5 << 2018009 << 2017136;
+        QTest::addRow("lowest tail sum 7") << opener<Form24>() << 5 << 2018129 << 2018100;
+        // 47 after a 48, then two more 48s.
+        QTest::addRow("odd sum 47") << opener<Form18>() << 4 << 2017042 << 2017018;
+        // The middle one of three equal largest differences.
+        QTest::addRow("largest difference 13") << opener<Form28>() << 4 << 0 << 2019137;
+    }
+    void aDrawsValueStandsBesideItsPoint()
+    {
+        QFETCH(Opener, open);
+        QFETCH(int, tab);
+        QFETCH(int, rangeEnd);
+        QFETCH(int, issue);
+        const TestProgramFolder folder;
+        const std::unique_ptr<AnalysisWindow> window = openAt(open, rangeEnd, tab);
+        const PictureBox &picture = pictureNamed(*window);
+        // The chart's 40 draws stand 3 apart from x = 0, the current one last.
+        const AppState &state = appState();
+        const double x = 3.0 * (issueRow(state.DrawTable, issue) - (state.RangeLast - 40));
+        const QList<PictureText> texts = pictureTexts(picture);
+        const auto own = std::find_if(texts.cbegin(), texts.cend(), [&](const PictureText &text) {
+            return text.kind == TextKind::Value && std::abs(picture.toScale(text.point).x() - x) < 1e-6;
+        });
+        QVERIFY2(own != texts.cend(), "its value does not show");
+        const QRectF surface(QPointF(0, 0), picture.scene().size());
+        QVERIFY2(surface.adjusted(-0.5, -0.5, 0.5, 0.5).contains(own->ink), qPrintable(own->text));
+        const double toOwn = distanceFrom(own->point, own->ink);
+        QVERIFY2(toOwn <= own->ink.height(),
+                 qPrintable(QStringLiteral("\"%1\" %2 px from its point").arg(own->text).arg(toOwn)));
+        for (const PictureText &other : texts)
+            if (other.kind == TextKind::Value && &other != &*own)
+                QVERIFY2(distanceFrom(own->point, other.ink) > toOwn,
+                         qPrintable(QStringLiteral("%1 \"%2\" stands %3 px from the point, its own \"%4\" %5 px")
+                                        .arg(other.name, other.text)
+                                        .arg(distanceFrom(own->point, other.ink))
+                                        .arg(own->text)
+                                        .arg(toOwn)));
     }
 
     // The tail band chart's notes of distinct tails stand where the chart

@@ -167,12 +167,14 @@ private slots:
                      qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
     }
 
-    // In a scene every value shows, also in runs of values at neighbouring
-    // points closer together than a value is wide: equal values with another
-    // above them, and values a step apart with equal ones among them (where
-    // laid in their order one would find no place). None runs into another,
-    // and each that moved stands nearer to its own point than to the others
-    // that are not so near its own that nothing could tell them apart.
+    // In a scene every value shows inside it, also in runs of values at
+    // neighbouring points closer together than a value is wide: equal values
+    // with another above them, and values a step apart with equal ones among
+    // them (where laid in their order one would find no place), and values of
+    // points on the lowest row written below it, past the edge. None runs
+    // into another, and each stands nearer to its own point than to the
+    // others that are not so near its own that nothing could tell them
+    // apart, also where the chart put it.
     void sceneShowsEveryValueOfACrowdedRun_data()
     {
         QTest::addColumn<QList<QPointF>>("points");
@@ -189,6 +191,8 @@ private slots:
         // other.
         QTest::newRow("points nearer than a value is wide") << QList<QPointF>{{-3.9, 50}, {3.9, 50}, {11.7, 50}}
                                                            << QStringList{"0", "0", "0"};
+        QTest::newRow("points on the lowest row") << QList<QPointF>{{50, 80}, {61.7, 100}, {73.4, 100}}
+                                                  << QStringList{"13", "8", "12"};
     }
     void sceneShowsEveryValueOfACrowdedRun()
     {
@@ -212,10 +216,11 @@ private slots:
         QCOMPARE(letters.size(), count);
         for (int i = 0; i < count; ++i) {
             const PlacedText &text = scene.placedTexts()[size_t(i)];
+            QVERIFY2(QRectF(0, 0, 300, 100).contains(letters[i]), qPrintable(text.label->text));
             for (int j = i + 1; j < count; ++j)
                 QVERIFY(apart(letters[i], letters[j]));
             // A value of a point past the edge moves inside as it can.
-            if (text.at == text.asked || text.point.x() < 0)
+            if (text.point.x() < 0)
                 continue;
             const auto near = [&](QPointF point) {
                 // A point past the edge counts where it meets the edge.

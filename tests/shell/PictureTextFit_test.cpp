@@ -14,6 +14,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/PictureTextFit.h"
 #include "support/RecordingDesktop.h"
+#include "support/TestPart.h"
 #include "support/TestProgramFolder.h"
 #include "support/WindowViews.h"
 
@@ -137,8 +138,12 @@ private slots:
     void everyDrawnTextWhole_data()
     {
         QTest::addColumn<QString>("window");
+        // The windows this run sweeps.
+        const TestPart part = testPart();
+        int index = 0;
         for (const QString &name : analysisAndProbeWindows())
-            QTest::newRow(qPrintable(name)) << name;
+            if (part.takes(index++))
+                QTest::newRow(qPrintable(name)) << name;
     }
     void everyDrawnTextWhole()
     {

@@ -27,6 +27,7 @@
 #include "probe/zone11/Form34.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/OpenedHistory.h"
+#include "support/TestPart.h"
 #include "support/TestProgramFolder.h"
 #include "support/WindowComparison.h"
 #include "support/WindowViews.h"
@@ -42,26 +43,6 @@ template <class Window>
 Opener opener()
 {
     return [] { return std::make_unique<Window>(openedHistory()); };
-}
-
-// The part of the windows this run compares, from TEST_PART "k/n" (the
-// k-th of n, counting from 1): every n-th window from the k-th.
-struct Part
-{
-    int number = 1;
-    int of = 1;
-};
-
-Part testPart()
-{
-    const QList<QByteArray> fields = qgetenv("TEST_PART").split('/');
-    if (fields.size() != 2)
-        return {};
-    const int number = fields[0].toInt();
-    const int of = fields[1].toInt();
-    if (of < 1 || number < 1 || number > of)
-        return {};
-    return {number, of};
 }
 
 // The back-pair chart reads the shared state itself.
@@ -139,10 +120,11 @@ private slots:
             {"Form_z", sharedStateOpener()},
         };
         const QByteArray only = qgetenv("ONLY_WINDOW");
-        const Part part = testPart();
+        // The windows this run compares.
+        const TestPart part = testPart();
         int index = 0;
         for (const auto &[name, open] : windows) {
-            if ((!only.isEmpty() && only != name) || index++ % part.of != part.number - 1)
+            if ((!only.isEmpty() && only != name) || !part.takes(index++))
                 continue;
             const QList<FirstStep> steps = firstStepsOffered(open);
             for (const auto &[what, change] : stateChanges())

@@ -62,13 +62,6 @@ bool overlap(const QRectF &a, const QRectF &b)
     return common.width() >= 1 && common.height() >= 1;
 }
 
-double distance(QPointF point, const QRectF &rect)
-{
-    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
-    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
-    return std::hypot(dx, dy);
-}
-
 bool isMoved(const PictureText &text)
 {
     return text.moved.manhattanLength() > 0.01;
@@ -98,12 +91,13 @@ QPointF seen(QPointF point, const QRectF &surface)
     return {std::clamp(point.x(), 0.0, surface.width()), std::clamp(point.y(), 0.0, surface.height())};
 }
 
-// How a text moved off its place by the placement reads wrongly, if it does.
+// How a text reads wrongly where it shows, if it does: a scale label or note
+// moved off its place by the placement, a value nearer to another point.
 QString misplaced(const PictureText &text, const QList<PictureText> &texts, const QRectF &surface)
 {
-    if (!isMoved(text))
-        return QString();
     if (text.kind != TextKind::Value) {
+        if (!isMoved(text))
+            return QString();
         // A scale label or note moves only into the picture where its edge
         // would cut it, with the pixel round its letters that their smoothed
         // edges may darken; an axis label also off a fixed text, by no more
@@ -115,15 +109,16 @@ QString misplaced(const PictureText &text, const QList<PictureText> &texts, cons
             return QStringLiteral("moved from its place");
         return QString();
     }
-    // A value reads as another point's when that point is clearly nearer to
-    // its letters (by more than the pixels measured), or at least as near
-    // to them and to their middle. The value of a point past the picture's
+    // A value, where the chart put it or where the placement moved it,
+    // reads as another point's when that point is clearly nearer to its
+    // letters (by more than the pixels measured), or at least as near to
+    // them and to their middle. The value of a point past the picture's
     // edge moves inside it as it can: where the next point is nearer to the
     // edge than the value is wide, no place reads as its own.
     const QPointF own = seen(text.point, surface);
     if (own != text.point)
         return QString();
-    const double toOwn = distance(own, text.ink);
+    const double toOwn = distanceFrom(own, text.ink);
     const double toOwnMiddle = QLineF(own, text.ink.center()).length();
     for (const PictureText &other : texts) {
         // A point so near its own that the value set over its own reaches
@@ -131,10 +126,11 @@ QString misplaced(const PictureText &text, const QList<PictureText> &texts, cons
         const QPointF theirs = seen(other.point, surface);
         if (other.kind != TextKind::Value || QLineF(theirs, own).length() < text.ink.width() / 2 + 2)
             continue;
-        const double toTheirs = distance(theirs, text.ink);
+        const double toTheirs = distanceFrom(theirs, text.ink);
         if (toTheirs < toOwn - Measured
             || (toTheirs <= toOwn && QLineF(theirs, text.ink.center()).length() <= toOwnMiddle))
-            return QStringLiteral("moved as near the point of %1 \"%2\" as to its own").arg(other.name, other.text);
+            return QStringLiteral("%1 as near the point of %2 \"%3\" as to its own")
+                .arg(isMoved(text) ? QStringLiteral("moved") : QStringLiteral("stands"), other.name, other.text);
     }
     return QString();
 }
@@ -266,6 +262,13 @@ QList<TextCut> missingTexts(const PictureBox &picture, const QList<PictureText> 
 
 }
 
+double distanceFrom(QPointF point, const QRectF &rect)
+{
+    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
+    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
 QList<PictureText> pictureTexts(const PictureBox &picture)
 {
     QList<PictureText> texts;
@@ -285,8 +288,12 @@ QList<PictureText> askedPictureTexts(const PictureBox &picture)
     const QSizeF size = scene.size();
     const QRectF surface(QPointF(0, 0), size);
     const QHash<const ChartLabel *, QString> names = labelNames(scene);
+    // A value whose point lies on the picture is asked for wherever the
+    // chart puts it: it shows beside its point.
     const auto add = [&](const PlacedText &asked) {
-        if (const PictureText text = textAt(asked, names); overlap(text.ink, surface))
+        const PictureText text = textAt(asked, names);
+        if (overlap(text.ink, surface)
+            || (text.kind == TextKind::Value && !text.ink.isEmpty() && surface.contains(text.point)))
             texts << text;
     };
     for (const DrawItem &item : scene.items())

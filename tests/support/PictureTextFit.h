@@ -32,12 +32,15 @@ struct PictureText
     const ChartLabel *label = nullptr;
 };
 
+// How far a point lies from a rectangle (0 inside it).
+double distanceFrom(QPointF point, const QRectF &rect);
+
 // The texts of a picture that show at least in part.
 QList<PictureText> pictureTexts(const PictureBox &picture);
 // The texts a picture's chart writes or shows, each where the chart puts it
-// (not moved), that would show at least in part there, whether or not the
-// placement shows them: the written texts in their order, then the labels
-// set by set.
+// (not moved), that would show at least in part there or are values of
+// points on the picture, whether or not the placement shows them: the
+// written texts in their order, then the labels set by set.
 QList<PictureText> askedPictureTexts(const PictureBox &picture);
 
 // A text a user cannot read whole, reads wrongly or misses: it runs past
@@ -45,12 +48,14 @@ QList<PictureText> askedPictureTexts(const PictureBox &picture);
 // the fixed box of its label, or into another text; it shows twice at one
 // place; it is a scale label or note moved from its place though the edge
 // did not cut it there, or an axis label moved further than half its height
-// off a fixed text; it is a value moved to where another value's point lies
-// as near to it as its own; it is an axis label that runs together with the
-// next of its line, less than half a blank apart. Or a text the chart asks
-// for does not show: a value; a label of a line of scale or axis labels
-// that would stand apart from those shown; the newest (last) label of a
-// line of axis labels, the current draw's.
+// off a fixed text; it is a value that stands (where the chart put it or
+// where it was moved) where another value's point lies as near to it as its
+// own; it is an axis label that runs together with the next of its line,
+// less than half a blank apart. Or a text the chart asks for does not show:
+// a value (also one put wholly past the picture's edge for a point on it); a
+// label of a line of scale or axis labels that would stand apart from those
+// shown; the newest (last) label of a line of axis labels, the current
+// draw's.
 struct TextCut
 {
     QString line; // what is cut and where, for a person

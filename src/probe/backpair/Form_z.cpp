@@ -156,6 +156,7 @@ Form_z::Form_z(QWidget *parent)
     Twips::place(List1, 0, 0, BackPairDesignWidth, BackPairDesignHeight);
 
     buildRightColumn(client);
+    keepRoomForPlacedControls(client);
     buildStatusBar();
     resize(Twips::toPixels(11880), Twips::toPixels(7785));
     centreOnScreen(this);

@@ -10,6 +10,7 @@
 #include "support/RecordingDesktop.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/PictureTextFit.h"
 #include "support/ShippedHistory.h"
 #include "support/TestProgramFolder.h"
 #include "workbench/WorkbenchState.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -545,6 +548,31 @@ private slots:
         clickTool(form, 8);
         QCOMPARE(chart.geometry(), QRect(QPoint(0, 0), design));
         QCOMPARE(int(drawnItems(chart, QStringLiteral("segment")).size()), 40);
+    }
+
+    // The status bar covers no part of the picture, so a pair written on
+    // its lowest line (11 12, the last of the 66) shows whole.
+    void pictureStandsClearOfTheStatusBar()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form_z &form = openChart();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *start = child<QComboBox>(form, QStringLiteral("Combo1"));
+        pickIssue(form, QStringLiteral("Combo1"), start->findText(QStringLiteral("2019100")));
+        click(form, QStringLiteral("开奖号码对应找点"));
+        click(form, QStringLiteral("显示数据"));
+        const PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));
+        QVERIFY(written(chart, QStringLiteral("pair")).filter(QRegularExpression(QStringLiteral("^11 12@.*,66$"))).size() > 0);
+        const QRect picture(chart.mapTo(&form, QPoint(0, 0)), chart.size());
+        QVERIFY2(picture.bottom() < form.statusBar()->geometry().top(),
+                 qPrintable(QStringLiteral("picture down to %1 px, status bar from %2 px")
+                                .arg(picture.bottom())
+                                .arg(form.statusBar()->geometry().top())));
+        QStringList cut;
+        for (const TextCut &found : cutPictureTexts(form))
+            cut << found.line;
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     void pictureIsSavedWithoutTheMarksAndOpened()
