@@ -20,6 +20,7 @@
 #include <cmath>
 #include <deque>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -690,9 +691,10 @@ public:
     TextMeasures(const QPaintDevice *device, QPointF dpi) : m_device(device), m_dpi(dpi)
     {
         if (!m_device) {
-            m_resolution.setDotsPerMeterX(qRound(dpi.x() / 0.0254));
-            m_resolution.setDotsPerMeterY(qRound(dpi.y() / 0.0254));
-            m_device = &m_resolution;
+            QImage &resolution = m_resolution.emplace(1, 1, QImage::Format_RGB32);
+            resolution.setDotsPerMeterX(qRound(dpi.x() / 0.0254));
+            resolution.setDotsPerMeterY(qRound(dpi.y() / 0.0254));
+            m_device = &resolution;
         }
     }
 
@@ -733,7 +735,7 @@ private:
     }
 
     // A device of the resolution, where none is given.
-    QImage m_resolution{1, 1, QImage::Format_RGB32};
+    std::optional<QImage> m_resolution;
     const QPaintDevice *m_device;
     QPointF m_dpi;
     std::deque<Font> m_fonts;
@@ -881,8 +883,9 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer,
     double covered = 0;
     for (const TextToLay *text : values)
         covered += text->painted.width() * text->painted.height();
-    const bool dense = covered > Dense * surface.width() * surface.height();
-    const auto askedOf = [dense](const TextToLay &text) { return dense ? TextPlacer::AskedPlace::Free : text.asked; };
+    if (covered > Dense * surface.width() * surface.height())
+        for (TextToLay *text : values)
+            text->asked = TextPlacer::AskedPlace::Free;
     const auto place = [](TextPlacer &on, const TextToLay &text, TextPlacer::AskedPlace asked, bool beside) {
         std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text), asked);
         if (!move && beside)
@@ -897,7 +900,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer,
         left.clear();
         for (size_t index = 0; index < values.size(); ++index) {
             const TextToLay &text = *values[index];
-            if (!(moves[index] = place(laid, text, whereFree ? TextPlacer::AskedPlace::Free : askedOf(text), false)))
+            if (!(moves[index] = place(laid, text, whereFree ? TextPlacer::AskedPlace::Free : text.asked, false)))
                 left.push_back(index);
         }
     };
@@ -907,7 +910,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer,
             moves[index] = laid.keep(values[index]->painted);
     } else {
         if (std::any_of(values.begin(), values.end(),
-                        [&](const TextToLay *text) { return askedOf(*text) != TextPlacer::AskedPlace::Free; }))
+                        [](const TextToLay *text) { return text->asked != TextPlacer::AskedPlace::Free; }))
             layInOrder(false);
         std::erase_if(left, [&](size_t index) {
             return (moves[index] = laid.beside(values[index]->painted, values[index]->placed.point,
@@ -925,7 +928,7 @@ void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer,
             std::vector<std::optional<QPointF>> trialMoves(values.size());
             std::vector<size_t> trialLeft;
             for (size_t index : order)
-                if (!(trialMoves[index] = place(trial, *values[index], askedOf(*values[index]), true)))
+                if (!(trialMoves[index] = place(trial, *values[index], values[index]->asked, true)))
                     trialLeft.push_back(index);
             if (trialLeft.size() < left.size()) {
                 laid = std::move(trial);

@@ -352,14 +352,16 @@ std::vector<double> TextPlacer::placesAlong(const QRectF &band, bool across, dou
     };
     merge(byRim);
     merge(byLetters);
-    const auto blocks = [](const Stretches &stretches, double place) {
-        return std::any_of(stretches.begin(), stretches.end(), [place](const auto &stretch) {
+    // A place is taken where the letters stand clear; their rims may meet
+    // (a letters' stretch lies within its rim's).
+    const auto lettersMeet = [&byLetters](double place) {
+        return std::any_of(byLetters.begin(), byLetters.end(), [place](const auto &stretch) {
             return place > stretch.first + Slack && place < stretch.second - Slack;
         });
     };
     std::vector<double> places;
     const auto add = [&](double place) {
-        if (place > from + Slack && place < to - Slack && !(blocks(byRim, place) && blocks(byLetters, place)))
+        if (place > from + Slack && place < to - Slack && !lettersMeet(place))
             places.push_back(place);
     };
     // Against the texts laid: at each end of what they block.

@@ -249,11 +249,15 @@ void endRangeAt(int issue)
 
 void chooseInList(const QWidget &window, const QString &list, const QString &item)
 {
-    auto *combo = child<QComboBox>(window, list);
-    const int index = combo->findText(item);
+    chooseInList(*child<QComboBox>(window, list), item);
+}
+
+void chooseInList(QComboBox &list, const QString &item)
+{
+    const int index = list.findText(item);
     QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    list.setCurrentIndex(index);
+    emit list.activated(index);
 }
 
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)

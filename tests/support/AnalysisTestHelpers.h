@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "support/Controls.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -115,6 +116,7 @@ void endRangeAt(int issue);
 
 // A user's choice of an entry in a list (an issue in an issue list).
 void chooseInList(const QWidget &window, const QString &list, const QString &item);
+void chooseInList(QComboBox &list, const QString &item);
 
 // Unloads and deletes every window the registry holds (a test's cleanup).
 void unloadAllWindows();

@@ -326,11 +326,8 @@ void pickIssue(SideBySide &both, const QString &name, bool early)
     if (issue.isEmpty())
         return;
     both.step(QStringLiteral("list %1 issue %2").arg(name, issue), [name, issue](QWidget &window) {
-        if (QComboBox *list = byIdentity<QComboBox>(window, name)) {
-            const int index = list->findText(issue);
-            list->setCurrentIndex(index);
-            emit list->activated(index);
-        }
+        if (QComboBox *list = byIdentity<QComboBox>(window, name))
+            chooseInList(*list, issue);
     });
 }
 
