@@ -160,7 +160,7 @@ private slots:
             auto it = stored.find(row);
             return it == stored.end() ? 0 : it->second;
         };
-        const std::vector<Segment> segments = plotSegments(table, 5, 4, storedAt);
+        const std::vector<Segment> segments = plotSegments(table, 1, 5, 4, storedAt);
         QCOMPARE(int(segments.size()), 4);
         QCOMPARE(segments[0].x0, 1.0);
         QCOMPARE(segments[0].from, 1);
@@ -177,13 +177,30 @@ private slots:
         // A span reaching before row 1 asks for no row before 1 and starts
         // its first segment at row 1.
         asked.clear();
-        const std::vector<Segment> longer = plotSegments(table, 5, 40, storedAt);
+        const std::vector<Segment> longer = plotSegments(table, -35, 5, 40, storedAt);
         QCOMPARE(int(longer.size()), 5);
         QCOMPARE(longer[0].row, 0);
         QCOMPARE(longer[0].x0, 1.0);
         QCOMPARE(longer[0].from, 1);
         QVERIFY(std::all_of(asked.begin(), asked.end(), [](int row) { return row >= 1; }));
-        QVERIFY(plotSegments(HistoryTable(), 0, 40, storedAt).empty());
+        QVERIFY(plotSegments(HistoryTable(), -40, 0, 40, storedAt).empty());
+
+        // A picked span of rows 2..4 counts 3: the row before its start and
+        // the rows after its end have no position, whatever is stored.
+        const std::map<int, int> everyRow{{1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 21}};
+        asked.clear();
+        const std::vector<Segment> picked = plotSegments(table, 2, 4, 3, [&](int row) {
+            asked << row;
+            return everyRow.at(row);
+        });
+        QCOMPARE(int(picked.size()), 3);
+        QCOMPARE(picked[0].row, 1);
+        QCOMPARE(picked[0].x0, 2.0);
+        QCOMPARE(picked[0].from, 2);
+        QCOMPARE(picked[0].to, 2);
+        QCOMPARE(picked[2].from, 3);
+        QCOMPARE(picked[2].to, 12);
+        QVERIFY(std::all_of(asked.begin(), asked.end(), [](int row) { return row >= 2 && row <= 4; }));
     }
 
     void pagesStayWithinTheirCount()
