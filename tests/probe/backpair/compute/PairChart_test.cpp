@@ -153,7 +153,7 @@ private slots:
     {
         const HistoryTable table = tableOfBackPairs({{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}});
         // Row 2 has no stored position: its segment starts at row 3.
-        const std::map<int, int> stored{{1, 1}, {3, 3}, {4, 12}, {5, 21}};
+        std::map<int, int> stored{{1, 1}, {3, 3}, {4, 12}, {5, 21}};
         QList<int> asked;
         auto storedAt = [&](int row) {
             asked << row;
@@ -186,20 +186,13 @@ private slots:
         QVERIFY(plotSegments(HistoryTable(), -40, 0, 40, storedAt).empty());
 
         // A picked span of rows 2..4 counts 3: the row before its start and
-        // the rows after its end have no position, whatever is stored.
-        const std::map<int, int> everyRow{{1, 1}, {2, 2}, {3, 3}, {4, 12}, {5, 21}};
+        // the row after its end have no position, whatever is stored.
+        stored[2] = 2;
         asked.clear();
-        const std::vector<Segment> picked = plotSegments(table, 2, 4, 3, [&](int row) {
-            asked << row;
-            return everyRow.at(row);
-        });
-        QCOMPARE(int(picked.size()), 3);
-        QCOMPARE(picked[0].row, 1);
-        QCOMPARE(picked[0].x0, 2.0);
-        QCOMPARE(picked[0].from, 2);
-        QCOMPARE(picked[0].to, 2);
-        QCOMPARE(picked[2].from, 3);
-        QCOMPARE(picked[2].to, 12);
+        QStringList picked;
+        for (const Segment &segment : plotSegments(table, 2, 4, 3, storedAt))
+            picked << QStringLiteral("%1: %2,%3 - %4").arg(segment.row).arg(segment.x0).arg(segment.from).arg(segment.to);
+        QCOMPARE(picked, (QStringList{"1: 2,2 - 2", "2: 2,2 - 3", "3: 3,3 - 12"}));
         QVERIFY(std::all_of(asked.begin(), asked.end(), [](int row) { return row >= 2 && row <= 4; }));
     }
 
