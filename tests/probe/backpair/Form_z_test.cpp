@@ -420,6 +420,11 @@ private slots:
         QCOMPARE(draws.first(), QStringLiteral("2020010 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(11, 12)));
         QCOMPARE(draws[10], QStringLiteral("2020020 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(10, 12)));
         QCOMPARE(draws.last(), QStringLiteral("2020030 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(9, 12)));
+        click(form, QStringLiteral("显示数据"));
+        const std::vector<DrawItem> segments =
+            drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment"));
+        QCOMPARE(segments.front().from, QPointF(10, PairChart::pairNumber(11, 12)));
+        QCOMPARE(segments.back().to, QPointF(30, PairChart::pairNumber(9, 12)));
     }
 
     // A span picked inside the range, 2019105 .. 2019112, before its current
