@@ -385,7 +385,7 @@ void Form27::OmissionChart()
 
     PictureBox &picture = *Picture1;
     picture.setItemRole(QStringLiteral("omissions"));
-    const OmissionLists lists = omissionLists(m_grid.GridOmission, state.table().draw(state.range().last).front);
+    const OmissionLists lists = omissionLists(m_grid.PeriodEndOmission);
     const double x = 5.0 * ChartSpan;
     for (int k = 0; k < int(lists.size()); ++k) {
         if (!lists[size_t(k)].isEmpty())

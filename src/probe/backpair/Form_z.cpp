@@ -531,9 +531,10 @@ void Form_z::showDrawInfo()
     showView(View::List);
     List1->clear();
     reopen(m_index, indexName());
-    const int last = state.range().last;
+    // The span's draws, from its start to its end row; the span of the
+    // load, counted 40, lists the 40 draws after its start row.
     QStringList lines;
-    for (int r = std::max(last - m_span + 1, 1); r <= last; ++r)
+    for (int r = std::max(m_endRow - m_span + 1, 1); r <= m_endRow; ++r)
         lines << PairChart::drawInfoLine(state.table(), r, m_index.readText(r));
     List1->addItems(lines);
 }
@@ -555,14 +556,13 @@ void Form_z::drawPlot(const LoadedHistory &state)
     Picture5->setForeColor(Qt::black);
     if (m_pairCount == 0)
         m_pairCount = storedPairCount();
-    const int last = state.range().last;
-    const PairChart::PlotScale scale = PairChart::plotScale(last, m_span, m_pairCount);
+    const PairChart::PlotScale scale = PairChart::plotScale(m_endRow, m_span, m_pairCount);
     Picture5->setScale(scale.left, scale.top, scale.right, scale.bottom);
     reopen(m_index, indexName());
     ThrottledProgress bar = progress(m_span);
 
     const std::vector<PairChart::Segment> segments = PairChart::plotSegments(
-        state.table(), last, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
+        state.table(), m_startRow, m_endRow, m_span, [this](int row) { return intFromText(m_index.readText(row)); });
     const QColor guide(235, 235, 235), red(255, 0, 0), blue(0, 0, 255);
     int step = 0;
     for (const PairChart::Segment &segment : segments) {

@@ -740,6 +740,29 @@ private slots:
         QCOMPARE(child<QComboBox>(open, "Combo2")->currentText(), QStringLiteral("2019104"));
     }
 
+    // A period that ends before the current draw, 2019080 .. 2019112: the
+    // 遗漏 lists give omission 0 to the numbers of its last draw, those of
+    // its 叠码 row, and its cold numbers stand at their omissions.
+    void omissionListsEndWithThePeriod()
+    {
+        TestProgramFolder folder;
+        useShippedHistory();
+        Form27 window(openedHistory());
+        choosePeriod(window, QStringLiteral("2019080"), QStringLiteral("2019112"));
+        QCOMPARE(shownText(window, "Label25"), QStringLiteral("33期"));
+        click(window, "第1位");
+        click(window, "遗漏");
+        const QMap<int, QString> lists = omissionListsByLevel(pictureNamed(window));
+        QCOMPARE(lists.value(0), QStringLiteral("3 10 16 21 33 "));
+        QCOMPARE(lists.value(1), QStringLiteral("6 15 20 23 27 "));
+        QCOMPARE(lists.value(18), QStringLiteral("26 "));
+        QCOMPARE(lists.value(19), QStringLiteral("29 "));
+        const int draws = window.gridStats().drawRows();
+        QCOMPARE(gridRow(grid(window), draws + 3).join(u' ').simplified(), QStringLiteral("叠码 3 10 16 21 33"));
+        // The chart line keeps its span, ending at the current draw.
+        QCOMPARE(drawnItems(pictureNamed(window), QStringLiteral("segment")).back().to.x(), 120.0);
+    }
+
     // A period the user picked keeps its issues while the range changes;
     // a bound whose issue the range no longer holds is the default's.
     void aPickedPeriodKeepsItsIssues()

@@ -275,14 +275,18 @@ private slots:
         QCOMPARE(segments.front().from, QPointF(5, PairChart::pairNumber(6, 12)));
         QCOMPARE(segments[1].from, QPointF(5, PairChart::pairNumber(6, 12)));
 
-        // An end issue before the current draw leaves the later rows at 0.
+        // An end issue before the current draw ends the plot and its scale
+        // at the end row, 40, whose pair (8, 12) has its position.
         pickIssue(form, QStringLiteral("Combo2"), 39);
         QCOMPARE(form.span(), 36);
         click(form, QStringLiteral("开奖号码对应找点"));
         click(form, QStringLiteral("显示数据"));
-        const std::vector<DrawItem> shorter = drawnItems(pictureNamed(form, QStringLiteral("Picture5")),
-                                                         QStringLiteral("segment"));
-        QCOMPARE(shorter.back().to, QPointF(45, 0));
+        const PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));
+        const std::vector<DrawItem> shorter = drawnItems(chart, QStringLiteral("segment"));
+        QCOMPARE(int(shorter.size()), 36);
+        QCOMPARE(shorter.front().from, QPointF(5, PairChart::pairNumber(6, 12)));
+        QCOMPARE(shorter.back().to, QPointF(40, PairChart::pairNumber(8, 12)));
+        QCOMPARE(chart.scene().scale(), ChartScale::of(2, -1, 40 + 40 / 100.0, 68));
 
         // A pick in one list reads the issues of both: an end issue typed
         // into Combo2 counts when Combo1 is picked.
@@ -395,7 +399,7 @@ private slots:
     }
 
     // A span the user picked keeps its issues after a narrowing that holds
-    // them: its draws are placed again, the later ones stay at 0.
+    // them: its draws are placed again and listed with their positions.
     void aPickedSpanIsFoundAgainByItsIssues()
     {
         TestProgramFolder folder;
@@ -413,8 +417,72 @@ private slots:
         QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("21"));
         const QStringList draws = listLines(form);
         QCOMPARE(draws.size(), 21);
-        QCOMPARE(draws[10], QStringLiteral("2020030 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(9, 12)));
-        QCOMPARE(draws.last(), QStringLiteral("2020040 1 2 3 4 5  位置："));
+        QCOMPARE(draws.first(), QStringLiteral("2020010 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(11, 12)));
+        QCOMPARE(draws[10], QStringLiteral("2020020 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(10, 12)));
+        QCOMPARE(draws.last(), QStringLiteral("2020030 1 2 3 4 5  位置：%1").arg(PairChart::pairNumber(9, 12)));
+        click(form, QStringLiteral("显示数据"));
+        const std::vector<DrawItem> segments =
+            drawnItems(pictureNamed(form, QStringLiteral("Picture5")), QStringLiteral("segment"));
+        QCOMPARE(segments.front().from, QPointF(10, PairChart::pairNumber(11, 12)));
+        QCOMPARE(segments.back().to, QPointF(30, PairChart::pairNumber(9, 12)));
+    }
+
+    // A span picked inside the range, 2019105 .. 2019112, before its current
+    // draw 2020003: the plot with its scale, 显示号码对应信息 and the picture
+    // 4.生成图片 saves cover the span's eight draws, each at its position.
+    void aPickedSpanIsPlottedAndListedFromItsStartToItsEnd()
+    {
+        TestProgramFolder folder;
+        Desktop desktop;
+        useShippedHistory();
+        Form_z &form = openChart();
+        chooseInList(form, QStringLiteral("Combo1"), QStringLiteral("2019105"));
+        chooseInList(form, QStringLiteral("Combo2"), QStringLiteral("2019112"));
+        QCOMPARE(child<QLabel>(form, QStringLiteral("Label4"))->text(), QStringLiteral("8"));
+        const QList<int> positions{5, 19, 12, 34, 66, 31, 58, 39};
+        click(form, QStringLiteral("开奖号码对应找点"));
+        const QStringList placed = listLines(form);
+        for (int k = 0; k < positions.size(); ++k)
+            QVERIFY(placed[k].endsWith(QStringLiteral("  位置：%1").arg(positions[k])));
+
+        click(form, QStringLiteral("显示数据"));
+        const int start = form.startRow();
+        const int end = form.endRow();
+        QCOMPARE(end - start, 7);
+        const PictureBox &chart = pictureNamed(form, QStringLiteral("Picture5"));
+        QCOMPARE(chart.scene().scale(), ChartScale::of(start - 3, -1, end + end / 100.0, 68));
+        QList<QPointF> named;
+        for (const DrawItem &pair : drawnItems(chart, QStringLiteral("pair")))
+            named << pair.point.value_or(QPointF());
+        QList<QPointF> expected;
+        for (int k = 0; k < positions.size(); ++k)
+            expected << QPointF(start + k, positions[k]);
+        QCOMPARE(named, expected);
+        const std::vector<DrawItem> segments = drawnItems(chart, QStringLiteral("segment"));
+        QCOMPARE(segments.front().from, QPointF(start, 5));
+        QCOMPARE(segments.back().to, QPointF(end, 39));
+        QVERIFY(!plotsAPointAtZero(form));
+
+        click(form, QStringLiteral("Command2"));
+        const QStringList draws = listLines(form);
+        QCOMPARE(draws.size(), 8);
+        for (int k = 0; k < positions.size(); ++k) {
+            QVERIFY(draws[k].startsWith(QString::number(2019105 + k) + u' '));
+            QVERIFY(draws[k].endsWith(QStringLiteral("  位置：%1").arg(positions[k])));
+        }
+
+        // The saved picture is the one a chart shows whose range ends at
+        // the span's end.
+        const QString bitmap = folder.file(QStringLiteral("1.bmp"));
+        click(form, QStringLiteral("生成图片"));
+        const QByteArray saved = fileBytes(bitmap);
+        endRangeAt(2019112);
+        const auto ending = std::make_unique<Form_z>();
+        chooseInList(*ending, QStringLiteral("Combo1"), QStringLiteral("2019105"));
+        click(*ending, QStringLiteral("开奖号码对应找点"));
+        click(*ending, QStringLiteral("显示数据"));
+        click(*ending, QStringLiteral("生成图片"));
+        QCOMPARE(saved, fileBytes(bitmap));
     }
 
     // A reload to one draw, its draw placed, then a reload back to 499 under

@@ -50,16 +50,11 @@ NumberValues numberHits(const HistoryTable &table, const AnalysisRange &range, i
     return hits;
 }
 
-OmissionLists omissionLists(const NumberValues &omission, const FrontNumbers &currentDraw)
+OmissionLists omissionLists(const NumberValues &omission)
 {
-    NumberValues counts = omission;
-    for (int n : currentDraw) {
-        if (isFrontNumber(n))
-            counts[size_t(n)] = 0;
-    }
     OmissionLists lists;
     for (int n = FrontLowest; n <= FrontHighest; ++n) {
-        const int k = counts[size_t(n)];
+        const int k = omission[size_t(n)];
         if (k >= 0 && k < int(lists.size()))
             lists[size_t(k)] += QString::number(n) + u' ';
     }

@@ -34,7 +34,7 @@ DifferenceExtent positionDifferenceExtent(const HistoryTable &table, const Analy
 NumberValues numberHits(const HistoryTable &table, const AnalysisRange &range, int first, int last);
 
 // The omission chart's lists: for each omission k = 0..35 the numbers
-// 1..35 with that omission, ascending, each followed by a blank. The numbers
-// of the current draw count as 0; an omission above 35 is listed nowhere.
+// 1..35 with that omission, ascending, each followed by a blank; an
+// omission above 35 is listed nowhere.
 using OmissionLists = std::array<QString, 36>;
-OmissionLists omissionLists(const NumberValues &omission, const NumberAttributes::FrontNumbers &currentDraw);
+OmissionLists omissionLists(const NumberValues &omission);

@@ -43,10 +43,11 @@ struct GridStats
     // tint of the number's zone (NumberAttributes::fiveZone).
     RunningOmission omission;
     // The count last written into each column, left at the last miss; 0 for
-    // a number drawn in every draw. The omission chart reads it.
+    // a number drawn in every draw.
     NumberValues GridOmission{};
     // The same with the numbers of draw PeriodLast set to 0: each number's
-    // omission at the end of the period, which the 冷码 row reads.
+    // omission at the end of the period, which the 冷码 row and the omission
+    // chart's lists read.
     NumberValues PeriodEndOmission{};
 
     // The hint rows, numbers ascending, each shown in its own column.

@@ -82,18 +82,19 @@ int rowOfIssue(const HistoryTable &table, int first, int last, QStringView issue
     return row ? row : current;
 }
 
-PlotScale plotScale(int rangeLast, int span, int pairCount)
+PlotScale plotScale(int endRow, int span, int pairCount)
 {
-    return {double(rangeLast - span - 2), -1.0, rangeLast + rangeLast / 100.0, pairCount + 2.0};
+    return {double(endRow - span - 2), -1.0, endRow + endRow / 100.0, pairCount + 2.0};
 }
 
-std::vector<Segment> plotSegments(const HistoryTable &table, int rangeLast, int span,
+std::vector<Segment> plotSegments(const HistoryTable &table, int startRow, int endRow, int span,
                                   const std::function<int(int row)> &stored)
 {
     std::vector<Segment> segments;
-    auto positionAt = [&stored](int row) { return row >= 1 ? stored(row) : 0; };
+    const int firstStored = std::max(startRow, 1);
+    auto positionAt = [&](int row) { return row >= firstStored && row <= endRow ? stored(row) : 0; };
     // A segment ending before row 1 joins nothing.
-    for (int i = std::max(rangeLast - span, 0); i <= rangeLast - 1; ++i) {
+    for (int i = std::max(endRow - span, 0); i <= endRow - 1; ++i) {
         Segment segment;
         segment.row = i;
         segment.to = positionAt(i + 1);

@@ -79,9 +79,10 @@ struct PlotScale
     double right = 0;
     double bottom = 0;
 };
-// x from RangeLast - span - 2 to RangeLast + RangeLast / 100, y from -1 at
-// the top to pairCount + 2 at the bottom (pair 1 at the top).
-PlotScale plotScale(int rangeLast, int span, int pairCount);
+// x from endRow - span - 2 to endRow + endRow / 100, endRow being the last
+// row of the draws plotted; y from -1 at the top to pairCount + 2 at the
+// bottom (pair 1 at the top).
+PlotScale plotScale(int endRow, int span, int pairCount);
 
 // One step of the plot, from row `row` to row `row + 1`.
 struct Segment
@@ -93,10 +94,12 @@ struct Segment
     int first = 0; // back numbers of row + 1
     int second = 0;
 };
-// The segments of rows rangeLast - span .. rangeLast - 1. stored(row) is
-// the position stored for a row; it is asked only for rows from 1 on, a
-// row before 1 having none.
-std::vector<Segment> plotSegments(const HistoryTable &table, int rangeLast, int span,
+// The segments of rows endRow - span .. endRow - 1, each to the row after
+// it. stored(row) is the position stored for a row; it is asked only for
+// the rows startRow..endRow from 1 on, any other row having none, so that
+// the plot shows the draws of that span alone: where span is the span's
+// length, its first segment starts at startRow.
+std::vector<Segment> plotSegments(const HistoryTable &table, int startRow, int endRow, int span,
                                   const std::function<int(int row)> &stored);
 
 // --- Paging of the pair list -------------------------------------------------

@@ -82,8 +82,7 @@ private slots:
         omission[12] = 2;
         omission[7] = 35;
         omission[8] = 40; // beyond the lists
-        omission[20] = 5; // drawn in the current draw: listed at 0
-        const OmissionLists lists = omissionLists(omission, {20, 21, 22, 23, 0});
+        const OmissionLists lists = omissionLists(omission);
         QCOMPARE(lists[2], QStringLiteral("3 12 "));
         QCOMPARE(lists[35], QStringLiteral("7 "));
         QCOMPARE(lists[5], QString());

@@ -153,14 +153,14 @@ private slots:
     {
         const HistoryTable table = tableOfBackPairs({{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}});
         // Row 2 has no stored position: its segment starts at row 3.
-        const std::map<int, int> stored{{1, 1}, {3, 3}, {4, 12}, {5, 21}};
+        std::map<int, int> stored{{1, 1}, {3, 3}, {4, 12}, {5, 21}};
         QList<int> asked;
         auto storedAt = [&](int row) {
             asked << row;
             auto it = stored.find(row);
             return it == stored.end() ? 0 : it->second;
         };
-        const std::vector<Segment> segments = plotSegments(table, 5, 4, storedAt);
+        const std::vector<Segment> segments = plotSegments(table, 1, 5, 4, storedAt);
         QCOMPARE(int(segments.size()), 4);
         QCOMPARE(segments[0].x0, 1.0);
         QCOMPARE(segments[0].from, 1);
@@ -177,13 +177,23 @@ private slots:
         // A span reaching before row 1 asks for no row before 1 and starts
         // its first segment at row 1.
         asked.clear();
-        const std::vector<Segment> longer = plotSegments(table, 5, 40, storedAt);
+        const std::vector<Segment> longer = plotSegments(table, -35, 5, 40, storedAt);
         QCOMPARE(int(longer.size()), 5);
         QCOMPARE(longer[0].row, 0);
         QCOMPARE(longer[0].x0, 1.0);
         QCOMPARE(longer[0].from, 1);
         QVERIFY(std::all_of(asked.begin(), asked.end(), [](int row) { return row >= 1; }));
-        QVERIFY(plotSegments(HistoryTable(), 0, 40, storedAt).empty());
+        QVERIFY(plotSegments(HistoryTable(), -40, 0, 40, storedAt).empty());
+
+        // A picked span of rows 2..4 counts 3: the row before its start and
+        // the row after its end have no position, whatever is stored.
+        stored[2] = 2;
+        asked.clear();
+        QStringList picked;
+        for (const Segment &segment : plotSegments(table, 2, 4, 3, storedAt))
+            picked << QStringLiteral("%1: %2,%3 - %4").arg(segment.row).arg(segment.x0).arg(segment.from).arg(segment.to);
+        QCOMPARE(picked, (QStringList{"1: 2,2 - 2", "2: 2,2 - 3", "3: 3,3 - 12"}));
+        QVERIFY(std::all_of(asked.begin(), asked.end(), [](int row) { return row >= 2 && row <= 4; }));
     }
 
     void pagesStayWithinTheirCount()
