@@ -108,6 +108,21 @@ QString viewName(const QWidget &window)
     return parts.join(u' ');
 }
 
+// A window of the catalogue shown on the shipped history, its message boxes
+// and program starts recorded while it lives.
+struct ShownOnShippedHistory
+{
+    RecordingMessageBoxes boxes;
+    RecordingProgramStarter starter;
+    QPointer<QWidget> window;
+
+    explicit ShownOnShippedHistory(const QString &name)
+    {
+        useShippedHistory();
+        window = WindowRegistry::instance().show(name);
+    }
+};
+
 const QString LongText = QStringLiteral("01 02 03:0-3;").repeated(3077).left(40000);
 
 // How the box keeps the long text when it is set and when it is pasted; the
@@ -184,14 +199,11 @@ private slots:
     void everyTextWhole()
     {
         QFETCH(QString, window);
-        useShippedHistory();
-        RecordingMessageBoxes boxes;
-        RecordingProgramStarter starter;
-        const QPointer<QWidget> shown = WindowRegistry::instance().show(window);
-        QVERIFY(shown);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const ShownOnShippedHistory shown(window);
+        QVERIFY(shown.window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
         QStringList cut;
-        for (const QString &found : cutOnEveryView(*shown))
+        for (const QString &found : cutOnEveryView(*shown.window))
             if (!excepted(window, found))
                 cut << found;
         if (!cut.isEmpty())
@@ -202,15 +214,12 @@ private slots:
     void everyBoxHoldsALongText()
     {
         QFETCH(QString, window);
-        useShippedHistory();
-        RecordingMessageBoxes boxes;
-        RecordingProgramStarter starter;
-        const QPointer<QWidget> shown = WindowRegistry::instance().show(window);
-        QVERIFY(shown);
+        const ShownOnShippedHistory shown(window);
+        QVERIFY(shown.window);
         QList<const QLineEdit *> seen;
         QStringList faults;
-        visitEveryView(*shown, [&] {
-            for (QLineEdit *box : shown->findChildren<QLineEdit *>()) {
+        visitEveryView(*shown.window, [&] {
+            for (QLineEdit *box : shown.window->findChildren<QLineEdit *>()) {
                 if (seen.contains(box))
                     continue;
                 seen << box;
