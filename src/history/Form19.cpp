@@ -9,6 +9,7 @@
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WebPage.h"
 #include "platform/WidgetColours.h"
@@ -62,7 +63,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     latest->setSpacing(2);
     const int widths[9] = {735, 615, 375, 375, 375, 375, 375, 375, 375};
     for (int i = 0; i < 9; ++i) {
-        auto *box = new QLineEdit(left);
+        auto *box = new TextBox(left);
         box->setObjectName(QStringLiteral("Text5_%1").arg(i));
         box->setFixedWidth(Twips::toPixels(widths[i]));
         box->setAlignment(Qt::AlignCenter);
@@ -82,7 +83,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
         latest->addWidget(box);
         m_text5[size_t(i)] = box;
     }
-    m_text1 = new QLineEdit(QStringLiteral("500"), left);
+    m_text1 = new TextBox(QStringLiteral("500"), left);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFixedWidth(Twips::toPixels(735));
     latest->addWidget(m_text1);
@@ -105,7 +106,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     auto makeList = [right](const QString &name) {
         auto *list = new QComboBox(right);
         list->setObjectName(name);
-        list->setEditable(true);
+        makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setFont(songtiFont(10.5, true));
         list->setPalette(coloured(list->palette(), QPalette::Text, Qt::red));

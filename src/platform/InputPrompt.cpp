@@ -1,8 +1,10 @@
 #include "platform/InputPrompt.h"
 
+#include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace InputPrompt {
 
@@ -24,11 +26,15 @@ std::optional<QString> ask(QWidget *parent, const QString &title, const QString 
     const WindowBusy busy(parent);
     if (hook())
         return hook()(title, prompt);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
-    if (!ok)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *box = dialog.findChild<QLineEdit *>())
+        holdAnyLength(*box);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 }

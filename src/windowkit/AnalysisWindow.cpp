@@ -7,6 +7,7 @@
 #include "platform/KeyPreview.h"
 #include "platform/NamedControl.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -106,7 +107,7 @@ QWidget *newExtraControl(QWidget *parent, const ExtraControl &extra)
     case ExtraControl::Kind::Option:
         return new QRadioButton(extra.text, parent);
     case ExtraControl::Kind::TextBox:
-        return new QLineEdit(extra.text, parent);
+        return new TextBox(extra.text, parent);
     case ExtraControl::Kind::List:
         return new QComboBox(parent);
     case ExtraControl::Kind::Line: {
@@ -202,7 +203,7 @@ void AnalysisWindow::buildQueryBar()
 
     QLineEdit **boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (size_t i = 0; i < bar.valueBoxes.size() && i < std::size(boxes); ++i) {
-        auto *box = new QLineEdit(bar.valueBoxes[i].text, queryBar);
+        auto *box = new TextBox(bar.valueBoxes[i].text, queryBar);
         place(box, bar.valueBoxes[i].place);
         setTextFont(box, bar.valueFont);
         box->setStyleSheet(colorStyle("color", bar.valueColor));
@@ -220,7 +221,7 @@ void AnalysisWindow::buildQueryBar()
     auto issueList = [this](const FramePlace &where) {
         auto *combo = new QComboBox(queryBar);
         place(combo, where);
-        combo->setEditable(true);
+        makeTypeable(*combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFont(songtiFont(10.5, true));
         combo->setStyleSheet(colorStyle("color", QColor(0, 0, 255)));

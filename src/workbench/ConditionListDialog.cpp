@@ -1,6 +1,7 @@
 #include "workbench/ConditionListDialog.h"
 
 #include "common/NumberAttributes.h"
+#include "platform/TextBox.h"
 #include "platform/WindowPlacement.h"
 #include "workbench/ConditionList.h"
 #include "workbench/FileCommands.h"
@@ -115,7 +116,7 @@ void ConditionListDialog::buildSettings(QBoxLayout *layout)
         const auto countList = [&](const QString &name, const QString &design) {
             auto *list = new QComboBox;
             list->setObjectName(name);
-            list->setEditable(true);
+            makeTypeable(*list);
             for (int n = 0; n <= 5; ++n)
                 list->addItem(QString::number(n));
             list->setCurrentText(design);

@@ -3,6 +3,7 @@
 #include "platform/ButtonState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
+#include "platform/TextBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -139,7 +140,7 @@ QWidget *ConditionPages::make(const QString &name)
         break;
     }
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(control->design);
+        auto *box = new TextBox(control->design);
         widget = box;
         break;
     }

@@ -3,6 +3,7 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
+#include "platform/TextBox.h"
 #include "platform/ThrottledProgress.h"
 #include "platform/WindowRegistry.h"
 #include "workbench/ConditionListDialog.h"
@@ -100,7 +101,7 @@ QWidget *Form33::buildLeft()
     m_bankerOption->setObjectName(QStringLiteral("Option8"));
     // The only option of its group, selected at design: nothing clears it.
     m_bankerOption->setChecked(true);
-    m_bankers = new QLineEdit;
+    m_bankers = new TextBox;
     m_bankers->setObjectName(QStringLiteral("Text19"));
     QPushButton *bankerDialog = namedButton(QStringLiteral("普通胆拖"), QStringLiteral("…"));
     bankerDialog->setFixedWidth(24);
@@ -174,7 +175,7 @@ QWidget *Form33::buildPositionLists()
     const char16_t *const labels[6] = {u"号码一：", u"号码二：", u"号码三：", u"号码四：", u"号码五：", u"生肖号："};
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(QString::fromUtf16(labels[i])), i, 0);
-        auto *list = new QLineEdit;
+        auto *list = new TextBox;
         list->setObjectName(elementName(QStringLiteral("Text43"), i));
         grid->addWidget(list, i, 1);
         m_positionLists.append(list);
@@ -227,7 +228,7 @@ QWidget *Form33::buildRight()
     auto *paging = new QHBoxLayout;
     addButton(paging, QStringLiteral("上一页"), QStringLiteral("<<上页"));
     addButton(paging, QStringLiteral("转到"), QStringLiteral("跳到第"));
-    m_pageBox = new QLineEdit;
+    m_pageBox = new TextBox;
     m_pageBox->setObjectName(QStringLiteral("Text38"));
     m_pageBox->setFixedWidth(48);
     paging->addWidget(m_pageBox);

@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "platform/TextBox.h"
 #include "workbench/PrizeResultModel.h"
 #include "workbench/ProgressOnBar.h"
 #include "workbench/NumberGrid.h"
@@ -45,7 +46,7 @@ Form_zjcx::Form_zjcx(QWidget *parent)
         drawLayout->addWidget(Combo2[size_t(i)], 2, i);
         connect(Combo2[size_t(i)], &QComboBox::activated, this, &Form_zjcx::rebuildDrawText);
     }
-    Text1 = new QLineEdit(drawBox);
+    Text1 = new TextBox(drawBox);
     Text1->setObjectName(QStringLiteral("Text1"));
     drawLayout->addWidget(Text1, 3, 0, 1, 7);
     connect(Combo1, &QComboBox::activated, this, [this](int index) { takeIssue(Combo1->itemText(index)); });
@@ -77,7 +78,7 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     MSFlexGrid2->setMinimumWidth(Twips::toPixels(1200 + 1800 + 1400 + 120));
     connect(MSFlexGrid2, &FlexGrid::cellClicked, this, [this](int row, int col) { NextPosition(qint16(row), qint16(col)); });
 
-    Text2 = new QLineEdit(this);
+    Text2 = new TextBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFrame(false);
     Text2->setStyleSheet(QStringLiteral("background: white;"));

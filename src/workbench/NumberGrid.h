@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextBox.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,7 +55,7 @@ inline QComboBox *typedList(const QString &name, const QStringList &items = {}, 
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->setEditable(true);
+    makeTypeable(*combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setEditText(text);

@@ -6,7 +6,9 @@
 // dialogs show their side bar's places and their list's columns whole. On
 // both screens, every analysis and probe window shows each grid cell's text
 // whole in its column, scrolls no grid across for a few pixels, and lays no
-// control over a label's text.
+// control over a label's text. Every one-line text box of every window, the
+// typing boxes of its lists included, holds a text of 40,000 characters
+// whole, set by the program or pasted in.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
 #include "platform/Dialogs.h"
@@ -29,11 +31,13 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +108,49 @@ QString viewName(const QWidget &window)
     return parts.join(u' ');
 }
 
+// A window of the catalogue shown on the shipped history, its message boxes
+// and program starts recorded while it lives.
+struct ShownOnShippedHistory
+{
+    RecordingMessageBoxes boxes;
+    RecordingProgramStarter starter;
+    QPointer<QWidget> window;
+
+    explicit ShownOnShippedHistory(const QString &name)
+    {
+        useShippedHistory();
+        window = WindowRegistry::instance().show(name);
+    }
+};
+
+const QString LongText = QStringLiteral("01 02 03:0-3;").repeated(3077).left(40000);
+
+// How the box keeps the long text when it is set and when it is pasted; the
+// box gets its own text back after, and the window sees none of it.
+QStringList longTextCuts(QLineEdit &box)
+{
+    const QSignalBlocker quiet(&box);
+    const QString before = box.text();
+    QStringList found;
+    box.setText(LongText);
+    if (box.text() != LongText)
+        found << QStringLiteral("set: %1 characters kept").arg(box.text().size());
+    box.clear();
+    box.insert(LongText);
+    if (box.text() != LongText)
+        found << QStringLiteral("pasted: %1 characters kept").arg(box.text().size());
+    box.setText(before);
+    return found;
+}
+
+QString boxName(const QLineEdit &box)
+{
+    if (!box.objectName().isEmpty() || !box.parentWidget())
+        return box.objectName();
+    // A list's typing box goes by the list's name.
+    return box.parentWidget()->objectName() + QStringLiteral(" (its box)");
+}
+
 // A folder of the files the program's file dialogs list: schemes, condition
 // lists, ticket lists, workbooks, a history, and a folder.
 bool writeProgramFiles(const QTemporaryDir &folder)
@@ -152,18 +199,36 @@ private slots:
     void everyTextWhole()
     {
         QFETCH(QString, window);
-        useShippedHistory();
-        RecordingMessageBoxes boxes;
-        RecordingProgramStarter starter;
-        const QPointer<QWidget> shown = WindowRegistry::instance().show(window);
-        QVERIFY(shown);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const ShownOnShippedHistory shown(window);
+        QVERIFY(shown.window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
         QStringList cut;
-        for (const QString &found : cutOnEveryView(*shown))
+        for (const QString &found : cutOnEveryView(*shown.window))
             if (!excepted(window, found))
                 cut << found;
         if (!cut.isEmpty())
             QFAIL(qPrintable(QStringLiteral("cut in %1:\n  %2").arg(window, cut.join(QStringLiteral("\n  ")))));
+    }
+
+    void everyBoxHoldsALongText_data() { everyTextWhole_data(); }
+    void everyBoxHoldsALongText()
+    {
+        QFETCH(QString, window);
+        const ShownOnShippedHistory shown(window);
+        QVERIFY(shown.window);
+        QList<const QLineEdit *> seen;
+        QStringList faults;
+        visitEveryView(*shown.window, [&] {
+            for (QLineEdit *box : shown.window->findChildren<QLineEdit *>()) {
+                if (seen.contains(box))
+                    continue;
+                seen << box;
+                for (const QString &cut : longTextCuts(*box))
+                    faults << boxName(*box) + QStringLiteral(": ") + cut;
+            }
+        });
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("cut in %1:\n  %2").arg(window, faults.join(QStringLiteral("\n  ")))));
     }
 
     void gridsAndLabelsReadWhole_data()

@@ -11,6 +11,7 @@
 #include "common/HistoryAttributes.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -177,7 +178,7 @@ void Form27::buildControls()
     Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
     Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
     for (QComboBox *issues : {Combo1, Combo2}) {
-        issues->setEditable(true);
+        makeTypeable(*issues);
         issues->setInsertPolicy(QComboBox::NoInsert);
         connect(issues, &QComboBox::activated, this, &Form27::periodChanged);
     }

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextBox.h"
 #include "platform/TextReport.h"
 #include "platform/ThrottledProgress.h"
 #include "platform/Twips.h"
@@ -222,7 +223,7 @@ void Form_z::buildRightColumn(QWidget *client)
     auto issueList = [client](const QString &name, double top) {
         auto *list = new QComboBox(client);
         list->setObjectName(name);
-        list->setEditable(true);
+        makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
         Twips::place(list, 9780, top, 1935, 315);
         return list;
@@ -251,7 +252,7 @@ void Form_z::buildRightColumn(QWidget *client)
     goTo->setObjectName(QStringLiteral("转到"));
     Twips::place(goTo, 9780, 5340, 735, 315);
     connectStep(goTo, &Form_z::goToPage);
-    Text38 = new QLineEdit(client);
+    Text38 = new TextBox(client);
     Text38->setObjectName(QStringLiteral("Text38"));
     Twips::place(Text38, 10560, 5340, 435, 315);
     columnLabel(client, QStringLiteral("页/"), 11025, 5355, 300);

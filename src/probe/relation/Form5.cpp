@@ -4,6 +4,7 @@
 #include "windowkit/compute/Query.h"
 #include "common/NumberAttributes.h"
 #include "platform/FlexGrid.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -95,7 +96,7 @@ void Form5::buildQueryBar()
     auto issueList = [bar](const char *name, double left) {
         auto *list = new QComboBox(bar);
         list->setObjectName(QString::fromLatin1(name));
-        list->setEditable(true);
+        makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setFont(songtiFont(10.5, true));
         list->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextBox.h"
 #include "platform/TextReport.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
@@ -107,7 +108,7 @@ void Form7::buildWeightRows()
         caption->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
         Twips::place(caption, 120, top + 45, 4575, 330);
 
-        QLineEdit *box = m_boxes[size_t(k)] = new QLineEdit(weights[size_t(k)].text(), frame);
+        QLineEdit *box = m_boxes[size_t(k)] = new TextBox(weights[size_t(k)].text(), frame);
         box->setObjectName(QString::fromLatin1(row.box));
         box->setFont(songtiFont(12, true));
         Twips::place(box, 4740, top, 615, 375);
@@ -145,7 +146,7 @@ void Form7::buildButtons()
     for (int k = 0; k < 5; ++k) {
         QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
-        list->setEditable(true);
+        makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setFont(songtiFont(10.5, true));
         list->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
