@@ -114,7 +114,8 @@ void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = Q
 // Narrows the shared range to end at the draw of that issue.
 void endRangeAt(int issue);
 
-// A user's choice of an entry in a list (an issue in an issue list).
+// A user's choice of an entry in a list (an issue in an issue list), by
+// the keys: the entries open, and the one chosen is taken.
 void chooseInList(const QWidget &window, const QString &list, const QString &item);
 void chooseInList(QComboBox &list, const QString &item);
 

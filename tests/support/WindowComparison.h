@@ -24,6 +24,9 @@ enum class FirstStep {
     IssuePick,  // an early issue picked in the first issue list, then the push buttons
     Arrow,      // the first arrow button
     ToolButton, // the first tool button that is not an arrow
+    ListKey,    // the Up key, then Down, on the first list that is not an issue list
+    ValueTyped, // a digit typed at the end of the first text box, then the push buttons
+    EndIssueTyped, // an issue the range no longer holds typed into the end issue list, then the push buttons
 };
 
 // The first steps a shown window offers: a tab choice (or, without tabs,
