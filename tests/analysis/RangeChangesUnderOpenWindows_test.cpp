@@ -12,16 +12,13 @@
 #include "analysis/zone/Form9.h"
 #include "history/AppState.h"
 #include "support/AnalysisTestHelpers.h"
-#include "support/AnsweringDesktop.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/WindowComparison.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,36 +54,21 @@ Step issueInList(const char *list, const QString &issue)
 {
     return [=](QWidget &window) {
         auto *combo = child<QComboBox>(window, list);
-        if (combo->findText(issue) >= 0) {
+        if (combo->findText(issue) >= 0)
             chooseInList(*combo, issue);
-            return;
-        }
-        QTest::keyClick(combo->lineEdit(), Qt::Key_End);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(combo->lineEdit(), issue);
+        else
+            typeOver(*combo, issue);
     };
 }
 
-Step typeAtTheEnd(const char *box, const QString &text)
+Step typeInto(const char *box, const QString &text)
 {
-    return [=](QWidget &window) {
-        auto *edit = child<QLineEdit>(window, box);
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClicks(edit, text);
-    };
+    return [=](QWidget &window) { typeAtTheEnd(*child<QLineEdit>(window, box), text); };
 }
 
 Step pressButton(const char *button)
 {
     return [=](QWidget &window) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); };
-}
-
-// What a user sees of a window after a step, with the messages it showed.
-QStringList seenAfter(QWidget &window, const Step &step)
-{
-    AnsweringDesktop answers({});
-    step(window);
-    return whatTheUserSees(window) << answers.messages;
 }
 }
 Q_DECLARE_METATYPE(Opener)
@@ -171,7 +153,7 @@ private slots:
             << Steps{{"low bound 5", pickInList("Combo1", "5")}, {"查询", pressButton("查询")}};
         QTest::newRow("Form9 a typed zone count, then 查询")
             << opener<Form9>() << QList<int>{4, 2}
-            << Steps{{"typed 0", typeAtTheEnd("Text1", "0")}, {"查询", pressButton("查询")}};
+            << Steps{{"typed 0", typeInto("Text1", "0")}, {"查询", pressButton("查询")}};
         for (const auto &[name, open] : {std::pair{"Form13", opener<Form13>()}, std::pair{"Form26", opener<Form26>()},
                                          std::pair{"Form21", opener<Form21>()}})
             QTest::addRow("%s an end issue outside the range, then 查询", name)
@@ -198,13 +180,9 @@ private slots:
         for (const int tab : tabs)
             opened->chooseTab(tab);
         for (const auto &[what, step] : steps) {
-            const QStringList open = seenAfter(*window, step);
-            const QStringList fresh = seenAfter(*opened, step);
-            const auto [a, b] = std::mismatch(open.begin(), open.end(), fresh.begin(), fresh.end());
-            QVERIFY2(a == open.end() && b == fresh.end(),
-                     qPrintable(QStringLiteral("after %1: open %2 | opened %3")
-                                    .arg(QString::fromUtf8(what), a == open.end() ? QStringLiteral("<end>") : *a,
-                                         b == fresh.end() ? QStringLiteral("<end>") : *b)));
+            const QStringList seen = whatTheUserSeesAfter(*window, step);
+            const QString difference = firstDifference(seen, whatTheUserSeesAfter(*opened, step));
+            QVERIFY2(difference.isEmpty(), qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + difference));
         }
     }
 };

@@ -266,6 +266,23 @@ void chooseInList(QComboBox &list, const QString &item)
     QVERIFY2(!entries->isVisible() && list.currentIndex() == index, qPrintable(item));
 }
 
+void typeOver(QComboBox &list, const QString &text)
+{
+    QLineEdit *edit = list.lineEdit();
+    QVERIFY2(edit, "a list that takes no typing");
+    // End, then shift+Home: the whole text selected without ctrl+A, which
+    // windows with key preview read as their A key.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void typeAtTheEnd(QLineEdit &box, const QString &text)
+{
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, text);
+}
+
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)
 {
     WindowCatalog::registerWindows();

@@ -176,6 +176,25 @@ QStringList whatTheUserSees(const QWidget &window)
     return lines;
 }
 
+QStringList whatTheUserSeesAfter(QWidget &window, const std::function<void(QWidget &)> &step)
+{
+    AnsweringDesktop answers({"5"});
+    const QPointer<QWidget> guard(&window);
+    step(window);
+    if (!guard)
+        return {};
+    return whatTheUserSees(window) << answers.messages;
+}
+
+QString firstDifference(const QStringList &open, const QStringList &opened)
+{
+    const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
+    if (a == open.end() && b == opened.end())
+        return {};
+    return QStringLiteral("open %1 | opened %2")
+        .arg(a == open.end() ? QStringLiteral("<end>") : *a, b == opened.end() ? QStringLiteral("<end>") : *b);
+}
+
 namespace {
 
 // Runs a step on both windows and compares what the user sees then.
@@ -193,40 +212,24 @@ public:
     {
         if (!alive())
             return;
-        const QStringList open = seenAfter(*m_open, action);
+        const QStringList open = whatTheUserSeesAfter(*m_open, action);
         if (!m_open || !m_opened) {
             m_difference = QStringLiteral("after %1: a window went away").arg(what);
             return;
         }
-        const QStringList opened = seenAfter(*m_opened, action);
+        const QStringList opened = whatTheUserSeesAfter(*m_opened, action);
         if (!m_opened) {
             m_difference = QStringLiteral("after %1: a window went away").arg(what);
             return;
         }
-        if (!m_comparing || open == opened)
-            return;
-        const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
-        m_difference = QStringLiteral("after %1: open %2 | opened %3")
-                           .arg(what, a == open.end() ? QStringLiteral("<end>") : *a,
-                                b == opened.end() ? QStringLiteral("<end>") : *b);
+        if (const QString difference = firstDifference(open, opened); m_comparing && !difference.isEmpty())
+            m_difference = QStringLiteral("after %1: %2").arg(what, difference);
     }
 
     QWidget &open() { return *m_open; }
     QWidget &opened() { return *m_opened; }
 
 private:
-    static QStringList seenAfter(QWidget &window, const std::function<void(QWidget &)> &action)
-    {
-        AnsweringDesktop answers({"5"});
-        const QPointer<QWidget> guard(&window);
-        action(window);
-        if (!guard)
-            return {};
-        QStringList lines = whatTheUserSees(window);
-        lines << answers.messages;
-        return lines;
-    }
-
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_opened;
     QString m_difference;
@@ -374,11 +377,8 @@ void typeEndIssueOutside(SideBySide &both, const QString &name)
             break;
         }
     both.step(QStringLiteral("list %1 typed %2").arg(name, issue), [name, issue](QWidget &window) {
-        if (QComboBox *list = byIdentity<QComboBox>(window, name); list && list->lineEdit()) {
-            QTest::keyClick(list->lineEdit(), Qt::Key_End);
-            QTest::keyClick(list->lineEdit(), Qt::Key_Home, Qt::ShiftModifier);
-            QTest::keyClicks(list->lineEdit(), issue);
-        }
+        if (QComboBox *list = byIdentity<QComboBox>(window, name))
+            typeOver(*list, issue);
     });
 }
 
@@ -424,10 +424,8 @@ void takeFirstStep(SideBySide &both, FirstStep first, const QStringList &skipped
     case FirstStep::ValueTyped:
         if (const QStringList boxes = textBoxes(both.open()); !boxes.isEmpty()) {
             both.step(QStringLiteral("typed 1 into ") + boxes.first(), [name = boxes.first()](QWidget &window) {
-                if (QLineEdit *box = byIdentity<QLineEdit>(window, name)) {
-                    QTest::keyClick(box, Qt::Key_End);
-                    QTest::keyClicks(box, QStringLiteral("1"));
-                }
+                if (QLineEdit *box = byIdentity<QLineEdit>(window, name))
+                    typeAtTheEnd(*box, QStringLiteral("1"));
             });
             clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
         }
