@@ -57,10 +57,11 @@ bool StepPreview::eventFilter(QObject *watched, QEvent *event)
         const QScopedValueRollback running(m_running, true);
         m_handler();
     }
-    // The input goes no further where the handler removed its control, or
-    // answered it with a dialog that held the window meanwhile (the rest of
-    // a click went to the dialog).
-    if (!target || m_blocked) {
+    // The input goes no further where the handler removed its control; nor
+    // does a click the handler answered with a dialog that held the window
+    // meanwhile: the rest of the click went to the dialog.
+    const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!target || (click && m_blocked)) {
         event->accept();
         return true;
     }

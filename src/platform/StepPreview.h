@@ -9,9 +9,9 @@ class QWidget;
 // reach a window: a key, typed text, a mouse button, the wheel or a touch,
 // on any control of the window or on a popup one of its controls opened (a
 // list's entries). The handler runs before the control sees the input, so
-// a step acts on what the handler left; where the handler shows a dialog
-// that holds the window (a message), the input ends there. Lives as a child
-// of the window.
+// a step acts on what the handler left; a click the handler answers with a
+// dialog that holds the window (a message) ends there. Lives as a child of
+// the window.
 class StepPreview : public QObject
 {
     Q_OBJECT
