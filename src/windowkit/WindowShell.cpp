@@ -1,5 +1,6 @@
 #include "windowkit/WindowShell.h"
 
+#include "platform/StepPreview.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -17,6 +18,10 @@ WindowShell::WindowShell(const HistorySource &source, const ShellLook &look, QWi
 {
     setWindowTitle(look.fixedCaption ? look.text : m_atLoad.caption(look.text));
     openAtDesignSize(*this, look.size);
+    // The first input after a change reads the state before any control of
+    // the window takes it: a key, a pick or typed text then acts on the
+    // window as it follows the state, not the other way round.
+    new StepPreview(this, [this] { now(); });
 }
 
 LoadedHistory WindowShell::now() const

@@ -35,7 +35,8 @@ public:
     // first read after a change (a new range, a reload) lets the window's
     // parts, then its views, that follow the state follow it first
     // (followState), so a step that starts by reading it finds them as a
-    // window opened then would.
+    // window opened then would. Every input that may start a step (a key, a
+    // mouse button, the wheel) reads it before it reaches a control.
     LoadedHistory now() const;
 
 protected:

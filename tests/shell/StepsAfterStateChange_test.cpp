@@ -2,7 +2,8 @@
 // later step, what the same step shows in a window opened after the change;
 // only its caption, its issue lists' entries and its data lists keep the
 // draws it opened on. The first step after the change is a tab choice, an
-// issue picked, an arrow or a tool button.
+// issue picked, an arrow, a tool button, a key in a list, a typed value or
+// an end issue the range no longer holds.
 #include "analysis/ac/Form6.h"
 #include "analysis/bigsmall/Form26.h"
 #include "analysis/consecutive/Form16.h"
@@ -73,21 +74,36 @@ const char *firstStepName(FirstStep first)
         return ", an arrow first";
     case FirstStep::ToolButton:
         return ", a tool button first";
+    case FirstStep::ListKey:
+        return ", a key in a list first";
+    case FirstStep::ValueTyped:
+        return ", a value typed first";
+    case FirstStep::EndIssueTyped:
+        return ", an end issue outside the range typed first";
     }
     return "";
 }
 
 // Whether the views are seen before the change, or not, or both: a tab
 // choice and an arrow both ways, as they act on the view shown (then the
-// last one seen). An issue pick and a tool button only on the views the
-// windows open with, which keeps the comparison lean: what the views seen
-// before leave is shown again alike whatever the first step, and the arrow
-// rows compare it.
+// last one seen). An issue pick, a tool button and a typed value only on the
+// views the windows open with, which keeps the comparison lean: what the
+// views seen before leave is shown again alike whatever the first step, and
+// the arrow rows compare it. A key in a list and an end issue outside the
+// range only after every view was seen: the step then meets what the tabs
+// chosen since the opening write (a divisor, a count).
 QList<bool> viewedBeforeFor(FirstStep first)
 {
-    if (first == FirstStep::TabChoice || first == FirstStep::Arrow)
+    switch (first) {
+    case FirstStep::TabChoice:
+    case FirstStep::Arrow:
         return {false, true};
-    return {false};
+    case FirstStep::ListKey:
+    case FirstStep::EndIssueTyped:
+        return {true};
+    default:
+        return {false};
+    }
 }
 }
 Q_DECLARE_METATYPE(Opener)

@@ -15,6 +15,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,8 +257,30 @@ void chooseInList(QComboBox &list, const QString &item)
 {
     const int index = list.findText(item);
     QVERIFY2(index >= 0, qPrintable(item));
-    list.setCurrentIndex(index);
-    emit list.activated(index);
+    // As a user does: F4 opens the entries, Return takes the one on.
+    QTest::keyClick(&list, Qt::Key_F4);
+    QAbstractItemView *entries = list.view();
+    QVERIFY2(entries->isVisible(), "the list's entries did not open");
+    entries->setCurrentIndex(list.model()->index(index, list.modelColumn(), list.rootModelIndex()));
+    QTest::keyClick(entries, Qt::Key_Return);
+    QVERIFY2(!entries->isVisible() && list.currentIndex() == index, qPrintable(item));
+}
+
+void typeOver(QComboBox &list, const QString &text)
+{
+    QLineEdit *edit = list.lineEdit();
+    QVERIFY2(edit, "a list that takes no typing");
+    // End, then shift+Home: the whole text selected without ctrl+A, which
+    // windows with key preview read as their A key.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void typeAtTheEnd(QLineEdit &box, const QString &text)
+{
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, text);
 }
 
 QWidget *showThroughButton(const QString &opener, const QString &button, const QString &window)

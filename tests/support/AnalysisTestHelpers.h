@@ -10,6 +10,7 @@
 #include "support/Controls.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -114,9 +115,14 @@ void useShippedHistory(int first = 0, int last = 0, const QString &lineCount = Q
 // Narrows the shared range to end at the draw of that issue.
 void endRangeAt(int issue);
 
-// A user's choice of an entry in a list (an issue in an issue list).
+// A user's choice of an entry in a list (an issue in an issue list), by
+// the keys: the entries open, and the one chosen is taken.
 void chooseInList(const QWidget &window, const QString &list, const QString &item);
 void chooseInList(QComboBox &list, const QString &item);
+// A user's typing, key by key: over the whole text of an editable list, or
+// after the text of a box.
+void typeOver(QComboBox &list, const QString &text);
+void typeAtTheEnd(QLineEdit &box, const QString &text);
 
 // Unloads and deletes every window the registry holds (a test's cleanup).
 void unloadAllWindows();

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -175,6 +176,25 @@ QStringList whatTheUserSees(const QWidget &window)
     return lines;
 }
 
+QStringList whatTheUserSeesAfter(QWidget &window, const std::function<void(QWidget &)> &step)
+{
+    AnsweringDesktop answers({"5"});
+    const QPointer<QWidget> guard(&window);
+    step(window);
+    if (!guard)
+        return {};
+    return whatTheUserSees(window) << answers.messages;
+}
+
+QString firstDifference(const QStringList &open, const QStringList &opened)
+{
+    const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
+    if (a == open.end() && b == opened.end())
+        return {};
+    return QStringLiteral("open %1 | opened %2")
+        .arg(a == open.end() ? QStringLiteral("<end>") : *a, b == opened.end() ? QStringLiteral("<end>") : *b);
+}
+
 namespace {
 
 // Runs a step on both windows and compares what the user sees then.
@@ -192,40 +212,24 @@ public:
     {
         if (!alive())
             return;
-        const QStringList open = seenAfter(*m_open, action);
+        const QStringList open = whatTheUserSeesAfter(*m_open, action);
         if (!m_open || !m_opened) {
             m_difference = QStringLiteral("after %1: a window went away").arg(what);
             return;
         }
-        const QStringList opened = seenAfter(*m_opened, action);
+        const QStringList opened = whatTheUserSeesAfter(*m_opened, action);
         if (!m_opened) {
             m_difference = QStringLiteral("after %1: a window went away").arg(what);
             return;
         }
-        if (!m_comparing || open == opened)
-            return;
-        const auto [a, b] = std::mismatch(open.begin(), open.end(), opened.begin(), opened.end());
-        m_difference = QStringLiteral("after %1: open %2 | opened %3")
-                           .arg(what, a == open.end() ? QStringLiteral("<end>") : *a,
-                                b == opened.end() ? QStringLiteral("<end>") : *b);
+        if (const QString difference = firstDifference(open, opened); m_comparing && !difference.isEmpty())
+            m_difference = QStringLiteral("after %1: %2").arg(what, difference);
     }
 
     QWidget &open() { return *m_open; }
     QWidget &opened() { return *m_opened; }
 
 private:
-    static QStringList seenAfter(QWidget &window, const std::function<void(QWidget &)> &action)
-    {
-        AnsweringDesktop answers({"5"});
-        const QPointer<QWidget> guard(&window);
-        action(window);
-        if (!guard)
-            return {};
-        QStringList lines = whatTheUserSees(window);
-        lines << answers.messages;
-        return lines;
-    }
-
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_opened;
     QString m_difference;
@@ -272,20 +276,33 @@ void pressArrows(SideBySide &both)
         });
 }
 
-void chooseInLists(SideBySide &both)
+// The lists a user reaches that are not issue lists (a divisor, a bound).
+QStringList choiceLists(const QWidget &window)
 {
     QStringList names;
-    for (const QPointer<QComboBox> &list : reachable<QComboBox>(both.open()))
+    for (const QPointer<QComboBox> &list : reachable<QComboBox>(window))
         if (list && !list->isEditable() && list->count() > 1)
-            names << identity(both.open(), list.data());
-    for (const QString &name : names)
+            names << identity(window, list.data());
+    return names;
+}
+
+void chooseInLists(SideBySide &both)
+{
+    for (const QString &name : choiceLists(both.open()))
         both.step(QStringLiteral("list ") + name, [name](QWidget &window) {
-            if (QComboBox *list = byIdentity<QComboBox>(window, name); list && list->count() > 1) {
-                const int index = list->currentIndex() == 1 ? 0 : 1;
-                list->setCurrentIndex(index);
-                emit list->activated(index);
-            }
+            if (QComboBox *list = byIdentity<QComboBox>(window, name); list && list->count() > 1)
+                chooseInList(*list, list->itemText(list->currentIndex() == 1 ? 0 : 1));
         });
+}
+
+// The text boxes a user reaches, those of the lists left out.
+QStringList textBoxes(const QWidget &window)
+{
+    QStringList names;
+    for (const QPointer<QLineEdit> &box : reachable<QLineEdit>(window))
+        if (box && !box->isReadOnly() && !qobject_cast<QComboBox *>(box->parentWidget()))
+            names << identity(window, box.data());
+    return names;
 }
 
 void workTheView(SideBySide &both, const QStringList &skippedButtons)
@@ -344,6 +361,27 @@ void pickInIssueLists(SideBySide &both, const QStringList &skippedButtons)
         clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
 }
 
+// An issue the state's range does not hold typed over the end list of the
+// first pair: one of the open window's entries (the range it opened on)
+// that the other window's range lacks, or else an issue of no history.
+void typeEndIssueOutside(SideBySide &both, const QString &name)
+{
+    const QComboBox *open = byIdentity<QComboBox>(both.open(), name);
+    const QComboBox *opened = byIdentity<QComboBox>(both.opened(), name);
+    if (!open || !opened)
+        return;
+    QString issue = QStringLiteral("2099001");
+    for (int i = open->count() - 1; i >= 0; --i)
+        if (opened->findText(open->itemText(i)) < 0) {
+            issue = open->itemText(i);
+            break;
+        }
+    both.step(QStringLiteral("list %1 typed %2").arg(name, issue), [name, issue](QWidget &window) {
+        if (QComboBox *list = byIdentity<QComboBox>(window, name))
+            typeOver(*list, issue);
+    });
+}
+
 void clickToolButton(SideBySide &both, const QString &name)
 {
     both.step(QStringLiteral("tool button ") + name, [name](QWidget &window) {
@@ -374,6 +412,30 @@ void takeFirstStep(SideBySide &both, FirstStep first, const QStringList &skipped
         if (const QStringList tools = toolButtons(both.open(), false); !tools.isEmpty())
             clickToolButton(both, tools.first());
         return;
+    case FirstStep::ListKey:
+        if (const QStringList lists = choiceLists(both.open()); !lists.isEmpty())
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+                both.step(QStringLiteral("key %1 in list %2").arg(key).arg(lists.first()),
+                          [name = lists.first(), key](QWidget &window) {
+                              if (QComboBox *list = byIdentity<QComboBox>(window, name))
+                                  QTest::keyClick(list, key);
+                          });
+        return;
+    case FirstStep::ValueTyped:
+        if (const QStringList boxes = textBoxes(both.open()); !boxes.isEmpty()) {
+            both.step(QStringLiteral("typed 1 into ") + boxes.first(), [name = boxes.first()](QWidget &window) {
+                if (QLineEdit *box = byIdentity<QLineEdit>(window, name))
+                    typeAtTheEnd(*box, QStringLiteral("1"));
+            });
+            clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
+        }
+        return;
+    case FirstStep::EndIssueTyped:
+        if (const QStringList lists = issueLists(both.open()); lists.size() >= 2) {
+            typeEndIssueOutside(both, lists[1]);
+            clickEach<QPushButton>(both, QStringLiteral("button"), skippedButtons);
+        }
+        return;
     }
 }
 
@@ -388,6 +450,12 @@ QList<FirstStep> firstStepsOf(const QWidget &window)
         steps << FirstStep::Arrow;
     if (!toolButtons(window, false).isEmpty())
         steps << FirstStep::ToolButton;
+    if (!choiceLists(window).isEmpty())
+        steps << FirstStep::ListKey;
+    if (!textBoxes(window).isEmpty())
+        steps << FirstStep::ValueTyped;
+    if (issueLists(window).size() >= 2)
+        steps << FirstStep::EndIssueTyped;
     return steps;
 }
 

@@ -17,6 +17,14 @@ class QWidget;
 // grids that list each draw with its numbers, under "开奖号码" or one number
 // a column from "第1位号码" on).
 QStringList whatTheUserSees(const QWidget &window);
+// What the user sees of a window after a step, the messages it showed
+// meanwhile last ("told: " and the text); questions, prompts, file dialogs
+// and started programs are answered as by exerciseEveryControl. Empty where
+// the window went away.
+QStringList whatTheUserSeesAfter(QWidget &window, const std::function<void(QWidget &)> &step);
+// The first line in which two such views differ, "open <line> | opened
+// <line>" ("<end>" past the last line); empty where they are the same.
+QString firstDifference(const QStringList &open, const QStringList &opened);
 
 // The first step a user takes in a window left open during a change.
 enum class FirstStep {
@@ -24,6 +32,9 @@ enum class FirstStep {
     IssuePick,  // an early issue picked in the first issue list, then the push buttons
     Arrow,      // the first arrow button
     ToolButton, // the first tool button that is not an arrow
+    ListKey,    // the Up key, then Down, on the first list that is not an issue list
+    ValueTyped, // a digit typed at the end of the first text box, then the push buttons
+    EndIssueTyped, // an issue the range no longer holds typed into the end issue list, then the push buttons
 };
 
 // The first steps a shown window offers: a tab choice (or, without tabs,

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsStore.h"
+#include "platform/StepPreview.h"
 #include "platform/TextBox.h"
 #include "platform/TextReport.h"
 #include "platform/ThrottledProgress.h"
@@ -172,6 +173,9 @@ Form_z::Form_z(QWidget *parent)
     Picture5->setGeometry(0, 0, Picture3->width(), Picture3->height());
     qhxz(m_follower.last());
     m_follower.add([this](const LoadedHistory &state) { follow(state); });
+    // As in the analysis windows: an input follows the state before a
+    // control takes it.
+    new StepPreview(this, [this] { now(); });
     buildPairList();
     placeDraws();
     plot();
