@@ -265,19 +265,18 @@ private slots:
     {
         QFETCH(bool, dotted);
         ChartScene scene;
-        scene.setSize(QSizeF(200, 100));
-        scene.setScale(0, 0, 200, 100);
         QFont font;
-        font.setPixelSize(14);
+        prepareScene(scene, font);
         LabelSet &values = scene.labels(QStringLiteral("values"));
-        values.font = font;
         values.create(1, 2);
         const QPointF own(100, 50);
         values.showValue(1, own, {2, 0}, QStringLiteral("12"));
         // A point under the middle of its letters, its own value far off.
         const QFontMetricsF metrics(font);
-        const QRectF letters = metrics.tightBoundingRect(QStringLiteral("12")).translated(own + QPointF(2, metrics.ascent()));
-        values.showValue(2, {letters.center().x(), letters.bottom() + 5}, {40, 20}, QStringLiteral("3"));
+        const QRectF letters = metrics.tightBoundingRect(QStringLiteral("12"))
+                                   .translated(scene.toPixel(own) + QPointF(2, metrics.ascent()));
+        values.showValue(2, scene.toScale({letters.center().x(), letters.bottom() + 5}), {40, 20},
+                         QStringLiteral("3"));
         scene.setDrawWidth(dotted ? 1 : 2);
         scene.setDrawStyle(dotted ? DrawStyle::Dot : DrawStyle::Solid);
         for (const QLineF &line : linesThrough(own))
