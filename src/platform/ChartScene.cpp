@@ -188,33 +188,6 @@ QColor basicColor(int index)
     return index >= 0 && index < 16 ? colors[size_t(index)] : colors[0];
 }
 
-std::optional<QLineF> clipLine(const QLineF &line, const QRectF &rect)
-{
-    // Liang-Barsky: the part of the segment with parameter t in [t0, t1]
-    // lies inside the rectangle.
-    const QRectF r = rect.normalized();
-    const double dx = line.dx(), dy = line.dy();
-    const std::array<double, 4> p{-dx, dx, -dy, dy};
-    const std::array<double, 4> q{line.x1() - r.left(), r.right() - line.x1(), line.y1() - r.top(),
-                                  r.bottom() - line.y1()};
-    double t0 = 0, t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    return QLineF(line.pointAt(t0), line.pointAt(t1));
-}
-
 ChartScene::ChartScene() = default;
 ChartScene::~ChartScene() = default;
 
@@ -877,15 +850,24 @@ double reachOf(const TextToLay &text)
 // point reads as nearer moves right beside its own point where a place
 // there reads as its own (TextPlacer::AskedPlace), unless the picture is
 // dense; whether a picture is crowded is told by a first laying that leaves
-// each value where the chart puts it wherever that is free.
-void layValues(const std::vector<TextToLay *> &values, const TextPlacer &placer, const QRectF &surface)
+// each value where the chart puts it wherever that is free. A value that
+// moves takes a place that none of the chart's lines (each given with its
+// width) crosses, where one is free, unless the picture is dense: there
+// lines cross nearly every place.
+void layValues(const std::vector<TextToLay *> &values, const TextPlacer &onSurface, const QRectF &surface,
+               const std::vector<std::pair<QLineF, double>> &lines)
 {
     double covered = 0;
     for (const TextToLay *text : values)
         covered += text->painted.width() * text->painted.height();
-    if (covered > Dense * surface.width() * surface.height())
+    TextPlacer placer = onSurface;
+    if (covered > Dense * surface.width() * surface.height()) {
         for (TextToLay *text : values)
             text->asked = TextPlacer::AskedPlace::Free;
+    } else {
+        for (const auto &[line, width] : lines)
+            placer.addLine(line, width);
+    }
     const auto place = [](TextPlacer &on, const TextToLay &text, TextPlacer::AskedPlace asked, bool beside) {
         std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text), asked);
         if (!move && beside)
@@ -1070,6 +1052,16 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
         placer.hold(text->painted.translated(move));
     }
 
+    // The chart's solid lines; a dotted or dashed line is a guide that
+    // values stand on.
+    const QRectF area = scaleRect();
+    std::vector<std::pair<QLineF, double>> drawnLines;
+    if (finitePoint(toPixel(area.topLeft())))
+        for (const DrawItem &item : m_items)
+            if (item.kind == DrawItem::Line && item.style == DrawStyle::Solid)
+                if (const std::optional<QLineF> line = linePixels(item, area))
+                    drawnLines.emplace_back(*line, item.width);
+
     // Then the values, each nearest its own point.
     std::vector<TextToLay *> values;
     for (TextToLay &text : texts)
@@ -1077,7 +1069,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             placer.addPoint(text.placed.point);
             values.push_back(&text);
         }
-    layValues(values, placer, surface);
+    layValues(values, placer, surface, drawnLines);
 
     std::vector<PlacedText> placed = std::move(untouched);
     for (const TextToLay &text : texts)

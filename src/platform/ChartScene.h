@@ -2,6 +2,7 @@
 
 #include "platform/ChartLabels.h"
 #include "platform/ChartScale.h"
+#include "platform/LineClip.h"
 
 #include <QColor>
 #include <QFont>
@@ -84,9 +85,6 @@ struct PlacedText
     TextKind kind = TextKind::Value;   // labels placed in twips count as notes
     QPointF point;                     // a value's point, in pixels
 };
-
-// Clips a line to a rectangle (both in scale units); nothing when it misses.
-std::optional<QLineF> clipLine(const QLineF &line, const QRectF &rect);
 
 // A picture without its widget: a user scale over a surface of a pixel
 // size, the pen state, the recorded drawing, the label sets over it and the
@@ -214,8 +212,13 @@ public:
     // where it meets the edge), or else beside its point (see
     // TextPlacer::fit); a value put where another point reads as nearer to it
     // moves right beside its own point, where a place there reads as its own,
-    // unless the values would cover more than a quarter of the picture;
-    // values that hem one another in are laid again, those first; one that
+    // unless the values would cover more than a quarter of the picture. A
+    // value that moves takes a place that none of the drawing's solid lines
+    // crosses where one is free (dotted and dashed lines are guides that
+    // values stand on), in a picture not so covered; one put where another
+    // point reads as nearer, with no such place beside its own point, stays
+    // where the chart puts it unless another point lies as near to it there.
+    // Values that hem one another in are laid again, those first; one that
     // still finds no such place takes the place beside its point that reads
     // most nearly as its own point's, or else shows where the chart puts it.
     // The values are laid in this order: labels with one coordinate in twips,

@@ -1,5 +1,7 @@
 #include "platform/TextPlacer.h"
 
+#include "platform/LineClip.h"
+
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,7 @@ TextPlacer::TextPlacer(const QRectF &surface, double rim) : m_surface(surface), 
     m_rows = std::max(1, int(std::ceil(surface.height() / CellSide)));
     m_cells.resize(size_t(m_columns) * size_t(m_rows));
     m_pointCells.resize(m_cells.size());
+    m_lineCells.resize(m_cells.size());
 }
 
 std::pair<int, int> TextPlacer::cellRange(double from, double to, double origin, int count) const
@@ -107,6 +110,51 @@ void TextPlacer::addPoint(QPointF point)
     m_points.push_back(point);
 }
 
+void TextPlacer::addLine(const QLineF &line, double width)
+{
+    // A stroke counts as its centre line within half its width of a
+    // rectangle (square at its ends).
+    const double half = width / 2;
+    const std::optional<QLineF> shown = std::isfinite(line.x1()) && std::isfinite(line.y1())
+            && std::isfinite(line.x2()) && std::isfinite(line.y2())
+        ? clipLine(line, m_surface.adjusted(-half, -half, half, half))
+        : std::nullopt;
+    if (!shown)
+        return;
+    const int index = int(m_lines.size());
+    m_lines.push_back({*shown, half});
+    const QRectF bounds = QRectF(shown->p1(), shown->p2()).normalized().adjusted(-half, -half, half, half);
+    const auto [left, right] = cellRange(bounds.left(), bounds.right(), m_surface.left(), m_columns);
+    const auto [top, bottom] = cellRange(bounds.top(), bounds.bottom(), m_surface.top(), m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column) {
+            const QRectF cell(m_surface.left() + column * CellSide, m_surface.top() + row * CellSide, CellSide,
+                              CellSide);
+            if (clipLine(*shown, cell.adjusted(-half, -half, half, half)))
+                m_lineCells[size_t(row) * size_t(m_columns) + size_t(column)].push_back(index);
+        }
+}
+
+bool TextPlacer::crossed(const QRectF &rect) const
+{
+    if (m_lines.empty())
+        return false;
+    // The letters: a line that leaves a point meets the rim of every place
+    // right beside it, and may touch the letters there.
+    const QRectF letters = lettersOf(rect);
+    const auto [left, right] = cellRange(letters.left(), letters.right(), m_surface.left(), m_columns);
+    const auto [top, bottom] = cellRange(letters.top(), letters.bottom(), m_surface.top(), m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            for (int index : m_lineCells[size_t(row) * size_t(m_columns) + size_t(column)]) {
+                const Line &line = m_lines[size_t(index)];
+                const double within = line.halfWidth - Slack;
+                if (clipLine(line.centre, letters.adjusted(-within, -within, within, within)))
+                    return true;
+            }
+    return false;
+}
+
 QRectF TextPlacer::lettersOf(const QRectF &rect) const
 {
     return rect.width() > 2 * m_rim && rect.height() > 2 * m_rim ? rect.adjusted(m_rim, m_rim, -m_rim, -m_rim)
@@ -137,16 +185,34 @@ bool TextPlacer::nearerPoint(const QRectF &rect, QPointF own, double apart) cons
     const QRectF letters = lettersOf(rect);
     const double mine = distance(own, letters);
     const double mineToMiddle = QLineF(own, letters.center()).length();
+    const double line = letters.height();
     bool nearer = false;
-    eachOtherPoint(letters, own, mine + NearMargin, [&](QPointF other) {
-        // About as near to the letters: then the middle tells.
+    eachOtherPoint(letters, own, std::max(mine + NearMargin, line), [&](QPointF other) {
+        // About as near to the letters: then the middle tells. Right over,
+        // under or beside them, within a line: the middle tells too.
         const double theirs = distance(other, letters);
-        nearer = theirs < mine + NearMargin
-            && (theirs < mine || QLineF(other, letters.center()).length() < mineToMiddle + NearMargin)
+        const double theirsToMiddle = QLineF(other, letters.center()).length();
+        const bool facing = (other.x() >= letters.left() && other.x() <= letters.right())
+            || (other.y() >= letters.top() && other.y() <= letters.bottom());
+        nearer = ((theirs < mine + NearMargin && (theirs < mine || theirsToMiddle < mineToMiddle + NearMargin))
+                  || (facing && theirs < line && theirsToMiddle < mineToMiddle))
             && QLineF(other, own).length() >= apart;
         return !nearer;
     });
     return nearer;
+}
+
+bool TextPlacer::asNearPoint(const QRectF &rect, QPointF own, double apart) const
+{
+    own = seen(own);
+    const QRectF letters = lettersOf(rect);
+    const double mine = distance(own, letters);
+    bool asNear = false;
+    eachOtherPoint(letters, own, mine, [&](QPointF other) {
+        asNear = distance(other, letters) <= mine && QLineF(other, own).length() >= apart;
+        return !asNear;
+    });
+    return asNear;
 }
 
 double TextPlacer::readingMargin(const QRectF &rect, QPointF own, double cap) const
@@ -221,17 +287,24 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
     // beside its own could tell apart from it (not so near that the value
     // over its own point reaches it): right beside its own point (at its
     // corners, above, below, to a side or slid along one), where a place
-    // there reads so, else where it was put.
-    if (asked == AskedPlace::ReadsAsOwn && point && at == painted && isFree(at)
-        && nearerPoint(at, *point, lettersOf(painted).width() / 2 + NearMargin)) {
-        const QRectF found = besidePoint(painted, *point, BesideGap).value_or(painted);
-        take(found);
-        return found.topLeft() - painted.topLeft();
+    // there reads so and no line crosses it, else where it was put; but
+    // where another point lies as near to it there as its own, beside its
+    // own point also where a line crosses it.
+    const double apart = lettersOf(painted).width() / 2 + NearMargin;
+    if (asked == AskedPlace::ReadsAsOwn && point && at == painted && isFree(at) && nearerPoint(at, *point, apart)) {
+        std::optional<QRectF> found = besidePoint(painted, *point, BesideGap, Crossed::Never);
+        if (!found && asNearPoint(at, *point, apart))
+            found = besidePoint(painted, *point, BesideGap, Crossed::Last);
+        const QRectF place = found.value_or(painted);
+        take(place);
+        return place.topLeft() - painted.topLeft();
     }
-    std::optional<QRectF> best;
-    double shortest = 0;
+    // The shortest way, and the shortest to a place no line crosses; where
+    // it was put, moved inside only, it stays whatever crosses it.
+    std::optional<QRectF> best, clear;
+    double shortest = 0, shortestClear = 0;
     for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
-        const std::optional<double> limit = best ? std::optional(shortest) : reach;
+        const std::optional<double> limit = clear ? std::optional(shortestClear) : reach;
         const std::optional<QRectF> rest = pastTheWay(at, way, limit);
         if (!rest || (point && *rest != painted && nearerPoint(*rest, *point)))
             continue;
@@ -240,9 +313,19 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
             best = rest;
             shortest = length;
         }
+        if ((!clear || length < shortestClear) && (length == 0 || !crossed(*rest))) {
+            clear = rest;
+            shortestClear = length;
+        }
         if (length == 0)
             break;
     }
+    // Where every way leads onto a line: a place beside its point that no
+    // line crosses, within reach, before the shortest way.
+    if (best && !clear && point && reach)
+        clear = besidePoint(painted, *point, *reach, Crossed::Never);
+    if (clear)
+        best = clear;
     if (!best)
         return std::nullopt;
     take(*best);
@@ -251,7 +334,7 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
 
 std::optional<QPointF> TextPlacer::beside(const QRectF &painted, QPointF point, double reach)
 {
-    const std::optional<QRectF> found = besidePoint(painted, point, reach);
+    const std::optional<QRectF> found = besidePoint(painted, point, reach, Crossed::Last);
     if (!found)
         return std::nullopt;
     take(*found);
@@ -386,33 +469,47 @@ std::vector<double> TextPlacer::placesAlong(const QRectF &band, bool across, dou
     return places;
 }
 
-std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach) const
+std::optional<QRectF> TextPlacer::besidePoint(const QRectF &painted, QPointF point, double reach,
+                                              Crossed lines) const
 {
-    // The nearest ring that holds such a place; of its places, one that
-    // leaves the point itself clear (a place at the surface's edge, moved
-    // inside, may cover it), then the one that reads most clearly as its
-    // own point's (in whole pixels, up to the margin that tells), then with
-    // its rim clear of the texts laid rather than its letters only (the
-    // rims meeting), then the one nearest to where the text was put.
+    // The nearest ring that holds such a place, no line crossing it, else
+    // (where crossed places may serve) the nearest that holds one at all; of
+    // its places, one that leaves the point itself clear (a place at the
+    // surface's edge, moved inside, may cover it), then the one that reads
+    // most clearly as its own point's (in whole pixels, up to the margin
+    // that tells), then with its rim clear of the texts laid rather than its
+    // letters only (the rims meeting), then the one nearest to where the
+    // text was put.
     const QPointF asked = painted.translated(inside(painted)).topLeft();
     const QPointF at = seen(point);
-    std::optional<QRectF> best;
-    double ring = 0;
-    std::tuple<bool, double, bool, double> bestRank;
+    using Rank = std::tuple<bool, double, bool, double>;
+    struct Best
+    {
+        std::optional<QRectF> place;
+        double ring = 0;
+        Rank rank;
+        void offer(const QRectF &rect, double gap, const Rank &rank)
+        {
+            if (!place || (gap == ring && rank < this->rank)) {
+                place = rect;
+                ring = gap;
+                this->rank = rank;
+            }
+        }
+    } clear, any;
     eachPlaceBeside(painted, point, reach, Places::AlongSides, [&](const QRectF &rect, double gap) {
-        if (best && gap > ring)
+        if (clear.place && gap > clear.ring)
             return false;
         const bool rimsApart = isFree(rect);
         if ((!rimsApart && !isFree(lettersOf(rect))) || nearerPoint(rect, point))
             return true;
-        const std::tuple rank(lettersOf(rect).contains(at), -std::floor(readingMargin(rect, point, NearMargin)),
-                              !rimsApart, QLineF(asked, rect.topLeft()).length());
-        if (!best || rank < bestRank) {
-            best = rect;
-            bestRank = rank;
-            ring = gap;
-        }
+        const Rank rank(lettersOf(rect).contains(at), -std::floor(readingMargin(rect, point, NearMargin)),
+                        !rimsApart, QLineF(asked, rect.topLeft()).length());
+        if (!crossed(rect))
+            clear.offer(rect, gap, rank);
+        if (lines == Crossed::Last)
+            any.offer(rect, gap, rank);
         return true;
     });
-    return best;
+    return clear.place ? clear.place : any.place;
 }

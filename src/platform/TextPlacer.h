@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <optional>
@@ -36,30 +37,42 @@ public:
     // where it meets the edge: a reader finds a column half outside the
     // picture there.
     void addPoint(QPointF point);
+    // A line drawn on the surface: its centre line in pixels and its width.
+    // A value that moves to read as its own point's takes a place that no
+    // line added crosses, where one is free.
+    void addLine(const QLineF &line, double width);
+    // Whether a line added runs into the letters of a rectangle painted
+    // with the rim (touching them is not crossing them).
+    bool crossed(const QRectF &rect) const;
     // Where a value given its point may stay where it was put: wherever that
     // place is free, or, where another point reads as nearer to it there
     // (one not so near its own that the value over its own reaches it),
-    // only when no free place right beside its own point reads as its own.
-    // A value that names its point moves so; one whose point is its own
-    // corner stays.
+    // only when no free place right beside its own point, crossed by no
+    // line, reads as its own; but where another point lies as near to it
+    // there as its own, it moves beside its own point also to a place a line
+    // crosses. A value that names its point moves so; one whose point is its
+    // own corner stays.
     enum class AskedPlace { Free, ReadsAsOwn };
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to
     // a free place inside the surface. A value given its point moves only to
     // a place that reads as its own point's: clearly nearer to it than to
-    // any other point added, or, where another is about as near, clearly
-    // nearer to the text's middle. Returns the move, or nothing when no way
-    // leads to such a place (the text is then not laid). A reach limits how
-    // far the text may go.
+    // any other point added, or, where another is about as near or stands
+    // right over, under or beside the text within a line of it, clearly
+    // nearer to the text's middle; of those ways, the shortest to a place
+    // no line crosses, where one leads there within reach. Returns the move,
+    // or nothing when no way leads to such a place (the text is then not
+    // laid). A reach limits how far the text may go.
     std::optional<QPointF> fit(const QRectF &painted, std::optional<QPointF> point = std::nullopt,
                                std::optional<double> reach = std::nullopt, AskedPlace asked = AskedPlace::Free);
     // For a value that fit() finds no way for: a free place within reach
     // beside its point (above, below, to a side or a corner, and right beside
     // it also slid along a side, against a text laid or clear of another
-    // point), ring after ring, that reads as its own point's. Of the nearest
-    // ring's, the one that reads most clearly so, then with its rim clear of
-    // the texts laid rather than its letters only, then the nearest to where
-    // it was put. Returns the move, or nothing (the text is then not laid).
+    // point), ring after ring, that reads as its own point's, crossed by no
+    // line where such a place is within reach. Of the nearest ring's, the
+    // one that reads most clearly so, then with its rim clear of the texts
+    // laid rather than its letters only, then the nearest to where it was
+    // put. Returns the move, or nothing (the text is then not laid).
     std::optional<QPointF> beside(const QRectF &painted, QPointF point, double reach);
     // For a value that finds no place that reads as its own point's (its
     // point hemmed in, or another point closer to it than it is wide): the
@@ -73,9 +86,14 @@ private:
     enum class Way { Up, Down, Left, Right };
     // Whether a point added other than `own` reads as near to the
     // rectangle's letters as `own`: it lies nearer to them, or about as near
-    // and not clearly further from their middle.
+    // and not clearly further from their middle, or right over, under or
+    // beside them within a line of them and nearer to their middle (a value
+    // under another point reads as that point's).
     // Points that lie within `apart` of `own` do not count.
     bool nearerPoint(const QRectF &rect, QPointF own, double apart = 0) const;
+    // Whether a point added other than `own`, and not within `apart` of it,
+    // lies at least as near to the rectangle's letters as `own`.
+    bool asNearPoint(const QRectF &rect, QPointF own, double apart) const;
     // How much further from the rectangle's letters the nearest point added
     // other than `own` lies than `own`, up to `cap`.
     double readingMargin(const QRectF &rect, QPointF own, double cap) const;
@@ -101,8 +119,10 @@ private:
     // Where a point counts: moved onto the surface.
     QPointF seen(QPointF point) const;
     // The place beside() takes; fit() takes one right beside a value's
-    // point.
-    std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach) const;
+    // point. A place that a line crosses is taken last, where no other is
+    // within reach, or never.
+    enum class Crossed { Last, Never };
+    std::optional<QRectF> besidePoint(const QRectF &painted, QPointF point, double reach, Crossed lines) const;
     // The texts laid that the rectangle runs into, each once; valid until
     // the next call.
     const std::vector<int> &inTheWay(const QRectF &rect) const;
@@ -128,5 +148,13 @@ private:
     // The points added, filed by the same cells.
     std::vector<QPointF> m_points;
     std::vector<std::vector<int>> m_pointCells;
+    // The lines added, each filed by the cells it crosses.
+    struct Line
+    {
+        QLineF centre;
+        double halfWidth;
+    };
+    std::vector<Line> m_lines;
+    std::vector<std::vector<int>> m_lineCells;
     std::pair<int, int> cellRange(double from, double to, double origin, int count) const;
 };

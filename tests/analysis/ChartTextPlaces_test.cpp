@@ -1,8 +1,9 @@
 // Where the charts' texts stand on the shipped history: every value a chart
 // writes shows, nearer to its own point than to any other, also where the
 // same value stands at the next point, the column is half outside the
-// picture or the chart writes the value below the picture's lowest row; the
-// scale numbers and notes stand where the chart puts them.
+// picture or the chart writes the value below the picture's lowest row; a
+// value moved beside its point stands clear of the chart's lines; the scale
+// numbers and notes stand where the chart puts them.
 #include "analysis/neighbourdiff/Form28.h"
 #include "analysis/oddeven/Form18.h"
 #include "analysis/omission/form4.h"
@@ -10,6 +11,8 @@
 #include "analysis/zone/Form9.h"
 #include "history/AppState.h"
 #include "platform/PictureBox.h"
+#include "platform/WindowRegistry.h"
+#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/OpenedHistory.h"
 #include "support/PictureTextFit.h"
@@ -43,6 +46,29 @@ std::unique_ptr<AnalysisWindow> openAt(const Opener &open, int rangeEnd, int tab
     return window;
 }
 
+// A chart of a window as the catalogue opens it: the window, the tab chosen
+// (0: none), its picture and where a draw's point stands across it, in the
+// picture's scale, given the draw's row and the current draw's.
+struct Chart
+{
+    QString window;
+    int tab = 0;
+    QString picture;
+    std::function<double(int row, int last)> pointX;
+};
+
+// The odd/even window's odd sums: 40 draws 3 apart from x = 0, the current
+// one last; the back-pair chart: each draw at its row.
+Chart oddSums()
+{
+    return {QStringLiteral("Form18"), 4, QStringLiteral("Picture1"),
+            [](int row, int last) { return 3.0 * (row - (last - 40)); }};
+}
+Chart backPairs()
+{
+    return {QStringLiteral("Form_z"), 0, QStringLiteral("Picture5"), [](int row, int) { return double(row); }};
+}
+
 // The shown text of a label, or nothing.
 std::optional<PictureText> shownLabel(const QList<PictureText> &texts, const QString &name)
 {
@@ -54,6 +80,7 @@ std::optional<PictureText> shownLabel(const QList<PictureText> &texts, const QSt
 
 }
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(Chart)
 
 class ChartTextPlacesTest : public QObject
 {
@@ -149,6 +176,73 @@ private slots:
                                         .arg(distanceFrom(own->point, other.ink))
                                         .arg(own->text)
                                         .arg(toOwn)));
+    }
+
+    // A value that the placement moves beside its own point stands clear of
+    // the chart's solid lines, within a line of its point, and reads as its
+    // point's: no other point stands nearer to it, nor right over, under or
+    // beside it within a line and nearer to its middle. The back-pair chart's
+    // pairs at its span's draws and an odd sum under the next draw's point.
+    void aMovedValueStandsClearOfTheLines_data()
+    {
+        QTest::addColumn<Chart>("chart");
+        QTest::addColumn<int>("rangeEnd");
+        QTest::addColumn<int>("issue");
+        QTest::addRow("pair 2 11") << backPairs() << 0 << 2019144;
+        QTest::addRow("pair 3 12") << backPairs() << 2019104 << 2019089;
+        QTest::addRow("pair 4 5") << backPairs() << 2018129 << 2018111;
+        QTest::addRow("pair 3 9") << backPairs() << 2017042 << 2017038;
+        QTest::addRow("pair 6 12") << backPairs() << 2017042 << 2017022;
+        QTest::addRow("odd sum 47") << oddSums() << 2017042 << 2017018;
+    }
+    void aMovedValueStandsClearOfTheLines()
+    {
+        QFETCH(Chart, chart);
+        QFETCH(int, rangeEnd);
+        QFETCH(int, issue);
+        const TestProgramFolder folder;
+        useShippedHistory();
+        if (rangeEnd)
+            endRangeAt(rangeEnd);
+        WindowCatalog::registerWindows();
+        QWidget *window = WindowRegistry::instance().show(chart.window);
+        QVERIFY(window);
+        if (chart.tab)
+            qobject_cast<AnalysisWindow *>(window)->chooseTab(chart.tab);
+        const PictureBox &picture = pictureNamed(*window, chart.picture);
+        const AppState &state = appState();
+        const double x = chart.pointX(issueRow(state.DrawTable, issue), state.RangeLast);
+        const QList<PictureText> texts = pictureTexts(picture);
+        const auto own = std::find_if(texts.cbegin(), texts.cend(), [&](const PictureText &text) {
+            return text.kind == TextKind::Value && std::abs(picture.toScale(text.point).x() - x) < 1e-6;
+        });
+        QVERIFY2(own != texts.cend(), "its value does not show");
+        const QString value = QStringLiteral("\"%1\" at %2,%3").arg(own->text).arg(own->ink.x()).arg(own->ink.y());
+        for (const QLineF &line : linesInto(picture, own->ink))
+            QFAIL(qPrintable(QStringLiteral("%1 crossed by the line %2,%3 - %4,%5")
+                                 .arg(value)
+                                 .arg(line.x1())
+                                 .arg(line.y1())
+                                 .arg(line.x2())
+                                 .arg(line.y2())));
+        const double toOwn = distanceFrom(own->point, own->ink);
+        QVERIFY2(toOwn <= own->ink.height(), qPrintable(QStringLiteral("%1 %2 px from its point").arg(value).arg(toOwn)));
+        const double toOwnMiddle = QLineF(own->point, own->ink.center()).length();
+        for (const PictureText &other : texts) {
+            if (other.kind != TextKind::Value || &other == &*own)
+                continue;
+            const QPointF at = other.point;
+            const double toTheirs = distanceFrom(at, own->ink);
+            const bool facing = (at.x() >= own->ink.left() && at.x() <= own->ink.right())
+                || (at.y() >= own->ink.top() && at.y() <= own->ink.bottom());
+            QVERIFY2(toTheirs > toOwn
+                         && !(facing && toTheirs < own->ink.height()
+                              && QLineF(at, own->ink.center()).length() < toOwnMiddle),
+                     qPrintable(QStringLiteral("%1 reads as the point of %2 \"%3\" (%4 px, its own %5 px)")
+                                    .arg(value, other.name, other.text)
+                                    .arg(toTheirs)
+                                    .arg(toOwn)));
+        }
     }
 
     // The tail band chart's notes of distinct tails stand where the chart

@@ -1,4 +1,5 @@
 #include "platform/ChartScene.h"
+#include "platform/LineClip.h"
 #include "platform/TextPlacer.h"
 #include "platform/Twips.h"
 
@@ -12,6 +13,29 @@ const QRectF Surface(0, 0, 100, 50);
 bool apart(const QRectF &a, const QRectF &b)
 {
     return !(a & b).isValid() || (a & b).isEmpty();
+}
+
+// Lines 2 pixels wide.
+constexpr double LineWidth = 2;
+
+// Whether one of the lines runs into a rectangle (its stroke, not only its
+// edge).
+bool crossedBy(const QList<QLineF> &lines, const QRectF &rect)
+{
+    const double within = LineWidth / 2 - 0.01;
+    for (const QLineF &line : lines)
+        if (clipLine(line, rect.adjusted(-within, -within, within, within)))
+            return true;
+    return false;
+}
+
+// Lines through a point, across, up and down and slanting both ways.
+QList<QLineF> linesThrough(QPointF point)
+{
+    QList<QLineF> lines;
+    for (const QPointF way : {QPointF(1, 0), QPointF(0, 1), QPointF(1, 1), QPointF(1, -1)})
+        lines << QLineF(point - 60 * way, point + 60 * way);
+    return lines;
 }
 
 // A scene of 300 x 100 pixels, its scale the same but y upward, labels in a
@@ -101,27 +125,36 @@ private slots:
     void valuesStayNearestTheirPoints_data()
     {
         QTest::addColumn<QList<QPointF>>("otherPoints");
+        QTest::addColumn<QList<QLineF>>("lines");
         QTest::addColumn<QPointF>("move");
         // In the way: a text at 40, 20 .. 60, 28. The value, its point at its
         // top-left corner 45, 25, is 3 from a free place below, 13 from one
         // above and 15 from those beside.
-        QTest::newRow("no point near: below") << QList<QPointF>{{90, 45}} << QPointF(0, 3);
-        QTest::newRow("a point below: above") << QList<QPointF>{{50, 34}} << QPointF(0, -13);
-        QTest::newRow("points below and above: left") << QList<QPointF>{{50, 34}, {50, 12}} << QPointF(-15, 0);
+        const QList<QLineF> none;
+        QTest::newRow("no point near: below") << QList<QPointF>{{90, 45}} << none << QPointF(0, 3);
+        QTest::newRow("a point below: above") << QList<QPointF>{{50, 34}} << none << QPointF(0, -13);
+        QTest::newRow("points below and above: left")
+            << QList<QPointF>{{50, 34}, {50, 12}} << none << QPointF(-15, 0);
         // Above, a point as near to the value's letters as its own, and
         // nearer to their middle.
         QTest::newRow("points below and as near above: left")
-            << QList<QPointF>{{50, 34}, {50, 25}} << QPointF(-15, 0);
+            << QList<QPointF>{{50, 34}, {50, 25}} << none << QPointF(-15, 0);
+        // A line across the places below and beside.
+        QTest::newRow("no point near, a line below: above")
+            << QList<QPointF>{{90, 45}} << QList<QLineF>{{0, 31, 100, 31}} << QPointF(0, -13);
     }
     void valuesStayNearestTheirPoints()
     {
         QFETCH(QList<QPointF>, otherPoints);
+        QFETCH(QList<QLineF>, lines);
         QFETCH(QPointF, move);
         TextPlacer placer(Surface);
         placer.keep(QRectF(40, 20, 20, 8));
         placer.addPoint(QPointF(45, 25));
         for (const QPointF &point : otherPoints)
             placer.addPoint(point);
+        for (const QLineF &line : lines)
+            placer.addLine(line, LineWidth);
         const std::optional<QPointF> found = placer.fit(QRectF(45, 25, 10, 8), QPointF(45, 25));
         QVERIFY(found);
         QCOMPARE(*found, move);
@@ -165,6 +198,92 @@ private slots:
         for (const QPointF &other : otherPoints)
             QVERIFY2(QLineF(other, at.center()).length() > toOwn,
                      qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // A value put where another point reads as nearer to it moves right
+    // beside its own point to a place that no line crosses and that reads
+    // as its own; where no such place is free, it stays where it was put,
+    // unless another point lies as near to it there as its own: then it
+    // stands beside its own point all the same.
+    void movedValuesStandClearOfTheLines_data()
+    {
+        QTest::addColumn<QPointF>("other");
+        QTest::addColumn<QList<QLineF>>("lines");
+        QTest::addColumn<QString>("place");
+        // The value's point at 40, 25, its letters put 2 to the right of it
+        // and 1 below, at 42, 26 .. 54, 34: a point 2.5 under their middle
+        // reads as nearer, one within them lies as near.
+        const QPointF under(48, 36.5), within(48, 33);
+        const QPointF own(40, 25);
+        QTest::newRow("lines across and down through its point: beside it")
+            << under << QList<QLineF>{{0, 25, 100, 25}, {40, 0, 40, 50}} << QStringLiteral("beside");
+        QTest::newRow("lines every way through its point: where put")
+            << under << linesThrough(own) << QStringLiteral("put");
+        QTest::newRow("lines every way, a point within: beside it all the same")
+            << within << linesThrough(own) << QStringLiteral("beside");
+    }
+    void movedValuesStandClearOfTheLines()
+    {
+        QFETCH(QPointF, other);
+        QFETCH(QList<QLineF>, lines);
+        QFETCH(QString, place);
+        const QPointF own(40, 25);
+        const QRectF put(42, 26, 12, 8);
+        TextPlacer placer(Surface);
+        placer.addPoint(own);
+        placer.addPoint(other);
+        for (const QLineF &line : lines)
+            placer.addLine(line, LineWidth);
+        const std::optional<QPointF> found = placer.fit(put, own, 24, TextPlacer::AskedPlace::ReadsAsOwn);
+        QVERIFY(found);
+        const QRectF at = put.translated(*found);
+        if (place == u"put") {
+            QCOMPARE(at, put);
+            return;
+        }
+        const auto distance = [&at](QPointF point) {
+            const double dx = std::max({at.left() - point.x(), 0.0, point.x() - at.right()});
+            const double dy = std::max({at.top() - point.y(), 0.0, point.y() - at.bottom()});
+            return std::hypot(dx, dy);
+        };
+        QVERIFY2(distance(own) <= 1.5 && distance(other) > distance(own),
+                 qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(crossedBy(lines, at), other == QPointF(48, 33));
+    }
+
+    // A scene counts its solid lines, not its dotted guides: a value put
+    // where another value's point reads as nearer, with solid lines every
+    // way through its point, stays where it was put; with dotted ones it
+    // moves beside its point.
+    void sceneValuesKeepClearOfSolidLinesOnly_data()
+    {
+        QTest::addColumn<bool>("dotted");
+        QTest::newRow("solid") << false;
+        QTest::newRow("dotted") << true;
+    }
+    void sceneValuesKeepClearOfSolidLinesOnly()
+    {
+        QFETCH(bool, dotted);
+        ChartScene scene;
+        QFont font;
+        prepareScene(scene, font);
+        LabelSet &values = scene.labels(QStringLiteral("values"));
+        values.create(1, 2);
+        const QPointF own(100, 50);
+        values.showValue(1, own, {2, 0}, QStringLiteral("12"));
+        // A point under the middle of its letters, its own value far off.
+        const QFontMetricsF metrics(font);
+        const QRectF letters = metrics.tightBoundingRect(QStringLiteral("12"))
+                                   .translated(scene.toPixel(own) + QPointF(2, metrics.ascent()));
+        values.showValue(2, scene.toScale({letters.center().x(), letters.bottom() + 5}), {40, 20},
+                         QStringLiteral("3"));
+        scene.setDrawWidth(dotted ? 1 : 2);
+        scene.setDrawStyle(dotted ? DrawStyle::Dot : DrawStyle::Solid);
+        for (const QLineF &line : linesThrough(own))
+            scene.line(line.p1(), line.p2());
+        const PlacedText &placed = scene.placedTexts().front();
+        QCOMPARE(placed.label, values.at(1));
+        QCOMPARE(placed.at != placed.asked, dotted);
     }
 
     // In a scene every value shows inside it, also in runs of values at

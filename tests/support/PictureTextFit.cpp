@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -111,24 +112,24 @@ QString misplaced(const PictureText &text, const QList<PictureText> &texts, cons
     }
     // A value, where the chart put it or where the placement moved it,
     // reads as another point's when that point is clearly nearer to its
-    // letters (by more than the pixels measured), or at least as near to
-    // them and to their middle. The value of a point past the picture's
-    // edge moves inside it as it can: where the next point is nearer to the
-    // edge than the value is wide, no place reads as its own.
+    // letters or the box it fills (by more than the pixels measured), or at
+    // least as near to them and to their middle. The value of a point past
+    // the picture's edge moves inside it as it can: where the next point is
+    // nearer to the edge than the value is wide, no place reads as its own.
     const QPointF own = seen(text.point, surface);
     if (own != text.point)
         return QString();
-    const double toOwn = distanceFrom(own, text.ink);
-    const double toOwnMiddle = QLineF(own, text.ink.center()).length();
+    const double toOwn = distanceFrom(own, text.covers);
+    const double toOwnMiddle = QLineF(own, text.covers.center()).length();
     for (const PictureText &other : texts) {
         // A point so near its own that the value set over its own reaches
         // within two pixels of it: it cannot tell them apart.
         const QPointF theirs = seen(other.point, surface);
-        if (other.kind != TextKind::Value || QLineF(theirs, own).length() < text.ink.width() / 2 + 2)
+        if (other.kind != TextKind::Value || QLineF(theirs, own).length() < text.covers.width() / 2 + 2)
             continue;
-        const double toTheirs = distanceFrom(theirs, text.ink);
+        const double toTheirs = distanceFrom(theirs, text.covers);
         if (toTheirs < toOwn - Measured
-            || (toTheirs <= toOwn && QLineF(theirs, text.ink.center()).length() <= toOwnMiddle))
+            || (toTheirs <= toOwn && QLineF(theirs, text.covers.center()).length() <= toOwnMiddle))
             return QStringLiteral("%1 as near the point of %2 \"%3\" as to its own")
                 .arg(isMoved(text) ? QStringLiteral("moved") : QStringLiteral("stands"), other.name, other.text);
     }
@@ -200,6 +201,98 @@ bool sameText(const PictureText &a, const PictureText &b)
     return a.item == b.item && a.label == b.label;
 }
 
+// The solid lines a picture's chart draws, in pixels, with half their
+// width: a dotted or dashed line is a guide that values stand on.
+struct DrawnLine
+{
+    QLineF line;
+    double halfWidth;
+};
+QList<DrawnLine> solidLines(const ChartScene &scene)
+{
+    QList<DrawnLine> lines;
+    if (!scene.hasScale())
+        return lines;
+    for (const DrawItem &item : scene.items())
+        if (item.kind == DrawItem::Line && item.style == DrawStyle::Solid)
+            if (const auto part = clipLine(QLineF(item.from, item.to), scene.scaleRect()))
+                lines << DrawnLine{QLineF(scene.toPixel(part->p1()), scene.toPixel(part->p2())), item.width / 2.0};
+    return lines;
+}
+
+// Whether a line's stroke comes within `margin` of a rectangle (reaches
+// that far into it, for a negative margin).
+bool reaches(const DrawnLine &drawn, const QRectF &rect, double margin)
+{
+    const double within = drawn.halfWidth + margin;
+    return within > 0 && clipLine(drawn.line, rect.adjusted(-within, -within, within, within)).has_value();
+}
+
+// A line without its ends that lie within a radius of a point: a line that
+// leaves a point passes right beside every place beside it.
+std::optional<QLineF> awayFrom(const QLineF &line, QPointF point, double radius)
+{
+    const auto near = [&](QPointF end) { return QLineF(end, point).length() < radius; };
+    if (line.length() <= 2 * radius && near(line.p1()) && near(line.p2()))
+        return std::nullopt;
+    QLineF away = line;
+    const double cut = radius / line.length();
+    if (near(line.p1()))
+        away.setP1(line.pointAt(cut));
+    if (near(line.p2()))
+        away.setP2(line.pointAt(1 - cut));
+    return away;
+}
+
+// A value the placement moved, further than into the picture where its edge
+// would cut it where the chart put it (with the pixel round its letters).
+bool movedToReadAsItsOwn(const PictureText &text, const QRectF &surface)
+{
+    if (text.kind != TextKind::Value || !isMoved(text))
+        return false;
+    const QPointF cut = cutBy(text.ink.translated(-text.moved), surface);
+    return std::abs(text.moved.x() - cut.x()) > Measured + 1 || std::abs(text.moved.y() - cut.y()) > Measured + 1;
+}
+
+// A place right beside a value's point (a pixel off it, at its corners,
+// above, below or to a side) where what it paints would stand inside the
+// picture, clear by more than the pixels measured (and the pixel round the
+// letters) of the picture's edge, the other texts and the chart's solid
+// lines, and nearer to its own point by more than a line than to any other
+// point that a place could tell apart from it; the first such place, if
+// any.
+std::optional<QRectF> clearPlaceBeside(const PictureText &text, const QList<PictureText> &texts,
+                                       const QList<DrawnLine> &lines, const QRectF &surface)
+{
+    const QPointF own = seen(text.point, surface);
+    const double w = text.covers.width(), h = text.covers.height();
+    const QPointF corners[] = {
+        {own.x() + 1, own.y() + 1},     {own.x() + 1, own.y() - 1 - h},     {own.x() - 1 - w, own.y() + 1},
+        {own.x() - 1 - w, own.y() - 1 - h}, {own.x() - w / 2, own.y() - 1 - h}, {own.x() - w / 2, own.y() + 1},
+        {own.x() + 1, own.y() - h / 2}, {own.x() - 1 - w, own.y() - h / 2},
+    };
+    for (const QPointF corner : corners) {
+        const QRectF place(corner, text.covers.size());
+        const QRectF spaced = place.adjusted(-Measured - 1, -Measured - 1, Measured + 1, Measured + 1);
+        const bool clear = surface.contains(spaced)
+            && std::none_of(texts.cbegin(), texts.cend(), [&](const PictureText &other) {
+                   return !sameText(other, text) && (spaced.intersects(other.covers) || spaced.intersects(other.ink));
+               })
+            && std::none_of(lines.cbegin(), lines.cend(), [&](const DrawnLine &drawn) {
+                   const auto away = awayFrom(drawn.line, own, 3);
+                   return away && reaches({*away, drawn.halfWidth}, place, Measured);
+               })
+            && std::none_of(texts.cbegin(), texts.cend(), [&](const PictureText &other) {
+                   const QPointF theirs = seen(other.point, surface);
+                   return other.kind == TextKind::Value && QLineF(theirs, own).length() >= w / 2 + 2
+                       && distanceFrom(theirs, place) <= distanceFrom(own, place) + h;
+               });
+        if (clear)
+            return place;
+    }
+    return std::nullopt;
+}
+
 // Another text of the chart with the same string asked at the same place,
 // which stands for this one.
 bool askedTwice(const PictureText &text, const QList<PictureText> &asked)
@@ -269,6 +362,15 @@ double distanceFrom(QPointF point, const QRectF &rect)
     return std::hypot(dx, dy);
 }
 
+QList<QLineF> linesInto(const PictureBox &picture, const QRectF &rect)
+{
+    QList<QLineF> into;
+    for (const DrawnLine &drawn : solidLines(picture.scene()))
+        if (reaches(drawn, rect, -0.5))
+            into << drawn.line;
+    return into;
+}
+
 QList<PictureText> pictureTexts(const PictureBox &picture)
 {
     QList<PictureText> texts;
@@ -336,6 +438,29 @@ QList<TextCut> cutPictureTexts(const PictureBox &picture)
         if (const QString wrong = misplaced(text, texts, surface); !wrong.isEmpty())
             cut << TextCut{in + quoted(text) + u' ' + wrong + QStringLiteral(" (by %1, %2)").arg(text.moved.x()).arg(text.moved.y()),
                            in + text.source + u' ' + wrong.section(u' ', 0, 2)};
+    // A value moved onto one of the chart's lines, its stroke more than half
+    // a pixel into what it paints, where a place beside its point stood
+    // clear.
+    const QList<DrawnLine> lines = solidLines(picture.scene());
+    for (const PictureText &text : texts) {
+        if (!movedToReadAsItsOwn(text, surface))
+            continue;
+        const auto through = std::find_if(lines.cbegin(), lines.cend(),
+                                          [&text](const DrawnLine &drawn) { return reaches(drawn, text.covers, -0.5); });
+        if (through == lines.cend())
+            continue;
+        if (const auto clear = clearPlaceBeside(text, texts, lines, surface))
+            cut << TextCut{in + quoted(text)
+                               + QStringLiteral(" moved onto the line %1,%2 - %3,%4 (by %5, %6), though %7 stood clear")
+                                     .arg(through->line.x1(), 0, 'f', 0)
+                                     .arg(through->line.y1(), 0, 'f', 0)
+                                     .arg(through->line.x2(), 0, 'f', 0)
+                                     .arg(through->line.y2(), 0, 'f', 0)
+                                     .arg(text.moved.x())
+                                     .arg(text.moved.y())
+                                     .arg(pixels(*clear)),
+                           in + text.source + QStringLiteral(" moved onto a line")};
+    }
     // A text runs into another when its letters meet the other's letters
     // or the box the other fills.
     for (qsizetype i = 0; i < texts.size(); ++i)

@@ -3,6 +3,7 @@
 #include "platform/ChartLabels.h"
 #include "platform/ChartScene.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -43,6 +44,11 @@ QList<PictureText> pictureTexts(const PictureBox &picture);
 // written texts in their order, then the labels set by set.
 QList<PictureText> askedPictureTexts(const PictureBox &picture);
 
+// The solid lines of a picture's chart (in pixels) whose stroke reaches more
+// than half a pixel into a rectangle of the picture; a dotted or dashed line
+// is a guide that values stand on.
+QList<QLineF> linesInto(const PictureBox &picture, const QRectF &rect);
+
 // A text a user cannot read whole, reads wrongly or misses: it runs past
 // the picture's edge (or the part of the picture its parents show), past
 // the fixed box of its label, or into another text; it shows twice at one
@@ -50,8 +56,12 @@ QList<PictureText> askedPictureTexts(const PictureBox &picture);
 // did not cut it there, or an axis label moved further than half its height
 // off a fixed text; it is a value that stands (where the chart put it or
 // where it was moved) where another value's point lies as near to it as its
-// own; it is an axis label that runs together with the next of its line,
-// less than half a blank apart. Or a text the chart asks for does not show:
+// own (to its letters, or the box it fills); it is a value moved (further
+// than into the picture) onto one of the chart's solid lines where a place
+// right beside its point stood clear of them, of the other texts and of the
+// other points; it is an axis label that runs together with the next of its
+// line, less than half a blank apart. Or a text the chart asks for does not
+// show:
 // a value (also one put wholly past the picture's edge for a point on it); a
 // label of a line of scale or axis labels that would stand apart from those
 // shown; the newest (last) label of a line of axis labels, the current
