@@ -1052,15 +1052,25 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
         placer.hold(text->painted.translated(move));
     }
 
-    // The chart's solid lines; a dotted or dashed line is a guide that
-    // values stand on.
+    // The chart's solid lines, and its dots, each a stroke of no length as
+    // wide as the dot less the pixel of blank that a letter's box holds on
+    // each side of its ink (so a text may stand right beside a dot no
+    // bigger than its point); a dotted or dashed line is a guide that
+    // values stand on, and a ring shows what it rings through it.
     const QRectF area = scaleRect();
     std::vector<std::pair<QLineF, double>> drawnLines;
     if (finitePoint(toPixel(area.topLeft())))
-        for (const DrawItem &item : m_items)
-            if (item.kind == DrawItem::Line && item.style == DrawStyle::Solid)
+        for (const DrawItem &item : m_items) {
+            if (item.kind == DrawItem::Line && item.style == DrawStyle::Solid) {
                 if (const std::optional<QLineF> line = linePixels(item, area))
                     drawnLines.emplace_back(*line, item.width);
+            } else if (item.kind == DrawItem::Circle && item.filled) {
+                const QPointF centre = toPixel(item.from);
+                const double across = 2 * item.radius * pixelsPerUnitX() + item.width - 2 * InkRim;
+                if (finitePoint(centre) && across > 0 && across <= std::min(pixels.width(), pixels.height()) / 4)
+                    drawnLines.emplace_back(QLineF(centre, centre), across);
+            }
+        }
 
     // Then the values, each nearest its own point.
     std::vector<TextToLay *> values;

@@ -289,12 +289,18 @@ std::optional<QPointF> TextPlacer::fit(const QRectF &painted, std::optional<QPoi
     // corners, above, below, to a side or slid along one), where a place
     // there reads so and no line crosses it, else where it was put; but
     // where another point lies as near to it there as its own, beside its
-    // own point also where a line crosses it.
+    // own point: within reach where no line crosses it (a wide dot covers
+    // every place right beside its point), else right beside it also where
+    // a line crosses it.
     const double apart = lettersOf(painted).width() / 2 + NearMargin;
     if (asked == AskedPlace::ReadsAsOwn && point && at == painted && isFree(at) && nearerPoint(at, *point, apart)) {
         std::optional<QRectF> found = besidePoint(painted, *point, BesideGap, Crossed::Never);
-        if (!found && asNearPoint(at, *point, apart))
-            found = besidePoint(painted, *point, BesideGap, Crossed::Last);
+        if (!found && asNearPoint(at, *point, apart)) {
+            if (reach)
+                found = besidePoint(painted, *point, *reach, Crossed::Never);
+            if (!found)
+                found = besidePoint(painted, *point, BesideGap, Crossed::Last);
+        }
         const QRectF place = found.value_or(painted);
         take(place);
         return place.topLeft() - painted.topLeft();

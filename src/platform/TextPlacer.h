@@ -49,9 +49,10 @@ public:
     // (one not so near its own that the value over its own reaches it),
     // only when no free place right beside its own point, crossed by no
     // line, reads as its own; but where another point lies as near to it
-    // there as its own, it moves beside its own point also to a place a line
-    // crosses. A value that names its point moves so; one whose point is its
-    // own corner stays.
+    // there as its own, it moves beside its own point: to a place no line
+    // crosses within reach, else right beside it also where a line crosses.
+    // A value that names its point moves so; one whose point is its own
+    // corner stays.
     enum class AskedPlace { Free, ReadsAsOwn };
     // A text that may move off the texts laid before: it goes up, down, left
     // or right past what stands in its way, whichever is the shortest way to

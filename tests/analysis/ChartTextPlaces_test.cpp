@@ -179,27 +179,33 @@ private slots:
     }
 
     // A value that the placement moves beside its own point stands clear of
-    // the chart's solid lines, within a line of its point, and reads as its
-    // point's: no other point stands nearer to it, nor right over, under or
-    // beside it within a line and nearer to its middle. The back-pair chart's
-    // pairs at its span's draws and an odd sum under the next draw's point.
+    // the chart's solid lines and dots, within a line of its point, and reads
+    // as its point's: no other point stands nearer to it, nor right over,
+    // under or beside it within a line and nearer to its middle. The
+    // back-pair chart's pairs at its span's draws (the first draw of a
+    // picked span of few draws, whose dots are wide) and an odd sum under the
+    // next draw's point.
     void aMovedValueStandsClearOfTheLines_data()
     {
         QTest::addColumn<Chart>("chart");
         QTest::addColumn<int>("rangeEnd");
         QTest::addColumn<int>("issue");
-        QTest::addRow("pair 2 11") << backPairs() << 0 << 2019144;
-        QTest::addRow("pair 3 12") << backPairs() << 2019104 << 2019089;
-        QTest::addRow("pair 4 5") << backPairs() << 2018129 << 2018111;
-        QTest::addRow("pair 3 9") << backPairs() << 2017042 << 2017038;
-        QTest::addRow("pair 6 12") << backPairs() << 2017042 << 2017022;
-        QTest::addRow("odd sum 47") << oddSums() << 2017042 << 2017018;
+        QTest::addColumn<QStringList>("pickedSpan");
+        QTest::addRow("pair 2 11") << backPairs() << 0 << 2019144 << QStringList();
+        QTest::addRow("pair 3 12") << backPairs() << 2019104 << 2019089 << QStringList();
+        QTest::addRow("pair 4 5") << backPairs() << 2018129 << 2018111 << QStringList();
+        QTest::addRow("pair 3 9") << backPairs() << 2017042 << 2017038 << QStringList();
+        QTest::addRow("pair 6 12") << backPairs() << 2017042 << 2017022 << QStringList();
+        QTest::addRow("pair 1 6, span of 8") << backPairs() << 0 << 2019105
+                                             << QStringList{QStringLiteral("2019105"), QStringLiteral("2019112")};
+        QTest::addRow("odd sum 47") << oddSums() << 2017042 << 2017018 << QStringList();
     }
     void aMovedValueStandsClearOfTheLines()
     {
         QFETCH(Chart, chart);
         QFETCH(int, rangeEnd);
         QFETCH(int, issue);
+        QFETCH(QStringList, pickedSpan);
         const TestProgramFolder folder;
         useShippedHistory();
         if (rangeEnd)
@@ -209,6 +215,12 @@ private slots:
         QVERIFY(window);
         if (chart.tab)
             qobject_cast<AnalysisWindow *>(window)->chooseTab(chart.tab);
+        if (!pickedSpan.isEmpty()) {
+            chooseInList(*window, QStringLiteral("Combo1"), pickedSpan.front());
+            chooseInList(*window, QStringLiteral("Combo2"), pickedSpan.back());
+            click(*window, QStringLiteral("开奖号码对应找点"));
+            click(*window, QStringLiteral("显示数据"));
+        }
         const PictureBox &picture = pictureNamed(*window, chart.picture);
         const AppState &state = appState();
         const double x = chart.pointX(issueRow(state.DrawTable, issue), state.RangeLast);
@@ -225,6 +237,13 @@ private slots:
                                  .arg(line.y1())
                                  .arg(line.x2())
                                  .arg(line.y2())));
+        for (const DrawItem &dot : picture.scene().items())
+            if (dot.kind == DrawItem::Circle && dot.filled) {
+                const double radius = dot.radius * picture.scene().pixelsPerUnitX() + dot.width / 2.0;
+                const QPointF centre = picture.toPixel(dot.from);
+                QVERIFY2(distanceFrom(centre, own->ink) >= radius - 0.5,
+                         qPrintable(QStringLiteral("%1 under the dot at %2,%3").arg(value).arg(centre.x()).arg(centre.y())));
+            }
         const double toOwn = distanceFrom(own->point, own->ink);
         QVERIFY2(toOwn <= own->ink.height(), qPrintable(QStringLiteral("%1 %2 px from its point").arg(value).arg(toOwn)));
         const double toOwnMiddle = QLineF(own->point, own->ink.center()).length();
