@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -851,22 +852,20 @@ double reachOf(const TextToLay &text)
 // there reads as its own (TextPlacer::AskedPlace), unless the picture is
 // dense; whether a picture is crowded is told by a first laying that leaves
 // each value where the chart puts it wherever that is free. A value that
-// moves takes a place that none of the chart's lines (each given with its
-// width) crosses, where one is free, unless the picture is dense: there
-// lines cross nearly every place.
-void layValues(const std::vector<TextToLay *> &values, const TextPlacer &onSurface, const QRectF &surface,
-               const std::vector<std::pair<QLineF, double>> &lines)
+// moves takes a place that none of the chart's lines (which addLines hands
+// the placer) crosses, where one is free, unless the picture is dense: there
+// lines cross nearly every place, and they are not asked for.
+void layValues(const std::vector<TextToLay *> &values, TextPlacer placer, const QRectF &surface,
+               const std::function<void(TextPlacer &)> &addLines)
 {
     double covered = 0;
     for (const TextToLay *text : values)
         covered += text->painted.width() * text->painted.height();
-    TextPlacer placer = onSurface;
     if (covered > Dense * surface.width() * surface.height()) {
         for (TextToLay *text : values)
             text->asked = TextPlacer::AskedPlace::Free;
     } else {
-        for (const auto &[line, width] : lines)
-            placer.addLine(line, width);
+        addLines(placer);
     }
     const auto place = [](TextPlacer &on, const TextToLay &text, TextPlacer::AskedPlace asked, bool beside) {
         std::optional<QPointF> move = on.fit(text.painted, text.placed.point, reachOf(text), asked);
@@ -1057,20 +1056,22 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
     // each side of its ink (so a text may stand right beside a dot no
     // bigger than its point); a dotted or dashed line is a guide that
     // values stand on, and a ring shows what it rings through it.
-    const QRectF area = scaleRect();
-    std::vector<std::pair<QLineF, double>> drawnLines;
-    if (finitePoint(toPixel(area.topLeft())))
+    const auto addChartLines = [this, pixels](TextPlacer &on) {
+        const QRectF area = scaleRect();
+        if (!finitePoint(toPixel(area.topLeft())))
+            return;
         for (const DrawItem &item : m_items) {
             if (item.kind == DrawItem::Line && item.style == DrawStyle::Solid) {
                 if (const std::optional<QLineF> line = linePixels(item, area))
-                    drawnLines.emplace_back(*line, item.width);
+                    on.addLine(*line, item.width);
             } else if (item.kind == DrawItem::Circle && item.filled) {
                 const QPointF centre = toPixel(item.from);
                 const double across = 2 * item.radius * pixelsPerUnitX() + item.width - 2 * InkRim;
                 if (finitePoint(centre) && across > 0 && across <= std::min(pixels.width(), pixels.height()) / 4)
-                    drawnLines.emplace_back(QLineF(centre, centre), across);
+                    on.addLine(QLineF(centre, centre), across);
             }
         }
+    };
 
     // Then the values, each nearest its own point.
     std::vector<TextToLay *> values;
@@ -1079,7 +1080,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
             placer.addPoint(text.placed.point);
             values.push_back(&text);
         }
-    layValues(values, placer, surface, drawnLines);
+    layValues(values, std::move(placer), surface, addChartLines);
 
     std::vector<PlacedText> placed = std::move(untouched);
     for (const TextToLay &text : texts)

@@ -214,8 +214,8 @@ public:
     // moves right beside its own point, where a place there reads as its own,
     // unless the values would cover more than a quarter of the picture. A
     // value that moves takes a place that none of the drawing's solid lines
-    // crosses where one is free (dotted and dashed lines are guides that
-    // values stand on), in a picture not so covered; one put where another
+    // and dots crosses where one is free (dotted and dashed lines are guides
+    // that values stand on), in a picture not so covered; one put where another
     // point reads as nearer, with no such place beside its own point, stays
     // where the chart puts it unless another point lies as near to it there.
     // Values that hem one another in are laid again, those first; one that

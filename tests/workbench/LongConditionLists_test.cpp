@@ -4,6 +4,8 @@
 // again writes them whole.
 #include "workbench/Form33.h"
 
+#include "common/BitCount.h"
+#include "common/DrawText.h"
 #include "platform/TextFile.h"
 #include "support/TestProgramFolder.h"
 
@@ -21,7 +23,7 @@ QString numbersText(const QList<int> &numbers)
 {
     QStringList texts;
     for (int n : numbers)
-        texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        texts << twoDigits(n);
     return texts.join(u' ');
 }
 
@@ -43,7 +45,7 @@ QString everySixApart()
 {
     QString list;
     for (int mask = 0; mask < 1 << 14; ++mask) {
-        if (__builtin_popcount(mask) != 6)
+        if (bitCount(quint64(mask)) != 6)
             continue;
         QList<int> numbers;
         for (int n = 1; n <= 14; ++n)
