@@ -5,6 +5,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Downloader.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "platform/ProgramFolder.h"
@@ -15,7 +16,6 @@
 #include "platform/WidgetColours.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,7 +104,7 @@ Form19::Form19(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *right = new QFrame(this);
     setBackColour(*right, palette().color(QPalette::ToolTipBase));
     auto makeList = [right](const QString &name) {
-        auto *list = new QComboBox(right);
+        auto *list = new DropDownList(right);
         list->setObjectName(name);
         makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
@@ -271,17 +271,17 @@ void Form19::qhxz()
         m_combo1->addItem(state.issueText(row));
         m_combo2->addItem(state.issueText(row));
     }
-    m_combo1->setEditText(state.issueText(1));
+    m_combo1->showText(state.issueText(1));
     // The range starts at the last row that carries the issue of row 1.
     const double first = numberFromText(m_combo1->currentText());
     const int last = state.RangeLast;
     for (int row = state.RangeFirst; row <= last; ++row)
         if (first == state.DrawTable.value(row, HistoryTable::IssueColumn))
             state.RangeFirst = row;
-    m_combo2->setEditText(state.issueText(state.RangeLast));
+    m_combo2->showText(state.issueText(state.RangeLast));
 }
 
-void Form19::pickRangeEnd(QComboBox *list, int AppState::*end)
+void Form19::pickRangeEnd(DropDownList *list, int AppState::*end)
 {
     AppState &state = appState();
     const QString picked = list->currentText();
@@ -291,7 +291,7 @@ void Form19::pickRangeEnd(QComboBox *list, int AppState::*end)
             break;
         }
     }
-    list->setEditText(state.issueText(state.*end));
+    list->showText(state.issueText(state.*end));
     sjlb();
 }
 

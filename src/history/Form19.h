@@ -8,7 +8,7 @@
 
 class Downloader;
 class FlexGrid;
-class QComboBox;
+class DropDownList;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,7 +42,7 @@ public:
 
 private:
     void showLoaded(const HistoryLoader::Shown &shown);
-    void pickRangeEnd(QComboBox *list, int AppState::*end);
+    void pickRangeEnd(DropDownList *list, int AppState::*end);
     void refresh();
     void importDraws();
     void modifyData();
@@ -53,8 +53,8 @@ private:
     QLineEdit *m_text1;
     FlexGrid *m_grid;
     QListWidget *m_list1;
-    QComboBox *m_combo1;
-    QComboBox *m_combo2;
+    DropDownList *m_combo1;
+    DropDownList *m_combo2;
     QLabel *m_lblProg;
     QPushButton *m_cmdBegin;
     QPushButton *m_cmdCancel;

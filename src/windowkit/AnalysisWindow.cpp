@@ -3,6 +3,7 @@
 #include "windowkit/IssueLists.h"
 #include "common/NumberText.h"
 #include "platform/DigitDisplay.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
 #include "platform/NamedControl.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -109,7 +109,7 @@ QWidget *newExtraControl(QWidget *parent, const ExtraControl &extra)
     case ExtraControl::Kind::TextBox:
         return new TextBox(extra.text, parent);
     case ExtraControl::Kind::List:
-        return new QComboBox(parent);
+        return new DropDownList(parent);
     case ExtraControl::Kind::Line: {
         auto *line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -219,7 +219,7 @@ void AnalysisWindow::buildQueryBar()
         frameLabel(queryBar, text.place, text.text);
     frameLabel(queryBar, bar.fromLabel, bar.fromText);
     auto issueList = [this](const FramePlace &where) {
-        auto *combo = new QComboBox(queryBar);
+        auto *combo = new DropDownList(queryBar);
         place(combo, where);
         makeTypeable(*combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -395,7 +395,7 @@ void AnalysisWindow::fillIssueLists()
         m_queryLists = m_issueLists.back().get();
 }
 
-const IssueListPair *AnalysisWindow::fillIssueLists(QComboBox *start, QComboBox *end,
+const IssueListPair *AnalysisWindow::fillIssueLists(DropDownList *start, DropDownList *end,
                                                     std::function<int(const LoadedHistory &)> startRow)
 {
     if (!start || !end)

@@ -19,7 +19,7 @@ class DigitDisplay;
 class FlexGrid;
 class IssueListPair;
 class PictureBox;
-class QComboBox;
+class DropDownList;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -186,7 +186,7 @@ protected:
     // Lists of the window's own, the start at the row `startRow` gives for a
     // state; the pair keeps the issues the user picked (null without both
     // lists).
-    const IssueListPair *fillIssueLists(QComboBox *start, QComboBox *end,
+    const IssueListPair *fillIssueLists(DropDownList *start, DropDownList *end,
                                         std::function<int(const LoadedHistory &)> startRow);
     // The query bar's issue lists, once filled.
     const IssueListPair *queryIssueLists() const { return m_queryLists; }
@@ -286,8 +286,8 @@ private:
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text4 = nullptr;
     QLineEdit *Text5 = nullptr;
-    QComboBox *startIssues = nullptr;
-    QComboBox *endIssues = nullptr;
+    DropDownList *startIssues = nullptr;
+    DropDownList *endIssues = nullptr;
     DigitDisplay *Digital1 = nullptr;
     QPushButton *queryButton = nullptr;
     std::vector<QPushButton *> queryBarButtons;

@@ -1,9 +1,9 @@
 #include "windowkit/IssueLists.h"
 
 #include "common/NumberText.h"
+#include "platform/DropDownList.h"
 #include "platform/MessageBoxes.h"
 
-#include <QComboBox>
 
 bool IssueListPair::FollowedList::userSet() const
 {
@@ -12,14 +12,14 @@ bool IssueListPair::FollowedList::userSet() const
 
 void IssueListPair::FollowedList::show(const QString &issue)
 {
-    combo->setEditText(issue);
+    combo->showText(issue);
     shown = combo->currentText();
 }
 
-IssueListPair::IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow, std::function<void()> readState)
+IssueListPair::IssueListPair(DropDownList &start, DropDownList &end, StartRow startRow, std::function<void()> readState)
     : m_lists{FollowedList{&start, {}, {}}, FollowedList{&end, {}, {}}}, m_startRow(std::move(startRow))
 {
-    for (QComboBox *combo : {&start, &end})
+    for (DropDownList *combo : {&start, &end})
         QObject::connect(combo, &QComboBox::activated, combo, [this, readState] {
             readState();
             notePick();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
+class DropDownList;
 class QWidget;
 
 // A start and an end issue list (qhxz). Their entries are the issues of the
@@ -26,7 +26,7 @@ public:
     // `readState` reads the state as it stands (the window's now()): a pick
     // runs it first, so the other list shows the state's issue when the pick
     // is read.
-    IssueListPair(QComboBox &start, QComboBox &end, StartRow startRow, std::function<void()> readState);
+    IssueListPair(DropDownList &start, DropDownList &end, StartRow startRow, std::function<void()> readState);
     IssueListPair(const IssueListPair &) = delete;
     IssueListPair &operator=(const IssueListPair &) = delete;
 
@@ -46,13 +46,13 @@ public:
     // The same, telling the user so.
     bool tellSpanOutside(QWidget *parent, const LoadedHistory &state, MissingStart missingStart) const;
 
-    QComboBox &start() const { return *m_lists[0].combo; }
-    QComboBox &end() const { return *m_lists[1].combo; }
+    DropDownList &start() const { return *m_lists[0].combo; }
+    DropDownList &end() const { return *m_lists[1].combo; }
 
 private:
     struct FollowedList
     {
-        QComboBox *combo;
+        DropDownList *combo;
         // What the list took from the state last.
         QString shown;
         std::optional<QString> picked;

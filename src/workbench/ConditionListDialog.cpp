@@ -1,6 +1,7 @@
 #include "workbench/ConditionListDialog.h"
 
 #include "common/NumberAttributes.h"
+#include "platform/DropDownList.h"
 #include "platform/TextBox.h"
 #include "platform/WindowPlacement.h"
 #include "workbench/ConditionList.h"
@@ -9,7 +10,6 @@
 #include "workbench/NumberTile.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,12 +114,12 @@ void ConditionListDialog::buildSettings(QBoxLayout *layout)
         row->addWidget(apart);
     } else {
         const auto countList = [&](const QString &name, const QString &design) {
-            auto *list = new QComboBox;
+            auto *list = new DropDownList;
             list->setObjectName(name);
             makeTypeable(*list);
             for (int n = 0; n <= 5; ++n)
                 list->addItem(QString::number(n));
-            list->setCurrentText(design);
+            list->showText(design);
             row->addWidget(list);
             return list;
         };
@@ -240,9 +240,9 @@ void ConditionListDialog::showItem(int row)
     const ConditionList::ShownGroup shown = ConditionList::shownGroup(m_list->item(row)->text());
     choose(shown.numbers);
     if (shown.lower)
-        m_lower->setCurrentText(*shown.lower);
+        m_lower->showText(*shown.lower);
     if (shown.upper)
-        m_upper->setCurrentText(*shown.upper);
+        m_upper->showText(*shown.upper);
 }
 
 void ConditionListDialog::saveList()

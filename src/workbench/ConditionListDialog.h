@@ -8,7 +8,7 @@
 
 class NumberTile;
 class QBoxLayout;
-class QComboBox;
+class DropDownList;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -72,8 +72,8 @@ private:
     int m_firstTile;
     QList<NumberTile *> m_tiles; // tile of number n at n - m_firstTile
     QListWidget *m_list = nullptr;
-    QComboBox *m_lower = nullptr;
-    QComboBox *m_upper = nullptr;
+    DropDownList *m_lower = nullptr;
+    DropDownList *m_upper = nullptr;
     QRadioButton *m_together = nullptr;
     QPushButton *m_replace = nullptr;
     QBoxLayout *m_extraRow = nullptr;

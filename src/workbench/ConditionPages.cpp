@@ -1,13 +1,13 @@
 #include "workbench/ConditionPages.h"
 
 #include "platform/ButtonState.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 #include "platform/TextBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,10 +145,10 @@ QWidget *ConditionPages::make(const QString &name)
         break;
     }
     case ControlKind::BoundList: {
-        auto *list = new QComboBox;
+        auto *list = new DropDownList;
         for (int n = control->firstItem; n <= control->lastItem; ++n)
             list->addItem(QString::number(n));
-        list->setCurrentText(control->design);
+        list->showText(control->design);
         widget = list;
         break;
     }
@@ -468,8 +468,8 @@ void ConditionPages::apply(const ControlValues &values)
                 clearOptionByCode(button);
         } else if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             box->setText(values.text(control.name));
-        } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
-            list->setCurrentText(values.text(control.name));
+        } else if (auto *list = qobject_cast<DropDownList *>(widget)) {
+            list->showText(values.text(control.name));
         }
     }
 }

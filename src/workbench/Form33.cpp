@@ -1,6 +1,7 @@
 #include "workbench/Form33.h"
 
 #include "history/AppState.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/Twips.h"
 #include "platform/TextBox.h"
@@ -11,7 +12,6 @@
 #include "workbench/NumberGrid.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,7 +79,7 @@ QWidget *Form33::buildLeft()
     auto *issueFrame = new QGroupBox;
     auto *issueRow = new QHBoxLayout(issueFrame);
     issueRow->addWidget(new QLabel(QStringLiteral("彩票期号:")));
-    m_issues = new QComboBox;
+    m_issues = new DropDownList;
     m_issues->setObjectName(QStringLiteral("Combo8"));
     m_issues->setToolTip(QStringLiteral("投注期号"));
     issueRow->addWidget(m_issues, 1);

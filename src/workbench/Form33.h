@@ -16,7 +16,7 @@ class ConditionPages;
 class FlexGrid;
 class QAbstractButton;
 class QCheckBox;
-class QComboBox;
+class DropDownList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -129,7 +129,7 @@ private:
     NumberAttributes::HeatClasses m_heat{};
     PoolPicks::RandomSource m_random;
 
-    QComboBox *m_issues = nullptr;
+    DropDownList *m_issues = nullptr;
     QLabel *m_referenceText = nullptr;
     QTabWidget *m_poolTabs = nullptr;
     QGroupBox *m_frontFrame = nullptr;

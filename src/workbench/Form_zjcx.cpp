@@ -1,6 +1,7 @@
 #include "workbench/Form_zjcx.h"
 
 #include "history/AppState.h"
+#include "platform/DropDownList.h"
 #include "platform/ProgramStarter.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBoxes.h"
@@ -11,7 +12,6 @@
 #include "workbench/NumberGrid.h"
 #include "workbench/ReportTexts.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,7 +118,7 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     Label5[4]->setStyleSheet(QStringLiteral("color: red;"));
 
     // Commands.
-    Combo3 = new QComboBox(this);
+    Combo3 = new DropDownList(this);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     for (const Prize::Level &level : Prize::levels())
         Combo3->addItem(level.name);
@@ -178,7 +178,7 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     showDraw(app.RangeLast);
     for (int row = app.DrawCount; row >= 1; --row)
         Combo1->addItem(app.issueText(row));
-    Combo1->setEditText(app.issueText(app.RangeLast));
+    Combo1->showText(app.issueText(app.RangeLast));
 }
 
 Form_zjcx::~Form_zjcx() = default;
@@ -187,7 +187,7 @@ void Form_zjcx::showDraw(int row)
 {
     const HistoryTable &table = appState().DrawTable;
     for (int i = 0; i < 7; ++i)
-        Combo2[size_t(i)]->setEditText(table.text(row, i + 1));
+        Combo2[size_t(i)]->showText(table.text(row, i + 1));
     QStringList front;
     for (int col = 1; col <= 5; ++col)
         front << table.text(row, col);

@@ -8,7 +8,7 @@
 
 class FlexGrid;
 class PrizeResultModel;
-class QComboBox;
+class DropDownList;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -36,9 +36,9 @@ private:
     void saveReport();
 
     QLineEdit *Text1;
-    std::array<QComboBox *, 7> Combo2{};
-    QComboBox *Combo1;
-    QComboBox *Combo3;
+    std::array<DropDownList *, 7> Combo2{};
+    DropDownList *Combo1;
+    DropDownList *Combo3;
     FlexGrid *MSFlexGrid2;
     QLineEdit *Text2;
     QTableView *MSFlexGrid1;

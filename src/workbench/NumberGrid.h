@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/DropDownList.h"
 #include "platform/TextBox.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QList>
@@ -50,14 +50,14 @@ inline QPushButton *addButton(QBoxLayout *row, const QString &name, const QStrin
 }
 
 // A named list whose text may also be typed; typing adds no item.
-inline QComboBox *typedList(const QString &name, const QStringList &items = {}, const QString &text = {},
+inline DropDownList *typedList(const QString &name, const QStringList &items = {}, const QString &text = {},
                             QWidget *parent = nullptr)
 {
-    auto *combo = new QComboBox(parent);
+    auto *combo = new DropDownList(parent);
     combo->setObjectName(name);
     makeTypeable(*combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
-    combo->setEditText(text);
+    combo->showText(text);
     return combo;
 }

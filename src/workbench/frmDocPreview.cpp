@@ -3,6 +3,7 @@
 #include "history/AppState.h"
 #include "platform/BackgroundJob.h"
 #include "platform/DefaultPrinter.h"
+#include "platform/DropDownList.h"
 #include "platform/ProgramStarter.h"
 #include "platform/MessageBoxes.h"
 #include "workbench/NumberGrid.h"
@@ -11,7 +12,6 @@
 #include "workbench/TicketReport.h"
 #include "workbench/TicketSheets.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,7 +67,7 @@ frmDocPreview::frmDocPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
     // Only the name is shown: nothing is ever sent to the printer.
     const QString printer = DefaultPrinter::name();
-    Combo1->setEditText(printer);
+    Combo1->showText(printer);
     if (printer.isEmpty())
         MessageBoxes::current().warn(this, appState().AppTitle, QStringLiteral("没有找到默认打印机。"));
 }

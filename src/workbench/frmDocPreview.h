@@ -8,7 +8,7 @@ class QDateTime;
 class WorkbenchState;
 struct Progress;
 
-class QComboBox;
+class DropDownList;
 class QProgressBar;
 
 // The output window: the ticket set as a text report or a workbook, and the
@@ -27,8 +27,8 @@ private:
     // Opens a written file, or says why it could not be written.
     void openWritten(bool written, const QString &path, const QString &why = {});
 
-    QComboBox *Combo1;
-    QComboBox *Combo2;
-    QComboBox *Combo3;
+    DropDownList *Combo1;
+    DropDownList *Combo2;
+    DropDownList *Combo3;
     QProgressBar *ProgressBar1;
 };

@@ -3,9 +3,11 @@
 #include "platform/FlexGrid.h"
 #include "platform/MakerSite.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/Controls.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestProgramFolder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +166,38 @@ private slots:
         pick("Combo2", 0);
         QCOMPARE(state.RangeLast, 1);
         QCOMPARE(grid()->rows(), 1);
+    }
+
+    // Only a pick changes the range: a wheel turned over a list while the
+    // focus is in the grid leaves list and range as they are, and the
+    // entries open at the issue shown, so Return keeps the range. A key in
+    // the list that has the focus picks the entry beside the one shown.
+    void theRangeChangesOnlyByAPick()
+    {
+        TestProgramFolder folder;
+        registry().show(QStringLiteral("Form19"));
+        QVERIFY(QTest::qWaitForWindowActive(manager()));
+        const AppState &state = appState();
+        auto *start = control<QComboBox>("Combo1");
+        auto *end = control<QComboBox>("Combo2");
+        grid()->setFocus();
+        for (QComboBox *list : {start, end})
+            for (const WheelTurn turn : {WheelTurn::TowardsUser, WheelTurn::AwayFromUser})
+                turnWheel(*list, turn);
+        QCOMPARE(end->currentText(), QStringLiteral("2020003"));
+        QCOMPARE(start->currentText(), state.issueText(1));
+        QCOMPARE(state.RangeFirst, 1);
+        QCOMPARE(state.RangeLast, 499);
+
+        QTest::keyClick(end, Qt::Key_F4);
+        QCOMPARE(end->view()->currentIndex().data().toString(), QStringLiteral("2020003"));
+        QTest::keyClick(end->view(), Qt::Key_Return);
+        QCOMPARE(state.RangeLast, 499);
+        QCOMPARE(grid()->rows(), 500);
+
+        QTest::keyClick(end, Qt::Key_Up);
+        QCOMPARE(end->currentText(), state.issueText(498));
+        QCOMPARE(state.RangeLast, 498);
     }
 
     void refreshRereadsWithTheLineCount()

@@ -26,3 +26,9 @@ T *child(const QWidget *window, const QString &name)
         qFatal("no window to find control %s in", qPrintable(name));
     return child<T>(*window, name);
 }
+
+// Turns the mouse wheel one notch over the middle of a control, towards the
+// user (down the page) or away, as the platform delivers it: to the control
+// under the pointer, and on to what holds it where that leaves it.
+enum class WheelTurn { TowardsUser, AwayFromUser };
+void turnWheel(QWidget &over, WheelTurn turn = WheelTurn::TowardsUser);

@@ -9,12 +9,12 @@
 #include "analysis/distribution/compute/ForecastBand.h"
 #include "analysis/distribution/compute/Period.h"
 #include "common/HistoryAttributes.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -175,8 +175,8 @@ void Form27::buildControls()
     MSFlexGrid1 = addView<FlexGrid>(QStringLiteral("MSFlexGrid1"));
     Twips::place(MSFlexGrid1, 120, 720, 11655, 6855);
 
-    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
-    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
+    Combo1 = extraControl<DropDownList>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<DropDownList>(QStringLiteral("Combo2"));
     for (QComboBox *issues : {Combo1, Combo2}) {
         makeTypeable(*issues);
         issues->setInsertPolicy(QComboBox::NoInsert);

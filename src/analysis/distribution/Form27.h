@@ -74,8 +74,8 @@ private:
 
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    DropDownList *Combo1 = nullptr;
+    DropDownList *Combo2 = nullptr;
     QLabel *Label25 = nullptr;
     const IssueListPair *m_periodLists = nullptr;
     // Whether the picture shows the frequency chart rather than the chart

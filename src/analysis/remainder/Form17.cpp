@@ -6,11 +6,11 @@
 #include "windowkit/LineChart.h"
 #include "common/DrawText.h"
 #include "common/NumberText.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 
 namespace {
 const QString ChartMaxLabel = QStringLiteral("Label5");
@@ -99,8 +99,8 @@ Form17::Form17(const HistorySource &source, QWidget *parent) : AnalysisWindow(so
 {
     setObjectName(QStringLiteral("Form17"));
 
-    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
-    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
+    Combo1 = extraControl<DropDownList>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<DropDownList>(QStringLiteral("Combo2"));
     connect(Combo1, &QComboBox::activated, this, [this] { divisorChosen(); });
     connect(Combo2, &QComboBox::activated, this, [this] { remainderChosen(); });
 

@@ -9,7 +9,7 @@
 class FlexGrid;
 class PictureBox;
 class QCheckBox;
-class QComboBox;
+class DropDownList;
 
 // The remainder window: for a divisor of 3 .. 9 and a remainder, how many
 // front numbers of each draw fall into the class, as a data list and a line
@@ -44,8 +44,8 @@ public:
     void countsToggled();
 
 private:
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    DropDownList *Combo1 = nullptr;
+    DropDownList *Combo2 = nullptr;
     QCheckBox *showCountsBox = nullptr;
     FlexGrid *MSFlexGrid1 = nullptr;
     PictureBox *Picture1 = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <climits>
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>

@@ -7,11 +7,11 @@
 #include "analysis/zone/ZoneMapChart.h"
 #include "common/NumberAttributes.h"
 #include "common/NumberText.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -171,8 +171,8 @@ Form9::Form9(const HistorySource &source, QWidget *parent) : AnalysisWindow(sour
     singleNumber = extraControl<QRadioButton>(QStringLiteral("单数字"));
     zones = extraControl<QRadioButton>(QStringLiteral("多区间"));
     singleNumber->setChecked(true);
-    Combo1 = extraControl<QComboBox>(QStringLiteral("Combo1"));
-    Combo2 = extraControl<QComboBox>(QStringLiteral("Combo2"));
+    Combo1 = extraControl<DropDownList>(QStringLiteral("Combo1"));
+    Combo2 = extraControl<DropDownList>(QStringLiteral("Combo2"));
     for (QComboBox *list : {Combo1, Combo2})
         for (int n = NumberAttributes::FrontLowest; n <= NumberAttributes::FrontHighest; ++n)
             list->addItem(QString::number(n));
@@ -297,8 +297,8 @@ void Form9::fbt()
 
 void Form9::setRange(int low, int high)
 {
-    Combo1->setCurrentText(QString::number(low));
-    Combo2->setCurrentText(QString::number(high));
+    Combo1->showText(QString::number(low));
+    Combo2->showText(QString::number(high));
 }
 
 void Form9::stepRange(Step step)

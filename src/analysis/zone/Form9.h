@@ -7,7 +7,7 @@
 class FlexGrid;
 class PictureBox;
 class QCheckBox;
-class QComboBox;
+class DropDownList;
 class QLabel;
 class QRadioButton;
 
@@ -53,8 +53,8 @@ private:
     PictureBox *Picture2 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    DropDownList *Combo1 = nullptr;
+    DropDownList *Combo2 = nullptr;
     QRadioButton *singleNumber = nullptr; // 单数字
     QRadioButton *zones = nullptr;        // 多区间
     QCheckBox *showNumbers = nullptr;     // 显示号码

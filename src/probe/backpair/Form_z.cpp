@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "history/AppState.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NamedControl.h"
@@ -18,7 +19,6 @@
 #include "platform/WindowRegistry.h"
 #include "probe/backpair/FrmInfo.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -225,7 +225,7 @@ void Form_z::buildRightColumn(QWidget *client)
                 &Form_z::openPicture);
 
     auto issueList = [client](const QString &name, double top) {
-        auto *list = new QComboBox(client);
+        auto *list = new DropDownList(client);
         list->setObjectName(name);
         makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);

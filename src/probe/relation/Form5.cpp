@@ -3,11 +3,11 @@
 #include "windowkit/IssueLists.h"
 #include "windowkit/compute/Query.h"
 #include "common/NumberAttributes.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -94,7 +94,7 @@ void Form5::buildQueryBar()
     connect(queryButton, &QPushButton::clicked, this, &Form5::query);
 
     auto issueList = [bar](const char *name, double left) {
-        auto *list = new QComboBox(bar);
+        auto *list = new DropDownList(bar);
         list->setObjectName(QString::fromLatin1(name));
         makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);

@@ -7,7 +7,7 @@
 #include <memory>
 
 class FlexGrid;
-class QComboBox;
+class DropDownList;
 class QLabel;
 class QRadioButton;
 
@@ -38,8 +38,8 @@ private:
 
     FlexGrid *MSFlexGrid1 = nullptr;
     FlexGrid *MSFlexGrid2 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    DropDownList *Combo1 = nullptr;
+    DropDownList *Combo2 = nullptr;
     std::unique_ptr<IssueListPair> m_issueLists;
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;

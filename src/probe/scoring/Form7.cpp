@@ -1,6 +1,7 @@
 #include "probe/scoring/Form7.h"
 
 #include "common/NumberText.h"
+#include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
 #include "platform/NamedControl.h"
 #include "platform/ProgramFolder.h"
@@ -10,7 +11,6 @@
 #include "platform/UpDown.h"
 #include "probe/scoring/compute/ScoreReport.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,11 +82,11 @@ void Form7::followTheState(const LoadedHistory &state)
 void Form7::showCurrentDraw(const LoadedHistory &state)
 {
     for (size_t k = 0; k < Combo1.size(); ++k) {
-        QComboBox &list = *Combo1[k];
+        DropDownList &list = *Combo1[k];
         // A number the user picked or typed stays.
         if (list.currentText() != m_shownNumbers[k])
             continue;
-        list.setEditText(state.table().text(state.range().last, int(k) + 1));
+        list.showText(state.table().text(state.range().last, int(k) + 1));
         m_shownNumbers[k] = list.currentText();
     }
 }
@@ -144,7 +144,7 @@ void Form7::buildButtons()
             &QPushButton::clicked, this, &Form7::saveReport);
 
     for (int k = 0; k < 5; ++k) {
-        QComboBox *list = Combo1[size_t(k)] = new QComboBox(this);
+        DropDownList *list = Combo1[size_t(k)] = new DropDownList(this);
         list->setObjectName(QStringLiteral("Combo1_%1").arg(k));
         makeTypeable(*list);
         list->setInsertPolicy(QComboBox::NoInsert);
@@ -251,7 +251,7 @@ void Form7::markNumbers()
     for (int r = 1; r <= Scoring::Numbers; ++r)
         for (int c = 0; c < 4; ++c)
             grid.setCellBackColor(r, c, QColor());
-    for (QComboBox *list : Combo1) {
+    for (const DropDownList *list : Combo1) {
         const double wanted = numberFromText(list->currentText());
         for (int r = 1; r <= Scoring::Numbers; ++r) {
             if (numberFromText(grid.text(r, 1)) != wanted)

@@ -6,7 +6,7 @@
 #include <array>
 
 class FlexGrid;
-class QComboBox;
+class DropDownList;
 class QLabel;
 class QLineEdit;
 class UpDown;
@@ -51,7 +51,7 @@ private:
     FlexGrid *MSFlexGrid1 = nullptr;
     std::array<QLineEdit *, Scoring::Rules + 1> m_boxes{};
     std::array<UpDown *, Scoring::Rules + 1> m_spinners{};
-    std::array<QComboBox *, 5> Combo1{};
+    std::array<DropDownList *, 5> Combo1{};
     // What the window last wrote into each list of Combo1.
     std::array<QString, 5> m_shownNumbers{};
     QLabel *Label1 = nullptr;
