@@ -138,17 +138,23 @@ private slots:
     void everyDrawnTextWhole_data()
     {
         QTest::addColumn<QString>("window");
-        // The windows this run sweeps.
+        QTest::addColumn<int>("rangeEnd");
+        // The windows this run sweeps, on the range the program opens with
+        // and on one ending at an earlier draw (an issue; 0: the newest).
         const TestPart part = testPart();
         int index = 0;
-        for (const QString &name : analysisAndProbeWindows())
-            if (part.takes(index++))
-                QTest::newRow(qPrintable(name)) << name;
+        for (const int end : {0, 2019104})
+            for (const QString &name : analysisAndProbeWindows())
+                if (part.takes(index++))
+                    QTest::addRow("%s to %d", qPrintable(name), end) << name << end;
     }
     void everyDrawnTextWhole()
     {
         QFETCH(QString, window);
+        QFETCH(int, rangeEnd);
         useShippedHistory();
+        if (rangeEnd)
+            endRangeAt(rangeEnd);
         RecordingMessageBoxes boxes;
         RecordingProgramStarter starter;
         const QPointer<QWidget> shown = WindowRegistry::instance().show(window);
