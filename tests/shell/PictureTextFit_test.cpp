@@ -1,8 +1,9 @@
-// Every analysis and probe window of the catalogue, on the shipped history,
-// on each tab and each view its option buttons choose, at the span it opens
-// with and at every span and zoom its arrows and keys reach: every text its
-// pictures draw (legends, titles, scale and value labels) stands whole
-// inside its picture and clear of the other texts.
+// Every analysis and probe window of the catalogue, on the shipped history
+// at the range it opens with and at one ending 2019104, on each tab and each
+// view its option buttons choose, at the span it opens with and at every
+// span and zoom its arrows and keys reach: every text its pictures draw
+// (legends, titles, scale and value labels) stands whole inside its picture
+// and clear of the other texts, and no value under or among the axis labels.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
 #include "platform/Dialogs.h"
