@@ -16,7 +16,8 @@ class ChartScene;
 // (ChartScene::placedTexts).
 enum class TextKind {
     // A value at a point of the chart: it moves off the texts in its way,
-    // but never so far that another point lies nearer to it than its own.
+    // but never so far that another point lies nearer to it than its own,
+    // nor under or among the axis labels along the x axis.
     Value,
     // Texts that keep their places, moved only into the picture where its
     // edge would cut them: a scale label at its level, a note (a title, a

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -814,6 +815,36 @@ void thinLine(const std::vector<TextToLay *> &line, const QRectF &surface)
     }
 }
 
+// What the values keep clear of beyond each line of axis labels that runs
+// along the x axis (its labels side by side, sharing a height): the part of
+// the picture from the line's letters, with their rim, to the picture's edge
+// they stand nearer to. A value there would read as one more label of the
+// axis, not as its point's; it stands inside the plotting area instead.
+std::vector<QRectF> beyondAxisLines(const std::map<QString, std::vector<TextToLay *>> &lines, const QRectF &surface)
+{
+    std::vector<QRectF> beyond;
+    for (const auto &[name, line] : lines) {
+        QRectF band;
+        double sharedTop = -std::numeric_limits<double>::infinity();
+        double sharedBottom = std::numeric_limits<double>::infinity();
+        for (const TextToLay *text : line) {
+            if (!text->shows || text->placed.kind != TextKind::Axis)
+                continue;
+            const QRectF painted = text->painted.translated(text->placed.at - text->placed.asked);
+            band |= painted;
+            sharedTop = std::max(sharedTop, painted.top());
+            sharedBottom = std::min(sharedBottom, painted.bottom());
+        }
+        if (band.isEmpty() || sharedTop >= sharedBottom)
+            continue;
+        if (band.center().y() >= surface.center().y())
+            beyond.emplace_back(QPointF(surface.left(), band.top()), surface.bottomRight());
+        else
+            beyond.emplace_back(surface.topLeft(), QPointF(surface.right(), band.bottom()));
+    }
+    return beyond;
+}
+
 // How often the values are laid at most, each time those that found no
 // place before first.
 constexpr int ValueLayings = 3;
@@ -994,7 +1025,7 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
                 };
                 const TextKind kind = tier == Twips ? TextKind::Note : label.kind.value_or(set->kind);
                 const QPointF point = label.point ? label.placedIn.value_or(m_scale).toPixel(*label.point, pixels) : at;
-                add({nullptr, &label, at, at, kind, point}, paints(ink), paints(withRim(ink)),
+                add({nullptr, &label, at, at, kind, point}, paints(ink), withRim(paints(ink)),
                     !label.bordered && !fixedBox && !label.opaque, name, label.font, label.text,
                     label.point.has_value());
             }
@@ -1050,6 +1081,8 @@ std::vector<PlacedText> ChartScene::layTexts(const QPaintDevice *device) const
         text->placed.at += move;
         placer.hold(text->painted.translated(move));
     }
+    for (const QRectF &beyond : beyondAxisLines(lines, surface))
+        placer.hold(beyond);
 
     // The chart's solid lines, and its dots, each a stroke of no length as
     // wide as the dot less the pixel of blank that a letter's box holds on

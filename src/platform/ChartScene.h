@@ -205,22 +205,29 @@ public:
     // scale or axis labels thins only where two of its labels would run
     // together (their letters less than a third of a blank apart): from its
     // last label, the newest draw's, back to its first, each shows that
-    // stands apart from those shown. Then every value shows: each is moved
-    // the least way off the texts laid before it, no further than twice its
-    // larger side, to a place that reads as its own point's (clearly nearer
-    // to it than to any other value's point, a point past the edge counting
-    // where it meets the edge), or else beside its point (see
-    // TextPlacer::fit); a value put where another point reads as nearer to it
-    // moves right beside its own point, where a place there reads as its own,
-    // unless the values would cover more than a quarter of the picture. A
-    // value that moves takes a place that none of the drawing's solid lines
-    // and dots crosses where one is free (dotted and dashed lines are guides
-    // that values stand on), in a picture not so covered; one put where another
-    // point reads as nearer, with no such place beside its own point, stays
-    // where the chart puts it unless another point lies as near to it there.
+    // stands apart from those shown. A line of axis labels along the x axis
+    // (its labels side by side) bounds the plotting area: no value moves
+    // under or among its labels (from their letters to the picture's edge
+    // they stand nearer to), where it would read as one more label of the
+    // axis. Then every value shows: each is moved the least way off the
+    // texts laid before it, no further than twice its larger side, to a
+    // place that reads as its own point's (clearly nearer to it than to any
+    // other value's point, a point past the edge counting where it meets the
+    // edge), or else beside its point (see TextPlacer::fit); a value put
+    // where another point reads as nearer to it moves right beside its own
+    // point, where a place there reads as its own, unless the values would
+    // cover more than a quarter of the picture. A value that moves takes a
+    // place that none of the drawing's solid lines and dots crosses where one
+    // is free (dotted and dashed lines are guides that values stand on), in a
+    // picture not so covered; one put where another point reads as nearer,
+    // with no such place beside its own point, stays where the chart puts it
+    // unless another point lies as near to it there.
     // Values that hem one another in are laid again, those first; one that
     // still finds no such place takes the place beside its point that reads
-    // most nearly as its own point's, or else shows where the chart puts it.
+    // most nearly as its own point's, or else shows where the chart puts it,
+    // also where that meets the axis labels. A label that fills a box
+    // (bordered or opaque) keeps its whole box clear of the lines and the
+    // other texts, not its letters only.
     // The values are laid in this order: labels with one coordinate in twips,
     // the texts written into the drawing in their order, the labels placed by
     // the scale, set by set. Measured in the device's fonts (none: the

@@ -264,6 +264,47 @@ private slots:
         }
     }
 
+    // The omission band chart's "0" of class 0, at its point on the bottom
+    // line, stands above the issues written under the columns, within a
+    // line of its point: not under them, where it reads as part of the axis.
+    void bandChartZerosStandAboveTheIssues_data()
+    {
+        QTest::addColumn<int>("rangeEnd");
+        QTest::addColumn<QList<int>>("issues");
+        QTest::addRow("to the newest") << 0 << QList<int>{2019144, 2019146, 2019148, 2020001};
+        QTest::addRow("to 2019104") << 2019104 << QList<int>{2019097, 2019099, 2019100};
+    }
+    void bandChartZerosStandAboveTheIssues()
+    {
+        QFETCH(int, rangeEnd);
+        QFETCH(QList<int>, issues);
+        const TestProgramFolder folder;
+        const std::unique_ptr<AnalysisWindow> window = openAt(opener<form4>(), rangeEnd, 6);
+        const PictureBox &picture = pictureNamed(*window, QStringLiteral("Picture2"));
+        const QList<PictureText> texts = pictureTexts(picture);
+        double issuesTop = picture.height();
+        for (const PictureText &text : texts)
+            if (text.kind == TextKind::Axis)
+                issuesTop = std::min(issuesTop, text.ink.top());
+        const AppState &state = appState();
+        for (const int issue : issues) {
+            // Column c shows row RangeLast - 11 + c at x = 10 c - 5.
+            const QPointF point(10.0 * (issueRow(state.DrawTable, issue) - state.RangeLast + 11) - 5, 1);
+            const auto zero = std::find_if(texts.cbegin(), texts.cend(), [&](const PictureText &text) {
+                return text.kind == TextKind::Value && QLineF(picture.toScale(text.point), point).length() < 1e-6;
+            });
+            QVERIFY2(zero != texts.cend(), qPrintable(QString::number(issue)));
+            QCOMPARE(zero->text, QStringLiteral("0"));
+            QVERIFY2(zero->ink.bottom() < issuesTop && distanceFrom(zero->point, zero->ink) <= zero->ink.height(),
+                     qPrintable(QStringLiteral("%1: \"0\" at %2 .. %3 px, its point at %4 px, the issues from %5 px")
+                                    .arg(issue)
+                                    .arg(zero->ink.top())
+                                    .arg(zero->ink.bottom())
+                                    .arg(zero->point.y())
+                                    .arg(issuesTop)));
+        }
+    }
+
     // The tail band chart's notes of distinct tails stand where the chart
     // puts them, above the top line of the bands; the zone map's scale
     // numbers each on its line.

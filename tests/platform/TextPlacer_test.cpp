@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 namespace {
 const QRectF Surface(0, 0, 100, 50);
@@ -382,6 +383,78 @@ private slots:
             }
             scene.labels(name).hide(0);
         }
+    }
+
+    // In a scene a value never stands under or among a line of axis labels
+    // along the x axis, where it would read as one more label of the axis:
+    // a value put over its point on the bottom line, running into the
+    // labels under it, moves above them, beside or over its point, though
+    // the bottom line and its segments cross the places nearest it there
+    // and the place under the labels is clear. Where no place is free
+    // there, it stays where the chart puts it, over its point.
+    void sceneValuesStandAboveTheAxisLabels_data()
+    {
+        QTest::addColumn<bool>("hemmedIn");
+        QTest::newRow("room above") << false;
+        QTest::newRow("no room above") << true;
+    }
+    void sceneValuesStandAboveTheAxisLabels()
+    {
+        QFETCH(bool, hemmedIn);
+        ChartScene scene;
+        QFont font;
+        prepareScene(scene, font);
+        const QPointF own(100, 30);
+        scene.setDrawWidth(1);
+        scene.line({0, 30}, {300, 30});
+        scene.setDrawWidth(2);
+        scene.line({50, 38}, own);
+        scene.line(own, {150, 38});
+        scene.setFillSolid(true);
+        scene.circle(own, 4, Qt::red);
+        LabelSet &issues = scene.labels(QStringLiteral("issues"));
+        issues.kind = TextKind::Axis;
+        // Small enough that the way under them is the shorter.
+        issues.font.setPixelSize(7);
+        issues.create(1, 5);
+        for (int i = 1; i <= 5; ++i)
+            issues.show(i, LabelPlace::middleAt({50.0 * i, 28}), QString::number(140 + i));
+        LabelSet &notes = scene.labels(QStringLiteral("notes"));
+        notes.kind = TextKind::Note;
+        if (hemmedIn) {
+            notes.create(1, 4);
+            for (int i = 1; i <= 4; ++i)
+                notes.show(i, QPointF(40, 32 + 15.0 * i), QStringLiteral("XXXXXXXXXXXXXXXXX"));
+        }
+        LabelSet &values = scene.labels(QStringLiteral("values"));
+        values.showValue(0, own, {-2, 3}, QStringLiteral("0"));
+
+        const auto letters = [](const PlacedText &text) {
+            const QFontMetricsF metrics(text.label->font);
+            return metrics.tightBoundingRect(text.label->text).translated(text.at + QPointF(0, metrics.ascent()));
+        };
+        double axisTop = 100;
+        std::optional<PlacedText> value;
+        for (const PlacedText &text : scene.placedTexts()) {
+            if (text.kind == TextKind::Axis)
+                axisTop = std::min(axisTop, letters(text).top());
+            else if (text.kind == TextKind::Value)
+                value = text;
+        }
+        QVERIFY(value);
+        if (hemmedIn) {
+            QCOMPARE(value->at, value->asked);
+            return;
+        }
+        const QRectF at = letters(*value);
+        const QPointF point = scene.toPixel(own);
+        QVERIFY2(at.bottom() < axisTop && at.bottom() < point.y() && std::abs(at.center().x() - point.x()) < at.width(),
+                 qPrintable(QStringLiteral("at %1,%2, its point at %3,%4, the axis labels from %5")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(point.x())
+                                .arg(point.y())
+                                .arg(axisTop)));
     }
 
     // A line of axis labels thins only where its labels would run

@@ -1,8 +1,9 @@
-// Every analysis and probe window of the catalogue, on the shipped history,
-// on each tab and each view its option buttons choose, at the span it opens
-// with and at every span and zoom its arrows and keys reach: every text its
-// pictures draw (legends, titles, scale and value labels) stands whole
-// inside its picture and clear of the other texts.
+// Every analysis and probe window of the catalogue, on the shipped history
+// at the range it opens with and at one ending 2019104, on each tab and each
+// view its option buttons choose, at the span it opens with and at every
+// span and zoom its arrows and keys reach: every text its pictures draw
+// (legends, titles, scale and value labels) stands whole inside its picture
+// and clear of the other texts, and no value under or among the axis labels.
 #include "history/AppState.h"
 #include "platform/DesignLook.h"
 #include "platform/Dialogs.h"
@@ -138,17 +139,23 @@ private slots:
     void everyDrawnTextWhole_data()
     {
         QTest::addColumn<QString>("window");
-        // The windows this run sweeps.
+        QTest::addColumn<int>("rangeEnd");
+        // The windows this run sweeps, on the range the program opens with
+        // and on one ending at an earlier draw (an issue; 0: the newest).
         const TestPart part = testPart();
         int index = 0;
-        for (const QString &name : analysisAndProbeWindows())
-            if (part.takes(index++))
-                QTest::newRow(qPrintable(name)) << name;
+        for (const int end : {0, 2019104})
+            for (const QString &name : analysisAndProbeWindows())
+                if (part.takes(index++))
+                    QTest::addRow("%s to %d", qPrintable(name), end) << name << end;
     }
     void everyDrawnTextWhole()
     {
         QFETCH(QString, window);
+        QFETCH(int, rangeEnd);
         useShippedHistory();
+        if (rangeEnd)
+            endRangeAt(rangeEnd);
         RecordingMessageBoxes boxes;
         RecordingProgramStarter starter;
         const QPointer<QWidget> shown = WindowRegistry::instance().show(window);

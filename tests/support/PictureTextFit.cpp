@@ -254,6 +254,34 @@ bool movedToReadAsItsOwn(const PictureText &text, const QRectF &surface)
     return std::abs(text.moved.x() - cut.x()) > Measured + 1 || std::abs(text.moved.y() - cut.y()) > Measured + 1;
 }
 
+// Beyond each line of axis labels that runs along the x axis (its labels
+// side by side, sharing a height): the part of the picture from the top of
+// its letters to the edge they stand nearer to (from their bottom, for a
+// line along the top), where a value reads as one more label of the axis.
+QList<QRectF> beyondAxisLines(const QList<PictureText> &texts, const QRectF &surface)
+{
+    QHash<QString, QList<QRectF>> lines;
+    for (const PictureText &text : texts)
+        if (text.kind == TextKind::Axis)
+            lines[text.source] << text.ink;
+    QList<QRectF> beyond;
+    for (const QList<QRectF> &line : std::as_const(lines)) {
+        QRectF band;
+        double sharedTop = line.front().top(), sharedBottom = line.front().bottom();
+        for (const QRectF &ink : line) {
+            band |= ink;
+            sharedTop = std::max(sharedTop, ink.top());
+            sharedBottom = std::min(sharedBottom, ink.bottom());
+        }
+        if (sharedTop >= sharedBottom)
+            continue;
+        beyond << (band.center().y() >= surface.center().y()
+                       ? QRectF(QPointF(surface.left(), band.top()), surface.bottomRight())
+                       : QRectF(surface.topLeft(), QPointF(surface.right(), band.bottom())));
+    }
+    return beyond;
+}
+
 // A place right beside a value's point (a pixel off it, at its corners,
 // above, below or to a side) where what it paints would stand inside the
 // picture, clear by more than the pixels measured (and the pixel round the
@@ -264,6 +292,7 @@ bool movedToReadAsItsOwn(const PictureText &text, const QRectF &surface)
 std::optional<QRectF> clearPlaceBeside(const PictureText &text, const QList<PictureText> &texts,
                                        const QList<DrawnLine> &lines, const QRectF &surface)
 {
+    const QList<QRectF> beyondAxes = beyondAxisLines(texts, surface);
     const QPointF own = seen(text.point, surface);
     const double w = text.covers.width(), h = text.covers.height();
     const QPointF corners[] = {
@@ -275,6 +304,8 @@ std::optional<QRectF> clearPlaceBeside(const PictureText &text, const QList<Pict
         const QRectF place(corner, text.covers.size());
         const QRectF spaced = place.adjusted(-Measured - 1, -Measured - 1, Measured + 1, Measured + 1);
         const bool clear = surface.contains(spaced)
+            && std::none_of(beyondAxes.cbegin(), beyondAxes.cend(),
+                            [&spaced](const QRectF &beyond) { return spaced.intersects(beyond); })
             && std::none_of(texts.cbegin(), texts.cend(), [&](const PictureText &other) {
                    return !sameText(other, text) && (spaced.intersects(other.covers) || spaced.intersects(other.ink));
                })
@@ -438,6 +469,20 @@ QList<TextCut> cutPictureTexts(const PictureBox &picture)
         if (const QString wrong = misplaced(text, texts, surface); !wrong.isEmpty())
             cut << TextCut{in + quoted(text) + u' ' + wrong + QStringLiteral(" (by %1, %2)").arg(text.moved.x()).arg(text.moved.y()),
                            in + text.source + u' ' + wrong.section(u' ', 0, 2)};
+    // A value under or among a line of axis labels, where it reads as one
+    // more label of the axis.
+    const QList<QRectF> beyondAxes = beyondAxisLines(texts, surface);
+    for (const PictureText &text : texts) {
+        if (text.kind != TextKind::Value)
+            continue;
+        for (const QRectF &beyond : beyondAxes)
+            if (overlap(text.ink, beyond)) {
+                cut << TextCut{in + quoted(text) + QStringLiteral(": ink ") + pixels(text.ink)
+                                   + QStringLiteral(" under or among the axis labels from ") + pixels(beyond),
+                               in + text.source + QStringLiteral(" under the axis labels")};
+                break;
+            }
+    }
     // A value moved onto one of the chart's lines, its stroke more than half
     // a pixel into what it paints, where a place beside its point stood
     // clear.

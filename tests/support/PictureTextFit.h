@@ -59,7 +59,8 @@ QList<QLineF> linesInto(const PictureBox &picture, const QRectF &rect);
 // own (to its letters, or the box it fills); it is a value moved (further
 // than into the picture) onto one of the chart's solid lines where a place
 // right beside its point stood clear of them, of the other texts and of the
-// other points; it is an axis label that runs together with the next of its
+// other points; it is a value under or among a line of axis labels along the
+// x axis, where it reads as one more label of the axis; it is an axis label that runs together with the next of its
 // line, less than half a blank apart. Or a text the chart asks for does not
 // show:
 // a value (also one put wholly past the picture's edge for a point on it); a
