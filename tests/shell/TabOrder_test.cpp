@@ -8,32 +8,15 @@
 #include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
 #include "support/Controls.h"
-#include "support/RecordingDesktop.h"
-#include "support/ShippedHistory.h"
+#include "support/ShownOnShippedHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/WindowViews.h"
 
-#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-// A window of the catalogue shown on the shipped history, its message boxes
-// and program starts recorded while it lives.
-struct Shown
-{
-    RecordingMessageBoxes boxes;
-    RecordingProgramStarter starter;
-    QPointer<QWidget> window;
-
-    explicit Shown(const QString &name)
-    {
-        useShippedHistory();
-        window = WindowRegistry::instance().show(name);
-    }
-};
 
 // A stop by the name of its control, a grid's cells by the grid's.
 QString nameOf(const QWidget *stop)
@@ -147,7 +130,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, stops);
-        Shown shown(window);
+        ShownOnShippedHistory shown(window);
         QVERIFY(shown.window);
         QWidget &w = *shown.window;
         focusOn(w, stops.first());
@@ -173,7 +156,7 @@ private slots:
     void tabGoesRoundEveryControlOnce()
     {
         QFETCH(QString, window);
-        Shown shown(window);
+        ShownOnShippedHistory shown(window);
         QVERIFY(shown.window);
         QWidget &w = *shown.window;
         QStringList faults;
