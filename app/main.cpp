@@ -1,5 +1,6 @@
 #include "platform/ConnectionCheck.h"
 #include "platform/DesignLook.h"
+#include "platform/LayoutTabOrder.h"
 #include "platform/MakerSite.h"
 #include "platform/MemoryReuse.h"
 #include "platform/QtTranslation.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     runInChinese();
     installDesignLook();
+    installLayoutTabOrder();
     ConnectionCheck::setProvider(MakerSite::online);
     WindowCatalog::registerWindows();
     WindowRegistry::instance().show(QStringLiteral("Form1"));

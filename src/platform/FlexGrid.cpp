@@ -468,6 +468,8 @@ FlexGrid::FlexGrid(QWidget *parent)
     }
     m_fixedCorner->raise();
     m_cells->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrow keys move between cells.
+    m_cells->setTabKeyNavigation(false);
     m_cells->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     connect(m_cells->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { syncScrolling(); });

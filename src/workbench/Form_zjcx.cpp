@@ -98,6 +98,7 @@ Form_zjcx::Form_zjcx(QWidget *parent)
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 6);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->setColumnWidth(1, Twips::toPixels(2500));
     MSFlexGrid1->setColumnWidth(2, Twips::toPixels(1500));
     MSFlexGrid1->setColumnWidth(3, Twips::toPixels(1200));

@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -341,6 +343,40 @@ private slots:
 
         // The first row in view below the header is the top row, not one hidden under it.
         QVERIFY(grid.cellRect(60, 1).top() >= grid.cellRect(0, 1).bottom());
+    }
+
+    // A grid is one stop of Tab between the controls around it; the arrow
+    // keys move between its cells.
+    void tabLeavesTheGridAndArrowsMoveBetweenCells()
+    {
+        QWidget window;
+        auto *before = new QPushButton(QStringLiteral("before"), &window);
+        auto *grid = new FlexGrid(&window);
+        auto *after = new QPushButton(QStringLiteral("after"), &window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setRows(4);
+        grid->setCols(4);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        clickCell(*grid, 1, 1);
+        QWidget *cells = window.focusWidget();
+        QVERIFY(cells && grid->isAncestorOf(cells));
+        QTest::keyClick(cells, Qt::Key_Right);
+        QTest::keyClick(cells, Qt::Key_Down);
+        QCOMPARE(QPoint(grid->row(), grid->col()), QPoint(2, 2));
+
+        QTest::keyClick(cells, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(window.focusWidget(), cells);
+        QTest::keyClick(cells, Qt::Key_Backtab);
+        QCOMPARE(window.focusWidget(), before);
+        QCOMPARE(QPoint(grid->row(), grid->col()), QPoint(2, 2));
     }
 
     // What a click sorts under each trigger; "twice" is a double click.

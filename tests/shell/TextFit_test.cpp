@@ -21,6 +21,7 @@
 #include "support/Controls.h"
 #include "support/OffscreenScreens.h"
 #include "support/RecordingDesktop.h"
+#include "support/ShownOnShippedHistory.h"
 #include "support/TestProgramFolder.h"
 #include "support/TextFit.h"
 #include "support/WindowViews.h"
@@ -107,21 +108,6 @@ QString viewName(const QWidget &window)
             parts << QStringLiteral("option %1").arg(option->objectName());
     return parts.join(u' ');
 }
-
-// A window of the catalogue shown on the shipped history, its message boxes
-// and program starts recorded while it lives.
-struct ShownOnShippedHistory
-{
-    RecordingMessageBoxes boxes;
-    RecordingProgramStarter starter;
-    QPointer<QWidget> window;
-
-    explicit ShownOnShippedHistory(const QString &name)
-    {
-        useShippedHistory();
-        window = WindowRegistry::instance().show(name);
-    }
-};
 
 const QString LongText = QStringLiteral("01 02 03:0-3;").repeated(3077).left(40000);
 

@@ -1,5 +1,6 @@
 // Every window test program starts as the program does, only stricter.
 #include "platform/DesignLook.h"
+#include "platform/LayoutTabOrder.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowRegistry.h"
 
@@ -24,9 +25,12 @@ private:
 
 void startLikeTheProgram()
 {
-    // The program's look, so that what the tests measure is what a user sees.
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    // The program's look and Tab order, so that what the tests measure is
+    // what a user sees.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         installDesignLook();
+        installLayoutTabOrder();
+    }
     // A window opened under a name nobody registered stops the test, even
     // in a release build.
     WindowRegistry::setUnknownNamesFatal(true);
