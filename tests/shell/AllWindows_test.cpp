@@ -3,14 +3,12 @@
 // the history, its rows and its numbers. Run it in the sanitizer build too.
 #include "history/AppState.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ParameterRows.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/CatalogueFolder.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/RecordingDesktop.h"
 #include "support/ShippedHistory.h"
-#include "support/TestProgramFolder.h"
 #include "support/WindowViews.h"
 
 #include <QAbstractButton>
@@ -82,18 +80,11 @@ class AllWindowsTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_folder = std::make_unique<TestProgramFolder>();
-        WindowCatalog::registerWindows();
-        // The parameters the start reads from the program's database.
-        ParameterRows::readDatabase(appState());
+        m_catalogue = std::make_unique<CatalogueFolder>();
         QVERIFY(!analysisAndProbeWindows().isEmpty());
     }
     void cleanup() { unloadAllWindows(); }
-    void cleanupTestCase()
-    {
-        unloadAllWindows();
-        m_folder.reset();
-    }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     void everyControlOnEveryHistory_data()
     {
@@ -149,7 +140,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<CatalogueFolder> m_catalogue;
 };
 
 QTEST_MAIN(AllWindowsTest)

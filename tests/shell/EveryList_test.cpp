@@ -2,18 +2,14 @@
 // shipped history: a list that shows one of its entries has it as its
 // current entry, and a wheel turned over a list while the focus is elsewhere
 // leaves it as it is.
-#include "history/AppState.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ParameterRows.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/CatalogueFolder.h"
 #include "support/Controls.h"
-#include "support/RecordingDesktop.h"
-#include "support/TestProgramFolder.h"
+#include "support/ShownOnShippedHistory.h"
 #include "support/WindowViews.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -34,22 +30,9 @@ class EveryListTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        m_folder = std::make_unique<TestProgramFolder>();
-        WindowCatalog::registerWindows();
-        ParameterRows::readDatabase(appState());
-    }
-    void cleanup()
-    {
-        unloadAllWindows();
-        WindowCatalog::registerWindows();
-    }
-    void cleanupTestCase()
-    {
-        unloadAllWindows();
-        m_folder.reset();
-    }
+    void initTestCase() { m_catalogue = std::make_unique<CatalogueFolder>(); }
+    void cleanup() { CatalogueFolder::reset(); }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     void aListChangesOnlyByAPick_data()
     {
@@ -60,10 +43,8 @@ private slots:
     void aListChangesOnlyByAPick()
     {
         QFETCH(QString, window);
-        useShippedHistory();
-        RecordingMessageBoxes boxes;
-        RecordingProgramStarter starter;
-        const QPointer<QWidget> shown = WindowRegistry::instance().show(window);
+        const ShownOnShippedHistory opened(window);
+        QWidget *shown = opened.window;
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QStringList faults;
@@ -91,7 +72,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<CatalogueFolder> m_catalogue;
 };
 
 QTEST_MAIN(EveryListTest)

@@ -10,13 +10,11 @@
 #include "platform/InputPrompt.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ParameterRows.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/CatalogueFolder.h"
 #include "support/PictureTextFit.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestPart.h"
-#include "support/TestProgramFolder.h"
 #include "support/WindowViews.h"
 
 #include <QApplication>
@@ -125,16 +123,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(qobject_cast<DesignStyle *>(QApplication::style()));
-        m_folder = std::make_unique<TestProgramFolder>();
-        WindowCatalog::registerWindows();
-        ParameterRows::readDatabase(appState());
+        m_catalogue = std::make_unique<CatalogueFolder>();
     }
     void cleanup() { unloadAllWindows(); }
-    void cleanupTestCase()
-    {
-        unloadAllWindows();
-        m_folder.reset();
-    }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     void everyDrawnTextWhole_data()
     {
@@ -179,7 +171,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<CatalogueFolder> m_catalogue;
 };
 
 QTEST_MAIN(PictureTextFitTest)

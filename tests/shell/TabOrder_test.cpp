@@ -4,12 +4,10 @@
 #include "history/AppState.h"
 #include "platform/FlexGrid.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ParameterRows.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/CatalogueFolder.h"
 #include "support/Controls.h"
 #include "support/ShownOnShippedHistory.h"
-#include "support/TestProgramFolder.h"
 #include "support/WindowViews.h"
 
 #include <QTest>
@@ -85,22 +83,9 @@ class TabOrderTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        m_folder = std::make_unique<TestProgramFolder>();
-        WindowCatalog::registerWindows();
-        ParameterRows::readDatabase(appState());
-    }
-    void cleanup()
-    {
-        unloadAllWindows();
-        WindowCatalog::registerWindows();
-    }
-    void cleanupTestCase()
-    {
-        unloadAllWindows();
-        m_folder.reset();
-    }
+    void initTestCase() { m_catalogue = std::make_unique<CatalogueFolder>(); }
+    void cleanup() { CatalogueFolder::reset(); }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     // Tab goes from each control to the next, from a grid too; Shift+Tab
     // goes back the same way.
@@ -191,7 +176,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<CatalogueFolder> m_catalogue;
 };
 
 QTEST_MAIN(TabOrderTest)

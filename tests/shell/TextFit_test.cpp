@@ -15,14 +15,12 @@
 #include "platform/QtTranslation.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ParameterRows.h"
-#include "shell/WindowCatalog.h"
 #include "support/AnalysisTestHelpers.h"
+#include "support/CatalogueFolder.h"
 #include "support/Controls.h"
 #include "support/OffscreenScreens.h"
 #include "support/RecordingDesktop.h"
 #include "support/ShownOnShippedHistory.h"
-#include "support/TestProgramFolder.h"
 #include "support/TextFit.h"
 #include "support/WindowViews.h"
 #include "workbench/Form33.h"
@@ -161,20 +159,10 @@ private slots:
         QVERIFY(qobject_cast<DesignStyle *>(QApplication::style()));
         // As the program speaks: dates and Qt's own texts in Chinese.
         runInChinese();
-        m_folder = std::make_unique<TestProgramFolder>();
-        WindowCatalog::registerWindows();
-        ParameterRows::readDatabase(appState());
+        m_catalogue = std::make_unique<CatalogueFolder>();
     }
-    void cleanup()
-    {
-        unloadAllWindows();
-        WindowCatalog::registerWindows();
-    }
-    void cleanupTestCase()
-    {
-        unloadAllWindows();
-        m_folder.reset();
-    }
+    void cleanup() { CatalogueFolder::reset(); }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     void everyTextWhole_data()
     {
@@ -334,7 +322,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<CatalogueFolder> m_catalogue;
 };
 
 int main(int argc, char *argv[])
