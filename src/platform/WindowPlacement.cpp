@@ -21,6 +21,9 @@ QScrollArea *scrollAreaAround(QWidget *content)
     auto *area = new QScrollArea;
     area->setObjectName(QStringLiteral("windowScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // It only carries the window's controls: Tab goes past it to them (a
+    // stop of its own would show no focus), and the wheel still scrolls it.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;

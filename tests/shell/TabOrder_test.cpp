@@ -106,10 +106,12 @@ private slots:
         QTest::newRow("余数分析: the lists, the side table, 显示号码 and the arrows after the data list")
             << "Form17"
             << QStringList{"TabStrip1", "MSFlexGrid1", "Combo1", "Combo2", "MSFlexGrid2", "显示号码", "left"};
-        QTest::newRow("数据管理: the grid, then the range lists, 刷新 and the download buttons")
+        // The scroll area that holds the window's controls is no stop of its
+        // own: from the last control Tab goes round to the first.
+        QTest::newRow("数据管理: the grid, then the range lists, 刷新 and the download buttons, and round")
             << "Form19"
-            << QStringList{"Text1",   "MSFlexGrid1", "Combo1",   "Combo2",    "modifydata",
-                           "daoru",   "刷新",        "cmdBegin", "cmdCancel", "lstOut"};
+            << QStringList{"Text1", "MSFlexGrid1", "Combo1",    "Combo2", "modifydata", "daoru",
+                           "刷新",  "cmdBegin",    "cmdCancel", "lstOut", "Text5_0"};
     }
     void tabFollowsTheLayout()
     {
