@@ -8,6 +8,7 @@
 #include "support/AnalysisTestHelpers.h"
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
+#include "support/WindowOpener.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,13 +26,6 @@ QString issue(int row)
 }
 
 using Change = std::function<void(AppState &state)>;
-using Opener = std::function<std::unique_ptr<QWidget>(const HistorySource &)>;
-
-template <class Window>
-Opener opener()
-{
-    return [](const HistorySource &source) { return std::make_unique<Window>(source); };
-}
 
 // A key in the list, or its entries opened with F4 and the one highlighted
 // taken with Return; gives the entry highlighted, or nothing.
@@ -49,7 +43,6 @@ QString press(QComboBox &list, Qt::Key key)
 }
 }
 Q_DECLARE_METATYPE(Change)
-Q_DECLARE_METATYPE(Opener)
 
 class IssueListKeysTest : public QObject
 {
@@ -59,7 +52,7 @@ private slots:
 
     void keysStepFromTheIssueShown_data()
     {
-        QTest::addColumn<Opener>("open");
+        QTest::addColumn<WindowOpener>("open");
         QTest::addColumn<Change>("beforeOpening");
         QTest::addColumn<Change>("whileOpen");
         QTest::addColumn<QString>("list");
@@ -67,7 +60,7 @@ private slots:
         QTest::addColumn<QString>("highlighted");
         QTest::addColumn<QString>("shown");
         const Change none = [](AppState &) {};
-        const Opener sums = opener<Form21>();
+        const WindowOpener sums = opener<Form21>();
         QTest::newRow("end list, Up") << sums << none << none << "Combo2" << Qt::Key_Up << "" << issue(59);
         QTest::newRow("end list, Down at the last entry")
             << sums << none << none << "Combo2" << Qt::Key_Down << "" << issue(60);
@@ -105,14 +98,14 @@ private slots:
             << issue(31);
 
         // The span lists of 点状图 show the chart's span, rows 36 .. 60.
-        const Opener dots = opener<Form27>();
+        const WindowOpener dots = opener<Form27>();
         QTest::newRow("点状图 span start, Up") << dots << none << none << "Combo1" << Qt::Key_Up << "" << issue(35);
         QTest::newRow("点状图 span end, F4 and Return")
             << dots << none << none << "Combo2" << Qt::Key_F4 << issue(60) << issue(60);
     }
     void keysStepFromTheIssueShown()
     {
-        QFETCH(Opener, open);
+        QFETCH(WindowOpener, open);
         QFETCH(Change, beforeOpening);
         QFETCH(Change, whileOpen);
         QFETCH(QString, list);

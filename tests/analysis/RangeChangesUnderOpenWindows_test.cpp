@@ -15,6 +15,7 @@
 #include "support/DrawRows.h"
 #include "support/HandMadeHistory.h"
 #include "support/WindowComparison.h"
+#include "support/WindowOpener.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,13 +24,6 @@
 #include <memory>
 
 namespace {
-using Opener = std::function<std::unique_ptr<QWidget>(const HistorySource &)>;
-
-template <class Window>
-Opener opener()
-{
-    return [](const HistorySource &source) { return std::make_unique<Window>(source); };
-}
 
 // What happens to the shared state while the window is open.
 enum class Change { Narrowed, NarrowedBelowTheSpans, Emptied, ReloadedShorter };
@@ -71,7 +65,6 @@ Step pressButton(const char *button)
     return [=](QWidget &window) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); };
 }
 }
-Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Steps)
 
@@ -86,9 +79,9 @@ private slots:
 
     void everyControlAfterTheStateChanged_data()
     {
-        QTest::addColumn<Opener>("open");
+        QTest::addColumn<WindowOpener>("open");
         QTest::addColumn<Change>("change");
-        const std::pair<const char *, Opener> windows[] = {
+        const std::pair<const char *, WindowOpener> windows[] = {
             {"form4", opener<form4>()},   {"Form24", opener<Form24>()}, {"Form23", opener<Form23>()},
             {"Form28", opener<Form28>()}, {"Form15", opener<Form15>()}, {"Form16", opener<Form16>()},
             {"Form3", opener<Form3>()},
@@ -105,7 +98,7 @@ private slots:
     }
     void everyControlAfterTheStateChanged()
     {
-        QFETCH(Opener, open);
+        QFETCH(WindowOpener, open);
         QFETCH(Change, change);
         AppState state;
         useHistory(state, tableOfVariedDraws(60));
@@ -138,7 +131,7 @@ private slots:
     // and brought to the same tabs.
     void theFirstStepActsOnAWindowThatFollowedTheState_data()
     {
-        QTest::addColumn<Opener>("open");
+        QTest::addColumn<WindowOpener>("open");
         QTest::addColumn<QList<int>>("tabs");
         QTest::addColumn<Steps>("steps");
         // Row 50 lies beyond the narrowed range but among the opening's issues.
@@ -162,7 +155,7 @@ private slots:
     }
     void theFirstStepActsOnAWindowThatFollowedTheState()
     {
-        QFETCH(Opener, open);
+        QFETCH(WindowOpener, open);
         QFETCH(QList<int>, tabs);
         QFETCH(Steps, steps);
         AppState state;
