@@ -102,6 +102,10 @@ private slots:
             << QStringList{"TabStrip1", "MSFlexGrid2", "Text4",        "Text5", "遗漏层次混合分析", "Text2",
                            "查询遗漏中奖", "MSFlexGrid1", "RichTextBox1", "left"};
         QTest::newRow("区间分析: the right column top to bottom")
+            << "Form9"
+            << QStringList{"TabStrip1", "MSFlexGrid1", "单数字",   "多区间", "Combo1",
+                           "Combo2",    "MSFlexGrid2", "显示号码", "left"};
+        QTest::newRow("间隔码分析: the right column top to bottom")
             << "Form3" << QStringList{"查询", "TabStrip1", "MSFlexGrid1", "MSFlexGrid2", "left", "right"};
         QTest::newRow("余数分析: the lists, the side table, 显示号码 and the arrows after the data list")
             << "Form17"
