@@ -149,27 +149,34 @@ private slots:
     void onlyAFocusedListTakesTheWheel()
     {
         QScrollArea area;
-        auto *inside = new IssueWindow;
-        inside->window.setMinimumHeight(2000);
-        area.setWidget(&inside->window);
+        auto *content = new QWidget;
+        content->setMinimumHeight(2000);
+        auto *box = new QLineEdit(content);
+        auto *list = new DropDownList(content);
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(box);
+        layout->addWidget(list);
+        // Typeable, so that the wheel meets its typing box first.
+        makeTypeable(*list);
+        list->addItems(Issues);
+        area.setWidget(content);
         area.resize(300, 200);
         area.show();
         QVERIFY(QTest::qWaitForWindowActive(&area));
-        DropDownList &list = *inside->list;
-        list.showText(QStringLiteral("2018011"));
-        area.ensureWidgetVisible(&list);
-        inside->box->setFocus();
+        list->showText(QStringLiteral("2018011"));
+        area.ensureWidgetVisible(list);
+        box->setFocus();
         const int scrolled = area.verticalScrollBar()->value();
-        QSignalSpy picks(&list, &QComboBox::activated);
-        turnWheel(list);
-        QCOMPARE(list.currentText(), QStringLiteral("2018011"));
-        QVERIFY(!list.hasFocus());
+        QSignalSpy picks(list, &QComboBox::activated);
+        turnWheel(*list);
+        QCOMPARE(list->currentText(), QStringLiteral("2018011"));
+        QVERIFY(!list->hasFocus());
         QVERIFY(picks.isEmpty());
         QVERIFY(area.verticalScrollBar()->value() > scrolled);
 
-        list.setFocus();
-        turnWheel(list);
-        QCOMPARE(list.currentText(), QStringLiteral("2018012"));
+        list->setFocus();
+        turnWheel(*list);
+        QCOMPARE(list->currentText(), QStringLiteral("2018012"));
         QCOMPARE(picks.size(), 1);
     }
 };
