@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QWheelEvent>
-#include <algorithm>
 #include <vector>
 
 DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)

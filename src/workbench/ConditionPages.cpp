@@ -3,8 +3,8 @@
 #include "platform/ButtonState.h"
 #include "platform/DropDownList.h"
 #include "platform/FlexGrid.h"
-#include "platform/Twips.h"
 #include "platform/TextBox.h"
+#include "platform/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -16,6 +16,14 @@ bool apart(const QRectF &a, const QRectF &b)
     return !(a & b).isValid() || (a & b).isEmpty();
 }
 
+// The letters of a laid text where it is painted in a font.
+QRectF lettersOf(const PlacedText &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const QString &shown = text.label ? text.label->text : text.item->text;
+    return metrics.tightBoundingRect(shown).translated(text.at + QPointF(0, metrics.ascent()));
+}
+
 // Lines 2 pixels wide.
 constexpr double LineWidth = 2;
 
@@ -329,10 +337,9 @@ private slots:
         values.create(1, count);
         for (int i = 1; i <= count; ++i)
             values.showValue(i, points[i - 1], {1, 2}, texts[i - 1]);
-        const QFontMetricsF metrics(font);
         QList<QRectF> letters;
         for (const PlacedText &text : scene.placedTexts())
-            letters << metrics.tightBoundingRect(text.label->text).translated(text.at + QPointF(0, metrics.ascent()));
+            letters << lettersOf(text, font);
         QCOMPARE(letters.size(), count);
         for (int i = 0; i < count; ++i) {
             const PlacedText &text = scene.placedTexts()[size_t(i)];
@@ -429,10 +436,7 @@ private slots:
         LabelSet &values = scene.labels(QStringLiteral("values"));
         values.showValue(0, own, {-2, 3}, QStringLiteral("0"));
 
-        const auto letters = [](const PlacedText &text) {
-            const QFontMetricsF metrics(text.label->font);
-            return metrics.tightBoundingRect(text.label->text).translated(text.at + QPointF(0, metrics.ascent()));
-        };
+        const auto letters = [](const PlacedText &text) { return lettersOf(text, text.label->font); };
         double axisTop = 100;
         std::optional<PlacedText> value;
         for (const PlacedText &text : scene.placedTexts()) {
@@ -556,12 +560,10 @@ private slots:
         QCOMPARE(placed[2].label, values.at(0));
         QCOMPARE(values.at(0)->position, QPointF(100, 90));
         // Each moved up or down only, each clear of the others.
-        const QFontMetricsF metrics(font);
         QList<QRectF> boxes;
         for (const PlacedText &text : placed) {
             QCOMPARE(text.at.x(), 100.0);
-            boxes << metrics.tightBoundingRect(text.label ? text.label->text : text.item->text)
-                         .translated(text.at + QPointF(0, metrics.ascent()));
+            boxes << lettersOf(text, font);
         }
         QVERIFY(apart(boxes[0], boxes[1]) && apart(boxes[0], boxes[2]) && apart(boxes[1], boxes[2]));
     }

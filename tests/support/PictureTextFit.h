@@ -60,9 +60,9 @@ QList<QLineF> linesInto(const PictureBox &picture, const QRectF &rect);
 // than into the picture) onto one of the chart's solid lines where a place
 // right beside its point stood clear of them, of the other texts and of the
 // other points; it is a value under or among a line of axis labels along the
-// x axis, where it reads as one more label of the axis; it is an axis label that runs together with the next of its
-// line, less than half a blank apart. Or a text the chart asks for does not
-// show:
+// x axis, where it reads as one more label of the axis; it is an axis label
+// that runs together with the next of its line, less than half a blank
+// apart. Or a text the chart asks for does not show:
 // a value (also one put wholly past the picture's edge for a point on it); a
 // label of a line of scale or axis labels that would stand apart from those
 // shown; the newest (last) label of a line of axis labels, the current

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/WindowRegistry.h"
+#include "support/AnalysisTestHelpers.h"
 #include "support/RecordingDesktop.h"
-#include "support/ShippedHistory.h"
 
 #include <QPointer>
 #include <QWidget>
